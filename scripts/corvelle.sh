@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Corvelle's one entry point for a Debian 12 machine (run as root):
+#   scripts/corvelle.sh run    install what is missing, build, start the program
+#   scripts/corvelle.sh test   install what is missing, build, run every test
+#                              (plain, then under AddressSanitizer + UBSan)
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+JOBS="$(nproc)"
+
+PACKAGES=(
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 cmake ninja-build g++ pkg-config
+  libcurl4-openssl-dev libsodium-dev
+  xvfb xauth xdotool x11-apps x11-utils imagemagick trayer x11vnc
+  pulseaudio pulseaudio-utils sox minisign python3
+  fonts-liberation2 fonts-wine
+  at-spi2-core dbus python3-gi gir1.2-atspi-2.0 python3-pyatspi
+)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+build() { # build DIR [cmake options...]
+  local dir="$1"; shift
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVELLE_WERROR=ON "$@" >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+}
+
+run_program() {
+  build "$ROOT/build"
+  local program="$ROOT/build/src/corvelle"
+  if [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then
+    exec "$program"
+  fi
+  # No display: start a virtual one, show the user a screenshot and, for
+  # interactive use, a VNC server that listens on 127.0.0.1 only.
+  local display=:77
+  Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  local xvfb=$!
+  trap 'kill $xvfb ${vnc:-} 2>/dev/null || true' EXIT
+  export DISPLAY="$display"
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+  "$program" &
+  local app=$!
+  local window=""
+  for _ in $(seq 200); do
+    window="$(xdotool search --onlyvisible --name '^Corvelle v3.0$' 2>/dev/null | head -1 || true)"
+    [[ -n "$window" ]] && break
+    sleep 0.05
+  done
+  sleep 0.5
+  local shot="$ROOT/corvelle-screenshot.png"
+  import -window root -crop 460x320+460+240 "$shot" 2>/dev/null || import -window root "$shot"
+  x11vnc -display "$display" -localhost -nopw -forever -quiet -rfbport 5977 >/dev/null 2>&1 &
+  vnc=$!
+  echo "Corvelle is running on the virtual display $display."
+  echo "  Screenshot: $shot"
+  echo "  Interactive: connect a VNC viewer to 127.0.0.1:5977 (this machine only)."
+  echo "  Exit the program from its menu, or press Ctrl+C here."
+  wait "$app"
+}
+
+run_tests() {
+  build "$ROOT/build"
+  (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS")
+  build "$ROOT/build-asan" -DCORVELLE_SANITIZE=ON
+  (cd "$ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --output-on-failure -j "$JOBS")
+}
+
+case "${1:-}" in
+  run) install_missing; run_program ;;
+  test) install_missing; run_tests ;;
+  deps) install_missing ;;
+  *) echo "usage: $0 run|test|deps" >&2; exit 2 ;;
+esac

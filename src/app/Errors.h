@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QByteArray>
+#include <exception>
+
+namespace corvelle {
+
+// Errors are exceptions that end the running handler; whatever a handler leaves
+// unhandled reaches the standard error box with its message.
+class Error : public std::exception
+{
+public:
+    explicit Error(QString message);
+    const QString &message() const noexcept { return m_message; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+} // namespace corvelle

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QToolButton>
+
+// A flat button: no frame until the pointer is over it, a hand pointer, and
+// it never takes the keyboard focus. Its Alt+letter is handled by the window
+// (the window decides which of several buttons takes a letter), so the button
+// itself registers no shortcut.
+class FlatButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    FlatButton(const QString &objectName, QWidget *parent);
+
+    void SetCaption(const QString &caption);
+    QString Caption() const { return text(); }
+    // A picture with its greyed twin for the disabled state.
+    void SetGlyph(const QString &picture, const QString &disabledPicture);
+};

@@ -1,0 +1,46 @@
+#include "app/Fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+
+namespace corvelle {
+
+void LoadFonts()
+{
+    // Debian's fonts-wine ships free look-alikes of both faces in a folder
+    // that fontconfig does not scan.
+    static const char *const files[] = {
+        "/usr/share/wine/fonts/ms_sans_serif.ttf",
+        "/usr/share/wine/fonts/tahoma.ttf",
+        "/usr/share/wine/fonts/tahomabd.ttf",
+    };
+    for (const char *file : files) {
+        if (QFile::exists(QString::fromLatin1(file)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
+    const QStringList fallbacks{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), fallbacks);
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), fallbacks);
+}
+
+static QFont MakeFont(const QString &family, int pixelHeight, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QFont UiFont(int pixelHeight, bool bold)
+{
+    return MakeFont(QStringLiteral("MS Sans Serif"), pixelHeight, bold);
+}
+
+QFont TahomaFont(int pixelHeight, bool bold)
+{
+    return MakeFont(QStringLiteral("Tahoma"), pixelHeight, bold);
+}
+
+} // namespace corvelle

@@ -1,0 +1,28 @@
+#include "app/MenuItem.h"
+
+#include "app/Application.h"
+
+#include <QSignalBlocker>
+
+MenuItem::MenuItem(const QString &objectName, const QString &caption, QObject *parent)
+    : QAction(caption, parent)
+{
+    setObjectName(objectName);
+}
+
+void MenuItem::SetChecked(bool checked)
+{
+    m_checked = checked;
+    const QSignalBlocker blocker(this);
+    // Only a marked item is checkable, so an unmarked one shows no empty box.
+    setCheckable(checked);
+    setChecked(checked);
+}
+
+void MenuItem::OnClick(QObject *context, std::function<void()> handler)
+{
+    connect(this, &QAction::triggered, context, [this, handler = std::move(handler)] {
+        SetChecked(m_checked);
+        corvelle::RunHandler(handler);
+    });
+}

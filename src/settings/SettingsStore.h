@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+// The per-user settings below the key "Software\Mossgrove". On Windows that is
+// the registry under HKEY_CURRENT_USER; elsewhere each section is the file
+// Mossgrove/<section>.reg in the user's config folder, in the text format of a
+// registry export. A store is short-lived: a handler makes one, reads or writes,
+// and lets it go before it returns. Nothing is cached: every operation goes to
+// the registry or the file again.
+class SettingsStore
+{
+public:
+    // Opens the settings key, creating it when missing. A failure is not
+    // reported: reads then give their defaults and writes fail.
+    SettingsStore();
+    ~SettingsStore();
+    SettingsStore(const SettingsStore &) = delete;
+    SettingsStore &operator=(const SettingsStore &) = delete;
+
+    // The default when the section or the value is absent; throws
+    // corvelle::Error "Invalid data type for 'NAME'" for a value that is not text.
+    QString ReadSettingText(const QString &section, const QString &name,
+                            const QString &defaultValue);
+    // As ReadSettingText; text that is not a decimal integer gives the default.
+    qint32 ReadSettingNumber(const QString &section, const QString &name, qint32 defaultValue);
+    // Stores a text value, replacing the old value whatever its type. Throws
+    // "Failed to create key SECTION" or "Failed to set data for 'NAME'".
+    void WriteSettingText(const QString &section, const QString &name, const QString &value);
+    // Stores the integer as decimal text.
+    void WriteSettingNumber(const QString &section, const QString &name, qint32 value);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class TJDUrlLabel;
+
+// The About window: the program's name and version, that it is freeware, a
+// link to the maker's web site and a link that prepares a mail to the
+// support address. Made once, hidden, and shown modally on demand; whoever
+// shows it places it first. The links keep their colours between showings.
+class TAboutBox : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget *parent = nullptr);
+
+    QFrame *Panel1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QFrame *Panel2 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Comments1 = nullptr;
+    QFrame *Panel3 = nullptr;
+    QLabel *Image2 = nullptr;
+    TJDUrlLabel *JDUrlLabel1 = nullptr;
+    QLabel *Label1 = nullptr;
+    TJDUrlLabel *JDUrlLabel2 = nullptr;
+    QPushButton *SpeedButton1 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *StaticText3 = nullptr;
+
+    void SpeedButton1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// The small borderless window shown while the update check reads the update
+// page. It is made once at start-up and stays hidden until a check needs it.
+class Tform_Message : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Tform_Message(QWidget *parent = nullptr);
+
+    QLabel *panel_message = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};

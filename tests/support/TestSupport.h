@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/Application.h"
+#include "app/Dialogs.h"
+#include "app/CalcForm.h"
+#include "app/Startup.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+namespace corvelle::test {
+
+// Records every message box the program asks for and answers it, so no test
+// ever waits for a person.
+class MessageRecorder
+{
+public:
+    explicit MessageRecorder(Application *app);
+    ~MessageRecorder();
+
+    QList<MessageRequest> boxes;
+    // Answers given in turn; once they run out, the box's default button (or OK).
+    QList<QMessageBox::StandardButton> answers;
+    // Runs while a box is "on screen", to look at the windows at that moment.
+    std::function<void(const MessageRequest &)> onShow;
+
+    QStringList texts() const;
+    void clear() { boxes.clear(); }
+
+private:
+    Application *m_app;
+};
+
+// Points the per-user config folder at a fresh temporary folder, so every test
+// starts with nothing stored; restores the old value afterwards.
+class ConfigSandbox
+{
+public:
+    ConfigSandbox();
+    ~ConfigSandbox();
+    QString configHome() const { return m_dir.path(); }
+    QString settingsFile() const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_old;
+    bool m_hadOld;
+};
+
+// Pins the locale so that separators are "." and ",".
+void PinLocale();
+
+// The program as it starts: a fresh config folder (or the one given), the
+// four windows made in order, message boxes answered by the recorder.
+class ProgramFixture
+{
+public:
+    ProgramFixture();
+    ~ProgramFixture();
+
+    ConfigSandbox config;
+    MessageRecorder messages;
+    ProgramWindows windows;
+    TCalcForm *form = nullptr;
+
+    // Makes the windows; call after writing any stored settings.
+    void Start();
+    // Shows the main window and waits until it is the active window.
+    bool ShowAndActivate();
+
+    template <typename T> T *find(const QString &name) const
+    {
+        return form->findChild<T *>(name);
+    }
+};
+
+// Writes a settings file in the per-user store's own format.
+void WriteSettingsFile(const QString &path, const QString &body);
+QString ReadSettingsFile(const QString &path);
+
+} // namespace corvelle::test
+
+// A Qt Test main that makes the program's own application object.
+#define CORVELLE_TEST_MAIN(TestObject)                                                             \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        corvelle::test::PinLocale();                                                               \
+        corvelle::Application app(argc, argv);                                                     \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }

@@ -1,0 +1,127 @@
+# Plays the cues through a real sound server and listens to what comes out.
+#
+# Starts a private PulseAudio server with a null sink, records the sink's
+# monitor while cue_probe plays cues the way the program does, and checks
+# with sox that every cue is heard whole (as long as the cue itself, with as
+# much sound in its last 20 ms) and that a new cue cuts off the one playing.
+# Everything started here is stopped again, whatever happens.
+
+set -u
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+for tool in pulseaudio pactl pacat parec sox awk; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+probe="${CORVELLE_BINARY_DIR:?}/tests/cue_probe"
+cues="${CORVELLE_SOURCE_DIR:?}/src/resources/cues"
+[ -x "$probe" ] || fail "$probe is not built"
+
+work=$(mktemp -d)
+keepalive=""
+recorder=""
+cleanup() {
+    [ -n "$recorder" ] && kill "$recorder" 2>/dev/null && wait "$recorder" 2>/dev/null
+    [ -n "$keepalive" ] && kill "$keepalive" 2>/dev/null && wait "$keepalive" 2>/dev/null
+    if [ -f "$XDG_RUNTIME_DIR/pulse/pid" ]; then
+        kill "$(cat "$XDG_RUNTIME_DIR/pulse/pid")" 2>/dev/null
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A server of our own: its own runtime folder and home, so it neither meets
+# nor disturbs any other sound server on the machine.
+export XDG_RUNTIME_DIR="$work/run" HOME="$work/home"
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset PULSE_SERVER
+pulseaudio -D -n --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
+    --load="module-null-sink sink_name=nullsink" --load="module-native-protocol-unix" ||
+    fail "the sound server did not start"
+for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.05
+done
+pactl info >/dev/null 2>&1 || fail "the sound server does not answer"
+
+# An idle null sink sleeps and wakes up late; a stream of silence keeps it awake.
+pacat -p --latency-msec=20 --raw -d nullsink </dev/zero &
+keepalive=$!
+sleep 0.5
+"$probe" buttons --hold 300 >/dev/null 2>&1 # the first stream of a new server
+
+# record NAME PROBE-ARGS...: plays the cues while recording $work/NAME.wav,
+# leaving the probe's report in $work/NAME.txt.
+record() {
+    local name=$1
+    shift
+    parec --latency-msec=20 -d nullsink.monitor --raw >"$work/$name.raw" &
+    recorder=$!
+    sleep 0.4
+    "$probe" "$@" >"$work/$name.txt" 2>"$work/$name.err" || fail "cue_probe $*: $(cat "$work/$name.err")"
+    sleep 0.3
+    kill "$recorder"
+    wait "$recorder" 2>/dev/null
+    recorder=""
+    sox -t raw -e signed -b 16 -c 2 -r 44100 "$work/$name.raw" "$work/$name.wav" ||
+        fail "recording $name cannot be read"
+}
+
+# sound FILE FIGURE: a figure of sox's "stat" for FILE with its leading and
+# trailing silence cut away; FIGURE "length" (seconds), "rms", or "tailrms"
+# (of the last 20 ms).
+sound() {
+    local file=$1 what=$2 extra=() field
+    case $what in
+    length) field="Length" ;;
+    rms) field="RMS     amplitude" ;;
+    tailrms) field="RMS     amplitude" extra=(reverse trim 0 0.02) ;;
+    esac
+    sox "$file" -n silence 1 0.0005 -50d reverse silence 1 0.0005 -50d reverse "${extra[@]}" \
+        stat 2>&1 | awk -F: -v f="$field" '$1 ~ f { gsub(/ /, "", $2); print $2; exit }'
+}
+
+# check CONDITION MESSAGE: CONDITION is an awk expression.
+check() {
+    awk "BEGIN { exit !($1) }" || fail "$2"
+    echo "ok: $2"
+}
+
+# Each cue on its own: heard from start to end.
+for cue in buttons cashtill clean; do
+    record "$cue" "$cue" --hold 1900
+    src_len=$(sound "$cues/$cue.wav" length)
+    rec_len=$(sound "$work/$cue.wav" length)
+    src_rms=$(sound "$cues/$cue.wav" rms)
+    rec_rms=$(sound "$work/$cue.wav" rms)
+    src_tail=$(sound "$cues/$cue.wav" tailrms)
+    rec_tail=$(sound "$work/$cue.wav" tailrms)
+    echo "$cue: source ${src_len}s rms $src_rms tail $src_tail; heard ${rec_len:-0}s rms ${rec_rms:-0} tail ${rec_tail:-0}"
+    check "${rec_len:-0} >= $src_len - 0.008 && ${rec_len:-0} <= $src_len + 0.05" \
+        "$cue is heard for its whole length"
+    # The server resamples every cue to 44.1 kHz, which softens the key
+    # click's partials near its own top frequency: hence the wide margin.
+    check "${rec_rms:-0} >= 0.5 * $src_rms && ${rec_rms:-0} <= 1.4 * $src_rms" \
+        "$cue is heard at its own level"
+    check "${rec_tail:-0} >= 0.5 * $src_tail" "$cue is heard to its last 20 ms"
+done
+
+# A new cue cuts off the one playing: the cash till (0.79 s) is followed
+# after 200 ms by the key click (0.07 s), and nothing of the till's tail may
+# follow the click.
+record cut cashtill buttons@200 --hold 1200
+t_till=$(awk '$1 == "cashtill" { print $4 }' "$work/cut.txt")
+t_key=$(awk '$1 == "buttons" { print $4 }' "$work/cut.txt")
+[ -n "$t_till" ] && [ -n "$t_key" ] || fail "cue_probe did not report its cues: $(cat "$work/cut.txt")"
+gap=$(awk -v a="$t_till" -v b="$t_key" 'BEGIN { print (b - a) / 1000 }')
+key_len=$(sound "$cues/buttons.wav" length)
+cut_len=$(sound "$work/cut.wav" length)
+echo "cut: key click ${gap}s after the till; heard ${cut_len:-0}s in all"
+check "${cut_len:-0} >= $gap + $key_len - 0.025" "the key click is heard after the till"
+check "${cut_len:-0} <= $gap + $key_len + 0.05" "the till's tail is cut off by the key click"
+
+echo "all sound checks passed"

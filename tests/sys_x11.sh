@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The real program on a real X server (Xvfb): where the window maps, what it
+# shows, and the tray with and without a tray host.
+set -euo pipefail
+
+BIN="${CORVELLE_BINARY_DIR:?}/src/corvelle"
+WORK="$(mktemp -d)"
+PIDS=()
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pass() { echo "ok - $*"; }
+
+start_display() { # start_display NUMBER
+  export DISPLAY=":$1"
+  Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.02; done
+  fail "Xvfb $DISPLAY did not start"
+}
+
+wait_window() { # wait_window NAME -> prints the id of the visible window
+  for _ in $(seq 400); do
+    local id
+    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)"
+    if [[ -n "$id" ]]; then echo "$id"; return 0; fi
+    sleep 0.02
+  done
+  return 1
+}
+
+wait_gone() { # wait_gone NAME
+  for _ in $(seq 400); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.02
+  done
+  return 1
+}
+
+geometry() { # geometry WINDOW -> "X Y W H"
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+
+start_program() { # start_program CONFIG_HOME
+  XDG_CONFIG_HOME="$1" QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/program.log" 2>&1 &
+  PROGRAM=$!
+  PIDS+=("$PROGRAM")
+}
+
+key() { # key WINDOW KEYS...
+  local window="$1"; shift
+  xdotool mousemove --window "$window" 200 5
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key --window "$window" "$@"
+}
+
+# 1. Placement, size and a look at the window.
+start_display 91
+mkdir -p "$WORK/config1"
+start_program "$WORK/config1"
+main="$(wait_window '^Corvelle v3.0$')" || fail "main window never mapped"
+sleep 0.3
+read -r x y w h <<<"$(geometry "$main")"
+[[ "$x $y" == "466 248" ]] || fail "window at $x,$y, not 466,248"
+[[ "$w" == 444 ]] || fail "client width $w, not 444"
+((h > 248 && h < 248 + 40)) || fail "height $h is not 248 plus a menu bar"
+pass "main window maps at 466,248, 444 wide, 248 high below its menu bar"
+if [[ -n "${CORVELLE_SCREENSHOT:-}" ]]; then
+  import -window "$main" "$CORVELLE_SCREENSHOT"
+fi
+import -window "$main" "$WORK/shot.png"
+colours="$(/usr/bin/convert "$WORK/shot.png" -format '%k' info:)"
+((colours > 20)) || fail "screenshot shows only $colours colours"
+pass "the window paints its controls ($colours colours)"
+
+# 2. No tray host: Minimize must leave the window reachable.
+key "$main" alt+z
+sleep 0.5
+xdotool search --onlyvisible --name '^Corvelle v3.0$' >/dev/null || fail "window vanished without a tray"
+pass "without a tray host Minimize keeps the window reachable"
+kill "$PROGRAM"; wait "$PROGRAM" 2>/dev/null || true
+
+# 3. With a tray host.
+start_display 92
+trayer --edge bottom --align right --widthtype pixel --width 200 --heighttype pixel --height 32 \
+  >/dev/null 2>&1 &
+PIDS+=($!)
+for _ in $(seq 200); do xdotool search --classname trayer >/dev/null 2>&1 && break; sleep 0.02; done
+mkdir -p "$WORK/config2"
+start_program "$WORK/config2"
+main="$(wait_window '^Corvelle v3.0$')" || fail "main window never mapped (tray host)"
+sleep 0.3
+xdotool windowmove "$main" 300 200
+sleep 0.3
+key "$main" alt+z
+wait_gone '^Corvelle v3.0$' || fail "Minimize did not hide the window"
+pass "Minimize hides the window"
+
+# The icon is the window the tray host embedded.
+trayer_id="$(xdotool search --classname trayer | head -1)"
+icon=""
+for _ in $(seq 200); do
+  icon="$(xwininfo -children -id "$trayer_id" 2>/dev/null | awk '/^ +0x/ {print $1}' | head -1 || true)"
+  [[ -n "$icon" ]] && break
+  sleep 0.02
+done
+[[ -n "$icon" ]] || fail "no icon in the tray"
+eval "$(xdotool getwindowgeometry --shell "$icon")"
+ix=$((X + WIDTH / 2)); iy=$((Y + HEIGHT / 2))
+pass "the icon sits in the tray at $ix,$iy"
+
+# Left button restores.
+xdotool mousemove "$ix" "$iy" click 1
+main="$(wait_window '^Corvelle v3.0$')" || fail "left button did not restore the window"
+pass "the icon's left button restores the window"
+
+# Back into the tray; the tray menu's About opens where the window was.
+key "$main" alt+z
+wait_gone '^Corvelle v3.0$' || fail "second Minimize did not hide"
+xdotool mousemove "$ix" "$iy" click 3
+sleep 0.5
+xdotool key Down Down Return
+about="$(wait_window '^About the Author & Program$')" || fail "tray menu About opened nothing"
+sleep 0.2
+read -r ax ay _ _ <<<"$(geometry "$about")"
+[[ "$ax $ay" == "300 200" ]] || fail "About at $ax,$ay, not at the window's 300,200"
+xdotool search --onlyvisible --name '^Corvelle v3.0$' >/dev/null && fail "About showed the main window"
+pass "tray About opens at the main window's last position, the window stays hidden"
+key "$about" alt+o
+wait_gone '^About the Author & Program$' || fail "About did not close"
+
+# Exit from the tray menu stores the position the window had before hiding.
+xdotool mousemove "$ix" "$iy" click 3
+sleep 0.5
+xdotool key Up Return
+for _ in $(seq 250); do kill -0 "$PROGRAM" 2>/dev/null || break; sleep 0.02; done
+kill -0 "$PROGRAM" 2>/dev/null && fail "Exit from the tray menu did not end the program"
+stored="$(cat "$WORK/config2/Mossgrove/Corvelle.reg")"
+grep -q '"Left"="300"' <<<"$stored" || fail "Left not stored as 300: $stored"
+grep -q '"Top"="200"' <<<"$stored" || fail "Top not stored as 200: $stored"
+pass "tray Exit stores the hidden window's position"
+
+echo "sys_x11: all passed"
