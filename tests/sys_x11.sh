@@ -111,8 +111,12 @@ for _ in $(seq 200); do
   sleep 0.02
 done
 [[ -n "$icon" ]] || fail "no icon in the tray"
-eval "$(xdotool getwindowgeometry --shell "$icon")"
-ix=$((X + WIDTH / 2)); iy=$((Y + HEIGHT / 2))
+info="$(xwininfo -id "$icon")"
+ax="$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")"
+ay="$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")"
+iw="$(awk '/Width:/ {print $NF}' <<<"$info")"
+ih="$(awk '/Height:/ {print $NF}' <<<"$info")"
+ix=$((ax + iw / 2)); iy=$((ay + ih / 2))
 pass "the icon sits in the tray at $ix,$iy"
 
 # Left button restores.

@@ -6,8 +6,10 @@
 #include <QBuffer>
 #include <QFile>
 #include <QMediaDevices>
+#include <QStringList>
 #include <QtEndian>
 
+#include <algorithm>
 #include <utility>
 
 namespace corvelle {
@@ -99,6 +101,9 @@ CuePlayer::CuePlayer(QObject *parent) : QObject(parent) {}
 CuePlayer::~CuePlayer()
 {
     Stop();
+    // The sinks go now, while this object is still whole: their destructors
+    // run the event loop, which may deliver a (stale) signal to this object.
+    qDeleteAll(findChildren<QAudioSink *>(Qt::FindDirectChildrenOnly));
 }
 
 void CuePlayer::Stop()
