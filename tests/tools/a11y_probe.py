@@ -1,0 +1,89 @@
+#!/usr/bin/python3
+"""Drives the running program through the accessibility bus, as a screen
+reader would: finds controls by role and name, presses buttons, reads fields."""
+import sys
+import time
+
+import pyatspi
+
+
+def find_app(name, timeout=20.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.1)
+    raise SystemExit(f"FAIL: {name} never appeared on the accessibility bus")
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find(app, role, name=None, description=None):
+    for node in walk(app):
+        if node.getRoleName() != role:
+            continue
+        if name is not None and node.name != name:
+            continue
+        if description is not None and node.description != description:
+            continue
+        return node
+    raise SystemExit(f"FAIL: no {role} named {name!r} described {description!r}")
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == "Press":
+            action.doAction(i)
+            return
+    raise SystemExit(f"FAIL: {node.name} has no Press action")
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def wait_for(check, what, timeout=5.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        if check():
+            return
+        time.sleep(0.05)
+    raise SystemExit(f"FAIL: {what}")
+
+
+def main():
+    app = find_app(sys.argv[1])
+    tax = find(app, "push button", "Tax", "Add the Tax on")
+    find(app, "push button", "Tax", "Take the Tax off")
+    find(app, "push button", "Clear", "Clear Amounts")
+    seven = find(app, "push button", "7", "Seven")
+    zero = find(app, "push button", "0", "Zero")
+    amount = find(app, "text", None, "Enter Total Amount Here")
+    print("ok - buttons found by caption with their hints as descriptions")
+
+    for button in (seven, zero, zero):
+        press(button)
+    wait_for(lambda: text_of(amount) == "700", "keypad did not fill the amount field")
+    print("ok - keypad presses reach the amount field, read back as 700")
+
+    press(tax)
+    wait_for(lambda: any(n.getRoleName() == "label" and n.name == " 822.50"
+                         and n.description == "Grand total" for n in walk(app)),
+             "total result label does not read  822.50 described as Grand total")
+    find(app, "label", " 122.50", "Plus Tax")
+    print("ok - results and the captions describing them are read from outside")
+
+
+if __name__ == "__main__":
+    main()
