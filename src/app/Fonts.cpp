@@ -7,10 +7,10 @@ namespace corvelle {
 
 void LoadFonts()
 {
-    // Debian's fonts-wine ships free look-alikes of both faces in a folder
-    // that fontconfig does not scan.
+    // Debian's fonts-wine ships a free Tahoma in a folder that fontconfig
+    // does not scan. Its "MS Sans Serif" is left out: it holds only bitmap
+    // strikes, so 15, 19 or 21 pixel text and bold would fall back to them.
     static const char *const files[] = {
-        "/usr/share/wine/fonts/ms_sans_serif.ttf",
         "/usr/share/wine/fonts/tahoma.ttf",
         "/usr/share/wine/fonts/tahomabd.ttf",
     };
@@ -22,6 +22,8 @@ void LoadFonts()
                                 QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), fallbacks);
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), fallbacks);
+    // Liberation Sans keeps the widths of the original faces, so captions fit
+    // their boxes as designed.
 }
 
 static QFont MakeFont(const QString &family, int pixelHeight, bool bold)

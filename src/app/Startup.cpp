@@ -72,8 +72,11 @@ int RunProgram(int argc, char **argv)
     ProgramWindows windows = CreateWindows(app);
     if (minimized)
         emit app.minimized();
-    else
+    else {
         windows.calcForm->show();
+        // Where no window manager hands out the focus, take it as shown.
+        windows.calcForm->activateWindow();
+    }
     return app.exec();
 }
 
