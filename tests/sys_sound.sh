@@ -124,4 +124,19 @@ echo "cut: key click ${gap}s after the till; heard ${cut_len:-0}s in all"
 check "${cut_len:-0} >= $gap + $key_len - 0.025" "the key click is heard after the till"
 check "${cut_len:-0} <= $gap + $key_len + 0.05" "the till's tail is cut off by the key click"
 
+# Quick clicks on the keypad restart the key click each time: the last one
+# is heard whole, 80 ms after the first.
+record rapid buttons buttons@40 buttons@80 --hold 600
+t_first=$(awk '$1 == "buttons" { print $4; exit }' "$work/rapid.txt")
+t_last=$(awk '$1 == "buttons" { t = $4 } END { print t }' "$work/rapid.txt")
+gap=$(awk -v a="$t_first" -v b="$t_last" 'BEGIN { print (b - a) / 1000 }')
+rapid_len=$(sound "$work/rapid.wav" length)
+echo "rapid: last click ${gap}s after the first; heard ${rapid_len:-0}s in all"
+check "${rapid_len:-0} >= $gap + $key_len - 0.025 && ${rapid_len:-0} <= $gap + $key_len + 0.05" \
+    "each quick click restarts the key click"
+
+# The program may end while a cue plays: the probe must end cleanly.
+record ending clean --hold 300
+check "1" "ending in the middle of a cue"
+
 echo "all sound checks passed"

@@ -9,8 +9,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
-#include <sys/stat.h>
+#include <stdexcept>
 
 using namespace corvelle::update;
 using corvelle::test::HttpReply;
@@ -47,6 +48,8 @@ private slots:
     void files_data();
     void files();
     void failedWriteFailsTheFile();
+    void handlerErrorLeavesTheTransfer();
+    void slowHandlerIsNoStall();
     void deadServers_data();
     void deadServers();
 
@@ -286,6 +289,36 @@ void TestHttpDownload::failedWriteFailsTheFile()
     QBuffer readOnly;
     readOnly.open(QIODevice::ReadOnly);
     QVERIFY(!GetFile(m_server.Url("/file.exe"), Options(), readOnly, {}));
+}
+
+void TestHttpDownload::handlerErrorLeavesTheTransfer()
+{
+    // An error thrown after a block crosses libcurl and reaches the caller.
+    m_server.SetReply("/page.htm", HttpReply::Page("page"));
+    const BlockHandler throwing = [](qint64, qint64) {
+        throw std::runtime_error("handler");
+    };
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             GetPage(m_server.Url("/page.htm"), Options(), throwing));
+}
+
+void TestHttpDownload::slowHandlerIsNoStall()
+{
+    // The program busy with its own events (a box open, say) longer than the
+    // stall time does not make the server count as silent.
+    HttpReply reply = HttpReply::File("", 8);
+    reply.blocks = {"abcd", "efgh"};
+    reply.pauseMs = 50;
+    m_server.SetReply("/slow.exe", reply);
+    int calls = 0;
+    const BlockHandler busy = [&calls](qint64, qint64) {
+        if (calls++ == 0)
+            QThread::msleep(1500);
+    };
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QVERIFY(GetFile(m_server.Url("/slow.exe"), Options(), out, busy));
+    QCOMPARE(out.data(), QByteArray("abcdefgh"));
 }
 
 void TestHttpDownload::deadServers_data()

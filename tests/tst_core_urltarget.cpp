@@ -38,7 +38,7 @@ void TestUrlTarget::webSiteTarget()
 {
     // The web link opens the bare address, without a scheme.
     QCOMPARE(corvelle::TargetString(corvelle::WebSiteLink()),
-             QStringLiteral("www.mossgrove.example"));
+             QStringLiteral("mossgrove.example"));
     QVERIFY(corvelle::SupportMailAddress().endsWith(QLatin1String("@mossgrove.example")));
 }
 

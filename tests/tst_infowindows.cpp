@@ -494,7 +494,7 @@ void TestInfoWindows::aboutLinksFitTheirPanels()
     QCOMPARE(about.JDUrlLabel2->parentWidget(), about.Panel1);
     QVERIFY(!about.JDUrlLabel1->geometry().intersects(about.Image2->geometry()));
     QCOMPARE(about.JDUrlLabel1->text(), QStringLiteral("info@mossgrove.example"));
-    QCOMPARE(about.JDUrlLabel2->text(), QStringLiteral("http://www.mossgrove.example"));
+    QCOMPARE(about.JDUrlLabel2->text(), QStringLiteral("http://mossgrove.example"));
 
     // "Visit my Web Site at :-" is sized to its text, ahead of the link.
     QCOMPARE(about.Label1->text(), QStringLiteral("Visit my Web Site at :-"));
@@ -600,9 +600,9 @@ void TestInfoWindows::aboutLinkClickOpensTarget_data()
     QTest::newRow("mail, opened") << "JDUrlLabel1" << kMailTarget << true;
     QTest::newRow("mail, nothing takes it") << "JDUrlLabel1" << kMailTarget << false;
     QTest::newRow("web, opened") << "JDUrlLabel2"
-                                 << "http://www.mossgrove.example" << true;
+                                 << "http://mossgrove.example" << true;
     QTest::newRow("web, nothing takes it") << "JDUrlLabel2"
-                                           << "http://www.mossgrove.example" << false;
+                                           << "http://mossgrove.example" << false;
 }
 
 void TestInfoWindows::aboutLinkClickOpensTarget()

@@ -45,6 +45,8 @@ QLabel *MakeLabel(const QString &name, QWidget *parent, const QRect &box, const 
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
+    // Captions and results are plain text: a symbol such as "<b>" is shown as it is.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setGeometry(box);
     return label;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <memory>
 
 namespace corvelle::update {
@@ -34,6 +35,8 @@ struct Transfer
     bool connected = false;
     std::chrono::steady_clock::time_point lastActivity;
     std::chrono::milliseconds stallTimeout{0};
+    // An error of the block handler, carried past libcurl and raised again.
+    std::exception_ptr error;
 };
 
 bool IsUsableHost(const QString &host)
@@ -124,8 +127,16 @@ size_t BodyBlock(char *data, size_t size, size_t count, void *context)
         if (transfer.file->write(data, length) != length)
             return 0;
     }
-    if (*transfer.onBlock)
-        (*transfer.onBlock)(transfer.announced < 0 ? 0 : transfer.announced, transfer.received);
+    if (*transfer.onBlock) {
+        try {
+            (*transfer.onBlock)(transfer.announced < 0 ? 0 : transfer.announced, transfer.received);
+        } catch (...) {
+            transfer.error = std::current_exception();
+            return 0;
+        }
+        // Time the program spent on its own events is no silence of the server.
+        transfer.lastActivity = std::chrono::steady_clock::now();
+    }
     return size * count;
 }
 
@@ -184,7 +195,10 @@ bool Perform(const QString &address, const HttpOptions &options, Transfer &trans
     }
     if (!set)
         return false;
-    return curl_easy_perform(h) == CURLE_OK;
+    const CURLcode result = curl_easy_perform(h);
+    if (transfer.error)
+        std::rethrow_exception(transfer.error);
+    return result == CURLE_OK;
 }
 
 } // namespace

@@ -28,7 +28,8 @@ struct HttpOptions
 inline constexpr qint64 MaxPageSize = 1024 * 1024;
 
 // Runs after each block of the body with the length the server announced (0
-// when it announced none) and the count of bytes received so far.
+// when it announced none) and the count of bytes received so far. An error it
+// throws ends the transfer and leaves the call that made it.
 using BlockHandler = std::function<void(qint64 total, qint64 received)>;
 
 // One GET of a page into memory: HTTP/1.0, user agent "TmxWebUpdate", any

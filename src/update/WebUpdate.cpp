@@ -20,7 +20,11 @@ constexpr qint64 MaxSignatureSize = 64 * 1024;
 
 TmxWebUpdate::TmxWebUpdate(QObject *parent) : QObject(parent) {}
 
-TmxWebUpdate::~TmxWebUpdate() = default;
+TmxWebUpdate::~TmxWebUpdate()
+{
+    // The window has no other owner when the component sits on no window.
+    delete m_infoWindow.data();
+}
 
 bool TmxWebUpdate::RunUpdateCheck()
 {
@@ -112,7 +116,14 @@ bool TmxWebUpdate::Check()
             OnDownloadError(this);
         return false;
     }
-    if (!GetFile(m_values.Download, TransferOptions(), file.File(), ProgressHandler())) {
+    bool complete = false;
+    try {
+        complete = GetFile(m_values.Download, TransferOptions(), file.File(), ProgressHandler());
+    } catch (...) {
+        file.Remove();
+        throw;
+    }
+    if (!complete) {
         // A broken file of this check's own would block every later check.
         file.Remove();
         if (OnDownloadError)
@@ -142,12 +153,12 @@ bool TmxWebUpdate::Check()
 
 bool TmxWebUpdate::ReadInfo()
 {
-    m_values = {};
     m_infoPage.clear();
     QString address = NormalisePageUrl(ProductInfo.URL);
     for (int redirections = 0;; ++redirections) {
-        const auto page = GetPage(address, TransferOptions(), ProgressHandler());
+        // Nothing of a page that redirected survives.
         m_values = {};
+        const auto page = GetPage(address, TransferOptions(), ProgressHandler());
         if (!page)
             return false;
         // The information window shows the page the check started from.

@@ -1,6 +1,7 @@
 #include "windows/FormMessage.h"
 
-#include <QFont>
+#include "app/Fonts.h"
+
 #include <QLabel>
 #include <QScreen>
 
@@ -19,10 +20,7 @@ Tform_Message::Tform_Message(QWidget *parent)
     panel_message->setLineWidth(1);
     panel_message->setAlignment(Qt::AlignCenter);
     panel_message->setForegroundRole(QPalette::WindowText);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    panel_message->setFont(font);
+    panel_message->setFont(corvelle::UiFont(13, true));
 }
 
 void Tform_Message::showEvent(QShowEvent *event)

@@ -4,7 +4,7 @@ namespace corvelle {
 
 QString MakerWebSite()
 {
-    return QStringLiteral("www.mossgrove.example");
+    return QStringLiteral("mossgrove.example");
 }
 
 QString SupportMailAddress()
