@@ -135,8 +135,9 @@ echo "rapid: last click ${gap}s after the first; heard ${rapid_len:-0}s in all"
 check "${rapid_len:-0} >= $gap + $key_len - 0.025 && ${rapid_len:-0} <= $gap + $key_len + 0.05" \
     "each quick click restarts the key click"
 
-# The program may end while a cue plays: the probe must end cleanly.
+# The program may end while a cue plays: record fails if the probe does not
+# end cleanly (a crash, or a sanitizer's report).
 record ending clean --hold 300
-check "1" "ending in the middle of a cue"
+echo "ok: ending in the middle of a cue"
 
 echo "all sound checks passed"

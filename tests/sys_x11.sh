@@ -24,19 +24,31 @@ start_display() { # start_display NUMBER
   fail "Xvfb $DISPLAY did not start"
 }
 
-wait_window() { # wait_window NAME -> prints the id of the visible window
+# The visible windows of that name; the tray icon carries the program's
+# title too, so the main window is told apart by its width.
+visible() { # visible NAME [main]
+  local id
+  for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true); do
+    local width
+    width="$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $NF}')"
+    if [[ "${2:-}" == main && "$width" != 444 ]]; then continue; fi
+    echo "$id"
+    return 0
+  done
+  return 1
+}
+
+wait_window() { # wait_window NAME [main] -> prints the id of the visible window
   for _ in $(seq 400); do
-    local id
-    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)"
-    if [[ -n "$id" ]]; then echo "$id"; return 0; fi
+    visible "$@" && return 0
     sleep 0.02
   done
   return 1
 }
 
-wait_gone() { # wait_gone NAME
+wait_gone() { # wait_gone NAME [main]
   for _ in $(seq 400); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    visible "$@" >/dev/null || return 0
     sleep 0.02
   done
   return 1
@@ -64,7 +76,7 @@ key() { # key WINDOW KEYS...
 start_display 91
 mkdir -p "$WORK/config1"
 start_program "$WORK/config1"
-main="$(wait_window '^Corvelle v3.0$')" || fail "main window never mapped"
+main="$(wait_window '^Corvelle v3.0$' main)" || fail "main window never mapped"
 sleep 0.3
 read -r x y w h <<<"$(geometry "$main")"
 [[ "$x $y" == "466 248" ]] || fail "window at $x,$y, not 466,248"
@@ -82,7 +94,7 @@ pass "the window paints its controls ($colours colours)"
 # 2. No tray host: Minimize must leave the window reachable.
 key "$main" alt+z
 sleep 0.5
-xdotool search --onlyvisible --name '^Corvelle v3.0$' >/dev/null || fail "window vanished without a tray"
+visible '^Corvelle v3.0$' main >/dev/null || fail "window vanished without a tray"
 pass "without a tray host Minimize keeps the window reachable"
 kill "$PROGRAM"; wait "$PROGRAM" 2>/dev/null || true
 
@@ -94,22 +106,28 @@ PIDS+=($!)
 for _ in $(seq 200); do xdotool search --classname trayer >/dev/null 2>&1 && break; sleep 0.02; done
 mkdir -p "$WORK/config2"
 start_program "$WORK/config2"
-main="$(wait_window '^Corvelle v3.0$')" || fail "main window never mapped (tray host)"
+main="$(wait_window '^Corvelle v3.0$' main)" || fail "main window never mapped (tray host)"
 sleep 0.3
 xdotool windowmove "$main" 300 200
 sleep 0.3
 key "$main" alt+z
-wait_gone '^Corvelle v3.0$' || fail "Minimize did not hide the window"
+wait_gone '^Corvelle v3.0$' main || fail "Minimize did not hide the window"
 pass "Minimize hides the window"
 
 # The icon is the window the tray host embedded.
-trayer_id="$(xdotool search --classname trayer | head -1)"
+# xdotool does not search inside the tray host's embedding window, so ask
+# the window tree for the program's window that is neither the main window
+# nor its 1x1 group leader, and that is viewable.
+find_icon() {
+  local id
+  for id in $(xwininfo -root -tree | grep '"Corvelle v3.0"' | grep -v ' 444x' | grep -v ' 1x1+' |
+    awk '{print $1}'); do
+    xwininfo -id "$id" | grep -q 'IsViewable' && { echo "$id"; return 0; }
+  done
+  return 1
+}
 icon=""
-for _ in $(seq 200); do
-  icon="$(xwininfo -children -id "$trayer_id" 2>/dev/null | awk '/^ +0x/ {print $1}' | head -1 || true)"
-  [[ -n "$icon" ]] && break
-  sleep 0.02
-done
+for _ in $(seq 200); do icon="$(find_icon || true)"; [[ -n "$icon" ]] && break; sleep 0.02; done
 [[ -n "$icon" ]] || fail "no icon in the tray"
 info="$(xwininfo -id "$icon")"
 ax="$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")"
@@ -121,12 +139,13 @@ pass "the icon sits in the tray at $ix,$iy"
 
 # Left button restores.
 xdotool mousemove "$ix" "$iy" click 1
-main="$(wait_window '^Corvelle v3.0$')" || fail "left button did not restore the window"
+main="$(wait_window '^Corvelle v3.0$' main)" || fail "left button did not restore the window"
 pass "the icon's left button restores the window"
+sleep 0.5
 
 # Back into the tray; the tray menu's About opens where the window was.
 key "$main" alt+z
-wait_gone '^Corvelle v3.0$' || fail "second Minimize did not hide"
+wait_gone '^Corvelle v3.0$' main || fail "second Minimize did not hide"
 xdotool mousemove "$ix" "$iy" click 3
 sleep 0.5
 xdotool key Down Down Return
@@ -134,7 +153,7 @@ about="$(wait_window '^About the Author & Program$')" || fail "tray menu About o
 sleep 0.2
 read -r ax ay _ _ <<<"$(geometry "$about")"
 [[ "$ax $ay" == "300 200" ]] || fail "About at $ax,$ay, not at the window's 300,200"
-xdotool search --onlyvisible --name '^Corvelle v3.0$' >/dev/null && fail "About showed the main window"
+visible '^Corvelle v3.0$' main >/dev/null && fail "About showed the main window"
 pass "tray About opens at the main window's last position, the window stays hidden"
 key "$about" alt+o
 wait_gone '^About the Author & Program$' || fail "About did not close"

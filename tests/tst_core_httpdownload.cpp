@@ -308,16 +308,19 @@ void TestHttpDownload::slowHandlerIsNoStall()
     // stall time does not make the server count as silent.
     HttpReply reply = HttpReply::File("", 8);
     reply.blocks = {"abcd", "efgh"};
-    reply.pauseMs = 50;
+    // The second block comes a little after the program is done.
+    reply.pauseMs = 3500;
     m_server.SetReply("/slow.exe", reply);
     int calls = 0;
     const BlockHandler busy = [&calls](qint64, qint64) {
         if (calls++ == 0)
-            QThread::msleep(1500);
+            QThread::msleep(3000);
     };
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    QVERIFY(GetFile(m_server.Url("/slow.exe"), Options(), out, busy));
+    HttpOptions options = Options();
+    options.stallTimeoutMs = 2000;
+    QVERIFY(GetFile(m_server.Url("/slow.exe"), options, out, busy));
     QCOMPARE(out.data(), QByteArray("abcdefgh"));
 }
 
