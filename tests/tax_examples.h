@@ -5,6 +5,7 @@
 // the symbol and "." / "," as separators.
 
 #include <QString>
+#include <QTest>
 #include <QtGlobal>
 
 #include <array>
@@ -73,6 +74,18 @@ inline QString SwapSeparators(const QString &text)
             c = QLatin1Char('.');
     }
     return result;
+}
+
+// Rows "index" and "commaDecimal" for every example of a table, once with
+// each pair of separators.
+template <typename Examples> void AddExampleRows(const Examples &examples)
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("commaDecimal");
+    for (int i = 0; i < int(examples.size()); ++i) {
+        QTest::addRow("%s, point decimal", examples[i].name) << i << false;
+        QTest::addRow("%s, comma decimal", examples[i].name) << i << true;
+    }
 }
 
 } // namespace corvelle::test

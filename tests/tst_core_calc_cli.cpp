@@ -67,13 +67,7 @@ void CalcCliTest::initTestCase()
 
 void CalcCliTest::taxExamples_data()
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("commaDecimal");
-    for (int i = 0; i < int(corvelle::test::TaxExamples.size()); ++i) {
-        const char *name = corvelle::test::TaxExamples[i].name;
-        QTest::addRow("%s, point decimal", name) << i << false;
-        QTest::addRow("%s, comma decimal", name) << i << true;
-    }
+    corvelle::test::AddExampleRows(corvelle::test::TaxExamples);
 }
 
 void CalcCliTest::taxExamples()
@@ -96,13 +90,7 @@ void CalcCliTest::taxExamples()
 
 void CalcCliTest::rateExamples_data()
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("commaDecimal");
-    for (int i = 0; i < int(corvelle::test::RateExamples.size()); ++i) {
-        const char *name = corvelle::test::RateExamples[i].name;
-        QTest::addRow("%s, point decimal", name) << i << false;
-        QTest::addRow("%s, comma decimal", name) << i << true;
-    }
+    corvelle::test::AddExampleRows(corvelle::test::RateExamples);
 }
 
 void CalcCliTest::rateExamples()

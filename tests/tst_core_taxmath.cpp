@@ -379,13 +379,7 @@ void TaxMathTest::currentNumberFormatFollowsDefaultLocale()
 
 void TaxMathTest::taxExamples_data()
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("commaDecimal");
-    for (int i = 0; i < int(corvelle::test::TaxExamples.size()); ++i) {
-        const char *name = corvelle::test::TaxExamples[i].name;
-        QTest::addRow("%s, point decimal", name) << i << false;
-        QTest::addRow("%s, comma decimal", name) << i << true;
-    }
+    corvelle::test::AddExampleRows(corvelle::test::TaxExamples);
 }
 
 void TaxMathTest::taxExamples()
@@ -427,13 +421,7 @@ void TaxMathTest::taxExamples()
 
 void TaxMathTest::rateExamples_data()
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("commaDecimal");
-    for (int i = 0; i < int(corvelle::test::RateExamples.size()); ++i) {
-        const char *name = corvelle::test::RateExamples[i].name;
-        QTest::addRow("%s, point decimal", name) << i << false;
-        QTest::addRow("%s, comma decimal", name) << i << true;
-    }
+    corvelle::test::AddExampleRows(corvelle::test::RateExamples);
 }
 
 void TaxMathTest::rateExamples()

@@ -37,8 +37,7 @@ void TestUrlTarget::registrationMailWhole()
 void TestUrlTarget::webSiteTarget()
 {
     // The web link opens the bare address, without a scheme.
-    QCOMPARE(corvelle::TargetString(corvelle::WebSiteLink()),
-             QStringLiteral("mossgrove.example"));
+    QCOMPARE(corvelle::TargetString(corvelle::WebSiteLink()), QStringLiteral("mossgrove.example"));
     QVERIFY(corvelle::SupportMailAddress().endsWith(QLatin1String("@mossgrove.example")));
 }
 

@@ -170,7 +170,9 @@ private slots:
     void stackingAndTabOrder()
     {
         const QObjectList &children = f->centralWidget()->children();
-        auto index = [&](QWidget *w) { return children.indexOf(w); };
+        auto index = [&](QWidget *w) {
+            return children.indexOf(w);
+        };
         // Of two flat controls at one place the later lies on top; fields
         // and push buttons lie above every flat control.
         QVERIFY(index(f->FindRateButton) > index(f->SpeedButtonPlusVAT));
@@ -195,8 +197,8 @@ private slots:
                 list << a->text();
             return list;
         };
-        QCOMPARE(captions(f->Mode1), (QStringList{"&Standard Vat Calculator Mode",
-                                                  "&Find out the Vat Rate Mode"}));
+        QCOMPARE(captions(f->Mode1),
+                 (QStringList{"&Standard Vat Calculator Mode", "&Find out the Vat Rate Mode"}));
         QCOMPARE(captions(f->Default1),
                  (QStringList{QString::fromUtf8("£ - Pound"), "$ - Dollar",
                               QString::fromUtf8("€ - Euro"), "Fr - Franc",
@@ -217,24 +219,36 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("caret");
 
-        QTest::newRow("digits") << "" << 0 << 0 << "100" << "100" << 3;
-        QTest::newRow("insert at caret") << "15" << 1 << 0 << "2" << "125" << 2;
-        QTest::newRow("ten chars: no change") << "1234567890" << 10 << 0 << "5" << "1234567890"
-                                              << 10;
-        QTest::newRow("ten chars, some selected: no change")
-            << "1234567890" << 2 << 3 << "5" << "1234567890" << 5;
-        QTest::newRow("nine chars, selection replaced") << "123456789" << 2 << 3 << "0" << "1206789"
-                                                        << 3;
-        QTest::newRow("point twice") << "12" << 2 << 0 << ".." << "12." << 3;
-        QTest::newRow("point refused even when selected") << "1.5" << 0 << 3 << "." << "1.5" << 3;
-        QTest::newRow("0 then 5") << "" << 0 << 0 << "05" << "5" << 1;
-        QTest::newRow("0 then 0") << "" << 0 << 0 << "00" << "0" << 1;
-        QTest::newRow("0 then point") << "" << 0 << 0 << "0." << "." << 1;
-        QTest::newRow("zero before 25") << "25" << 0 << 0 << "0" << "25" << 1;
-        QTest::newRow("delete on empty") << "" << 0 << 0 << "<" << "" << 0;
-        QTest::newRow("delete, caret at start") << "123" << 0 << 0 << "<" << "12" << 1;
-        QTest::newRow("delete 105") << "105" << 3 << 0 << "<" << "10" << 2;
-        QTest::newRow("delete 10 leaves 1") << "10" << 2 << 0 << "<" << "1" << 1;
+        QTest::newRow("digits") << "" << 0 << 0 << "100"
+                                << "100" << 3;
+        QTest::newRow("insert at caret") << "15" << 1 << 0 << "2"
+                                         << "125" << 2;
+        QTest::newRow("ten chars: no change") << "1234567890" << 10 << 0 << "5"
+                                              << "1234567890" << 10;
+        QTest::newRow("ten chars, some selected: no change") << "1234567890" << 2 << 3 << "5"
+                                                             << "1234567890" << 5;
+        QTest::newRow("nine chars, selection replaced") << "123456789" << 2 << 3 << "0"
+                                                        << "1206789" << 3;
+        QTest::newRow("point twice") << "12" << 2 << 0 << ".."
+                                     << "12." << 3;
+        QTest::newRow("point refused even when selected") << "1.5" << 0 << 3 << "."
+                                                          << "1.5" << 3;
+        QTest::newRow("0 then 5") << "" << 0 << 0 << "05"
+                                  << "5" << 1;
+        QTest::newRow("0 then 0") << "" << 0 << 0 << "00"
+                                  << "0" << 1;
+        QTest::newRow("0 then point") << "" << 0 << 0 << "0."
+                                      << "." << 1;
+        QTest::newRow("zero before 25") << "25" << 0 << 0 << "0"
+                                        << "25" << 1;
+        QTest::newRow("delete on empty") << "" << 0 << 0 << "<"
+                                         << "" << 0;
+        QTest::newRow("delete, caret at start") << "123" << 0 << 0 << "<"
+                                                << "12" << 1;
+        QTest::newRow("delete 105") << "105" << 3 << 0 << "<"
+                                    << "10" << 2;
+        QTest::newRow("delete 10 leaves 1") << "10" << 2 << 0 << "<"
+                                            << "1" << 1;
     }
 
     void keypad()
@@ -265,13 +279,20 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("digits and point") << "" << 0 << "12.5" << "12.5";
-        QTest::newRow("second point") << "1.2" << 3 << "." << "1.2";
-        QTest::newRow("0 then 5") << "" << 0 << "05" << "5";
-        QTest::newRow("zero before 25") << "25" << 0 << "0" << "25";
-        QTest::newRow("refused characters") << "12" << 2 << "a -,+e\r" << "12";
-        QTest::newRow("backspace 105 -> 5") << "105" << 1 << "\b" << "5";
-        QTest::newRow("eleventh character") << "1234567890" << 10 << "1" << "1234567890";
+        QTest::newRow("digits and point") << "" << 0 << "12.5"
+                                          << "12.5";
+        QTest::newRow("second point") << "1.2" << 3 << "."
+                                      << "1.2";
+        QTest::newRow("0 then 5") << "" << 0 << "05"
+                                  << "5";
+        QTest::newRow("zero before 25") << "25" << 0 << "0"
+                                        << "25";
+        QTest::newRow("refused characters") << "12" << 2 << "a -,+e\r"
+                                            << "12";
+        QTest::newRow("backspace 105 -> 5") << "105" << 1 << "\b"
+                                            << "5";
+        QTest::newRow("eleventh character") << "1234567890" << 10 << "1"
+                                            << "1234567890";
     }
 
     void typing()
@@ -423,8 +444,8 @@ private slots:
         QCOMPARE(f->LabelVAT->text(), QStringLiteral("Minus Tax"));
         QTest::keyClick(f->MemoInput, Qt::Key_C, Qt::AltModifier);
         QVERIFY(f->MemoInput->text().isEmpty());
-        QCOMPARE(f->LabelTotal->text(), findRate ? QStringLiteral("Tax%")
-                                                 : QStringLiteral("Sub/Grand Total"));
+        QCOMPARE(f->LabelTotal->text(),
+                 findRate ? QStringLiteral("Tax%") : QStringLiteral("Sub/Grand Total"));
     }
 
     void altPercentOpensTheRateField()
@@ -442,12 +463,18 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("seven") << "SpeedButton7" << "Seven";
-        QTest::newRow("clear") << "SpeedButtonClear" << "Clear Amounts";
-        QTest::newRow("cover") << "VATCover" << "Change VAT rate";
-        QTest::newRow("amount") << "MemoInput" << "Enter Total Amount Here";
-        QTest::newRow("label without hint") << "LabelTotal" << "";
-        QTest::newRow("empty part of the window") << "Bevel1" << "";
+        QTest::newRow("seven") << "SpeedButton7"
+                               << "Seven";
+        QTest::newRow("clear") << "SpeedButtonClear"
+                               << "Clear Amounts";
+        QTest::newRow("cover") << "VATCover"
+                               << "Change VAT rate";
+        QTest::newRow("amount") << "MemoInput"
+                                << "Enter Total Amount Here";
+        QTest::newRow("label without hint") << "LabelTotal"
+                                            << "";
+        QTest::newRow("empty part of the window") << "Bevel1"
+                                                  << "";
     }
 
     void hints()
@@ -480,9 +507,8 @@ private slots:
     {
         f->SetFieldText(f->MemoInput, QStringLiteral("100"));
         f->SpeedButtonPlusVATClick();
-        QTimer::singleShot(50, Application::instance()->AboutBox, [] {
-            Application::instance()->AboutBox->close();
-        });
+        QTimer::singleShot(50, Application::instance()->AboutBox,
+                           [] { Application::instance()->AboutBox->close(); });
         f->About2Click();
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
@@ -509,14 +535,21 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
+        QTest::newRow("letter") << "Floating point overflow"
+                                << "Floating point overflow.";
         // "'" has a lower code than ".", so a quoted name ends the message as it is.
-        QTest::newRow("quote") << "Invalid data type for 'Left'" << "Invalid data type for 'Left'";
-        QTest::newRow("digit") << "Error 5" << "Error 5.";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("exclamation") << "Stop!" << "Stop!";
-        QTest::newRow("blank") << "Ends in blank " << "Ends in blank ";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("quote") << "Invalid data type for 'Left'"
+                               << "Invalid data type for 'Left'";
+        QTest::newRow("digit") << "Error 5"
+                               << "Error 5.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("exclamation") << "Stop!"
+                                     << "Stop!";
+        QTest::newRow("blank") << "Ends in blank "
+                               << "Ends in blank ";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void fullStopRule()

@@ -88,15 +88,7 @@ private slots:
         MoneySymbol.clear();
     }
 
-    void taxExamples_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<bool>("commaDecimal");
-        for (int i = 0; i < int(TaxExamples.size()); ++i) {
-            QTest::addRow("%s, point decimal", TaxExamples[i].name) << i << false;
-            QTest::addRow("%s, comma decimal", TaxExamples[i].name) << i << true;
-        }
-    }
+    void taxExamples_data() { AddExampleRows(TaxExamples); }
 
     void taxExamples()
     {
@@ -121,15 +113,7 @@ private slots:
         QCOMPARE(cashtills(), 1);
     }
 
-    void rateExamples_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<bool>("commaDecimal");
-        for (int i = 0; i < int(RateExamples.size()); ++i) {
-            QTest::addRow("%s, point decimal", RateExamples[i].name) << i << false;
-            QTest::addRow("%s, comma decimal", RateExamples[i].name) << i << true;
-        }
-    }
+    void rateExamples_data() { AddExampleRows(RateExamples); }
 
     void rateExamples()
     {

@@ -119,20 +119,20 @@ void TCalcForm::CreateControls()
         return button;
     };
 
-    SpeedButtonPlusVAT = makeFlat(QStringLiteral("SpeedButtonPlusVAT"), {145, 179, 90, 35},
-                                  QStringLiteral("&Tax"), QStringLiteral("Add the Tax on"),
-                                  UiFont(16, true));
+    SpeedButtonPlusVAT =
+        makeFlat(QStringLiteral("SpeedButtonPlusVAT"), {145, 179, 90, 35}, QStringLiteral("&Tax"),
+                 QStringLiteral("Add the Tax on"), UiFont(16, true));
     SpeedButtonPlusVAT->SetGlyph(QStringLiteral(":/pictures/plusvat.png"),
                                  QStringLiteral(":/pictures/plusvat_disabled.png"));
-    SpeedButtonMinusVAT = makeFlat(QStringLiteral("SpeedButtonMinusVAT"), {246, 179, 90, 35},
-                                   QStringLiteral("T&ax"), QStringLiteral("Take the Tax off"),
-                                   UiFont(16, true));
+    SpeedButtonMinusVAT =
+        makeFlat(QStringLiteral("SpeedButtonMinusVAT"), {246, 179, 90, 35}, QStringLiteral("T&ax"),
+                 QStringLiteral("Take the Tax off"), UiFont(16, true));
     SpeedButtonMinusVAT->SetGlyph(QStringLiteral(":/pictures/minusvat.png"),
                                   QStringLiteral(":/pictures/minusvat_disabled.png"));
     SpeedButtonMinusVAT->setPalette(TextColour(SpeedButtonMinusVAT, Qt::red));
-    SpeedButtonClear = makeFlat(QStringLiteral("SpeedButtonClear"), {344, 179, 90, 35},
-                                QStringLiteral("&Clear"), QStringLiteral("Clear Amounts"),
-                                UiFont(16, true));
+    SpeedButtonClear =
+        makeFlat(QStringLiteral("SpeedButtonClear"), {344, 179, 90, 35}, QStringLiteral("&Clear"),
+                 QStringLiteral("Clear Amounts"), UiFont(16, true));
     SpeedButtonClear->SetGlyph(QStringLiteral(":/pictures/clear.png"),
                                QStringLiteral(":/pictures/clear_disabled.png"));
     // The one control of the window that shows its hint as a tooltip.
@@ -156,9 +156,9 @@ void TCalcForm::CreateControls()
                             QStringLiteral("Nine"), keyFont);
     SpeedButton1 = makeFlat(QStringLiteral("SpeedButton1"), {8, 95, 35, 35}, QStringLiteral("1"),
                             QStringLiteral("One"), keyFont);
-    SpeedButtonDot = makeFlat(QStringLiteral("SpeedButtonDot"), {94, 138, 35, 35},
-                              QStringLiteral("."), QStringLiteral("Decimal Point"),
-                              UiFont(21, true));
+    SpeedButtonDot =
+        makeFlat(QStringLiteral("SpeedButtonDot"), {94, 138, 35, 35}, QStringLiteral("."),
+                 QStringLiteral("Decimal Point"), UiFont(21, true));
     SpeedButton2 = makeFlat(QStringLiteral("SpeedButton2"), {50, 95, 35, 35}, QStringLiteral("2"),
                             QStringLiteral("Two"), keyFont);
     SpeedButton3 = makeFlat(QStringLiteral("SpeedButton3"), {94, 95, 35, 35}, QStringLiteral("3"),
@@ -209,7 +209,8 @@ void TCalcForm::CreateControls()
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 220, 444, 28);
     StatusBar1->setFont(UiFont(13));
-    auto *panel0 = new QLabel(QStringLiteral("Corvelle v3.0 \u00b7 Mossgrove Software"), StatusBar1);
+    auto *panel0 =
+        new QLabel(QStringLiteral("Corvelle v3.0 \u00b7 Mossgrove Software"), StatusBar1);
     panel0->setObjectName(QStringLiteral("StatusBar1Panel0"));
     panel0->setFixedWidth(234);
     panel0->setAlignment(Qt::AlignCenter);
@@ -263,12 +264,23 @@ void TCalcForm::CreateControls()
     LabelGrandTotal->setAccessibleDescription(LabelTotal->text());
 
     // Alt+letter goes to the flat buttons in creation order, then the others.
-    m_acceleratorOrder = {SpeedButtonPlusVAT, SpeedButtonMinusVAT, SpeedButtonClear,
-                          SpeedButton5,       SpeedButton7,        SpeedButton8,
-                          SpeedButton9,       SpeedButton1,        SpeedButtonDot,
-                          SpeedButton2,       SpeedButton3,        SpeedButton4,
-                          SpeedButton6,       SpeedButton0,        BackSpace,
-                          FindRateButton,     VATCover};
+    m_acceleratorOrder = {SpeedButtonPlusVAT,
+                          SpeedButtonMinusVAT,
+                          SpeedButtonClear,
+                          SpeedButton5,
+                          SpeedButton7,
+                          SpeedButton8,
+                          SpeedButton9,
+                          SpeedButton1,
+                          SpeedButtonDot,
+                          SpeedButton2,
+                          SpeedButton3,
+                          SpeedButton4,
+                          SpeedButton6,
+                          SpeedButton0,
+                          BackSpace,
+                          FindRateButton,
+                          VATCover};
 }
 
 void TCalcForm::CreateMenus()
@@ -305,8 +317,8 @@ void TCalcForm::CreateMenus()
     for (MenuItem *item : {Sym1, Sym2, Sym3, Sym4, Sym5, Sym6, SoundOnOff})
         Default1->addAction(item);
 
-    Checkforupdates1 = new MenuItem(QStringLiteral("Checkforupdates1"),
-                                    QStringLiteral("Check for updates"), this);
+    Checkforupdates1 =
+        new MenuItem(QStringLiteral("Checkforupdates1"), QStringLiteral("Check for updates"), this);
     MainMenu1->addAction(Checkforupdates1);
 
     About1 = MainMenu1->addMenu(QStringLiteral("&Help"));
@@ -363,9 +375,15 @@ void TCalcForm::ConnectHandlers()
     connect(VATCover, &QAbstractButton::clicked, this,
             [this] { RunHandler([this] { VATCoverClick(); }); });
 
-    MemoInput->OnKeyPress = [this](QChar &key) { MemoInputKeyPress(key); };
-    VatInput->OnKeyPress = [this](QChar &key) { VatInputKeyPress(key); };
-    EditVATRate->OnKeyPress = [this](QChar &key) { EnterKeyPress(key); };
+    MemoInput->OnKeyPress = [this](QChar &key) {
+        MemoInputKeyPress(key);
+    };
+    VatInput->OnKeyPress = [this](QChar &key) {
+        VatInputKeyPress(key);
+    };
+    EditVATRate->OnKeyPress = [this](QChar &key) {
+        EnterKeyPress(key);
+    };
     // Text changed by the user; text set by the program runs its change
     // handling through SetFieldText instead.
     for (FilterEdit *field : {MemoInput, VatInput, EditVATRate}) {
@@ -416,9 +434,8 @@ void TCalcForm::FormCreate()
 
     {
         SettingsStore store;
-        SetFieldText(EditVATRate,
-                     store.ReadSettingText(kSection, QStringLiteral("TaxRate"),
-                                           QStringLiteral("17.5")));
+        SetFieldText(EditVATRate, store.ReadSettingText(kSection, QStringLiteral("TaxRate"),
+                                                        QStringLiteral("17.5")));
         move(store.ReadSettingNumber(kSection, QStringLiteral("Left"), x()), y());
         move(x(), store.ReadSettingNumber(kSection, QStringLiteral("Top"), y()));
         SoundSetting = store.ReadSettingNumber(kSection, QStringLiteral("Sound"), 0);

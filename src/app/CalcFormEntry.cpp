@@ -11,8 +11,8 @@
 void TCalcForm::InsertAmountChar(QChar ch)
 {
     const QString text = MemoInput->text();
-    const int start = MemoInput->hasSelectedText() ? MemoInput->selectionStart()
-                                                   : MemoInput->cursorPosition();
+    const int start =
+        MemoInput->hasSelectedText() ? MemoInput->selectionStart() : MemoInput->cursorPosition();
     const int length = int(MemoInput->selectedText().size());
     if (text.size() >= 10)
         return;
@@ -31,16 +31,46 @@ void TCalcForm::DigitClick(QChar digit)
     MemoInput->setFocus();
 }
 
-void TCalcForm::SpeedButton0Click() { DigitClick(QLatin1Char('0')); }
-void TCalcForm::SpeedButton1Click() { DigitClick(QLatin1Char('1')); }
-void TCalcForm::SpeedButton2Click() { DigitClick(QLatin1Char('2')); }
-void TCalcForm::SpeedButton3Click() { DigitClick(QLatin1Char('3')); }
-void TCalcForm::SpeedButton4Click() { DigitClick(QLatin1Char('4')); }
-void TCalcForm::SpeedButton5Click() { DigitClick(QLatin1Char('5')); }
-void TCalcForm::SpeedButton6Click() { DigitClick(QLatin1Char('6')); }
-void TCalcForm::SpeedButton7Click() { DigitClick(QLatin1Char('7')); }
-void TCalcForm::SpeedButton8Click() { DigitClick(QLatin1Char('8')); }
-void TCalcForm::SpeedButton9Click() { DigitClick(QLatin1Char('9')); }
+void TCalcForm::SpeedButton0Click()
+{
+    DigitClick(QLatin1Char('0'));
+}
+void TCalcForm::SpeedButton1Click()
+{
+    DigitClick(QLatin1Char('1'));
+}
+void TCalcForm::SpeedButton2Click()
+{
+    DigitClick(QLatin1Char('2'));
+}
+void TCalcForm::SpeedButton3Click()
+{
+    DigitClick(QLatin1Char('3'));
+}
+void TCalcForm::SpeedButton4Click()
+{
+    DigitClick(QLatin1Char('4'));
+}
+void TCalcForm::SpeedButton5Click()
+{
+    DigitClick(QLatin1Char('5'));
+}
+void TCalcForm::SpeedButton6Click()
+{
+    DigitClick(QLatin1Char('6'));
+}
+void TCalcForm::SpeedButton7Click()
+{
+    DigitClick(QLatin1Char('7'));
+}
+void TCalcForm::SpeedButton8Click()
+{
+    DigitClick(QLatin1Char('8'));
+}
+void TCalcForm::SpeedButton9Click()
+{
+    DigitClick(QLatin1Char('9'));
+}
 
 void TCalcForm::SpeedButtonDotClick()
 {
@@ -104,9 +134,15 @@ static void DropLeadingZero(TCalcForm *form, FilterEdit *field)
     }
 }
 
-void TCalcForm::MemoInputChange() { DropLeadingZero(this, MemoInput); }
+void TCalcForm::MemoInputChange()
+{
+    DropLeadingZero(this, MemoInput);
+}
 
-void TCalcForm::VatInputChange() { DropLeadingZero(this, VatInput); }
+void TCalcForm::VatInputChange()
+{
+    DropLeadingZero(this, VatInput);
+}
 
 void TCalcForm::ResetDisplay()
 {

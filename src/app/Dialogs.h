@@ -23,10 +23,11 @@ struct MessageRequest
 QMessageBox::StandardButton ShowMessageBox(const MessageRequest &request);
 
 // A box of one of the three kinds, titled "Error", "Warning" or "Information".
-QMessageBox::StandardButton MessageDlg(const QString &text, MessageKind kind,
-                                       QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                       QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
-                                       QMessageBox::StandardButton escapeButton = QMessageBox::NoButton);
+QMessageBox::StandardButton
+MessageDlg(const QString &text, MessageKind kind,
+           QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+           QMessageBox::StandardButton escapeButton = QMessageBox::NoButton);
 
 // The message with a full stop appended when its last character has a higher
 // code than "." (so "...!" and "..." stay as they are).

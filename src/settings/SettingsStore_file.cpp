@@ -129,13 +129,6 @@ QString SettingsStore::ReadSettingText(const QString &section, const QString &na
     return *text;
 }
 
-qint32 SettingsStore::ReadSettingNumber(const QString &section, const QString &name,
-                                        qint32 defaultValue)
-{
-    return corvelle::ParseSettingInteger(ReadSettingText(section, name, QString()))
-        .value_or(defaultValue);
-}
-
 void SettingsStore::WriteSettingText(const QString &section, const QString &name,
                                      const QString &value)
 {
@@ -168,9 +161,4 @@ void SettingsStore::WriteSettingText(const QString &section, const QString &name
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         throw failed();
-}
-
-void SettingsStore::WriteSettingNumber(const QString &section, const QString &name, qint32 value)
-{
-    WriteSettingText(section, name, QString::number(value));
 }

@@ -99,13 +99,6 @@ QString SettingsStore::ReadSettingText(const QString &section, const QString &na
     return *text;
 }
 
-qint32 SettingsStore::ReadSettingNumber(const QString &section, const QString &name,
-                                        qint32 defaultValue)
-{
-    return corvelle::ParseSettingInteger(ReadSettingText(section, name, QString()))
-        .value_or(defaultValue);
-}
-
 void SettingsStore::WriteSettingText(const QString &section, const QString &name,
                                      const QString &value)
 {
@@ -120,9 +113,4 @@ void SettingsStore::WriteSettingText(const QString &section, const QString &name
                        reinterpret_cast<const BYTE *>(data.constData()),
                        static_cast<DWORD>(data.size())) != ERROR_SUCCESS)
         throw corvelle::Error(QStringLiteral("Failed to set data for '%1'").arg(name));
-}
-
-void SettingsStore::WriteSettingNumber(const QString &section, const QString &name, qint32 value)
-{
-    WriteSettingText(section, name, QString::number(value));
 }

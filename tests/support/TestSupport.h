@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Application.h"
-#include "app/Dialogs.h"
 #include "app/CalcForm.h"
+#include "app/Dialogs.h"
 #include "app/Startup.h"
 
 #include <QList>
@@ -73,10 +73,7 @@ public:
     // Shows the main window and waits until it is the active window.
     bool ShowAndActivate();
 
-    template <typename T> T *find(const QString &name) const
-    {
-        return form->findChild<T *>(name);
-    }
+    template <typename T> T *find(const QString &name) const { return form->findChild<T *>(name); }
 };
 
 // Writes a settings file in the per-user store's own format.
