@@ -74,7 +74,9 @@ key() { # key WINDOW KEYS...
 
 # 1. Placement, size and a look at the window.
 start_display 91
-mkdir -p "$WORK/config1"
+mkdir -p "$WORK/config1/Mossgrove"
+printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Mossgrove\\Corvelle]\n"MoneySym"="\xc2\xa3"\n' \
+  >"$WORK/config1/Mossgrove/Corvelle.reg"
 start_program "$WORK/config1"
 main="$(wait_window '^Corvelle v3.0$' main)" || fail "main window never mapped"
 sleep 0.3
@@ -83,6 +85,9 @@ read -r x y w h <<<"$(geometry "$main")"
 [[ "$w" == 444 ]] || fail "client width $w, not 444"
 ((h > 248 && h < 248 + 40)) || fail "height $h is not 248 plus a menu bar"
 pass "main window maps at 466,248, 444 wide, 248 high below its menu bar"
+# A sum typed on the keyboard, added with Alt+T.
+key "$main" 1 0 0 alt+t
+sleep 0.3
 if [[ -n "${CORVELLE_SCREENSHOT:-}" ]]; then
   import -window "$main" "$CORVELLE_SCREENSHOT"
 fi
