@@ -61,7 +61,7 @@ run_program() {
   done
   sleep 0.5
   local shot="$ROOT/corvelle-screenshot.png"
-  import -window root -crop 460x320+460+240 "$shot" 2>/dev/null || import -window root "$shot"
+  if [[ -n "$window" ]]; then import -window "$window" "$shot"; else import -window root "$shot"; fi
   x11vnc -display "$display" -localhost -nopw -forever -quiet -rfbport 5977 >/dev/null 2>&1 &
   vnc=$!
   echo "Corvelle is running on the virtual display $display."

@@ -59,8 +59,9 @@ geometry() { # geometry WINDOW -> "X Y W H"
   echo "$X $Y $WIDTH $HEIGHT"
 }
 
-start_program() { # start_program CONFIG_HOME
-  XDG_CONFIG_HOME="$1" QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/program.log" 2>&1 &
+start_program() { # start_program CONFIG_HOME [OPTIONS...]
+  local config="$1"; shift
+  XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb "$BIN" "$@" >"$WORK/program.log" 2>&1 &
   PROGRAM=$!
   PIDS+=("$PROGRAM")
 }
@@ -173,5 +174,22 @@ stored="$(cat "$WORK/config2/Mossgrove/Corvelle.reg")"
 grep -q '"Left"="300"' <<<"$stored" || fail "Left not stored as 300: $stored"
 grep -q '"Top"="200"' <<<"$stored" || fail "Top not stored as 200: $stored"
 pass "tray Exit stores the hidden window's position"
+
+# 4. A start in minimised state goes straight into the tray.
+mkdir -p "$WORK/config3"
+start_program "$WORK/config3" --minimized
+icon=""
+for _ in $(seq 300); do icon="$(find_icon || true)"; [[ -n "$icon" ]] && break; sleep 0.02; done
+[[ -n "$icon" ]] || fail "a minimised start put no icon in the tray"
+sleep 0.3
+visible '^Corvelle v3.0$' main >/dev/null && fail "a minimised start showed the window"
+pass "a minimised start shows no window and puts the icon in the tray"
+info="$(xwininfo -id "$icon")"
+ax="$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")"
+ay="$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")"
+xdotool mousemove $((ax + 5)) $((ay + 5)) click 1
+wait_window '^Corvelle v3.0$' main >/dev/null || fail "the icon did not restore a minimised start"
+pass "the icon restores a minimised start"
+kill "$PROGRAM"; wait "$PROGRAM" 2>/dev/null || true
 
 echo "sys_x11: all passed"
