@@ -2,21 +2,9 @@
 # The program as a screen reader sees it, over a real accessibility bus.
 set -euo pipefail
 
-BIN="${CORVELLE_BINARY_DIR:?}/src/corvelle"
 SRC="${CORVELLE_SOURCE_DIR:?}"
-WORK="$(mktemp -d)"
-PIDS=()
-cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-export DISPLAY=:94
-Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-PIDS+=($!)
-for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.02; done
+source "$SRC/tests/tools/xsession.sh"
+start_display 94
 
 export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
