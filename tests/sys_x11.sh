@@ -130,8 +130,9 @@ main="$(wait_window '^Corvelle v3.0$' main)" || fail "left button did not restor
 pass "the icon's left button restores the window"
 sleep 0.5
 
-# Back into the tray; the tray menu's About opens where the window was.
-key "$main" alt+z
+# Back into the tray, this time with the mouse on "Minimize" in the menu bar;
+# the tray menu's About opens where the window was.
+xdotool mousemove --window "$main" 64 9 click 1
 wait_gone '^Corvelle v3.0$' main || fail "second Minimize did not hide"
 xdotool mousemove "$ix" "$iy" click 3
 sleep 0.5
