@@ -576,6 +576,9 @@ private slots:
         QCOMPARE(f->SpeedButtonPlusVAT->accessibleDescription(), QStringLiteral("Add the Tax on"));
         QCOMPARE(f->MemoInput->accessibleDescription(), QStringLiteral("Enter Total Amount Here"));
         f->SetFieldText(f->MemoInput, QStringLiteral("100"));
+        QCOMPARE(f->MemoInput->accessibleName(), QStringLiteral("100"));
+        QTest::keyClicks(f->MemoInput, QStringLiteral("5"));
+        QCOMPARE(f->MemoInput->accessibleName(), QStringLiteral("1005"));
         f->SpeedButtonPlusVATClick();
         QCOMPARE(f->LabelVATOutput->accessibleDescription(), QStringLiteral("Plus Tax"));
         QCOMPARE(f->LabelGrandTotal->accessibleDescription(), QStringLiteral("Grand total"));

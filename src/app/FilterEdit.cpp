@@ -10,6 +10,8 @@ FilterEdit::FilterEdit(const QString &objectName, int limit, QWidget *parent)
     setMaxLength(limit);
     setFrame(true);
     connect(this, &QLineEdit::textChanged, this, &FilterEdit::RestoreLimit);
+    // A screen reader names a field by what it holds.
+    connect(this, &QLineEdit::textChanged, this, &QWidget::setAccessibleName);
 }
 
 void FilterEdit::SetProgramText(const QString &text)
@@ -18,6 +20,7 @@ void FilterEdit::SetProgramText(const QString &text)
     if (text.size() > maxLength())
         setMaxLength(int(text.size()));
     setText(text);
+    setAccessibleName(text);
     RestoreLimit();
 }
 

@@ -74,8 +74,9 @@ def main():
 
     for button in (seven, zero, zero):
         press(button)
-    wait_for(lambda: text_of(amount) == "700", "keypad did not fill the amount field")
-    print("ok - keypad presses reach the amount field, read back as 700")
+    wait_for(lambda: text_of(amount) == "700" and amount.name == "700",
+             "keypad did not fill the amount field, or its name is not what it holds")
+    print("ok - keypad presses reach the amount field, named and read back as 700")
 
     press(tax)
     wait_for(lambda: any(n.getRoleName() == "label" and n.name == " 822.50"
