@@ -12,7 +12,6 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>

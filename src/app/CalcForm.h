@@ -201,6 +201,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Shows a calculation's captions and rows in the window's labels.
+    class ResultLabels;
+
     void CreateControls();
     void CreateMenus();
     void ConnectHandlers();

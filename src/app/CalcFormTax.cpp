@@ -9,48 +9,28 @@
 
 #include <QLabel>
 
-#include <functional>
-
-namespace {
-
-// Writes a calculation's captions and rows into the window's labels.
-class LabelDisplay : public corvelle::TaxDisplay
+class TCalcForm::ResultLabels : public corvelle::TaxDisplay
 {
 public:
-    using CaptionSetter = std::function<void(QLabel *, const QString &)>;
-
-    LabelDisplay(const TCalcForm &form, CaptionSetter setCaption)
-        : m_form(form), m_setCaption(std::move(setCaption))
-    {}
+    explicit ResultLabels(TCalcForm &form) : m_form(form) {}
 
     void SetCaptions(const QString &vatCaption, const QString &netAmountCaption,
                      const QString &totalCaption) override
     {
-        m_setCaption(m_form.LabelVAT, vatCaption);
-        m_setCaption(m_form.LabelNetAmount, netAmountCaption);
-        m_setCaption(m_form.LabelTotal, totalCaption);
+        m_form.SetCaption(m_form.LabelVAT, vatCaption);
+        m_form.SetCaption(m_form.LabelNetAmount, netAmountCaption);
+        m_form.SetCaption(m_form.LabelTotal, totalCaption);
     }
-    void ShowTaxRow(const QString &text) override { ShowPlain(m_form.LabelVATOutput, text); }
-    void ShowTotalRow(const QString &text) override { ShowPlain(m_form.LabelGrandTotal, text); }
+    void ShowTaxRow(const QString &text) override { m_form.LabelVATOutput->setText(text); }
+    void ShowTotalRow(const QString &text) override { m_form.LabelGrandTotal->setText(text); }
 
 private:
-    // The currency symbol is any text the user chose; nothing in it is markup.
-    static void ShowPlain(QLabel *label, const QString &text)
-    {
-        label->setTextFormat(Qt::PlainText);
-        label->setText(text);
-    }
-
-    const TCalcForm &m_form;
-    CaptionSetter m_setCaption;
+    TCalcForm &m_form;
 };
-
-} // namespace
 
 void TCalcForm::SpeedButtonPlusVATClick()
 {
-    LabelDisplay display(*this,
-                         [this](QLabel *label, const QString &text) { SetCaption(label, text); });
+    ResultLabels display(*this);
     corvelle::AddTax(MemoInput->text(), EditVATRate->text(), NumberFormat(), display);
     if (SoundOnOff->Checked())
         PlayCue(QStringLiteral("cashtill"));
@@ -58,8 +38,7 @@ void TCalcForm::SpeedButtonPlusVATClick()
 
 void TCalcForm::SpeedButtonMinusVATClick()
 {
-    LabelDisplay display(*this,
-                         [this](QLabel *label, const QString &text) { SetCaption(label, text); });
+    ResultLabels display(*this);
     corvelle::RemoveTax(MemoInput->text(), EditVATRate->text(), NumberFormat(), display);
     if (SoundOnOff->Checked())
         PlayCue(QStringLiteral("cashtill"));
@@ -67,8 +46,7 @@ void TCalcForm::SpeedButtonMinusVATClick()
 
 void TCalcForm::FindRateButtonClick()
 {
-    LabelDisplay display(*this,
-                         [this](QLabel *label, const QString &text) { SetCaption(label, text); });
+    ResultLabels display(*this);
     try {
         corvelle::FindRate(MemoInput->text(), VatInput->text(), NumberFormat(), display);
     } catch (const corvelle::FloatError &) {

@@ -9,9 +9,7 @@ FilterEdit::FilterEdit(const QString &objectName, int limit, QWidget *parent)
     setObjectName(objectName);
     setMaxLength(limit);
     setFrame(true);
-    connect(this, &QLineEdit::textChanged, this, &FilterEdit::RestoreLimit);
-    // A screen reader names a field by what it holds.
-    connect(this, &QLineEdit::textChanged, this, &QWidget::setAccessibleName);
+    connect(this, &QLineEdit::textChanged, this, &FilterEdit::TextSet);
 }
 
 void FilterEdit::SetProgramText(const QString &text)
@@ -20,12 +18,13 @@ void FilterEdit::SetProgramText(const QString &text)
     if (text.size() > maxLength())
         setMaxLength(int(text.size()));
     setText(text);
-    setAccessibleName(text);
-    RestoreLimit();
+    TextSet();
 }
 
-void FilterEdit::RestoreLimit()
+void FilterEdit::TextSet()
 {
+    // A screen reader names a field by what it holds.
+    setAccessibleName(text());
     // A longer text set by the program keeps its length until the user has
     // shortened it; from then on the limit holds again.
     if (maxLength() != m_limit && text().size() <= m_limit)

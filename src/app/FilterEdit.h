@@ -29,6 +29,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void RestoreLimit();
+    void TextSet();
     int m_limit;
 };

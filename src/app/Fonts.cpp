@@ -18,12 +18,12 @@ void LoadFonts()
         if (QFile::exists(QString::fromLatin1(file)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
+    // Liberation Sans keeps the widths of the original faces, so captions fit
+    // their boxes as designed.
     const QStringList fallbacks{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                                 QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), fallbacks);
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), fallbacks);
-    // Liberation Sans keeps the widths of the original faces, so captions fit
-    // their boxes as designed.
 }
 
 static QFont MakeFont(const QString &family, int pixelHeight, bool bold)

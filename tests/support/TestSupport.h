@@ -72,8 +72,6 @@ public:
     void Start();
     // Shows the main window and waits until it is the active window.
     bool ShowAndActivate();
-
-    template <typename T> T *find(const QString &name) const { return form->findChild<T *>(name); }
 };
 
 // Writes a settings file in the per-user store's own format.
