@@ -39,7 +39,7 @@ build() { # build DIR [cmake options...]
 
 run_program() {
   build "$ROOT/build"
-  local program="$ROOT/build/src/corvelle"
+  local program="$ROOT/build/bin/corvelle"
   if [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then
     exec "$program"
   fi
@@ -75,8 +75,9 @@ run_tests() {
   build "$ROOT/build"
   (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS")
   build "$ROOT/build-asan" -DCORVELLE_SANITIZE=ON
-  (cd "$ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --output-on-failure -j "$JOBS")
+  (cd "$ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=1 \
+    LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$JOBS")
 }
 
 case "${1:-}" in

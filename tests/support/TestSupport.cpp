@@ -1,10 +1,10 @@
 #include "support/TestSupport.h"
 
-#include "app/CalcForm.h"
-#include "app/Fonts.h"
-#include "windows/AboutBox.h"
-#include "windows/FormMessage.h"
-#include "windows/HelpBox.h"
+#include "ui/calcform/CalcForm.h"
+#include "ui/app/Fonts.h"
+#include "ui/windows/AboutBox.h"
+#include "ui/windows/FormMessage.h"
+#include "ui/windows/HelpBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +13,9 @@
 
 namespace corvelle::test {
 
-MessageRecorder::MessageRecorder(Application *app) : m_app(app)
+MessageRecorder::MessageRecorder()
 {
-    m_app->setMessageHook([this](const MessageRequest &request) {
+    SetMessageHook([this](const MessageRequest &request) {
         boxes.append(request);
         if (onShow)
             onShow(request);
@@ -28,7 +28,7 @@ MessageRecorder::MessageRecorder(Application *app) : m_app(app)
 
 MessageRecorder::~MessageRecorder()
 {
-    m_app->setMessageHook({});
+    SetMessageHook({});
 }
 
 QStringList MessageRecorder::texts() const
@@ -63,7 +63,7 @@ void PinLocale()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
-ProgramFixture::ProgramFixture() : messages(Application::instance()) {}
+ProgramFixture::ProgramFixture() = default;
 
 ProgramFixture::~ProgramFixture()
 {

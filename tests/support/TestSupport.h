@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/Application.h"
-#include "app/CalcForm.h"
-#include "app/Dialogs.h"
-#include "app/Startup.h"
+#include "ui/app/Application.h"
+#include "ui/calcform/CalcForm.h"
+#include "ui/app/Dialogs.h"
+#include "ui/app/Shell.h"
+#include "ui/app/Startup.h"
 
 #include <QList>
 #include <QStringList>
@@ -20,7 +21,7 @@ namespace corvelle::test {
 class MessageRecorder
 {
 public:
-    explicit MessageRecorder(Application *app);
+    MessageRecorder();
     ~MessageRecorder();
 
     QList<MessageRequest> boxes;
@@ -31,9 +32,6 @@ public:
 
     QStringList texts() const;
     void clear() { boxes.clear(); }
-
-private:
-    Application *m_app;
 };
 
 // Points the per-user config folder at a fresh temporary folder, so every test

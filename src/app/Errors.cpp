@@ -1,7 +1,0 @@
-#include "app/Errors.h"
-
-namespace corvelle {
-
-Error::Error(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
-
-} // namespace corvelle

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/calc/TaxMath.h"
+
+#include <QString>
+
+namespace corvelle {
+
+// The separators of the default locale (the user's regional settings unless a
+// program pinned another): the first character of each symbol, "." and ","
+// when a symbol cannot be read. An empty grouping symbol means no separator.
+NumberFormat CurrentNumberFormat();
+
+// The same rule applied to two symbol texts.
+NumberFormat NumberFormatFrom(const QString &decimalSymbol, const QString &groupingSymbol);
+
+} // namespace corvelle

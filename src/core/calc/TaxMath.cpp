@@ -1,0 +1,311 @@
+#include "core/calc/TaxMath.h"
+
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+// How the arithmetic is done. All intermediate values are long double, which
+// on x86-64 is the x87 80-bit format with a 64-bit significand; the x87 unit
+// runs at that precision, rounding to nearest even, by default, and the build
+// forbids contraction and fast-math so every operation rounds once, in source
+// order. Values are rounded to double only in StoreDouble. The three
+// floating-point errors are not taken from the hardware's flags or traps (the
+// compiler may move or fold operations around those) but detected explicitly
+// where they can arise with double operands: a division by zero (Divide), a
+// store beyond the double range (StoreDouble) and an out-of-range Currency
+// conversion (ToCurrency). Products and quotients of doubles cannot overflow
+// the 80-bit range, so no other operation of the calculations can fail.
+//
+// Powers of ten are applied from tables of correctly rounded 80-bit
+// constants: one multiplication or division for powers below 32 in magnitude
+// (exact up to 10^27), and beyond that one step per power-of-two block of 32,
+// each step rounding. The reader clamps the power to +-20000: with at most
+// 10^4933 as the whole number, anything past that is infinite or zero. So a
+// power of 5120 or more gives infinity for any non-zero digits (an overflow
+// once the value is stored) and zero, or the tiny value the steps reach, for a
+// negative one. More than about 4932 digits read as infinity too.
+
+namespace corvelle {
+
+namespace {
+
+constexpr std::array<long double, 32> SmallPowers = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
+    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
+    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
+
+// 10^(32 * 2^k) for k = 0..7.
+constexpr std::array<long double, 8> LargePowers = {1e32L,  1e64L,   1e128L,  1e256L,
+                                                    1e512L, 1e1024L, 1e2048L, 1e4096L};
+
+constexpr long long PowerClamp = 20000;
+
+long double ApplyPower(long double value, long double power, bool multiply)
+{
+    return multiply ? value * power : value / power;
+}
+
+// value x 10^power, rounding at each step.
+long double ScaleByPowerOfTen(long double value, long long power)
+{
+    const bool multiply = power >= 0;
+    unsigned long long magnitude =
+        static_cast<unsigned long long>(std::min(power < 0 ? -power : power, PowerClamp));
+    value = ApplyPower(value, SmallPowers[magnitude % 32], multiply);
+    unsigned long long blocks = magnitude / 32;
+    // 10^4096 is the largest table entry; repeat it while more is left.
+    while (blocks >= 128 && value != 0 && std::isfinite(value)) {
+        value = ApplyPower(value, LargePowers[7], multiply);
+        blocks -= 128;
+    }
+    for (int k = 0; k < 7 && blocks != 0; ++k, blocks >>= 1) {
+        if (blocks & 1)
+            value = ApplyPower(value, LargePowers[k], multiply);
+    }
+    return value;
+}
+
+bool IsDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+int DigitValue(QChar c)
+{
+    return c.unicode() - '0';
+}
+
+constexpr quint64 PowerOfTen(int exponent)
+{
+    quint64 result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result *= 10;
+    return result;
+}
+
+QString Grouped(quint64 whole, QChar separator)
+{
+    const QString digits = QString::number(whole);
+    if (separator.isNull())
+        return digits;
+    QString result;
+    result.reserve(digits.size() + digits.size() / 3);
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            result += separator;
+        result += digits[i];
+    }
+    return result;
+}
+
+QString Layout(bool negative, quint64 whole, quint64 cents, const NumberFormat &format)
+{
+    QString text;
+    if (negative && (whole != 0 || cents != 0))
+        text += QLatin1Char('-');
+    text += Grouped(whole, format.thousandsSeparator);
+    text += format.decimalSeparator;
+    text += QString::number(cents).rightJustified(2, QLatin1Char('0'));
+    return text;
+}
+
+// 18 significant digits of a positive finite value: value ~ digits x 10^(exponent - 17)
+// with 10^17 <= digits < 10^18, the scaled value rounded to a whole number ties to even.
+struct SignificantDigits
+{
+    quint64 digits;
+    int exponent;
+};
+
+SignificantDigits EighteenDigits(long double magnitude)
+{
+    // The logarithm may be one off near powers of ten; compare to settle it.
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    while (magnitude >= ScaleByPowerOfTen(1, exponent + 1))
+        ++exponent;
+    while (magnitude < ScaleByPowerOfTen(1, exponent))
+        --exponent;
+    const long double scaled = std::nearbyint(ScaleByPowerOfTen(magnitude, 17 - exponent));
+    if (scaled >= 1e18L)
+        return {PowerOfTen(17), exponent + 1};
+    return {static_cast<quint64>(std::max(scaled, 1e17L)), exponent};
+}
+
+QString Scientific(bool negative, SignificantDigits significant, const NumberFormat &format)
+{
+    QString digits = QString::number(significant.digits);
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    QString text;
+    if (negative)
+        text += QLatin1Char('-');
+    text += digits[0];
+    if (digits.size() > 1) {
+        text += format.decimalSeparator;
+        text += QStringView(digits).mid(1);
+    }
+    text += QLatin1Char('E');
+    text += QString::number(significant.exponent);
+    return text;
+}
+
+} // namespace
+
+FloatError::FloatError(Kind kind) : Error(MessageFor(kind)), m_kind(kind) {}
+
+QString FloatError::MessageFor(Kind kind)
+{
+    switch (kind) {
+    case Kind::InvalidOperation:
+        return QStringLiteral("Invalid floating point operation");
+    case Kind::DivisionByZero:
+        return QStringLiteral("Floating point division by zero");
+    case Kind::Overflow:
+        return QStringLiteral("Floating point overflow");
+    }
+    return {};
+}
+
+// The form read: blanks, an optional sign, digits with at most one ".", and an
+// optional exponent ("E" or "e", optional sign, at least one digit). Text that
+// breaks the form reads as the whole number of the digits read so far, with
+// neither the point nor the sign applied.
+long double ReadNumberText(const QString &text)
+{
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size && text[i] == QLatin1Char(' '))
+        ++i;
+
+    bool negative = false;
+    if (i < size && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        negative = text[i] == QLatin1Char('-');
+        if (++i == size)
+            return 0;
+    }
+
+    long double whole = 0;
+    long long fractionDigits = 0;
+    while (i < size && IsDigit(text[i]))
+        whole = whole * 10 + DigitValue(text[i++]);
+    if (i < size && text[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < size && IsDigit(text[i])) {
+            whole = whole * 10 + DigitValue(text[i++]);
+            ++fractionDigits;
+        }
+    }
+
+    long long exponent = 0;
+    if (i < size && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
+        if (++i == size)
+            return whole;
+        bool exponentNegative = false;
+        if (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')) {
+            exponentNegative = text[i] == QLatin1Char('-');
+            if (++i == size)
+                return whole;
+        }
+        if (!IsDigit(text[i]))
+            return whole;
+        while (i < size && IsDigit(text[i]))
+            exponent = std::min(exponent * 10 + DigitValue(text[i++]), PowerClamp);
+        if (exponentNegative)
+            exponent = -exponent;
+    }
+    if (i < size)
+        return whole;
+
+    const long long power = std::clamp(exponent - fractionDigits, -PowerClamp, PowerClamp);
+    const long double value = whole == 0 ? whole : ScaleByPowerOfTen(whole, power);
+    return negative ? -value : value;
+}
+
+double StoreDouble(long double value)
+{
+    if (std::isnan(value))
+        throw FloatError(FloatError::Kind::InvalidOperation);
+    const double stored = static_cast<double>(value);
+    if (std::isinf(stored))
+        throw FloatError(FloatError::Kind::Overflow);
+    return stored;
+}
+
+long double Divide(long double dividend, long double divisor)
+{
+    if (divisor == 0) {
+        throw FloatError(dividend == 0 || std::isnan(dividend) ? FloatError::Kind::InvalidOperation
+                                                               : FloatError::Kind::DivisionByZero);
+    }
+    return dividend / divisor;
+}
+
+Currency ToCurrency(long double value)
+{
+    const long double rounded = std::nearbyint(value * 10000.0L);
+    // Both bounds are exact in the 80-bit format; NaN fails the test too.
+    if (!(rounded >= -9223372036854775808.0L && rounded < 9223372036854775808.0L))
+        throw FloatError(FloatError::Kind::InvalidOperation);
+    return Currency{static_cast<qint64>(rounded)};
+}
+
+QString FormatNumber(long double value, const NumberFormat &format)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+
+    const bool negative = std::signbit(value);
+    const long double magnitude = std::fabs(value);
+    // Below 10^-20 even 18 significant digits stay far from half a cent.
+    if (magnitude < 1e-20L)
+        return Layout(false, 0, 0, format);
+
+    const SignificantDigits significant = EighteenDigits(magnitude);
+    if (significant.exponent >= 18)
+        return Scientific(negative, significant, format);
+
+    // Decimals among the 18 digits.
+    const int decimals = 17 - significant.exponent;
+    quint64 whole = 0;
+    quint64 cents = 0;
+    if (decimals <= 2) {
+        const quint64 unit = PowerOfTen(decimals);
+        whole = significant.digits / unit;
+        cents = significant.digits % unit * PowerOfTen(2 - decimals);
+    } else if (decimals <= 20) {
+        // Three decimals kept, the third rounding the second half up.
+        const quint64 mills = significant.digits / PowerOfTen(decimals - 3);
+        const quint64 rounded = mills / 10 + (mills % 10 >= 5 ? 1 : 0);
+        whole = rounded / 100;
+        cents = rounded % 100;
+    }
+    return Layout(negative, whole, cents, format);
+}
+
+QString FormatNumber(Currency value, const NumberFormat &format)
+{
+    const bool negative = value.value < 0;
+    // The magnitude as unsigned, so the most negative value has one too.
+    const quint64 magnitude =
+        negative ? 0 - static_cast<quint64>(value.value) : static_cast<quint64>(value.value);
+    quint64 cents = magnitude / 100;
+    const quint64 rest = magnitude % 100;
+    if (rest > 50 || (rest == 50 && cents % 2 == 1))
+        ++cents;
+    return Layout(negative, cents / 100, cents % 100, format);
+}
+
+QString FormatMoney(long double value, const NumberFormat &format, const QString &symbol)
+{
+    return symbol + QLatin1Char(' ') + FormatNumber(value, format);
+}
+
+QString FormatMoney(Currency value, const NumberFormat &format, const QString &symbol)
+{
+    return symbol + QLatin1Char(' ') + FormatNumber(value, format);
+}
+
+} // namespace corvelle

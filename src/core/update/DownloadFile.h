@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+#include <cstdint>
+
+namespace corvelle::update {
+
+// The folder downloads go to: the user's temporary folder when it belongs to
+// the user and nobody else can write to it (a shared one such as /tmp does
+// not), otherwise a private folder of the user's inside it, made when first
+// needed. Empty when no such folder can be had.
+QString UserTempFolder();
+
+// True when the name is taken, by a link (even a dangling one) as well.
+bool PathExists(const QString &path);
+
+// A downloaded file, always created new, and only in a folder that belongs to
+// the user and that nobody else can write to, so that no one can slip a link
+// or a file of their own under its name.
+class DownloadFile
+{
+public:
+    DownloadFile() = default;
+    DownloadFile(const DownloadFile &) = delete;
+    DownloadFile &operator=(const DownloadFile &) = delete;
+    ~DownloadFile() = default;
+
+    // Creates the file, readable and writable by the user only. With
+    // `replace`, a file already under the name is removed first (a link is
+    // removed, never followed); without it, a taken name fails.
+    bool Create(const QString &path, bool replace);
+    QFile &File() { return m_file; }
+    // Lets the user run the file; only for a file that has been verified.
+    bool MakeExecutable();
+    void Close() { m_file.close(); }
+    // Removes the file, provided the name still belongs to the file made here.
+    void Remove();
+
+private:
+    QString m_path;
+    QFile m_file;
+    bool m_created = false;
+    // Which file the name was given to (device and file number), so that
+    // Remove never deletes a file someone else put under the name later.
+    std::uint64_t m_device = 0;
+    std::uint64_t m_inode = 0;
+};
+
+} // namespace corvelle::update

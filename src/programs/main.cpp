@@ -1,0 +1,6 @@
+#include "ui/app/Startup.h"
+
+int main(int argc, char **argv)
+{
+    return corvelle::RunProgram(argc, argv);
+}

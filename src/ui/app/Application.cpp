@@ -1,0 +1,90 @@
+#include "ui/app/Application.h"
+
+#include "core/calc/Errors.h"
+#include "ui/app/Dialogs.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCursor>
+#include <QWidget>
+
+namespace corvelle {
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+
+Application::~Application() = default;
+
+Application *Application::instance()
+{
+    return qobject_cast<Application *>(QCoreApplication::instance());
+}
+
+void Application::SetTitle(const QString &title)
+{
+    m_title = title;
+    setApplicationDisplayName(title);
+}
+
+void Application::SetHint(const QString &hint)
+{
+    if (hint == m_hint)
+        return;
+    m_hint = hint;
+    emit hintChanged();
+}
+
+void Application::StartHintTracking()
+{
+    if (m_hintTracking)
+        return;
+    m_hintTracking = true;
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &Application::UpdateHintFromPointer);
+}
+
+QString Application::HintOf(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        QString hint = widget->statusTip();
+        if (!hint.isEmpty()) {
+            // A two-part hint contributes the part after the bar.
+            const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+            return bar >= 0 ? hint.mid(bar + 1) : hint;
+        }
+        if (widget->isWindow())
+            break;
+    }
+    return QString();
+}
+
+QString Application::HintAt(const QPoint &globalPos)
+{
+    return HintOf(QApplication::widgetAt(globalPos));
+}
+
+void Application::UpdateHintFromPointer()
+{
+    // A menu on screen owns the hint: highlighting its items has emptied it.
+    if (QApplication::activePopupWidget())
+        return;
+    SetHint(HintAt(QCursor::pos()));
+}
+
+void Application::ReportError(const std::exception &error)
+{
+    if (const auto *own = dynamic_cast<const Error *>(&error))
+        ShowErrorBox(own->message());
+    else
+        ShowErrorBox(QString::fromUtf8(error.what()));
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        ReportError(error);
+        return false;
+    }
+}
+
+} // namespace corvelle

@@ -1,0 +1,48 @@
+#include "ui/app/Fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+
+namespace corvelle {
+
+void LoadFonts()
+{
+    // Debian's fonts-wine ships a free Tahoma in a folder that fontconfig
+    // does not scan. Its "MS Sans Serif" is left out: it holds only bitmap
+    // strikes, so 15, 19 or 21 pixel text and bold would fall back to them.
+    static const char *const files[] = {
+        "/usr/share/wine/fonts/tahoma.ttf",
+        "/usr/share/wine/fonts/tahomabd.ttf",
+    };
+    for (const char *file : files) {
+        if (QFile::exists(QString::fromLatin1(file)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
+    // Liberation Sans keeps the widths of the original faces, so captions fit
+    // their boxes as designed.
+    const QStringList fallbacks{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), fallbacks);
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), fallbacks);
+}
+
+static QFont MakeFont(const QString &family, int pixelHeight, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QFont UiFont(int pixelHeight, bool bold)
+{
+    return MakeFont(QStringLiteral("MS Sans Serif"), pixelHeight, bold);
+}
+
+QFont TahomaFont(int pixelHeight, bool bold)
+{
+    return MakeFont(QStringLiteral("Tahoma"), pixelHeight, bold);
+}
+
+} // namespace corvelle

@@ -1,0 +1,82 @@
+#include "ui/app/Startup.h"
+
+#include "core/Version.h"
+#include "ui/app/Application.h"
+#include "ui/calcform/CalcForm.h"
+#include "ui/app/Fonts.h"
+#include "ui/windows/AboutBox.h"
+#include "ui/windows/FormMessage.h"
+#include "ui/windows/HelpBox.h"
+
+#include <cstring>
+
+namespace corvelle {
+
+ProgramWindows::ProgramWindows() = default;
+ProgramWindows::ProgramWindows(ProgramWindows &&) noexcept = default;
+
+ProgramWindows &ProgramWindows::operator=(ProgramWindows &&other) noexcept
+{
+    if (this != &other) {
+        formMessage = std::move(other.formMessage);
+        helpBox = std::move(other.helpBox);
+        aboutBox = std::move(other.aboutBox);
+        calcForm = std::move(other.calcForm);
+    }
+    return *this;
+}
+
+ProgramWindows::~ProgramWindows()
+{
+    formMessage.reset();
+    helpBox.reset();
+    aboutBox.reset();
+    calcForm.reset();
+}
+
+ProgramWindows CreateWindows(Application &app)
+{
+    app.SetTitle(ProgramTitle());
+    ProgramWindows windows;
+    windows.calcForm = std::make_unique<TCalcForm>();
+    windows.aboutBox = std::make_unique<TAboutBox>();
+    windows.helpBox = std::make_unique<THelpBox>();
+    windows.formMessage = std::make_unique<Tform_Message>();
+    windows.calcForm->SetCompanions(windows.aboutBox.get(), windows.helpBox.get(),
+                                    windows.formMessage.get());
+    // The main window stays above other programs; its modal windows must
+    // not open behind it.
+    windows.aboutBox->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    windows.helpBox->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    return windows;
+}
+
+bool StartedMinimized(int argc, char **argv)
+{
+    // A launcher set to start the program minimised passes this option; it
+    // stands for the show command a Windows shortcut would give.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--minimized") == 0 || std::strcmp(argv[i], "-iconic") == 0)
+            return true;
+    }
+    return false;
+}
+
+int RunProgram(int argc, char **argv)
+{
+    const bool minimized = StartedMinimized(argc, argv);
+    Application app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    LoadFonts();
+    ProgramWindows windows = CreateWindows(app);
+    if (minimized)
+        emit app.minimized();
+    else {
+        windows.calcForm->show();
+        // Where no window manager hands out the focus, take it as shown.
+        windows.calcForm->activateWindow();
+    }
+    return app.exec();
+}
+
+} // namespace corvelle

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+class TCalcForm;
+class TAboutBox;
+class THelpBox;
+class Tform_Message;
+
+namespace corvelle {
+
+class Application;
+
+// The four windows of the program, made once in this order and destroyed
+// together at the end (the main window last).
+struct ProgramWindows
+{
+    std::unique_ptr<TCalcForm> calcForm;
+    std::unique_ptr<TAboutBox> aboutBox;
+    std::unique_ptr<THelpBox> helpBox;
+    std::unique_ptr<Tform_Message> formMessage;
+
+    ProgramWindows();
+    ProgramWindows(ProgramWindows &&) noexcept;
+    ProgramWindows &operator=(ProgramWindows &&) noexcept;
+    ~ProgramWindows();
+};
+
+// Sets the title and makes the four windows, handing the other three to the
+// main window.
+ProgramWindows CreateWindows(Application &app);
+
+// Whether the desktop asked for a start in minimised state.
+bool StartedMinimized(int argc, char **argv);
+
+// The whole program: start-up, the event loop, the end.
+int RunProgram(int argc, char **argv);
+
+} // namespace corvelle

@@ -1,0 +1,587 @@
+#include "ui/calcform/CalcForm.h"
+
+#include "core/Version.h"
+#include "core/calc/EntryRules.h"
+#include "core/settings/SettingNames.h"
+#include "core/settings/SettingsStore.h"
+#include "ui/app/Application.h"
+#include "ui/app/Fonts.h"
+#include "ui/settings/CuePlayer.h"
+#include "ui/settings/DefaultsMenu.h"
+#include "ui/settings/Preferences.h"
+#include "ui/tray/TrayController.h"
+#include "ui/update/UpdateMessages.h"
+#include "ui/update/WebUpdate.h"
+#include "ui/widgets/FilterEdit.h"
+#include "ui/widgets/FlatButton.h"
+#include "ui/widgets/MenuItem.h"
+#include "ui/widgets/WidgetHelpers.h"
+#include "ui/windows/FormMessage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+
+using corvelle::Application;
+using corvelle::RunHandler;
+namespace setting = corvelle::setting;
+
+namespace {
+
+// Captions and results are plain text: a symbol such as "<b>" is shown as it is.
+QLabel *MakePlainLabel(const QString &name, QWidget *parent, const QRect &box, const QString &caption,
+                  const QFont &font)
+{
+    QLabel *label = corvelle::MakeLabel(name, caption, box, font, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("CalcForm"));
+    setWindowTitle(corvelle::ProgramTitle());
+    // Single fixed border and no title-bar buttons at all: Minimise and Exit
+    // are commands of the menu bar.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(corvelle::UiFont(11));
+    setToolTipDuration(-1);
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("ClientArea"));
+    m_client->setFixedSize(444, 248);
+    m_client->setAutoFillBackground(true);
+    m_client->setBackgroundRole(QPalette::Button);
+    setCentralWidget(m_client);
+
+    m_cues = new CuePlayer(this);
+    m_tray = new TrayController(*this);
+    m_defaults = new DefaultsMenu(*this);
+    m_updates = new UpdateMessages(*this);
+    m_numberFormat = corvelle::CurrentNumberFormat();
+
+    CreateControls();
+    CreateMenus();
+    ConnectHandlers();
+    mxWebUpdate1 = m_updates->CreateWebUpdate();
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(466, 248);
+
+    try {
+        FormCreate();
+    } catch (const std::exception &error) {
+        Application::ReportError(error);
+    }
+}
+
+TCalcForm::~TCalcForm()
+{
+    FormDestroy();
+}
+
+void TCalcForm::SetCompanions(TAboutBox *aboutBox, THelpBox *helpBox, Tform_Message *formMessage)
+{
+    m_aboutBox = aboutBox;
+    m_helpBox = helpBox;
+    m_formMessage = formMessage;
+    // Its activation tells the window to reset the display when it gets the
+    // focus back.
+    if (m_formMessage)
+        m_formMessage->installEventFilter(this);
+}
+
+void TCalcForm::CreateControls()
+{
+    using corvelle::UiFont;
+    QWidget *c = m_client;
+
+    // Flat controls first, in creation order: of two at the same place the
+    // later one lies on top. Edit fields and push buttons come last, above them.
+    Bevel1 = new QFrame(c);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Bevel1->setLineWidth(1);
+    Bevel1->setGeometry(144, 138, 289, 35);
+
+    auto makeFlat = [c](const QString &name, const QRect &box, const QString &caption,
+                        const QString &hint, const QFont &font) {
+        auto *button = new FlatButton(name, c);
+        button->SetCaption(caption);
+        button->setStatusTip(hint);
+        button->setAccessibleDescription(hint);
+        button->setFont(font);
+        button->setGeometry(box);
+        return button;
+    };
+
+    SpeedButtonPlusVAT =
+        makeFlat(QStringLiteral("SpeedButtonPlusVAT"), {145, 179, 90, 35}, QStringLiteral("&Tax"),
+                 QStringLiteral("Add the Tax on"), UiFont(16, true));
+    SpeedButtonPlusVAT->SetGlyph(QStringLiteral(":/pictures/plusvat.png"),
+                                 QStringLiteral(":/pictures/plusvat_disabled.png"));
+    SpeedButtonMinusVAT =
+        makeFlat(QStringLiteral("SpeedButtonMinusVAT"), {246, 179, 90, 35}, QStringLiteral("T&ax"),
+                 QStringLiteral("Take the Tax off"), UiFont(16, true));
+    SpeedButtonMinusVAT->SetGlyph(QStringLiteral(":/pictures/minusvat.png"),
+                                  QStringLiteral(":/pictures/minusvat_disabled.png"));
+    corvelle::SetTextColour(SpeedButtonMinusVAT, Qt::red);
+    SpeedButtonClear =
+        makeFlat(QStringLiteral("SpeedButtonClear"), {344, 179, 90, 35}, QStringLiteral("&Clear"),
+                 QStringLiteral("Clear Amounts"), UiFont(16, true));
+    SpeedButtonClear->SetGlyph(QStringLiteral(":/pictures/clear.png"),
+                               QStringLiteral(":/pictures/clear_disabled.png"));
+    // The one control of the window that shows its hint as a tooltip.
+    SpeedButtonClear->setToolTip(QStringLiteral("Clear Amounts"));
+
+    LabelVAT = MakePlainLabel(QStringLiteral("LabelVAT"), c, {150, 102, 25, 20}, QStringLiteral("Tax"),
+                         UiFont(16));
+    LabelNetAmount = MakePlainLabel(QStringLiteral("LabelNetAmount"), c, {150, 58, 68, 20},
+                               QStringLiteral("Sub Total"), UiFont(16));
+    Label5 = MakePlainLabel(QStringLiteral("Label5"), c, {150, 15, 174, 20},
+                       QStringLiteral("Tax Percentage Rate  @"), UiFont(16));
+
+    const QFont keyFont = UiFont(16, true);
+    SpeedButton5 = makeFlat(QStringLiteral("SpeedButton5"), {50, 50, 35, 35}, QStringLiteral("5"),
+                            QStringLiteral("Five"), keyFont);
+    SpeedButton7 = makeFlat(QStringLiteral("SpeedButton7"), {8, 8, 35, 35}, QStringLiteral("7"),
+                            QStringLiteral("Seven"), keyFont);
+    SpeedButton8 = makeFlat(QStringLiteral("SpeedButton8"), {50, 7, 35, 35}, QStringLiteral("8"),
+                            QStringLiteral("Eight"), keyFont);
+    SpeedButton9 = makeFlat(QStringLiteral("SpeedButton9"), {94, 7, 35, 35}, QStringLiteral("9"),
+                            QStringLiteral("Nine"), keyFont);
+    SpeedButton1 = makeFlat(QStringLiteral("SpeedButton1"), {8, 95, 35, 35}, QStringLiteral("1"),
+                            QStringLiteral("One"), keyFont);
+    SpeedButtonDot =
+        makeFlat(QStringLiteral("SpeedButtonDot"), {94, 138, 35, 35}, QStringLiteral("."),
+                 QStringLiteral("Decimal Point"), UiFont(21, true));
+    SpeedButton2 = makeFlat(QStringLiteral("SpeedButton2"), {50, 95, 35, 35}, QStringLiteral("2"),
+                            QStringLiteral("Two"), keyFont);
+    SpeedButton3 = makeFlat(QStringLiteral("SpeedButton3"), {94, 95, 35, 35}, QStringLiteral("3"),
+                            QStringLiteral("Three"), keyFont);
+    SpeedButton4 = makeFlat(QStringLiteral("SpeedButton4"), {8, 50, 35, 35}, QStringLiteral("4"),
+                            QStringLiteral("Four"), keyFont);
+    SpeedButton6 = makeFlat(QStringLiteral("SpeedButton6"), {94, 50, 35, 35}, QStringLiteral("6"),
+                            QStringLiteral("Six"), keyFont);
+    SpeedButton0 = makeFlat(QStringLiteral("SpeedButton0"), {8, 138, 76, 35}, QStringLiteral("0"),
+                            QStringLiteral("Zero"), keyFont);
+
+    LabelVATOutput = MakePlainLabel(QStringLiteral("LabelVATOutput"), c, {256, 102, 169, 22}, QString(),
+                               UiFont(16, true));
+    LabelVATOutput->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    LabelGrandTotal = MakePlainLabel(QStringLiteral("LabelGrandTotal"), c, {248, 146, 177, 23},
+                                QString(), UiFont(16, true));
+    LabelGrandTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    corvelle::SetTextColour(LabelGrandTotal, Qt::red);
+
+    BackSpace = makeFlat(QStringLiteral("BackSpace"), {8, 182, 121, 30}, QStringLiteral("Delete"),
+                         QStringLiteral("Delete last digit"), UiFont(13, true));
+
+    QFont totalFont = UiFont(16);
+    totalFont.setUnderline(true);
+    LabelTotal = MakePlainLabel(QStringLiteral("LabelTotal"), c, {150, 147, 117, 20},
+                           QStringLiteral("Sub/Grand Total"), totalFont);
+    corvelle::SetTextColour(LabelTotal, Qt::blue);
+
+    FindRateButton = makeFlat(QStringLiteral("FindRateButton"), {145, 179, 192, 35},
+                              QStringLiteral("&Calculate the Vat Rate"),
+                              QStringLiteral("Calculate the Vat Rate"), UiFont(13, true));
+    FindRateButton->SetGlyph(QStringLiteral(":/pictures/plusvat.png"),
+                             QStringLiteral(":/pictures/plusvat_disabled.png"));
+
+    // Labels of kind auto size themselves to their captions.
+    for (QLabel *label : {LabelVAT, LabelNetAmount, Label5, LabelTotal})
+        label->adjustSize();
+
+    EditVATRate = new FilterEdit(QStringLiteral("EditVATRate"), 6, c);
+    EditVATRate->setGeometry(336, 12, 96, 28);
+    EditVATRate->setFont(UiFont(16));
+    EditVATRate->setStatusTip(QStringLiteral("Input Rate & press Enter"));
+    EditVATRate->setAccessibleDescription(EditVATRate->statusTip());
+    EditVATRate->setFocusPolicy(Qt::ClickFocus);
+
+    StatusBar1 = new QStatusBar(c);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(0, 220, 444, 28);
+    StatusBar1->setFont(UiFont(13));
+    auto *panel0 =
+        new QLabel(corvelle::ProgramTitle() + QStringLiteral(" \u00b7 Mossgrove Software"), StatusBar1);
+    panel0->setObjectName(QStringLiteral("StatusBar1Panel0"));
+    panel0->setFixedWidth(234);
+    panel0->setAlignment(Qt::AlignCenter);
+    panel0->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto *panel1 = new QLabel(StatusBar1);
+    panel1->setObjectName(QStringLiteral("StatusBar1Panel1"));
+    panel1->setAlignment(Qt::AlignCenter);
+    panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusBar1->addWidget(panel0);
+    StatusBar1->addWidget(panel1, 1);
+
+    const QFont fieldFont = UiFont(16);
+    auto fieldPalette = [](QWidget *field) {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        return palette;
+    };
+    MemoInput = new FilterEdit(QStringLiteral("MemoInput"), 10, c);
+    MemoInput->setGeometry(328, 56, 104, 25);
+    MemoInput->setFont(fieldFont);
+    MemoInput->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    MemoInput->setPalette(fieldPalette(MemoInput));
+    MemoInput->setStatusTip(QStringLiteral("Enter Total Amount Here"));
+    MemoInput->setAccessibleDescription(MemoInput->statusTip());
+    MemoInput->setFocusPolicy(Qt::StrongFocus);
+
+    VATCover = new QPushButton(c);
+    VATCover->setObjectName(QStringLiteral("VATCover"));
+    VATCover->setGeometry(336, 12, 97, 28);
+    VATCover->setFont(UiFont(15, true));
+    VATCover->setStatusTip(QStringLiteral("Change VAT rate"));
+    VATCover->setAccessibleDescription(VATCover->statusTip());
+    VATCover->setCursor(Qt::PointingHandCursor);
+    VATCover->setFocusPolicy(Qt::ClickFocus);
+    VATCover->setAutoDefault(false);
+
+    VatInput = new FilterEdit(QStringLiteral("VatInput"), 10, c);
+    VatInput->setGeometry(328, 96, 104, 25);
+    VatInput->setFont(fieldFont);
+    VatInput->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    VatInput->setPalette(fieldPalette(VatInput));
+    VatInput->setStatusTip(QStringLiteral("Enter Tax Paid Here"));
+    VatInput->setAccessibleDescription(VatInput->statusTip());
+    VatInput->setFocusPolicy(Qt::StrongFocus);
+
+    // Tab order: the amount field, then the tax-paid field when it is shown.
+    setTabOrder(MemoInput, VatInput);
+
+    LabelVATOutput->setAccessibleDescription(LabelVAT->text());
+    LabelGrandTotal->setAccessibleDescription(LabelTotal->text());
+
+    // Alt+letter goes to the flat buttons in creation order, then the others.
+    m_acceleratorOrder = {SpeedButtonPlusVAT,
+                          SpeedButtonMinusVAT,
+                          SpeedButtonClear,
+                          SpeedButton5,
+                          SpeedButton7,
+                          SpeedButton8,
+                          SpeedButton9,
+                          SpeedButton1,
+                          SpeedButtonDot,
+                          SpeedButton2,
+                          SpeedButton3,
+                          SpeedButton4,
+                          SpeedButton6,
+                          SpeedButton0,
+                          BackSpace,
+                          FindRateButton,
+                          VATCover};
+}
+
+void TCalcForm::CreateMenus()
+{
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setNativeMenuBar(false);
+    setMenuBar(MainMenu1);
+
+    Exit1 = new MenuItem(QStringLiteral("Exit1"), QStringLiteral("E&xit"), this);
+    Minimize1 = new MenuItem(QStringLiteral("Minimize1"), QStringLiteral("Minimi&ze"), this);
+    MainMenu1->addAction(Exit1);
+    MainMenu1->addAction(Minimize1);
+
+    Mode1 = MainMenu1->addMenu(QStringLiteral("&Mode"));
+    Mode1->setObjectName(QStringLiteral("Mode1"));
+    StdVatCalcMode = new MenuItem(QStringLiteral("StdVatCalcMode"),
+                                  QStringLiteral("&Standard Vat Calculator Mode"), this);
+    FindVatRateMode = new MenuItem(QStringLiteral("FindVatRateMode"),
+                                   QStringLiteral("&Find out the Vat Rate Mode"), this);
+    Mode1->addAction(StdVatCalcMode);
+    Mode1->addAction(FindVatRateMode);
+
+    Default1 = MainMenu1->addMenu(QStringLiteral("&Defaults"));
+    Default1->setObjectName(QStringLiteral("Default1"));
+    // Captions hold the symbols as plain text; "&&" would be needed for an ampersand.
+    Sym1 = new MenuItem(QStringLiteral("Sym1"), QStringLiteral("\u00a3 - Pound"), this);
+    Sym2 = new MenuItem(QStringLiteral("Sym2"), QStringLiteral("$ - Dollar"), this);
+    Sym3 = new MenuItem(QStringLiteral("Sym3"), QStringLiteral("\u20ac - Euro"), this);
+    Sym4 = new MenuItem(QStringLiteral("Sym4"), QStringLiteral("Fr - Franc"), this);
+    Sym5 = new MenuItem(QStringLiteral("Sym5"), QStringLiteral("\u00a5 - Yen"), this);
+    Sym6 = new MenuItem(QStringLiteral("Sym6"), QStringLiteral("Bs - Bolivar"), this);
+    SoundOnOff = new MenuItem(QStringLiteral("SoundOnOff"), QStringLiteral("&Sound On"), this);
+    for (MenuItem *item : {Sym1, Sym2, Sym3, Sym4, Sym5, Sym6, SoundOnOff})
+        Default1->addAction(item);
+
+    Checkforupdates1 =
+        new MenuItem(QStringLiteral("Checkforupdates1"), QStringLiteral("Check for updates"), this);
+    MainMenu1->addAction(Checkforupdates1);
+
+    About1 = MainMenu1->addMenu(QStringLiteral("&Help"));
+    About1->setObjectName(QStringLiteral("About1"));
+    VatHelp1 = new MenuItem(QStringLiteral("VatHelp1"), QStringLiteral("Help"), this);
+    About2 = new MenuItem(QStringLiteral("About2"), QStringLiteral("&About"), this);
+    About1->addAction(VatHelp1);
+    About1->addAction(About2);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Restore1 = new MenuItem(QStringLiteral("Restore1"), QStringLiteral("Restore"), this);
+    About3 = new MenuItem(QStringLiteral("About3"), QStringLiteral("About"), this);
+    Exit2 = new MenuItem(QStringLiteral("Exit2"), QStringLiteral("Exit"), this);
+    PopupMenu1->addAction(Restore1);
+    PopupMenu1->addAction(About3);
+    PopupMenu1->addAction(Exit2);
+
+    // Highlighting a menu item shows its hint; no item has one, so browsing
+    // the menu empties the status bar's hint panel.
+    auto emptyHint = [](QAction *action) {
+        if (auto *app = Application::instance())
+            app->SetHint(action ? action->statusTip() : QString());
+    };
+    connect(MainMenu1, &QMenuBar::hovered, this, emptyHint);
+    for (QMenu *menu : {Mode1, Default1, About1})
+        connect(menu, &QMenu::hovered, this, emptyHint);
+}
+
+void TCalcForm::ConnectHandlers()
+{
+    const std::pair<FlatButton *, void (TCalcForm::*)()> clicks[] = {
+        {SpeedButton0, &TCalcForm::SpeedButton0Click},
+        {SpeedButton1, &TCalcForm::SpeedButton1Click},
+        {SpeedButton2, &TCalcForm::SpeedButton2Click},
+        {SpeedButton3, &TCalcForm::SpeedButton3Click},
+        {SpeedButton4, &TCalcForm::SpeedButton4Click},
+        {SpeedButton5, &TCalcForm::SpeedButton5Click},
+        {SpeedButton6, &TCalcForm::SpeedButton6Click},
+        {SpeedButton7, &TCalcForm::SpeedButton7Click},
+        {SpeedButton8, &TCalcForm::SpeedButton8Click},
+        {SpeedButton9, &TCalcForm::SpeedButton9Click},
+        {SpeedButtonDot, &TCalcForm::SpeedButtonDotClick},
+        {BackSpace, &TCalcForm::BackSpaceClick},
+        {SpeedButtonClear, &TCalcForm::SpeedButtonClearClick},
+        {SpeedButtonPlusVAT, &TCalcForm::SpeedButtonPlusVATClick},
+        {SpeedButtonMinusVAT, &TCalcForm::SpeedButtonMinusVATClick},
+        {FindRateButton, &TCalcForm::FindRateButtonClick},
+    };
+    for (const auto &[button, handler] : clicks) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler = handler] { RunHandler([&] { (this->*handler)(); }); });
+    }
+    connect(VATCover, &QAbstractButton::clicked, this,
+            [this] { RunHandler([this] { VATCoverClick(); }); });
+
+    MemoInput->OnKeyPress = [this](QChar &key) {
+        MemoInputKeyPress(key);
+    };
+    VatInput->OnKeyPress = [this](QChar &key) {
+        VatInputKeyPress(key);
+    };
+    EditVATRate->OnKeyPress = [this](QChar &key) {
+        EnterKeyPress(key);
+    };
+    // Text changed by the user; text set by the program runs its change
+    // handling through SetFieldText instead.
+    for (FilterEdit *field : {MemoInput, VatInput, EditVATRate}) {
+        connect(field, &QLineEdit::textChanged, this,
+                [this, field] { RunHandler([this, field] { ChangeHandled(field); }); });
+    }
+
+    Exit1->OnClick(this, [this] { Exit1Click(); });
+    Exit2->OnClick(this, [this] { Exit1Click(); });
+    Minimize1->OnClick(this, [this] { Minimize1Click(); });
+    Restore1->OnClick(this, [this] { Restore1Click(); });
+    About3->OnClick(this, [this] { About3Click(); });
+    StdVatCalcMode->OnClick(this, [this] { StdVatCalcModeClick(); });
+    FindVatRateMode->OnClick(this, [this] { FindVatRateModeClick(); });
+    for (MenuItem *item : {Sym1, Sym2, Sym3, Sym4, Sym5, Sym6})
+        item->OnClick(this, [this, item] { SelectSym(item); });
+    SoundOnOff->OnClick(this, [this] { SoundOnOffClick(); });
+    Checkforupdates1->OnClick(this, [this] { Checkforupdates1Click(); });
+    VatHelp1->OnClick(this, [this] { VatHelp1Click(); });
+    About2->OnClick(this, [this] { About2Click(); });
+
+    // The window sees every key of its own widgets first, for Alt+letter.
+    installEventFilter(this);
+    for (QWidget *widget : findChildren<QWidget *>())
+        widget->installEventFilter(this);
+}
+
+QLabel *TCalcForm::StatusPanel(int index) const
+{
+    return StatusBar1->findChild<QLabel *>(QStringLiteral("StatusBar1Panel%1").arg(index));
+}
+
+void TCalcForm::FormCreate()
+{
+    // Initial mode: only part of the standard mode is applied here.
+    VatInput->hide();
+    StdVatCalcMode->SetChecked(true);
+    FindRateButton->hide();
+
+    // Topmost, set before the window's native handle is taken below.
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+    m_tray->Setup();
+
+    // Key preview is implied: the window's own event filter sees every key
+    // first, and it defines no key handler of its own besides Alt+letter.
+    if (auto *app = Application::instance()) {
+        connect(app, &Application::hintChanged, this, &TCalcForm::DisplayHint);
+        app->StartHintTracking();
+    }
+
+    {
+        SettingsStore store;
+        SetFieldText(EditVATRate, store.ReadSettingText(setting::Section, setting::TaxRate,
+                                                        QStringLiteral("17.5")));
+        move(store.ReadSettingNumber(setting::Section, setting::Left, x()), y());
+        move(x(), store.ReadSettingNumber(setting::Section, setting::Top, y()));
+        SoundSetting = store.ReadSettingNumber(setting::Section, setting::Sound, 0);
+        MoneySymbol = store.ReadSettingText(setting::Section, setting::MoneySym, QString());
+    }
+
+    MarkDefaults();
+}
+
+void TCalcForm::FormActivate()
+{
+    ResetDisplay();
+}
+
+void TCalcForm::DisplayHint()
+{
+    if (auto *app = Application::instance())
+        StatusPanel(1)->setText(app->Hint());
+}
+
+void TCalcForm::PlayCue(const QString &name)
+{
+    m_cues->PlayCue(name);
+}
+
+void TCalcForm::SetFieldText(FilterEdit *field, const QString &text)
+{
+    if (field->text() == text)
+        return;
+    field->SetProgramText(text);
+    ChangeHandled(field);
+}
+
+void TCalcForm::ChangeHandled(FilterEdit *field)
+{
+    if (field == MemoInput)
+        MemoInputChange();
+    else if (field == VatInput)
+        VatInputChange();
+    else if (field == EditVATRate)
+        EditVATRateChange();
+}
+
+void TCalcForm::SetCaption(QLabel *label, const QString &caption)
+{
+    label->setText(caption);
+    label->adjustSize();
+    // The two result labels are described by the caption of their row.
+    if (label == LabelVAT)
+        LabelVATOutput->setAccessibleDescription(caption);
+    else if (label == LabelTotal)
+        LabelGrandTotal->setAccessibleDescription(caption);
+}
+
+QAbstractButton *TCalcForm::AcceleratorTarget(QChar ch) const
+{
+    if (ch.isNull())
+        return nullptr;
+    for (QAbstractButton *button : m_acceleratorOrder) {
+        const QChar marked = corvelle::AcceleratorChar(button->text());
+        if (!marked.isNull() && marked.toCaseFolded() == ch.toCaseFolded() && !button->isHidden())
+            return button;
+    }
+    return nullptr;
+}
+
+bool TCalcForm::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto type = event->type();
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        auto *key = static_cast<QKeyEvent *>(event);
+        const auto mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (widget && widget->window() == this && mods == Qt::AltModifier) {
+            QChar ch;
+            if (key->key() >= 0x20 && key->key() <= 0x7e)
+                ch = QChar(char16_t(key->key()));
+            else if (key->text().size() == 1)
+                ch = key->text().front();
+            if (QAbstractButton *button = AcceleratorTarget(ch)) {
+                // The buttons are offered the letter before the menu bar.
+                event->accept();
+                if (type == QEvent::KeyPress)
+                    button->click();
+                return true;
+            }
+        }
+    } else if (type == QEvent::WindowActivate && watched == m_formMessage) {
+        m_nonModalWindowHadFocus = true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TCalcForm::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        // Activation resets the display the first time the window gets the
+        // focus, and when the focus comes back from the checking window; not
+        // after a modal window or another program.
+        if (!m_everActivated || m_nonModalWindowHadFocus) {
+            m_everActivated = true;
+            m_nonModalWindowHadFocus = false;
+            RunHandler([this] { FormActivate(); });
+        }
+        break;
+    case QEvent::LocaleChange:
+        m_numberFormat = corvelle::CurrentNumberFormat();
+        break;
+    case QEvent::StatusTip:
+        // Hints go to the status bar through the application's hint text.
+        return true;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+void TCalcForm::closeEvent(QCloseEvent *event)
+{
+    // A close request from the desktop ends the program without the settings
+    // that Exit stores.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TCalcForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        if (auto *app = Application::instance())
+            emit app->minimized();
+    }
+}
+
+void TCalcForm::FormDestroy()
+{
+    m_tray->Remove();
+}

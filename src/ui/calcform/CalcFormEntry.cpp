@@ -1,0 +1,155 @@
+// Amount entry: the keypad, Delete, Clear, the key filter and the
+// leading-zero rule of the two amount fields.
+#include "ui/calcform/CalcForm.h"
+
+#include "core/calc/EntryRules.h"
+#include "ui/widgets/FilterEdit.h"
+#include "ui/widgets/MenuItem.h"
+
+#include <QLabel>
+
+void TCalcForm::InsertAmountChar(QChar ch)
+{
+    const QString text = MemoInput->text();
+    const int start =
+        MemoInput->hasSelectedText() ? MemoInput->selectionStart() : MemoInput->cursorPosition();
+    const int length = int(MemoInput->selectedText().size());
+    if (text.size() >= 10)
+        return;
+    QString result = text;
+    result.remove(start, length);
+    result.insert(start, ch);
+    SetFieldText(MemoInput, result);
+    MemoInput->setCursorPosition(std::min(start + 1, int(MemoInput->text().size())));
+}
+
+void TCalcForm::DigitClick(QChar digit)
+{
+    if (SoundOnOff->Checked())
+        PlayCue(QStringLiteral("buttons"));
+    InsertAmountChar(digit);
+    MemoInput->setFocus();
+}
+
+void TCalcForm::SpeedButton0Click()
+{
+    DigitClick(QLatin1Char('0'));
+}
+void TCalcForm::SpeedButton1Click()
+{
+    DigitClick(QLatin1Char('1'));
+}
+void TCalcForm::SpeedButton2Click()
+{
+    DigitClick(QLatin1Char('2'));
+}
+void TCalcForm::SpeedButton3Click()
+{
+    DigitClick(QLatin1Char('3'));
+}
+void TCalcForm::SpeedButton4Click()
+{
+    DigitClick(QLatin1Char('4'));
+}
+void TCalcForm::SpeedButton5Click()
+{
+    DigitClick(QLatin1Char('5'));
+}
+void TCalcForm::SpeedButton6Click()
+{
+    DigitClick(QLatin1Char('6'));
+}
+void TCalcForm::SpeedButton7Click()
+{
+    DigitClick(QLatin1Char('7'));
+}
+void TCalcForm::SpeedButton8Click()
+{
+    DigitClick(QLatin1Char('8'));
+}
+void TCalcForm::SpeedButton9Click()
+{
+    DigitClick(QLatin1Char('9'));
+}
+
+void TCalcForm::SpeedButtonDotClick()
+{
+    if (SoundOnOff->Checked())
+        PlayCue(QStringLiteral("buttons"));
+    if (!MemoInput->text().contains(QLatin1Char('.')))
+        InsertAmountChar(QLatin1Char('.'));
+    MemoInput->setFocus();
+}
+
+void TCalcForm::BackSpaceClick()
+{
+    if (SoundOnOff->Checked())
+        PlayCue(QStringLiteral("buttons"));
+    const int caret = MemoInput->cursorPosition();
+    QString text = MemoInput->text();
+    text.chop(1);
+    SetFieldText(MemoInput, text);
+    MemoInput->setCursorPosition(std::min(caret + 1, int(MemoInput->text().size())));
+    MemoInput->setFocus();
+}
+
+void TCalcForm::SpeedButtonClearClick()
+{
+    if (StdVatCalcMode->Checked())
+        SetCaption(LabelTotal, QStringLiteral("Sub/Grand Total"));
+    if (FindVatRateMode->Checked())
+        SetCaption(LabelTotal, QStringLiteral("Tax%"));
+    PlayCue(QStringLiteral("clean"));
+    LabelVATOutput->clear();
+    LabelGrandTotal->clear();
+    SetFieldText(MemoInput, QString());
+    SetFieldText(VatInput, QString());
+    SetCaption(LabelVAT, QStringLiteral("Tax"));
+    SetCaption(LabelNetAmount, QStringLiteral("Amount"));
+    MemoInput->setFocus();
+}
+
+void TCalcForm::MemoInputKeyPress(QChar &key)
+{
+    if (!corvelle::AmountCharPasses(key, MemoInput->text()))
+        key = QChar();
+}
+
+void TCalcForm::VatInputKeyPress(QChar &key)
+{
+    if (!corvelle::AmountCharPasses(key, VatInput->text()))
+        key = QChar();
+}
+
+// Leading-zero rule. Setting the shortened text is itself a change, so the
+// rule runs again, nested, until the text no longer starts with a zero; the
+// outermost run places the caret last.
+static void DropLeadingZero(TCalcForm *form, FilterEdit *field)
+{
+    const QString text = field->text();
+    if (text.size() > 1 && text.front() == QLatin1Char('0')) {
+        const int caret = field->cursorPosition();
+        form->SetFieldText(field, text.mid(1));
+        field->setCursorPosition(std::max(caret - 1, 0));
+    }
+}
+
+void TCalcForm::MemoInputChange()
+{
+    DropLeadingZero(this, MemoInput);
+}
+
+void TCalcForm::VatInputChange()
+{
+    DropLeadingZero(this, VatInput);
+}
+
+void TCalcForm::ResetDisplay()
+{
+    SetFieldText(MemoInput, QString());
+    LabelVATOutput->clear();
+    LabelGrandTotal->clear();
+    SetCaption(LabelVAT, QStringLiteral("Tax"));
+    SetCaption(LabelTotal, QStringLiteral("Sub/Grand Total"));
+    SetCaption(LabelNetAmount, QStringLiteral("Amount"));
+}

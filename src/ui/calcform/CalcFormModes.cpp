@@ -1,0 +1,49 @@
+// The two calculator modes. A mode is nothing but a set of control settings;
+// the check marks of the two Mode items are the only record of it.
+#include "ui/calcform/CalcForm.h"
+
+#include "ui/widgets/FilterEdit.h"
+#include "ui/widgets/FlatButton.h"
+#include "ui/app/Fonts.h"
+#include "ui/widgets/MenuItem.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+void TCalcForm::StdVatCalcModeClick()
+{
+    QFont font = Label5->font();
+    font.setBold(false);
+    font.setPixelSize(16);
+    Label5->setFont(font);
+    SetCaption(LabelTotal, QStringLiteral("Sub/Grand Total"));
+    SetCaption(LabelVAT, QStringLiteral("Tax"));
+    SetCaption(LabelNetAmount, QStringLiteral("Amount"));
+    VatInput->hide();
+    StdVatCalcMode->SetChecked(true);
+    FindVatRateMode->SetChecked(false);
+    FindRateButton->hide();
+    SetCaption(Label5, QStringLiteral("Tax Percentage Rate @"));
+    VATCover->show();
+    EditVATRate->show();
+    // The cover lies over the field whatever their showing order.
+    VATCover->raise();
+}
+
+void TCalcForm::FindVatRateModeClick()
+{
+    QFont font = Label5->font();
+    font.setBold(true);
+    font.setPixelSize(15);
+    Label5->setFont(font);
+    SetCaption(Label5, QStringLiteral("Find the Vat Percentage Rate Mode"));
+    SetCaption(LabelTotal, QStringLiteral("Tax %"));
+    SetCaption(LabelVAT, QStringLiteral("Tax Paid"));
+    SetCaption(LabelNetAmount, QStringLiteral("Amount paid with Vat"));
+    VatInput->show();
+    StdVatCalcMode->SetChecked(false);
+    FindVatRateMode->SetChecked(true);
+    VATCover->hide();
+    EditVATRate->hide();
+    FindRateButton->show();
+}

@@ -1,0 +1,41 @@
+// The tax-rate field and the cover button that lies over it.
+#include "ui/calcform/CalcForm.h"
+
+#include "core/calc/EntryRules.h"
+#include "ui/widgets/FilterEdit.h"
+#include "core/settings/SettingNames.h"
+#include "core/settings/SettingsStore.h"
+
+#include <QPushButton>
+
+void TCalcForm::VATCoverClick()
+{
+    VATCover->hide();
+    // A field given the focus by the program selects its whole text, so the
+    // first digit typed replaces the old rate.
+    EditVATRate->setFocus(Qt::OtherFocusReason);
+    EditVATRate->selectAll();
+}
+
+void TCalcForm::EnterKeyPress(QChar &key)
+{
+    if (key == QChar(13)) {
+        key = QChar();
+        MemoInput->setFocus();
+        VATCover->show();
+        return;
+    }
+    // Otherwise the rate takes what an amount takes.
+    if (!corvelle::AmountCharPasses(key, EditVATRate->text()))
+        key = QChar();
+}
+
+void TCalcForm::EditVATRateChange()
+{
+    VATCover->setText(EditVATRate->text() + QStringLiteral(" &%"));
+    // The "%" is the cover's accelerator; the window offers Alt+% itself.
+    VATCover->setShortcut(QKeySequence());
+    SettingsStore store;
+    store.WriteSettingText(corvelle::setting::Section, corvelle::setting::TaxRate,
+                           corvelle::FilterRateText(EditVATRate->text()));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+// A one-line field whose typed characters pass through a key handler first:
+// the handler may replace the character with the null character, and the
+// field then ignores the key press. Its length limit acts on what the user
+// types or pastes, never on text the program sets.
+class FilterEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    FilterEdit(const QString &objectName, int limit, QWidget *parent);
+
+    std::function<void(QChar &)> OnKeyPress;
+
+    // Sets the text without cutting it to the limit and without signals; the
+    // caller runs the change handling.
+    void SetProgramText(const QString &text);
+
+    // The character a key press types, or a null character for keys that type
+    // none (arrows, Delete, function keys).
+    static QChar TypedChar(const QKeyEvent *event);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void TextSet();
+    int m_limit;
+};

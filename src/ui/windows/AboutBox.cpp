@@ -1,0 +1,183 @@
+#include "ui/windows/AboutBox.h"
+
+#include "ui/app/Fonts.h"
+#include "ui/widgets/WidgetHelpers.h"
+#include "ui/windows/UrlLabel.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <qdrawutil.h>
+
+namespace {
+
+// A panel framed by up to two bevels, the outer one drawn first.
+class BevelPanel : public QFrame
+{
+public:
+    enum class Bevel { None, Raised, Lowered };
+
+    BevelPanel(Bevel outer, Bevel inner, int width, QWidget *parent)
+        : QFrame(parent), m_outer(outer), m_inner(inner), m_width(width)
+    {
+        const int frame = (outer == Bevel::None ? 0 : width) + (inner == Bevel::None ? 0 : width);
+        setContentsMargins(frame, frame, frame, frame);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QRect r = rect();
+        for (Bevel bevel : {m_outer, m_inner}) {
+            if (bevel == Bevel::None)
+                continue;
+            qDrawShadePanel(&painter, r, palette(), bevel == Bevel::Lowered, m_width);
+            r.adjust(m_width, m_width, -m_width, -m_width);
+        }
+    }
+
+private:
+    Bevel m_outer;
+    Bevel m_inner;
+    int m_width;
+};
+
+QLabel *MakeLabel(const char *name, const QString &text, const QRect &geometry, const QFont &font,
+                  QWidget *parent)
+{
+    return corvelle::MakeLabel(QString::fromLatin1(name), text, geometry, font, parent);
+}
+
+// The link addresses are ours and may be wider than the box designed for
+// them: the box then grows about its centre so the address is never cut off.
+void FitAroundCentre(QLabel *label, const QRect &designed)
+{
+    const int textWidth = label->sizeHint().width();
+    if (textWidth <= designed.width()) {
+        label->setGeometry(designed);
+        return;
+    }
+    QRect fitted(0, designed.top(), textWidth, designed.height());
+    fitted.moveCenter(QPoint(designed.center().x(), designed.center().y()));
+    label->setGeometry(fitted);
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    using corvelle::UiFont;
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About the Author & Program"));
+    setFixedSize(444, 269);
+    setFont(UiFont(11));
+
+    using Bevel = BevelPanel::Bevel;
+    Panel1 = new BevelPanel(Bevel::None, Bevel::Lowered, 3, this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(14, 8, 414, 208);
+
+    Label3 = MakeLabel("Label3", QStringLiteral("Corvelle v3.0"), QRect(91, 5, 233, 25),
+                       UiFont(19, true), Panel1);
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    corvelle::SetTextColour(Label3, Qt::blue);
+
+    Panel2 = new BevelPanel(Bevel::Raised, Bevel::Lowered, 2, Panel1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(60, 32, 285, 53);
+    Label2 = MakeLabel("Label2",
+                       QStringLiteral("Corvelle v3.0 is Freeware\nA Sales Tax (VAT) Calculator"),
+                       QRect(4, 4, 277, 45), UiFont(13, true), Panel2);
+    Label2->setAlignment(Qt::AlignCenter);
+
+    Comments1 = MakeLabel("Comments1",
+                          QStringLiteral("Written in C++ with the Qt toolkit. Comments and "
+                                         "suggestions are welcome at the address below."),
+                          QRect(25, 86, 353, 41), UiFont(13, true), Panel1);
+    Comments1->setAlignment(Qt::AlignCenter);
+    Comments1->setWordWrap(true);
+
+    Panel3 = new BevelPanel(Bevel::Raised, Bevel::Lowered, 2, Panel1);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setGeometry(84, 128, 237, 46);
+
+    Image2 = MakeLabel("Image2", QString(), QRect(15, 8, 32, 32), font(), Panel3);
+    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image2->setPixmap(QPixmap(QStringLiteral(":/pictures/email.png")));
+
+    JDUrlLabel1 = new TJDUrlLabel(Panel3);
+    JDUrlLabel1->setObjectName(QStringLiteral("JDUrlLabel1"));
+    JDUrlLabel1->setText(corvelle::SupportMailAddress());
+    JDUrlLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    JDUrlLabel1->setFont(corvelle::TahomaFont(16));
+    JDUrlLabel1->SetShowUrlHint(true);
+    JDUrlLabel1->SetLink(corvelle::RegistrationMailLink());
+    FitAroundCentre(JDUrlLabel1, QRect(56, 12, 167, 19));
+
+    Label1 = MakeLabel("Label1", QStringLiteral("Visit my Web Site at :-"), QRect(35, 180, 154, 20),
+                       UiFont(16), Panel1);
+    corvelle::SetTextColour(Label1, Qt::blue);
+    Label1->adjustSize();
+
+    JDUrlLabel2 = new TJDUrlLabel(Panel1);
+    JDUrlLabel2->setObjectName(QStringLiteral("JDUrlLabel2"));
+    JDUrlLabel2->setText(QStringLiteral("http://") + corvelle::MakerWebSite());
+    JDUrlLabel2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    JDUrlLabel2->setFont(corvelle::TahomaFont(16));
+    JDUrlLabel2->SetShowUrlHint(false);
+    JDUrlLabel2->SetLink(corvelle::WebSiteLink());
+    JDUrlLabel2->setToolTip(QStringLiteral(" Please sign my Guestbook "));
+    JDUrlLabel2->setStatusTip(QStringLiteral(" Please sign my Guestbook "));
+    FitAroundCentre(JDUrlLabel2, QRect(195, 180, 185, 19));
+
+    for (TJDUrlLabel *link : {JDUrlLabel1, JDUrlLabel2}) {
+        link->SetFontColor(Qt::red);
+        link->SetActiveColor(Qt::red);
+        link->SetInactiveColor(Qt::blue);
+        link->SetDetectMouse(true);
+        link->SetUnderlineOnEnter(true);
+    }
+
+    SpeedButton1 = new QPushButton(QStringLiteral("&Ok"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setGeometry(185, 223, 73, 36);
+    QIcon tick(QStringLiteral(":/pictures/tick.png"));
+    tick.addFile(QStringLiteral(":/pictures/tick_disabled.png"), QSize(), QIcon::Disabled);
+    SpeedButton1->setIcon(tick);
+    SpeedButton1->setIconSize(QSize(16, 16));
+    SpeedButton1->setCursor(Qt::PointingHandCursor);
+    // Like a speed button it never takes the focus, so Enter and Space do
+    // not press it; its Alt+O does.
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setAutoDefault(false);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TAboutBox::SpeedButton1Click);
+
+    Image1 = MakeLabel("Image1", QString(), QRect(322, 220, 47, 40), font(), this);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/flag.png")));
+    Image1->setToolTip(QStringLiteral(" Rule Britannia "));
+    Image1->setStatusTip(QStringLiteral(" Rule Britannia "));
+
+    StaticText3 = MakeLabel("StaticText3", QStringLiteral("Made in England"),
+                            QRect(18, 230, 143, 28), UiFont(16, true), this);
+    StaticText3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void TAboutBox::SpeedButton1Click()
+{
+    close();
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent *event)
+{
+    // No button of this window is a Cancel button, so Escape closes nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,156 @@
+#include "ui/windows/HelpBox.h"
+
+#include "ui/app/Fonts.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <functional>
+
+namespace {
+
+// The instructions box: a press of any mouse button in it is reported once
+// the box has handled the press itself (and so taken the focus). Like a
+// multi-line edit field it keeps Enter to itself, so Enter typed in it does
+// not reach the window's button.
+class HelpMemo : public QTextEdit
+{
+public:
+    using QTextEdit::QTextEdit;
+    std::function<void()> onMouseDown;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        QTextEdit::mousePressEvent(event);
+        if (onMouseDown)
+            onMouseDown();
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QTextEdit::keyPressEvent(event);
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            event->accept();
+    }
+};
+
+} // namespace
+
+QStringList THelpBox::HelpLines()
+{
+    return {
+        QStringLiteral("INSTRUCTIONS ON USING CORVELLE"),
+        QString(91, QLatin1Char('-')),
+        QStringLiteral("I write these applications in my spare time as a hobby, I am self taught "
+                       "and learning "),
+        QStringLiteral("all the time from the Internet, books and magazines."),
+        QString(),
+        QStringLiteral("Use the mouse on the number buttons or the keyboard to enter the amount. "
+                       "Click"),
+        QStringLiteral("on the Plus Tax button to add Tax to the Sub Total, or click on the Minus "
+                       "Tax"),
+        QStringLiteral("button to deduct Tax from the Grand Total. The Clear button wipes out the"),
+        QStringLiteral("amounts."),
+        QString(),
+        QStringLiteral("The percentage rate can be changed and stored at any time. The screen "
+                       "position"),
+        QStringLiteral("can also be saved at any point. The optional sound can be turned on and "
+                       "off."),
+        QString(),
+        QStringLiteral("At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen "
+                       "or"),
+        QStringLiteral("Bolivar. Let me know if you want your country included."),
+        QString(),
+        QStringLiteral("The maximum input is 10 digits including the decimal point."),
+        QString(),
+        QStringLiteral("New to this version is by request of users, with version 3.0 you can now "
+                       "find out"),
+        QStringLiteral("how much the Vat Rate is when you know the total purchase prise including "
+                       "the"),
+        QStringLiteral("tax you simply enter the total amount paid and how much tax was paid the "
+                       "it now"),
+        QStringLiteral("gives you the Vat Percentage Rate."),
+    };
+}
+
+THelpBox::THelpBox(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("HelpBox"));
+    setWindowTitle(QStringLiteral("Help"));
+    setFixedSize(444, 269);
+    setFont(corvelle::UiFont(11));
+
+    auto *memo = new HelpMemo(this);
+    Memo1 = memo;
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(12, 8, 420, 218);
+    Memo1->setFont(corvelle::UiFont(11));
+    QPalette memoColours = Memo1->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        memoColours.setColor(group, QPalette::Base, QColor(0, 128, 0));
+        memoColours.setColor(group, QPalette::Text, Qt::white);
+    }
+    Memo1->setPalette(memoColours);
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setPlainText(HelpLines().join(QLatin1Char('\n')));
+    QTextCursor all(Memo1->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
+    Memo1->moveCursor(QTextCursor::Start);
+    Memo1->viewport()->setCursor(Qt::ArrowCursor);
+    memo->onMouseDown = [this] {
+        Memo1MouseDown();
+    };
+
+    CloseButton = new QPushButton(QStringLiteral("Return to Program"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setGeometry(155, 232, 128, 28);
+    CloseButton->setIcon(QIcon(QStringLiteral(":/pictures/close.png")));
+    CloseButton->setCursor(Qt::PointingHandCursor);
+    CloseButton->setFocusPolicy(Qt::StrongFocus);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+
+    setTabOrder(Memo1, CloseButton);
+}
+
+void THelpBox::FormActivate()
+{
+    CloseButton->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void THelpBox::Memo1MouseDown()
+{
+    CloseButton->setFocus(Qt::MouseFocusReason);
+}
+
+bool THelpBox::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return handled;
+}
+
+void THelpBox::keyPressEvent(QKeyEvent *event)
+{
+    // No button of this window is a Cancel button, so Escape closes nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

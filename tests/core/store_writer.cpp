@@ -1,0 +1,90 @@
+// Writes settings through SettingsStore from a process of its own, for the
+// tests that run several instances at once or kill one in the middle of a write.
+//   store_writer spin          writes "TaxRate" over and over (values from
+//                              SpinValue); prints "ready" after the first write
+//   store_writer loop P N      writes the values P-0 ... P-(N-1), one store each
+//   store_writer serve         keeps one store open; each line "NAME VALUE" read
+//                              from stdin is written and answered with "ok" or
+//                              "error: MESSAGE"
+#include "core/calc/Errors.h"
+#include "core/settings/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+const QString kSection = QStringLiteral("Corvelle");
+
+// Round i's value: i, a run of i % 64 "x", and i again, so that a reader can
+// tell a whole value from a part of one.
+QString SpinValue(quint64 i)
+{
+    return QStringLiteral("%1:%2:%1").arg(i).arg(QString(static_cast<qsizetype>(i % 64), u'x'));
+}
+
+void say(const QString &line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+int spin()
+{
+    for (quint64 i = 0;; ++i) {
+        SettingsStore store;
+        store.WriteSettingText(kSection, QStringLiteral("TaxRate"), SpinValue(i));
+        if (i == 0)
+            say(QStringLiteral("ready"));
+    }
+}
+
+int loop(const QString &prefix, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        SettingsStore store;
+        store.WriteSettingNumber(kSection, QStringLiteral("%1-%2").arg(prefix).arg(i), i);
+    }
+    return 0;
+}
+
+int serve()
+{
+    SettingsStore store;
+    QTextStream in(stdin);
+    QString line;
+    while (in.readLineInto(&line)) {
+        const QString name = line.section(u' ', 0, 0);
+        try {
+            store.WriteSettingText(kSection, name, line.section(u' ', 1));
+            say(QStringLiteral("ok"));
+        } catch (const corvelle::Error &e) {
+            say(QStringLiteral("error: ") + e.message());
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    try {
+        if (args.size() == 2 && args[1] == u"spin")
+            return spin();
+        if (args.size() == 4 && args[1] == u"loop")
+            return loop(args[2], args[3].toInt());
+        if (args.size() == 2 && args[1] == u"serve")
+            return serve();
+    } catch (const corvelle::Error &e) {
+        say(QStringLiteral("error: ") + e.message());
+        return 1;
+    }
+    say(QStringLiteral("usage: store_writer spin | loop PREFIX COUNT | serve"));
+    return 2;
+}

@@ -1,0 +1,542 @@
+#include "core/update/DownloadFile.h"
+#include "core/update/HttpTransfer.h"
+#include "core/update/Signature.h"
+
+#include "support/UpdateTestSupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <stdexcept>
+
+using namespace corvelle::update;
+using corvelle::test::HttpReply;
+using corvelle::test::HttpTestServer;
+using corvelle::test::TestSigningKey;
+
+namespace {
+
+struct Progress
+{
+    QList<QPair<qint64, qint64>> calls;
+    BlockHandler Handler()
+    {
+        return [this](qint64 total, qint64 received) {
+            calls.append({total, received});
+        };
+    }
+};
+
+} // namespace
+
+class TestHttpDownload : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void requestUrl_data();
+    void requestUrl();
+    void exactRequestBytes();
+    void throughProxy();
+    void pages_data();
+    void pages();
+    void files_data();
+    void files();
+    void failedWriteFailsTheFile();
+    void handlerErrorLeavesTheTransfer();
+    void slowHandlerIsNoStall();
+    void deadServers_data();
+    void deadServers();
+
+    void signature_data();
+    void signature();
+
+    void downloadFileIsCreatedNew();
+    void downloadFileReplaceRemovesLinkNotTarget();
+    void downloadFileNeedsPrivateFolder();
+    void downloadFileRemoveOnlyOwnFile();
+    void userTempFolder();
+
+private:
+    HttpOptions Options() const
+    {
+        HttpOptions options;
+        options.baseUrl = m_server.Url(QStringLiteral("/update.htm"));
+        options.connectTimeoutMs = 2000;
+        options.stallTimeoutMs = 1000;
+        return options;
+    }
+
+    HttpTestServer m_server;
+};
+
+void TestHttpDownload::initTestCase()
+{
+    QVERIFY(m_server.IsListening());
+    for (const char *name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
+                             "ALL_PROXY", "no_proxy", "NO_PROXY"})
+        qunsetenv(name);
+}
+
+void TestHttpDownload::requestUrl_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("baseUrl");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("url");
+
+    QTest::newRow("default port") << "http://www.m.example/u.htm"
+                                  << "" << 80 << "http://www.m.example:80/u.htm";
+    QTest::newRow("HTTPPort applies") << "www.m.example/u.htm"
+                                      << "" << 8080 << "http://www.m.example:8080/u.htm";
+    QTest::newRow("explicit port wins") << "http://h:81/u.htm"
+                                        << "" << 80 << "http://h:81/u.htm";
+    QTest::newRow("bare path uses the page's server")
+        << "/files/u.exe"
+        << "http://pages.example:81/x/update.htm" << 80 << "http://pages.example:81/files/u.exe";
+    QTest::newRow("bare path, base without scheme")
+        << "/u.exe"
+        << "pages.example/update.htm" << 80 << "http://pages.example:80/u.exe";
+    QTest::newRow("https used as it is") << "https://h/u.exe"
+                                         << "" << 80 << "https://h/u.exe";
+    QTest::newRow("bare path from https page") << "/u.exe"
+                                               << "https://h/update.htm" << 80 << "https://h/u.exe";
+    QTest::newRow("no path") << "http://h"
+                             << "" << 80 << "http://h:80/";
+    QTest::newRow("spaces and non-ASCII encoded") << QString::fromUtf8("h/my file\xc3\xa9.exe")
+                                                  << "" << 80 << "http://h:80/my%20file%C3%A9.exe";
+    QTest::newRow("IPv6 host") << "http://[::1]:81/p"
+                               << "" << 80 << "http://[::1]:81/p";
+    QTest::newRow("user part refused") << "http://u@evil.example/p"
+                                       << "" << 80 << "";
+    QTest::newRow("other scheme refused") << "ftp://h/p"
+                                          << "" << 80 << "";
+    QTest::newRow("no host anywhere") << "/p"
+                                      << "" << 80 << "";
+}
+
+void TestHttpDownload::requestUrl()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, baseUrl);
+    QFETCH(int, port);
+    QFETCH(QString, url);
+    HttpOptions options;
+    options.baseUrl = baseUrl;
+    options.port = port;
+    QCOMPARE(RequestUrl(address, options), url);
+}
+
+void TestHttpDownload::exactRequestBytes()
+{
+    m_server.SetReply("/corvelle/update.htm", HttpReply::Page("<html></html>"));
+    m_server.SetReply("/files/setup.exe", HttpReply::File("MZ"));
+    m_server.ClearRequests();
+
+    QVERIFY(GetPage(m_server.Url("/corvelle/update.htm"), Options(), {}));
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QVERIFY(GetFile("/files/setup.exe", Options(), out, {}));
+
+    const QByteArray host = m_server.HostPort().toLatin1();
+    const QList<QByteArray> expected{
+        "GET /corvelle/update.htm HTTP/1.0\r\nHost: " + host +
+            "\r\nUser-Agent: TmxWebUpdate\r\nAccept: */*\r\nPragma: no-cache\r\n"
+            "Cache-Control: no-cache\r\n\r\n",
+        "GET /files/setup.exe HTTP/1.0\r\nHost: " + host +
+            "\r\nUser-Agent: TmxWebUpdate\r\nAccept: */*\r\nPragma: no-cache\r\n"
+            "Cache-Control: no-cache\r\n\r\n",
+    };
+    QCOMPARE(m_server.Requests(), expected);
+}
+
+void TestHttpDownload::throughProxy()
+{
+    // The system's proxy setting is followed: the request for a host that does
+    // not even exist goes to the proxy, which answers it.
+    m_server.SetReply("http://www.mossgrove.example/corvelle/update.htm",
+                      HttpReply::Page("from the proxy"));
+    m_server.ClearRequests();
+    qputenv("http_proxy", m_server.Url("/").toLatin1());
+    const auto page = GetPage("http://www.mossgrove.example/corvelle/update.htm", Options(), {});
+    qunsetenv("http_proxy");
+
+    QCOMPARE(page.value_or("failed"), "from the proxy");
+    const QList<QByteArray> requests = m_server.Requests();
+    QCOMPARE(requests.size(), 1);
+    QVERIFY2(
+        requests[0].startsWith("GET http://www.mossgrove.example/corvelle/update.htm HTTP/1.0\r\n"
+                               "Host: www.mossgrove.example\r\n"),
+        requests[0].constData());
+    QVERIFY(!requests[0].contains("Proxy-Connection"));
+}
+
+void TestHttpDownload::pages_data()
+{
+    QTest::addColumn<HttpReply>("reply");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("ok");
+
+    HttpReply blocks = HttpReply::Page("");
+    blocks.blocks = {"<html>", "<body>", "</body></html>"};
+    blocks.head = "HTTP/1.0 200 OK\r\nContent-Length: 25\r\n\r\n";
+    blocks.pauseMs = 30;
+    QTest::newRow("in blocks") << blocks << MaxPageSize << true;
+
+    HttpReply noLength;
+    noLength.head = "HTTP/1.0 200 OK\r\n\r\n";
+    noLength.blocks = {"page"};
+    QTest::newRow("no length announced") << noLength << MaxPageSize << true;
+
+    HttpReply notFound = noLength;
+    notFound.head = "HTTP/1.0 404 Not Found\r\n\r\n";
+    QTest::newRow("status not examined") << notFound << MaxPageSize << true;
+
+    HttpReply shortPage = HttpReply::File("part", 100);
+    QTest::newRow("shorter than announced still a page") << shortPage << MaxPageSize << true;
+
+    QTest::newRow("nothing received") << HttpReply::Page("") << MaxPageSize << false;
+    QTest::newRow("exactly at the bound")
+        << HttpReply::Page(QByteArray(MaxPageSize, 'x')) << MaxPageSize << true;
+    QTest::newRow("one byte over the bound")
+        << HttpReply::Page(QByteArray(MaxPageSize + 1, 'x')) << MaxPageSize << false;
+    HttpReply overUnannounced = noLength;
+    overUnannounced.blocks = {QByteArray(600 * 1024, 'x'), QByteArray(600 * 1024, 'y')};
+    QTest::newRow("over the bound, no length") << overUnannounced << MaxPageSize << false;
+}
+
+void TestHttpDownload::pages()
+{
+    QFETCH(HttpReply, reply);
+    QFETCH(qint64, limit);
+    QFETCH(bool, ok);
+    m_server.SetReply("/page.htm", reply);
+    Progress progress;
+
+    const auto page = GetPage(m_server.Url("/page.htm"), Options(), progress.Handler(), limit);
+
+    QCOMPARE(page.has_value(), ok);
+    if (!ok)
+        return;
+    QCOMPARE(*page, reply.blocks.join());
+    // Told after every block, with the announced length and the growing count.
+    QVERIFY(!progress.calls.isEmpty());
+    QCOMPARE(progress.calls.last().second, page->size());
+    qint64 announced = 0;
+    if (const qsizetype at = reply.head.indexOf("Content-Length: "); at >= 0)
+        announced = reply.head.mid(at + 16, reply.head.indexOf('\r', at) - at - 16).toLongLong();
+    for (qsizetype i = 0; i < progress.calls.size(); ++i) {
+        QCOMPARE(progress.calls[i].first, announced);
+        if (i > 0)
+            QVERIFY(progress.calls[i].second > progress.calls[i - 1].second);
+    }
+    if (reply.pauseMs > 0)
+        QVERIFY(progress.calls.size() >= reply.blocks.size());
+}
+
+void TestHttpDownload::files_data()
+{
+    QTest::addColumn<HttpReply>("reply");
+    QTest::addColumn<bool>("ok");
+
+    HttpReply blocks = HttpReply::File("");
+    blocks.head = "HTTP/1.0 200 OK\r\nContent-Length: 12\r\n\r\n";
+    blocks.blocks = {"0123", "4567", "89ab"};
+    blocks.pauseMs = 30;
+    QTest::newRow("length announced, in blocks") << blocks << true;
+    HttpReply lowerCase = HttpReply::File("");
+    lowerCase.head = "HTTP/1.1 200 OK\r\ncontent-length:  3\r\n\r\n";
+    lowerCase.blocks = {"abc"};
+    QTest::newRow("header name in any case") << lowerCase << true;
+    QTest::newRow("no length announced") << HttpReply::File("MZ data", -1) << false;
+    QTest::newRow("fewer bytes than announced") << HttpReply::File("MZ data", 10) << false;
+    QTest::newRow("more bytes than announced") << HttpReply::File("MZ data", 3) << false;
+    QTest::newRow("length not a number") << HttpReply::File("", -1) << false;
+    HttpReply badLength = HttpReply::File("abc", -1);
+    badLength.head = "HTTP/1.0 200 OK\r\nContent-Length: 3x\r\n\r\n";
+    QTest::newRow("length not a number") << badLength << false;
+}
+
+void TestHttpDownload::files()
+{
+    QFETCH(HttpReply, reply);
+    QFETCH(bool, ok);
+    m_server.SetReply("/file.exe", reply);
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    Progress progress;
+
+    QCOMPARE(GetFile(m_server.Url("/file.exe"), Options(), out, progress.Handler()), ok);
+
+    if (ok) {
+        QCOMPARE(out.data(), reply.blocks.join());
+        QCOMPARE(progress.calls.last(), qMakePair(out.data().size(), out.data().size()));
+    } else if (!reply.head.contains("Content-Length: ")) {
+        // Without an announced length nothing of the body is read.
+        QCOMPARE(out.data(), QByteArray());
+        QVERIFY(progress.calls.isEmpty());
+    }
+}
+
+void TestHttpDownload::failedWriteFailsTheFile()
+{
+    m_server.SetReply("/file.exe", HttpReply::File("MZ data"));
+    QBuffer readOnly;
+    readOnly.open(QIODevice::ReadOnly);
+    QVERIFY(!GetFile(m_server.Url("/file.exe"), Options(), readOnly, {}));
+}
+
+void TestHttpDownload::handlerErrorLeavesTheTransfer()
+{
+    // An error thrown after a block crosses libcurl and reaches the caller.
+    m_server.SetReply("/page.htm", HttpReply::Page("page"));
+    const BlockHandler throwing = [](qint64, qint64) {
+        throw std::runtime_error("handler");
+    };
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             GetPage(m_server.Url("/page.htm"), Options(), throwing));
+}
+
+void TestHttpDownload::slowHandlerIsNoStall()
+{
+    // The program busy with its own events (a box open, say) longer than the
+    // stall time does not make the server count as silent.
+    HttpReply reply = HttpReply::File("", 8);
+    reply.blocks = {"abcd", "efgh"};
+    // The second block comes a little after the program is done.
+    reply.pauseMs = 3500;
+    m_server.SetReply("/slow.exe", reply);
+    int calls = 0;
+    const BlockHandler busy = [&calls](qint64, qint64) {
+        if (calls++ == 0)
+            QThread::msleep(3000);
+    };
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    HttpOptions options = Options();
+    options.stallTimeoutMs = 2000;
+    QVERIFY(GetFile(m_server.Url("/slow.exe"), options, out, busy));
+    QCOMPARE(out.data(), QByteArray("abcdefgh"));
+}
+
+void TestHttpDownload::deadServers_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<HttpReply>("reply");
+
+    QTest::newRow("nothing listening")
+        << QStringLiteral("http://127.0.0.1:%1/page.htm").arg(HttpTestServer::ClosedPort())
+        << HttpReply();
+    HttpReply silent;
+    silent.stall = true;
+    QTest::newRow("accepts, never answers") << m_server.Url("/stall.htm") << silent;
+    HttpReply stallInBody = HttpReply::File("", 1000);
+    stallInBody.blocks = {"first block"};
+    stallInBody.stall = true;
+    QTest::newRow("stalls in the body") << m_server.Url("/stall.htm") << stallInBody;
+}
+
+void TestHttpDownload::deadServers()
+{
+    QFETCH(QString, address);
+    QFETCH(HttpReply, reply);
+    m_server.SetReply("/stall.htm", reply);
+    QVERIFY(!GetPage(address, Options(), {}));
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QVERIFY(!GetFile(address, Options(), out, {}));
+}
+
+void TestHttpDownload::signature_data()
+{
+    QTest::addColumn<QByteArray>("signedData");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<bool>("legacy");
+    QTest::addColumn<QByteArray>("fileData");
+    QTest::addColumn<bool>("otherKey");
+    QTest::addColumn<bool>("ok");
+
+    const QByteArray data = "MZ an update file\n" + QByteArray(100000, '\x90');
+    const QString comment = TestSigningKey::Comment("setup.exe", "3.1");
+    QTest::newRow("good") << data << comment << false << data << false << true;
+    QTest::newRow("good, legacy format") << data << comment << true << data << false << true;
+    QTest::newRow("good, with minisign's own fields")
+        << data << "timestamp:1700000000\tfile:setup.exe\tversion:3.1\thashed" << false << data
+        << false << true;
+    QByteArray tampered = data;
+    tampered[50] = 'x';
+    QTest::newRow("file changed") << data << comment << false << tampered << false << false;
+    QTest::newRow("file changed, legacy") << data << comment << true << tampered << false << false;
+    QTest::newRow("file cut short")
+        << data << comment << false << data.left(data.size() - 1) << false << false;
+    QTest::newRow("another key") << data << comment << false << data << true << false;
+    QTest::newRow("other version")
+        << data << TestSigningKey::Comment("setup.exe", "3.0") << false << data << false << false;
+    QTest::newRow("other file") << data << TestSigningKey::Comment("other.exe", "3.1") << false
+                                << data << false << false;
+    QTest::newRow("comment without names") << data << "signed" << false << data << false << false;
+    QTest::newRow("version only as a prefix")
+        << data << TestSigningKey::Comment("setup.exe", "3.10") << false << data << false << false;
+}
+
+void TestHttpDownload::signature()
+{
+    QFETCH(QByteArray, signedData);
+    QFETCH(QString, comment);
+    QFETCH(bool, legacy);
+    QFETCH(QByteArray, fileData);
+    QFETCH(bool, otherKey);
+    QFETCH(bool, ok);
+
+    TestSigningKey key;
+    QVERIFY2(key.IsValid(), "the minisign tool could not make a key");
+    const QByteArray signature = key.Sign(signedData, comment, legacy);
+    QVERIFY(!signature.isEmpty());
+    const QByteArray publicKey = otherKey ? TestSigningKey().PublicKey() : key.PublicKey();
+
+    QBuffer file(&fileData);
+    file.open(QIODevice::ReadOnly);
+    file.seek(7); // read from its start whatever the position
+    QCOMPARE(VerifySignature(publicKey, signature, file, "setup.exe", "3.1"), ok);
+}
+
+void TestHttpDownload::downloadFileIsCreatedNew()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("setup.exe");
+    {
+        DownloadFile file;
+        QVERIFY(file.Create(path, false));
+        QCOMPARE(file.File().write("abc"), 3);
+        file.Close();
+    }
+    QFileInfo info(path);
+    QCOMPARE(info.size(), 3);
+    // Only the user may read it, and nobody may run it before it is verified.
+    QCOMPARE(info.permissions() &
+                 ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),
+             QFile::Permissions());
+
+    DownloadFile again;
+    QVERIFY(!again.Create(path, false));
+    QCOMPARE(QFileInfo(path).size(), 3);
+
+    DownloadFile replaced;
+    QVERIFY(replaced.Create(path, true));
+    QVERIFY(replaced.MakeExecutable());
+    replaced.Close();
+    QCOMPARE(QFileInfo(path).size(), 0);
+    QVERIFY(QFileInfo(path).isExecutable());
+}
+
+void TestHttpDownload::downloadFileReplaceRemovesLinkNotTarget()
+{
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("precious");
+    QFile precious(target);
+    QVERIFY(precious.open(QIODevice::WriteOnly));
+    precious.write("keep");
+    precious.close();
+    const QString path = dir.filePath("setup.exe");
+    QVERIFY(QFile::link(target, path));
+
+    DownloadFile throughLink;
+    QVERIFY(!throughLink.Create(path, false));
+    QVERIFY(PathExists(path));
+
+    QFile::remove(target);
+    QVERIFY2(PathExists(path), "a dangling link still takes the name");
+    DownloadFile dangling;
+    QVERIFY(!dangling.Create(path, false));
+    QVERIFY(!QFile::exists(target));
+
+    QVERIFY(precious.open(QIODevice::WriteOnly));
+    precious.write("keep");
+    precious.close();
+    DownloadFile replacing;
+    QVERIFY(replacing.Create(path, true));
+    replacing.File().write("new");
+    replacing.Close();
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QVERIFY(precious.open(QIODevice::ReadOnly));
+    QCOMPARE(precious.readAll(), "keep");
+}
+
+void TestHttpDownload::downloadFileNeedsPrivateFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner | QFile::WriteOther |
+                                                  QFile::ReadOther | QFile::ExeOther));
+    DownloadFile file;
+    QVERIFY(!file.Create(dir.filePath("setup.exe"), false));
+    QVERIFY(!PathExists(dir.filePath("setup.exe")));
+    DownloadFile missing;
+    QVERIFY(!missing.Create(dir.filePath("no/such/setup.exe"), false));
+}
+
+void TestHttpDownload::downloadFileRemoveOnlyOwnFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("setup.exe");
+    DownloadFile file;
+    QVERIFY(file.Create(path, false));
+    file.File().write("partial");
+    file.Remove();
+    QVERIFY(!PathExists(path));
+
+    // A file that took the name since is not this one's to remove.
+    DownloadFile first;
+    QVERIFY(first.Create(path, false));
+    QVERIFY(QFile::remove(path));
+    QFile other(path);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    first.Remove();
+    QVERIFY(PathExists(path));
+
+    DownloadFile never;
+    never.Remove();
+    QVERIFY(PathExists(path));
+}
+
+void TestHttpDownload::userTempFolder()
+{
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    QTemporaryDir own;
+    qputenv("TMPDIR", own.path().toLocal8Bit());
+    QCOMPARE(UserTempFolder(), QDir(own.path()).canonicalPath());
+
+    // A folder others can write to is not used as it is: a private one inside it is.
+    QTemporaryDir shared;
+    QVERIFY(QFile::setPermissions(shared.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ExeOwner | QFile::WriteOther |
+                                                     QFile::ReadOther | QFile::ExeOther));
+    qputenv("TMPDIR", shared.path().toLocal8Bit());
+    const QString folder = UserTempFolder();
+    QVERIFY(folder.startsWith(QDir(shared.path()).canonicalPath() + "/corvelle-"));
+    QCOMPARE(QFileInfo(folder).permissions() & (QFile::WriteOther | QFile::WriteGroup),
+             QFile::Permissions());
+    QCOMPARE(UserTempFolder(), folder);
+
+    // A private folder's name taken by someone else's file leaves no folder at all.
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile squatter(folder);
+    QVERIFY(squatter.open(QIODevice::WriteOnly));
+    squatter.close();
+    QCOMPARE(UserTempFolder(), QString());
+
+    if (oldTmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTmp);
+}
+
+QTEST_GUILESS_MAIN(TestHttpDownload)
+#include "tst_core_httpdownload.moc"

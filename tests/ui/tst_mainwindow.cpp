@@ -1,0 +1,589 @@
+// The main window as it starts, its controls, amount entry, Alt+letter,
+// hints, activation and the error box.
+#include "support/TestSupport.h"
+
+#include "ui/calcform/CalcForm.h"
+#include "ui/widgets/FilterEdit.h"
+#include "ui/widgets/FlatButton.h"
+#include "ui/widgets/MenuItem.h"
+#include "ui/settings/CuePlayer.h"
+#include "ui/windows/AboutBox.h"
+#include "ui/windows/FormMessage.h"
+
+#include <QClipboard>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+
+using namespace corvelle;
+using namespace corvelle::test;
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFixture> p;
+    TCalcForm *f = nullptr;
+
+    QStringList cues(QSignalSpy &spy)
+    {
+        QStringList names;
+        for (const auto &args : spy)
+            names << args.at(0).toString();
+        return names;
+    }
+
+    void typeInto(QWidget *field, const QString &keys)
+    {
+        for (const QChar ch : keys) {
+            if (ch == QLatin1Char('\r'))
+                QTest::keyClick(field, Qt::Key_Return);
+            else if (ch == QLatin1Char('\b'))
+                QTest::keyClick(field, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(field, QString(ch));
+        }
+    }
+
+    FlatButton *keypad(QChar key)
+    {
+        if (key == QLatin1Char('.'))
+            return f->SpeedButtonDot;
+        if (key == QLatin1Char('<'))
+            return f->BackSpace;
+        return f->findChild<FlatButton *>(QStringLiteral("SpeedButton") + key);
+    }
+
+private slots:
+    void init()
+    {
+        p = std::make_unique<ProgramFixture>();
+        p->Start();
+        f = p->form;
+        QVERIFY(p->ShowAndActivate());
+    }
+
+    void cleanup() { p.reset(); }
+
+    void startsAsDesigned()
+    {
+        QCOMPARE(Application::instance()->Title(), QStringLiteral("Corvelle v3.0"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Corvelle v3.0"));
+        QCOMPARE(f->centralWidget()->size(), QSize(444, 248));
+        QCOMPARE(f->pos(), QPoint(466, 248));
+        QVERIFY(f->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(f->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(f->windowFlags() & Qt::WindowMinimizeButtonHint));
+
+        // First activation: the amount row reads "Amount", not "Sub Total".
+        QCOMPARE(f->LabelNetAmount->text(), QStringLiteral("Amount"));
+        QCOMPARE(f->LabelVAT->text(), QStringLiteral("Tax"));
+        QCOMPARE(f->LabelTotal->text(), QStringLiteral("Sub/Grand Total"));
+        QCOMPARE(f->Label5->text(), QStringLiteral("Tax Percentage Rate  @"));
+        QVERIFY(f->MemoInput->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), f->MemoInput);
+        QVERIFY(f->VatInput->isHidden());
+        QVERIFY(f->FindRateButton->isHidden());
+        QVERIFY(f->StdVatCalcMode->Checked());
+        QVERIFY(!f->FindVatRateMode->Checked());
+
+        QCOMPARE(f->EditVATRate->text(), QStringLiteral("17.5"));
+        QCOMPARE(f->VATCover->text(), QStringLiteral("17.5 &%"));
+        for (MenuItem *item : {f->Sym1, f->Sym2, f->Sym3, f->Sym4, f->Sym5, f->Sym6, f->SoundOnOff})
+            QVERIFY2(!item->Checked(), qPrintable(item->objectName()));
+        QVERIFY(f->StatusPanel(0)->text().size() > 0);
+        QCOMPARE(f->StatusPanel(0)->width(), 234);
+        QVERIFY(p->messages.boxes.isEmpty());
+    }
+
+    void controlsAsTabled_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+
+        auto row = [](const char *name, QRect box, const char *caption, const char *hint, int px,
+                      bool bold) {
+            QTest::newRow(name) << QString::fromUtf8(name) << box << QString::fromUtf8(caption)
+                                << QString::fromUtf8(hint) << px << bold;
+        };
+        row("SpeedButtonPlusVAT", {145, 179, 90, 35}, "&Tax", "Add the Tax on", 16, true);
+        row("SpeedButtonMinusVAT", {246, 179, 90, 35}, "T&ax", "Take the Tax off", 16, true);
+        row("SpeedButtonClear", {344, 179, 90, 35}, "&Clear", "Clear Amounts", 16, true);
+        row("SpeedButton5", {50, 50, 35, 35}, "5", "Five", 16, true);
+        row("SpeedButton7", {8, 8, 35, 35}, "7", "Seven", 16, true);
+        row("SpeedButton8", {50, 7, 35, 35}, "8", "Eight", 16, true);
+        row("SpeedButton9", {94, 7, 35, 35}, "9", "Nine", 16, true);
+        row("SpeedButton1", {8, 95, 35, 35}, "1", "One", 16, true);
+        row("SpeedButtonDot", {94, 138, 35, 35}, ".", "Decimal Point", 21, true);
+        row("SpeedButton2", {50, 95, 35, 35}, "2", "Two", 16, true);
+        row("SpeedButton3", {94, 95, 35, 35}, "3", "Three", 16, true);
+        row("SpeedButton4", {8, 50, 35, 35}, "4", "Four", 16, true);
+        row("SpeedButton6", {94, 50, 35, 35}, "6", "Six", 16, true);
+        row("SpeedButton0", {8, 138, 76, 35}, "0", "Zero", 16, true);
+        row("BackSpace", {8, 182, 121, 30}, "Delete", "Delete last digit", 13, true);
+        row("FindRateButton", {145, 179, 192, 35}, "&Calculate the Vat Rate",
+            "Calculate the Vat Rate", 13, true);
+        row("EditVATRate", {336, 12, 96, 28}, "", "Input Rate & press Enter", 16, false);
+        row("MemoInput", {328, 56, 104, 25}, "", "Enter Total Amount Here", 16, false);
+        row("VATCover", {336, 12, 97, 28}, "", "Change VAT rate", 15, true);
+        row("VatInput", {328, 96, 104, 25}, "", "Enter Tax Paid Here", 16, false);
+        row("LabelVATOutput", {256, 102, 169, 22}, "", "", 16, true);
+        row("LabelGrandTotal", {248, 146, 177, 23}, "", "", 16, true);
+        row("StatusBar1", {0, 220, 444, 28}, "", "", 13, false);
+        row("Bevel1", {144, 138, 289, 35}, "", "", 11, false);
+    }
+
+    void controlsAsTabled()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, box);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        auto *w = f->findChild<QWidget *>(name);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), box);
+        QCOMPARE(w->statusTip(), hint);
+        QCOMPARE(w->font().pixelSize(), pixels);
+        QCOMPARE(w->font().bold(), bold);
+        if (auto *button = qobject_cast<FlatButton *>(w)) {
+            QCOMPARE(button->text(), caption);
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+            QVERIFY(button->shortcut().isEmpty());
+        }
+        // Only the Clear button shows its hint as a tooltip.
+        QCOMPARE(w->toolTip().isEmpty(), name != QLatin1String("SpeedButtonClear"));
+    }
+
+    void stackingAndTabOrder()
+    {
+        const QObjectList &children = f->centralWidget()->children();
+        auto index = [&](QWidget *w) {
+            return children.indexOf(w);
+        };
+        // Of two flat controls at one place the later lies on top; fields
+        // and push buttons lie above every flat control.
+        QVERIFY(index(f->FindRateButton) > index(f->SpeedButtonPlusVAT));
+        QVERIFY(index(f->FindRateButton) > index(f->SpeedButtonMinusVAT));
+        QVERIFY(index(f->VATCover) > index(f->EditVATRate));
+        QVERIFY(index(f->VatInput) > index(f->LabelVATOutput));
+        QCOMPARE(f->EditVATRate->focusPolicy() & Qt::TabFocus, 0);
+        QCOMPARE(f->VATCover->focusPolicy() & Qt::TabFocus, 0);
+        QCOMPARE(f->MemoInput->nextInFocusChain(), static_cast<QWidget *>(f->VatInput));
+    }
+
+    void menusAsTabled()
+    {
+        QStringList bar;
+        for (QAction *a : f->MainMenu1->actions())
+            bar << a->text();
+        QCOMPARE(bar, (QStringList{"E&xit", "Minimi&ze", "&Mode", "&Defaults", "Check for updates",
+                                   "&Help"}));
+        auto captions = [](QMenu *menu) {
+            QStringList list;
+            for (QAction *a : menu->actions())
+                list << a->text();
+            return list;
+        };
+        QCOMPARE(captions(f->Mode1),
+                 (QStringList{"&Standard Vat Calculator Mode", "&Find out the Vat Rate Mode"}));
+        QCOMPARE(captions(f->Default1),
+                 (QStringList{QString::fromUtf8("£ - Pound"), "$ - Dollar",
+                              QString::fromUtf8("€ - Euro"), "Fr - Franc",
+                              QString::fromUtf8("¥ - Yen"), "Bs - Bolivar", "&Sound On"}));
+        QCOMPARE(captions(f->About1), (QStringList{"Help", "&About"}));
+        QCOMPARE(captions(f->PopupMenu1), (QStringList{"Restore", "About", "Exit"}));
+        for (QAction *a : f->findChildren<QAction *>())
+            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+    }
+
+    // Keypad presses: keys are digits, "." and "<" for Delete.
+    void keypad_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("caret");
+
+        QTest::newRow("digits") << "" << 0 << 0 << "100"
+                                << "100" << 3;
+        QTest::newRow("insert at caret") << "15" << 1 << 0 << "2"
+                                         << "125" << 2;
+        QTest::newRow("ten chars: no change") << "1234567890" << 10 << 0 << "5"
+                                              << "1234567890" << 10;
+        QTest::newRow("ten chars, some selected: no change") << "1234567890" << 2 << 3 << "5"
+                                                             << "1234567890" << 5;
+        QTest::newRow("nine chars, selection replaced") << "123456789" << 2 << 3 << "0"
+                                                        << "1206789" << 3;
+        QTest::newRow("point twice") << "12" << 2 << 0 << ".."
+                                     << "12." << 3;
+        QTest::newRow("point refused even when selected") << "1.5" << 0 << 3 << "."
+                                                          << "1.5" << 3;
+        QTest::newRow("0 then 5") << "" << 0 << 0 << "05"
+                                  << "5" << 1;
+        QTest::newRow("0 then 0") << "" << 0 << 0 << "00"
+                                  << "0" << 1;
+        QTest::newRow("0 then point") << "" << 0 << 0 << "0."
+                                      << "." << 1;
+        QTest::newRow("zero before 25") << "25" << 0 << 0 << "0"
+                                        << "25" << 1;
+        QTest::newRow("delete on empty") << "" << 0 << 0 << "<"
+                                         << "" << 0;
+        QTest::newRow("delete, caret at start") << "123" << 0 << 0 << "<"
+                                                << "12" << 1;
+        QTest::newRow("delete 105") << "105" << 3 << 0 << "<"
+                                    << "10" << 2;
+        QTest::newRow("delete 10 leaves 1") << "10" << 2 << 0 << "<"
+                                            << "1" << 1;
+    }
+
+    void keypad()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        QFETCH(int, caret);
+        f->SetFieldText(f->MemoInput, start);
+        if (selLength)
+            f->MemoInput->setSelection(selStart, selLength);
+        else
+            f->MemoInput->setCursorPosition(selStart);
+        for (const QChar key : keys)
+            QTest::mouseClick(keypad(key), Qt::LeftButton);
+        QCOMPARE(f->MemoInput->text(), expected);
+        QCOMPARE(f->MemoInput->cursorPosition(), caret);
+        QCOMPARE(QApplication::focusWidget(), f->MemoInput);
+    }
+
+    // Typing from the keyboard: "\r" is Enter, "\b" backspace.
+    void typing_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("digits and point") << "" << 0 << "12.5"
+                                          << "12.5";
+        QTest::newRow("second point") << "1.2" << 3 << "."
+                                      << "1.2";
+        QTest::newRow("0 then 5") << "" << 0 << "05"
+                                  << "5";
+        QTest::newRow("zero before 25") << "25" << 0 << "0"
+                                        << "25";
+        QTest::newRow("refused characters") << "12" << 2 << "a -,+e\r"
+                                            << "12";
+        QTest::newRow("backspace 105 -> 5") << "105" << 1 << "\b"
+                                            << "5";
+        QTest::newRow("eleventh character") << "1234567890" << 10 << "1"
+                                            << "1234567890";
+    }
+
+    void typing()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, caret);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        for (FilterEdit *field : {f->MemoInput, f->VatInput}) {
+            f->FindVatRateMode->trigger();
+            f->SetFieldText(field, start);
+            field->setFocus();
+            field->setCursorPosition(caret);
+            typeInto(field, keys);
+            QCOMPARE(field->text(), expected);
+        }
+    }
+
+    void typingReplacesSelectionOfTen()
+    {
+        f->SetFieldText(f->MemoInput, QStringLiteral("1234567890"));
+        f->MemoInput->setFocus();
+        f->MemoInput->setSelection(0, 10);
+        QTest::keyClicks(f->MemoInput, QStringLiteral("7"));
+        QCOMPARE(f->MemoInput->text(), QStringLiteral("7"));
+        QCOMPARE(f->MemoInput->cursorPosition(), 1);
+    }
+
+    void ctrlKeysDoNotPaste()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("999"));
+        f->MemoInput->setFocus();
+        QTest::keyClick(f->MemoInput, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(f->MemoInput->text().isEmpty());
+    }
+
+    void pasteIsNotFiltered()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("0ab-1"));
+        f->MemoInput->setFocus();
+        f->MemoInput->paste();
+        QCOMPARE(f->MemoInput->text(), QStringLiteral("ab-1"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("12345678901234"));
+        f->SetFieldText(f->MemoInput, QString());
+        f->MemoInput->paste();
+        QCOMPARE(f->MemoInput->text(), QStringLiteral("1234567890"));
+    }
+
+    void keypadWritesAmountInFindRateMode()
+    {
+        f->FindVatRateMode->trigger();
+        f->VatInput->setFocus();
+        QTest::mouseClick(f->SpeedButton4, Qt::LeftButton);
+        QCOMPARE(f->MemoInput->text(), QStringLiteral("4"));
+        QVERIFY(f->VatInput->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), f->MemoInput);
+    }
+
+    void clear_data()
+    {
+        QTest::addColumn<bool>("findRate");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("standard") << false << "Sub/Grand Total";
+        QTest::newRow("find rate") << true << "Tax%";
+    }
+
+    void clear()
+    {
+        QFETCH(bool, findRate);
+        QFETCH(QString, total);
+        if (findRate)
+            f->FindVatRateMode->trigger();
+        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
+        f->SetFieldText(f->VatInput, QStringLiteral("17"));
+        f->LabelVATOutput->setText(QStringLiteral(" 17.50"));
+        f->LabelGrandTotal->setText(QStringLiteral(" 117.50"));
+        QSignalSpy spy(f->Cues(), &CuePlayer::cueStarted);
+        QTest::mouseClick(f->SpeedButtonClear, Qt::LeftButton);
+        QCOMPARE(f->LabelTotal->text(), total);
+        QCOMPARE(f->LabelVAT->text(), QStringLiteral("Tax"));
+        QCOMPARE(f->LabelNetAmount->text(), QStringLiteral("Amount"));
+        QVERIFY(f->MemoInput->text().isEmpty());
+        QVERIFY(f->VatInput->text().isEmpty());
+        QVERIFY(f->LabelVATOutput->text().isEmpty());
+        QVERIFY(f->LabelGrandTotal->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), f->MemoInput);
+        QCOMPARE(f->EditVATRate->text(), QStringLiteral("17.5"));
+        // The clear cue plays although sound is off.
+        QCOMPARE(cues(spy), QStringList{"clean"});
+    }
+
+    void resetDisplayInFindRateMode()
+    {
+        f->FindVatRateMode->trigger();
+        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
+        f->SetFieldText(f->VatInput, QStringLiteral("17"));
+        QSignalSpy spy(f->Cues(), &CuePlayer::cueStarted);
+        f->ResetDisplay();
+        QCOMPARE(f->LabelNetAmount->text(), QStringLiteral("Amount"));
+        QCOMPARE(f->LabelVAT->text(), QStringLiteral("Tax"));
+        QCOMPARE(f->LabelTotal->text(), QStringLiteral("Sub/Grand Total"));
+        QVERIFY(f->MemoInput->text().isEmpty());
+        QCOMPARE(f->VatInput->text(), QStringLiteral("17"));
+        QVERIFY(!f->VatInput->isHidden());
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void keyCueFollowsSoundSwitch()
+    {
+        QSignalSpy spy(f->Cues(), &CuePlayer::cueStarted);
+        QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(f->BackSpace, Qt::LeftButton);
+        QCOMPARE(spy.count(), 0);
+        f->SoundOnOff->trigger();
+        f->SetFieldText(f->MemoInput, QStringLiteral("1.5"));
+        QTest::mouseClick(f->SpeedButtonDot, Qt::LeftButton); // refused, still heard
+        QTest::mouseClick(f->SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(f->BackSpace, Qt::LeftButton);
+        QCOMPARE(cues(spy), (QStringList{"buttons", "buttons", "buttons"}));
+        // Typing plays nothing.
+        QTest::keyClicks(f->MemoInput, QStringLiteral("3"));
+        QCOMPARE(spy.count(), 3);
+    }
+
+    void altLetters_data()
+    {
+        QTest::addColumn<bool>("findRate");
+        QTest::newRow("standard") << false;
+        QTest::newRow("find rate") << true;
+    }
+
+    void altLetters()
+    {
+        QFETCH(bool, findRate);
+        if (findRate)
+            f->FindVatRateMode->trigger();
+        QCOMPARE(f->AcceleratorTarget(QLatin1Char('c')), f->SpeedButtonClear);
+        QCOMPARE(f->AcceleratorTarget(QLatin1Char('T')), f->SpeedButtonPlusVAT);
+        QCOMPARE(f->AcceleratorTarget(QLatin1Char('a')), f->SpeedButtonMinusVAT);
+        for (QChar menuLetter : QStringLiteral("xzmdh"))
+            QVERIFY(!f->AcceleratorTarget(menuLetter));
+
+        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
+        QTest::keyClick(f->MemoInput, Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(f->LabelVAT->text(), QStringLiteral("Plus Tax"));
+        QCOMPARE(f->LabelVATOutput->text(), QStringLiteral(" 17.50"));
+        QCOMPARE(f->FindVatRateMode->Checked(), findRate);
+        QTest::keyClick(f->MemoInput, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(f->LabelVAT->text(), QStringLiteral("Minus Tax"));
+        QTest::keyClick(f->MemoInput, Qt::Key_C, Qt::AltModifier);
+        QVERIFY(f->MemoInput->text().isEmpty());
+        QCOMPARE(f->LabelTotal->text(),
+                 findRate ? QStringLiteral("Tax%") : QStringLiteral("Sub/Grand Total"));
+    }
+
+    void altPercentOpensTheRateField()
+    {
+        QCOMPARE(f->AcceleratorTarget(QLatin1Char('%')), f->VATCover);
+        QTest::keyClick(f->MemoInput, Qt::Key_Percent, Qt::AltModifier | Qt::ShiftModifier);
+        QVERIFY(f->VATCover->isHidden());
+        QCOMPARE(QApplication::focusWidget(), f->EditVATRate);
+        f->StdVatCalcMode->trigger();
+        f->FindVatRateMode->trigger();
+        QVERIFY(!f->AcceleratorTarget(QLatin1Char('%')));
+    }
+
+    void hints_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("seven") << "SpeedButton7"
+                               << "Seven";
+        QTest::newRow("clear") << "SpeedButtonClear"
+                               << "Clear Amounts";
+        QTest::newRow("cover") << "VATCover"
+                               << "Change VAT rate";
+        QTest::newRow("amount") << "MemoInput"
+                                << "Enter Total Amount Here";
+        QTest::newRow("label without hint") << "LabelTotal"
+                                            << "";
+        QTest::newRow("empty part of the window") << "Bevel1"
+                                                  << "";
+    }
+
+    void hints()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        f->StatusPanel(1)->setText(QStringLiteral("stale"));
+        Application::instance()->SetHint(QStringLiteral("stale"));
+        f->move(0, 0); // the whole window on the test screen
+        auto *w = f->findChild<QWidget *>(control);
+        QVERIFY(w);
+        const QPoint inside = control == QLatin1String("Bevel1") ? QPoint(280, 5) : QPoint(3, 3);
+        QCursor::setPos(w->mapToGlobal(inside));
+        // The hint follows the pointer each time the program becomes idle.
+        QEventLoop idle;
+        QTimer::singleShot(20, &idle, &QEventLoop::quit);
+        idle.exec();
+        QCOMPARE(f->StatusPanel(1)->text(), hint);
+    }
+
+    void menuHighlightEmptiesHint()
+    {
+        Application::instance()->SetHint(QStringLiteral("Seven"));
+        QCOMPARE(f->StatusPanel(1)->text(), QStringLiteral("Seven"));
+        emit f->Mode1->hovered(f->StdVatCalcMode);
+        QVERIFY(f->StatusPanel(1)->text().isEmpty());
+    }
+
+    void activationAfterModalWindowKeepsDisplay()
+    {
+        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
+        f->SpeedButtonPlusVATClick();
+        QTimer::singleShot(50, p->windows.aboutBox.get(),
+                           [this] { p->windows.aboutBox->close(); });
+        f->About2Click();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(f->MemoInput->text(), QStringLiteral("100"));
+        QCOMPARE(f->LabelNetAmount->text(), QStringLiteral("Sub total"));
+    }
+
+    void activationFromCheckingWindowResets()
+    {
+        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
+        f->SpeedButtonPlusVATClick();
+        Tform_Message *message = f->FormMessage();
+        message->show();
+        message->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(message));
+        message->hide();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTRY_VERIFY(f->MemoInput->text().isEmpty());
+        QCOMPARE(f->LabelNetAmount->text(), QStringLiteral("Amount"));
+    }
+
+    void fullStopRule_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Floating point overflow"
+                                << "Floating point overflow.";
+        // "'" has a lower code than ".", so a quoted name ends the message as it is.
+        QTest::newRow("quote") << "Invalid data type for 'Left'"
+                               << "Invalid data type for 'Left'";
+        QTest::newRow("digit") << "Error 5"
+                               << "Error 5.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("exclamation") << "Stop!"
+                                     << "Stop!";
+        QTest::newRow("blank") << "Ends in blank "
+                               << "Ends in blank ";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void fullStopRule()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(WithFullStop(message), shown);
+    }
+
+    void unhandledErrorShowsStandardBox()
+    {
+        p->messages.clear();
+        RunHandler([] { throw Error(QStringLiteral("Failed to set data for 'Left'")); });
+        QCOMPARE(p->messages.boxes.size(), 1);
+        const MessageRequest box = p->messages.boxes.first();
+        QCOMPARE(box.kind, MessageKind::Error);
+        QCOMPARE(box.title, QStringLiteral("Corvelle v3.0"));
+        QCOMPARE(box.text, QStringLiteral("Failed to set data for 'Left'"));
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void accessibleNamesAndDescriptions()
+    {
+        QCOMPARE(f->SpeedButtonPlusVAT->accessibleDescription(), QStringLiteral("Add the Tax on"));
+        QCOMPARE(f->MemoInput->accessibleDescription(), QStringLiteral("Enter Total Amount Here"));
+        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
+        QCOMPARE(f->MemoInput->accessibleName(), QStringLiteral("100"));
+        QTest::keyClicks(f->MemoInput, QStringLiteral("5"));
+        QCOMPARE(f->MemoInput->accessibleName(), QStringLiteral("1005"));
+        f->SpeedButtonPlusVATClick();
+        QCOMPARE(f->LabelVATOutput->accessibleDescription(), QStringLiteral("Plus Tax"));
+        QCOMPARE(f->LabelGrandTotal->accessibleDescription(), QStringLiteral("Grand total"));
+    }
+};
+
+CORVELLE_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,282 @@
+// The three calculations through the main window: the worked examples with
+// both separator pairs, the failing steps with their boxes and what stays on
+// display, the captions and the calculation cue.
+#include "support/TestSupport.h"
+#include "support/tax_examples.h"
+
+#include "ui/calcform/CalcForm.h"
+#include "ui/widgets/FilterEdit.h"
+#include "ui/widgets/FlatButton.h"
+#include "ui/widgets/MenuItem.h"
+#include "ui/settings/CuePlayer.h"
+#include "ui/settings/Preferences.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+
+using namespace corvelle;
+using namespace corvelle::test;
+
+namespace {
+
+const QString Old = QStringLiteral("old");
+
+} // namespace
+
+class TaxWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFixture> p;
+    TCalcForm *f = nullptr;
+    std::unique_ptr<QSignalSpy> cues;
+
+    int cashtills() const
+    {
+        int count = 0;
+        for (const auto &arguments : *cues)
+            count += arguments.at(0).toString() == QLatin1String("cashtill");
+        return count;
+    }
+
+    // The regional settings change while the program runs.
+    void setRegional(bool commaDecimal)
+    {
+        QLocale::setDefault(commaDecimal ? QLocale(QLocale::German, QLocale::Germany)
+                                         : QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(f, &change);
+    }
+
+    void enter(const QString &amount, const QString &rate)
+    {
+        f->SetFieldText(f->MemoInput, amount);
+        f->SetFieldText(f->EditVATRate, rate);
+    }
+
+    QStringList captions() const
+    {
+        return {f->LabelVAT->text(), f->LabelNetAmount->text(), f->LabelTotal->text()};
+    }
+
+    void markRows()
+    {
+        f->LabelVATOutput->setText(Old);
+        f->LabelGrandTotal->setText(Old);
+    }
+
+private slots:
+    void init()
+    {
+        p = std::make_unique<ProgramFixture>();
+        p->Start();
+        f = p->form;
+        QVERIFY(p->ShowAndActivate());
+        MoneySymbol = QStringLiteral("£");
+        f->SoundOnOff->SetChecked(true);
+        cues = std::make_unique<QSignalSpy>(f->Cues(), &CuePlayer::cueStarted);
+    }
+
+    void cleanup()
+    {
+        cues.reset();
+        if (f)
+            setRegional(false);
+        p.reset();
+        f = nullptr;
+        MoneySymbol.clear();
+    }
+
+    void taxExamples_data() { AddExampleRows(TaxExamples); }
+
+    void taxExamples()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, commaDecimal);
+        const TaxExample &example = TaxExamples[index];
+        const bool add = example.operation == TaxOperation::Add;
+        setRegional(commaDecimal);
+        enter(example.amount, example.rate);
+
+        QTest::mouseClick(add ? f->SpeedButtonPlusVAT : f->SpeedButtonMinusVAT, Qt::LeftButton);
+
+        auto shown = [&](const char *text) {
+            const QString utf8 = QString::fromUtf8(text);
+            return commaDecimal ? SwapSeparators(utf8) : utf8;
+        };
+        QCOMPARE(p->messages.texts(), QStringList());
+        QCOMPARE(f->LabelVATOutput->text(), shown(example.taxRow));
+        QCOMPARE(f->LabelGrandTotal->text(), shown(example.totalRow));
+        QCOMPARE(captions(), add ? QStringList({"Plus Tax", "Sub total", "Grand total"})
+                                 : QStringList({"Minus Tax", "Grand total", "Sub total"}));
+        QCOMPARE(cashtills(), 1);
+    }
+
+    void rateExamples_data() { AddExampleRows(RateExamples); }
+
+    void rateExamples()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, commaDecimal);
+        const RateExample &example = RateExamples[index];
+        setRegional(commaDecimal);
+        f->FindVatRateModeClick();
+        const QStringList modeCaptions = captions();
+        f->SetFieldText(f->MemoInput, example.gross);
+        f->SetFieldText(f->VatInput, example.paid);
+        markRows();
+
+        QTest::mouseClick(f->FindRateButton, Qt::LeftButton);
+
+        QCOMPARE(captions(), modeCaptions);
+        QCOMPARE(f->LabelVATOutput->text(), Old);
+        if (!example.shown) {
+            QCOMPARE(p->messages.boxes.size(), 1);
+            const MessageRequest &box = p->messages.boxes.front();
+            QCOMPARE(box.text, QStringLiteral("*** Please input amounts! ***"));
+            QCOMPARE(box.title, QStringLiteral("Information"));
+            QCOMPARE(box.kind, MessageKind::Information);
+            QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(f->LabelGrandTotal->text(), Old);
+            QCOMPARE(cashtills(), 0);
+            return;
+        }
+        const QString shown = QString::fromUtf8(example.shown);
+        QCOMPARE(p->messages.texts(), QStringList());
+        QCOMPARE(f->LabelGrandTotal->text(), commaDecimal ? SwapSeparators(shown) : shown);
+        QCOMPARE(cashtills(), 1);
+    }
+
+    void failingSteps_data()
+    {
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("relabelled");
+        QTest::addColumn<QString>("taxRow");
+        QTest::addColumn<QString>("totalRow");
+
+        QTest::newRow("add: total beyond Currency")
+            << true << "1e15"
+            << "20"
+            << "Invalid floating point operation." << true << "£ 200,000,000,000,000.00" << Old;
+        QTest::newRow("remove: tax beyond Currency")
+            << false << "1e15"
+            << "-50"
+            << "Invalid floating point operation." << true << Old << "£ 2,000,000,000,000,000.00";
+        QTest::newRow("add: amount beyond doubles")
+            << true << "1e309"
+            << "20"
+            << "Floating point overflow." << false << Old << Old;
+        QTest::newRow("add: tax beyond doubles")
+            << true << "1e200"
+            << "1e200"
+            << "Floating point overflow." << false << Old << Old;
+        QTest::newRow("remove: rate -100")
+            << false << "5"
+            << "-100"
+            << "Floating point division by zero." << false << Old << Old;
+        QTest::newRow("remove: 0 at rate -100")
+            << false << ""
+            << "-100"
+            << "Invalid floating point operation." << false << Old << Old;
+    }
+
+    void failingSteps()
+    {
+        QFETCH(bool, add);
+        QFETCH(QString, amount);
+        QFETCH(QString, rate);
+        QFETCH(QString, message);
+        QFETCH(bool, relabelled);
+        QFETCH(QString, taxRow);
+        QFETCH(QString, totalRow);
+        enter(amount, rate);
+        markRows();
+        const QStringList before = captions();
+
+        QTest::mouseClick(add ? f->SpeedButtonPlusVAT : f->SpeedButtonMinusVAT, Qt::LeftButton);
+
+        QCOMPARE(p->messages.boxes.size(), 1);
+        const MessageRequest &box = p->messages.boxes.front();
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.kind, MessageKind::Error);
+        QCOMPARE(box.title, QStringLiteral("Corvelle v3.0"));
+        QCOMPARE(f->LabelVATOutput->text(), taxRow);
+        QCOMPARE(f->LabelGrandTotal->text(), totalRow);
+        if (relabelled)
+            QVERIFY(captions() != before);
+        else
+            QCOMPARE(captions(), before);
+        QCOMPARE(cashtills(), 0);
+    }
+
+    void noCueWithSoundOff()
+    {
+        f->SoundOnOff->SetChecked(false);
+        enter(QStringLiteral("100"), QStringLiteral("17.5"));
+        QTest::mouseClick(f->SpeedButtonPlusVAT, Qt::LeftButton);
+        QTest::mouseClick(f->SpeedButtonMinusVAT, Qt::LeftButton);
+        f->FindVatRateModeClick();
+        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
+        f->SetFieldText(f->VatInput, QStringLiteral("5"));
+        QTest::mouseClick(f->FindRateButton, Qt::LeftButton);
+        QCOMPARE(f->LabelGrandTotal->text(), QStringLiteral(" 5.26"));
+        QCOMPARE(cashtills(), 0);
+    }
+
+    void noSymbolChosen()
+    {
+        MoneySymbol.clear();
+        enter(QStringLiteral("100"), QStringLiteral("17.5"));
+        QTest::mouseClick(f->SpeedButtonPlusVAT, Qt::LeftButton);
+        QCOMPARE(f->LabelVATOutput->text(), QStringLiteral(" 17.50"));
+        QCOMPARE(f->LabelGrandTotal->text(), QStringLiteral(" 117.50"));
+    }
+
+    void symbolIsShownAsPlainText()
+    {
+        MoneySymbol = QStringLiteral("<b>&");
+        enter(QStringLiteral("100"), QStringLiteral("17.5"));
+        QTest::mouseClick(f->SpeedButtonPlusVAT, Qt::LeftButton);
+        QCOMPARE(f->LabelVATOutput->text(), QStringLiteral("<b>& 17.50"));
+        QCOMPARE(f->LabelVATOutput->textFormat(), Qt::PlainText);
+        QCOMPARE(f->LabelGrandTotal->textFormat(), Qt::PlainText);
+    }
+
+    void brokenAndPastedTexts()
+    {
+        // A rate that reached the field by pasting reads as its digits: 125 %.
+        enter(QStringLiteral("100"), QStringLiteral("12.5x"));
+        QTest::mouseClick(f->SpeedButtonPlusVAT, Qt::LeftButton);
+        QCOMPARE(f->LabelVATOutput->text(), QStringLiteral("£ 125.00"));
+        QCOMPARE(f->LabelGrandTotal->text(), QStringLiteral("£ 225.00"));
+        // An amount ending in the point, and an emptied rate field.
+        enter(QStringLiteral("12."), QString());
+        QTest::mouseClick(f->SpeedButtonMinusVAT, Qt::LeftButton);
+        QCOMPARE(f->LabelVATOutput->text(), QStringLiteral("£ 0.00"));
+        QCOMPARE(f->LabelGrandTotal->text(), QStringLiteral("£ 12.00"));
+    }
+
+    void taxButtonsWorkInFindRateMode()
+    {
+        f->SetFieldText(f->EditVATRate, QStringLiteral("17.5"));
+        f->FindVatRateModeClick();
+        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
+        QTest::keyClick(f->MemoInput, Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(captions(), QStringList({"Plus Tax", "Sub total", "Grand total"}));
+        QCOMPARE(f->LabelVATOutput->text(), QStringLiteral("£ 17.50"));
+        QCOMPARE(f->LabelGrandTotal->text(), QStringLiteral("£ 117.50"));
+        f->SetFieldText(f->MemoInput, QStringLiteral("117.5"));
+        QTest::keyClick(f->MemoInput, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(captions(), QStringList({"Minus Tax", "Grand total", "Sub total"}));
+        QCOMPARE(f->LabelVATOutput->text(), QStringLiteral("£ 17.50"));
+        QCOMPARE(f->LabelGrandTotal->text(), QStringLiteral("£ 100.00"));
+        QCOMPARE(cashtills(), 2);
+    }
+};
+
+CORVELLE_TEST_MAIN(TaxWindowTest)
+#include "tst_taxwindow.moc"

@@ -1,0 +1,118 @@
+// Minimise, restore and Exit where the desktop offers no tray (the offscreen
+// test platform has none), and Exit's settings writes.
+#include "support/TestSupport.h"
+
+#include "ui/calcform/CalcForm.h"
+#include "ui/widgets/MenuItem.h"
+#include "ui/settings/Preferences.h"
+
+#include <QDir>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+using namespace corvelle;
+using namespace corvelle::test;
+
+class TestTray : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFixture> p;
+    TCalcForm *f = nullptr;
+
+    // Runs the program's event loop until it is told to end, or the time is up.
+    bool endsWithin(int ms)
+    {
+        bool timedOut = false;
+        QTimer::singleShot(ms, qApp, [&timedOut] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        const int code = QCoreApplication::exec();
+        return !timedOut && code == 0;
+    }
+
+private slots:
+    void init()
+    {
+        MoneySymbol.clear();
+        SoundSetting = 0;
+        p = std::make_unique<ProgramFixture>();
+        p->Start();
+        f = p->form;
+        QVERIFY(p->ShowAndActivate());
+    }
+
+    void cleanup() { p.reset(); }
+
+    void trayRecordFilledAtCreation()
+    {
+        QCOMPARE(f->TrayIconData.hWnd, f);
+        QCOMPARE(f->TrayIconData.szTip, QStringLiteral("Corvelle v3.0"));
+        QVERIFY(!f->TrayIconData.hIcon.isNull());
+        QCOMPARE(f->TrayIcon()->toolTip(), QStringLiteral("Corvelle v3.0"));
+        QVERIFY(!f->TrayIcon()->isVisible());
+    }
+
+    void minimizeWithoutTrayKeepsWindowReachable()
+    {
+        QVERIFY(f->TrayUnavailable());
+        f->Minimize1->trigger();
+        QTRY_VERIFY(f->isMinimized());
+        QVERIFY(f->isVisible());
+        QVERIFY(!f->TrayIcon()->isVisible());
+        f->Restore1->trigger();
+        QTRY_VERIFY(!f->isMinimized());
+        QVERIFY(f->isVisible());
+    }
+
+    void exitStoresAndEnds()
+    {
+        f->move(120, 80);
+        QTimer::singleShot(0, f, [this] { f->Exit2->trigger(); });
+        QVERIFY(endsWithin(5000));
+        QVERIFY(p->messages.boxes.isEmpty());
+        const QString stored = ReadSettingsFile(p->config.settingsFile());
+        QVERIFY2(stored.contains(QStringLiteral("\"Left\"=\"120\"")), qPrintable(stored));
+        QVERIFY(stored.contains(QStringLiteral("\"Top\"=\"80\"")));
+        QVERIFY(stored.contains(QStringLiteral("\"Sound\"=\"0\"")));
+        QVERIFY(stored.contains(QStringLiteral("\"MoneySym\"=\"\"")));
+    }
+
+    void exitWithUnwritableStoreKeepsRunning()
+    {
+        // A file where the settings folder should be: the section cannot be made.
+        const QString folder = p->config.configHome() + QStringLiteral("/Mossgrove");
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QTimer::singleShot(0, f, [this] { f->Exit1->trigger(); });
+        QVERIFY(!endsWithin(500));
+        QCOMPARE(p->messages.texts(), QStringList{"Failed to create key Corvelle."});
+        QCOMPARE(p->messages.boxes.first().title, QStringLiteral("Corvelle v3.0"));
+        QVERIFY(f->isVisible());
+    }
+
+    void closeRequestEndsWithoutStoring()
+    {
+        f->move(10, 10);
+        QTimer::singleShot(0, f, [this] { f->close(); });
+        QVERIFY(endsWithin(5000));
+        const QString stored = ReadSettingsFile(p->config.settingsFile());
+        QVERIFY(stored.contains(QStringLiteral("\"TaxRate\"=\"17.5\"")));
+        QVERIFY(!stored.contains(QStringLiteral("Left")));
+    }
+
+    void systemMinimiseRunsTheHook()
+    {
+        f->showMinimized();
+        QTRY_VERIFY(f->isMinimized());
+        // Without a tray the window stays on the task bar.
+        QVERIFY(f->isVisible());
+    }
+};
+
+CORVELLE_TEST_MAIN(TestTray)
+#include "tst_tray.moc"
