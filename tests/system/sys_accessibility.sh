@@ -4,7 +4,7 @@ set -euo pipefail
 
 SRC="${CORVELLE_SOURCE_DIR:?}"
 source "$SRC/tests/system/tools/xsession.sh"
-start_display 94
+start_display
 
 export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"

@@ -55,7 +55,7 @@ key() { # key WINDOW KEYS...
 }
 
 # 1. Placement, size and a look at the window.
-start_display 91
+start_display
 mkdir -p "$WORK/config1/Mossgrove"
 printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Mossgrove\\Corvelle]\n"MoneySym"="\xc2\xa3"\n' \
   >"$WORK/config1/Mossgrove/Corvelle.reg"
@@ -86,7 +86,7 @@ pass "without a tray host Minimize keeps the window reachable"
 kill "$PROGRAM"; wait "$PROGRAM" 2>/dev/null || true
 
 # 3. With a tray host.
-start_display 92
+start_display
 trayer --edge bottom --align right --widthtype pixel --width 200 --heighttype pixel --height 32 \
   >/dev/null 2>&1 &
 PIDS+=($!)

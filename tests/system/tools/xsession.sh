@@ -14,10 +14,16 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok - $*"; }
 
-start_display() { # start_display NUMBER
-  export DISPLAY=":$1"
-  Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+start_display() { # start_display: a new Xvfb on a free display number, made DISPLAY
+  local fifo="$WORK/displayfd.$RANDOM"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
   PIDS+=($!)
+  local number=""
+  read -r -t 10 number <"$fifo" || true
+  rm -f "$fifo"
+  [[ -n "$number" ]] || fail "Xvfb did not start"
+  export DISPLAY=":$number"
   for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.02; done
-  fail "Xvfb $DISPLAY did not start"
+  fail "Xvfb $DISPLAY did not answer"
 }
