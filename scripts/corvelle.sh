@@ -79,9 +79,11 @@ run_tests() {
   build "$ROOT/build"
   (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS")
   build "$ROOT/build-asan" -DCORVELLE_SANITIZE=ON
+  # sys_package builds and checks its own Release package, the same whichever
+  # build runs it: the plain run above has done that already.
   (cd "$ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=1 \
     LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0" \
-    UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$JOBS")
+    UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$JOBS" -E '^sys_package$')
 }
 
 make_package() {
