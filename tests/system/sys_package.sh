@@ -5,7 +5,7 @@
 set -euo pipefail
 
 SRC="${CORVELLE_SOURCE_DIR:?}"
-source "$SRC/tests/tools/xsession.sh"
+source "$SRC/tests/system/tools/xsession.sh"
 
 VERSION=3.0
 ID=example.mossgrove.Corvelle
@@ -122,7 +122,7 @@ pass "the installed corvelle-calc adds 17.5% to 100"
 
 # 9. The installed corvelle on its own display, with a fresh home; its window class
 # must be the one the desktop entry names, or docks cannot match window and entry.
-start_display 95
+start_display
 mkdir -p "$WORK/home/config"
 (cd "$WORK" && exec env HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/config" QT_QPA_PLATFORM=xcb \
   "$usr/bin/corvelle" >"$WORK/program.log" 2>&1) &
