@@ -18,6 +18,7 @@
 #include "ui/widgets/MenuItem.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <chrono>

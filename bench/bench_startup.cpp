@@ -3,7 +3,8 @@
 // (floor_window: a bare window of the same shape). The two are started in
 // turn, the order swapped every round, and the medians compared.
 //
-//   bench_startup [ROUNDS]
+//   bench_startup [ROUNDS [PROGRAM FLOOR]]   (other programs: for finding out
+//                                             where a difference comes from)
 
 #include "BenchReport.h"
 
@@ -185,6 +186,8 @@ private:
 int main(int argc, char **argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    const char *const program = argc > 3 ? argv[2] : CORVELLE_PROGRAM;
+    const char *const floor = argc > 3 ? argv[3] : CORVELLE_FLOOR_PROGRAM;
     std::string display;
     const pid_t xvfb = StartXvfb(display);
     char homeTemplate[] = "/tmp/corvelle-bench-XXXXXX";
@@ -197,15 +200,14 @@ int main(int argc, char **argv)
         Watcher watcher(display);
         // One start of each first, not counted: the disk cache and the
         // program's own first-start work (its settings file) are then done.
-        watcher.Run(CORVELLE_PROGRAM, display, home);
-        watcher.Run(CORVELLE_FLOOR_PROGRAM, display, home);
+        watcher.Run(program, display, home);
+        watcher.Run(floor, display, home);
         for (int round = 0; round < rounds; ++round) {
             for (int turn = 0; turn < 2; ++turn) {
-                const bool program = (round + turn) % 2 == 0;
-                const Sample s =
-                    watcher.Run(program ? CORVELLE_PROGRAM : CORVELLE_FLOOR_PROGRAM, display, home);
-                (program ? msProgram : msFloor).push_back(s.ms);
-                (program ? mibProgram : mibFloor).push_back(s.mib);
+                const bool first = (round + turn) % 2 == 0;
+                const Sample s = watcher.Run(first ? program : floor, display, home);
+                (first ? msProgram : msFloor).push_back(s.ms);
+                (first ? mibProgram : mibFloor).push_back(s.mib);
             }
         }
     }
