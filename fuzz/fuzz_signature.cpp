@@ -1,8 +1,11 @@
 // The signature reader. The input is a signature file for a fixed update
 // file under a fixed key; the only one that may verify is the genuine one,
 // made with minisign (its lines are below and in the seed corpus). Anything
-// else accepted is a forgery: a signature file is accepted only when it
-// carries the genuine signature line, trusted comment and global signature.
+// else accepted is a forgery: a signature file is accepted only when its
+// signature line and global signature line hold the genuine bytes and its
+// trusted comment is the genuine one. The base64 text itself may differ:
+// libsodium 1.0.18 reads some bytes above 0x7F as base64 digits (0xEE as
+// "/"), which changes the text but not the signature.
 
 #include "FuzzCheck.h"
 
@@ -10,6 +13,9 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QList>
+
+#include <sodium.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +40,29 @@ bool Verifies(const QByteArray &signature)
                                              QStringLiteral("update.bin"), QStringLiteral("9.0"));
 }
 
+QByteArray Decoded(const QByteArray &base64)
+{
+    QByteArray bytes(base64.size(), '\0');
+    size_t length = 0;
+    if (sodium_base642bin(reinterpret_cast<unsigned char *>(bytes.data()), size_t(bytes.size()),
+                          base64.constData(), size_t(base64.size()), nullptr, &length, nullptr,
+                          sodium_base64_VARIANT_ORIGINAL) != 0)
+        return {};
+    return bytes.left(qsizetype(length));
+}
+
+// The lines of a signature file, as minisign writes them: the line break is
+// "\n", and a "\r" before it belongs to the break.
+QList<QByteArray> Lines(const QByteArray &file)
+{
+    QList<QByteArray> lines = file.split('\n');
+    for (QByteArray &line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -50,9 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray signature(reinterpret_cast<const char *>(data), qsizetype(size));
     if (Verifies(signature)) {
-        FUZZ_CHECK(signature.contains(SignatureLine));
-        FUZZ_CHECK(signature.contains(TrustedComment));
-        FUZZ_CHECK(signature.contains(GlobalLine));
+        const QList<QByteArray> lines = Lines(signature);
+        FUZZ_CHECK(lines.size() >= 4);
+        FUZZ_CHECK(Decoded(lines[1]) == Decoded(SignatureLine));
+        FUZZ_CHECK(lines[2] == "trusted comment: " + TrustedComment);
+        FUZZ_CHECK(Decoded(lines[3]) == Decoded(GlobalLine));
     }
     return 0;
 }
