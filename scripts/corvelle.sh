@@ -2,10 +2,14 @@
 # Corvelle's one entry point for a Debian 12 machine (run as root):
 #   scripts/corvelle.sh run    install what is missing, build, start the program
 #   scripts/corvelle.sh test   install what is missing, build, run every test
-#                              (plain, then under AddressSanitizer + UBSan)
+#                              (plain, then under AddressSanitizer + UBSan),
+#                              then each fuzzer for a minute
 #   scripts/corvelle.sh package
 #                              install what is missing, build a Release in
 #                              build-package and make the Debian package there
+#   scripts/corvelle.sh bench  build a Release tree, run every benchmark
+#   scripts/corvelle.sh fuzz SECONDS
+#                              build the fuzzers (clang), run each SECONDS
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -19,6 +23,7 @@ PACKAGES=(
   fonts-liberation2 fonts-wine
   at-spi2-core dbus python3-gi gir1.2-atspi-2.0 python3-pyatspi
   dpkg-dev binutils groff-base desktop-file-utils appstream lintian
+  clang libclang-rt-14-dev libxcb1-dev curl
 )
 
 install_missing() {
@@ -98,10 +103,57 @@ make_package() {
   echo "  Install it with: apt install $deb"
 }
 
+# The fuzzers live in a clang tree of their own. Each runs from its seed
+# corpus (fuzz/corpus/NAME, kept in the tree) and a working corpus in the
+# build tree that grows from run to run; a crash leaves its input in
+# build-fuzz/crashes/NAME/ and fails the run.
+run_fuzzers() { # run_fuzzers SECONDS
+  local seconds="$1" dir="$ROOT/build-fuzz" failed=0
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVELLE_WERROR=ON \
+    -DCMAKE_CXX_COMPILER=clang++ -DCORVELLE_FUZZ=ON >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+  for fuzzer in "$dir"/fuzz/fuzz_*; do
+    [[ -f "$fuzzer" && -x "$fuzzer" ]] || continue
+    local name="${fuzzer##*/fuzz_}"
+    local work="$dir/corpus/$name" crashes="$dir/crashes/$name" log="$dir/fuzz_$name.log"
+    mkdir -p "$work" "$crashes"
+    if ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$crashes/" \
+      "$work" "$ROOT/fuzz/corpus/$name" >"$log" 2>&1; then
+      printf 'fuzz %-14s %5s s %12s executions, nothing found\n' "$name" "$seconds" \
+        "$(awk '/stat::number_of_executed_units/ {print $2}' "$log")"
+    else
+      printf 'fuzz %-14s FAILED after %s executions; input in %s\n' "$name" \
+        "$(awk '/stat::number_of_executed_units/ {print $2}' "$log")" "$crashes"
+      grep -v '^#' "$log" | tail -60
+      failed=1
+    fi
+  done
+  return "$failed"
+}
+
+# Each benchmark prints its figures beside its yardstick and its goal.
+run_bench() {
+  local dir="$ROOT/build-bench"
+  build "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCORVELLE_BENCH=ON
+  echo "Corvelle benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores," \
+    "$(awk '/MemTotal/ {printf "%.0f GiB", $2 / 1048576}' /proc/meminfo)," \
+    "$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)"
+  local status=0
+  for bench in "$dir"/bench/bench_*; do
+    [[ -f "$bench" && -x "$bench" ]] || continue
+    echo
+    "$bench" || { echo "${bench##*/} FAILED"; status=1; }
+  done
+  return "$status"
+}
+
 case "${1:-}" in
   run) install_missing; run_program ;;
-  test) install_missing; run_tests ;;
+  test) install_missing; run_tests; run_fuzzers 60 ;;
   package) install_missing; make_package ;;
+  bench) install_missing; run_bench ;;
+  fuzz) install_missing; run_fuzzers "${2:?usage: $0 fuzz SECONDS}" ;;
   deps) install_missing ;;
-  *) echo "usage: $0 run|test|package|deps" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|package|bench|fuzz SECONDS|deps" >&2; exit 2 ;;
 esac

@@ -1,24 +1,14 @@
 #include "ui/settings/CuePlayer.h"
 
 #include "core/audio/Wave.h"
+#include "ui/settings/CueOutput.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QStringList>
 
-#include <utility>
-
 namespace {
-
-// Silence played after every cue. The stream is closed as soon as the last
-// of the cue has been handed to the sound server, which throws away what the
-// server still holds (Qt's buffer: about 145 ms); this silence is what gets
-// thrown away instead of the end of the cue.
-constexpr int TrailingSilenceMs = 300;
 
 QByteArray CueResource(const QString &name)
 {
@@ -28,31 +18,43 @@ QByteArray CueResource(const QString &name)
     return file.readAll();
 }
 
+// The audio module sits beside the program; programs of the build tree that
+// live elsewhere (tests, benchmarks) find it where it was built.
+CueOutput *LoadCueOutput(QObject *parent)
+{
+    const QStringList folders{QCoreApplication::applicationDirPath(),
+                              QStringLiteral(CORVELLE_AUDIO_MODULE_DIR)};
+    for (const QString &folder : folders) {
+        QLibrary module(folder + QStringLiteral("/corvelle_audio"));
+        // Objects of the module live until the program ends.
+        module.setLoadHints(QLibrary::PreventUnloadHint);
+        if (!module.load())
+            continue;
+        if (auto create =
+                reinterpret_cast<CreateCueOutputFunction>(module.resolve(CreateCueOutputName)))
+            return create(parent);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CuePlayer::CuePlayer(QObject *parent) : QObject(parent) {}
 
 CuePlayer::~CuePlayer()
 {
-    Stop();
-    // The sinks go now, while this object is still whole: their destructors
-    // run the event loop, which may deliver a (stale) signal to this object.
-    qDeleteAll(findChildren<QAudioSink *>(Qt::FindDirectChildrenOnly));
+    // The output goes first, while this object is still whole: its sinks'
+    // destructors run the event loop.
+    delete m_output;
 }
 
-void CuePlayer::Stop()
+CueOutput *CuePlayer::Output()
 {
-    // Signals still on their way from the old stream are stale from now on.
-    ++m_serial;
-    // Destroying a sink runs the event loop for a moment (it waits for the
-    // sound server), which could bring a nested PlayCue in here; so it is
-    // only stopped now, at once, and destroyed later.
-    if (QAudioSink *sink = std::exchange(m_sink, nullptr)) {
-        sink->stop();
-        sink->deleteLater();
+    if (!m_outputLoaded) {
+        m_outputLoaded = true;
+        m_output = LoadCueOutput(this);
     }
-    if (QBuffer *buffer = std::exchange(m_buffer, nullptr))
-        buffer->deleteLater();
+    return m_output;
 }
 
 void CuePlayer::PlayCue(const QString &name)
@@ -64,40 +66,10 @@ void CuePlayer::PlayCue(const QString &name)
         return;
 
     emit cueStarted(cue);
-    Stop();
-
-    const std::optional<corvelle::WaveSound> sound = corvelle::ParseWave(CueResource(cue));
-    if (!sound)
+    CueOutput *output = Output();
+    if (!output)
         return;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return;
-
-    QAudioFormat format;
-    format.setSampleRate(sound->sampleRate);
-    format.setChannelCount(sound->channels);
-    format.setSampleFormat(sound->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-
-    QByteArray pcm = sound->pcm;
-    const int frameBytes = sound->channels * sound->bitsPerSample / 8;
-    const qsizetype silenceFrames = qsizetype(sound->sampleRate) * TrailingSilenceMs / 1000;
-    pcm.append(silenceFrames * frameBytes, sound->bitsPerSample == 8 ? char(0x80) : char(0));
-
-    m_buffer = new QBuffer(this);
-    m_buffer->setData(pcm);
-    m_buffer->open(QIODevice::ReadOnly);
-    m_sink = new QAudioSink(device, format, this);
-    // Once the cue has been handed over in full, the stream is closed so that
-    // an idle program holds no sound stream open.
-    // The signal is queued, so it may arrive after a newer cue has started:
-    // the serial number tells whose it is.
-    const quint64 serial = ++m_serial;
-    connect(
-        m_sink, &QAudioSink::stateChanged, this,
-        [this, serial](QAudio::State state) {
-            if (serial == m_serial && state != QAudio::ActiveState)
-                Stop();
-        },
-        Qt::QueuedConnection);
-    m_sink->start(m_buffer);
+    output->Stop();
+    if (const std::optional<corvelle::WaveSound> sound = corvelle::ParseWave(CueResource(cue)))
+        output->Play(*sound);
 }

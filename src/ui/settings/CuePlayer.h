@@ -3,13 +3,12 @@
 #include <QObject>
 #include <QString>
 
-class QAudioSink;
-class QBuffer;
+class CueOutput;
 
 // Plays the program's sound cues from its resources. A cue starts at once and
 // plays in the background; starting a cue cuts off the one still playing, so
 // cues never mix or queue. Without a sound device nothing is heard and nothing
-// is reported.
+// is reported. The sound output is loaded at the first cue (CueOutput.h).
 class CuePlayer : public QObject
 {
     Q_OBJECT
@@ -25,9 +24,8 @@ signals:
     void cueStarted(const QString &name);
 
 private:
-    void Stop();
+    CueOutput *Output();
 
-    QAudioSink *m_sink = nullptr;
-    QBuffer *m_buffer = nullptr;
-    quint64 m_serial = 0;
+    CueOutput *m_output = nullptr;
+    bool m_outputLoaded = false;
 };

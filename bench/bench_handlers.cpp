@@ -1,0 +1,107 @@
+// A button press and an amount keystroke, timed per handler in the real main
+// window (offscreen): "add tax" with the result display and the calculation
+// cue (sound on; the cue player starts it and returns, heard or not), and a
+// digit typed into the amount field through the key event path. The
+// yardstick is the arithmetic and formatting alone (the core's AddTax).
+//
+//   bench_handlers [REPEATS]
+
+#include "BenchReport.h"
+
+#include "core/calc/TaxCalc.h"
+#include "ui/app/Application.h"
+#include "ui/app/Fonts.h"
+#include "ui/app/Startup.h"
+#include "ui/calcform/CalcForm.h"
+#include "ui/widgets/FilterEdit.h"
+#include "ui/widgets/FlatButton.h"
+#include "ui/widgets/MenuItem.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+using namespace corvelle::bench;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double MsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct NullDisplay : corvelle::TaxDisplay
+{
+    void SetCaptions(const QString &, const QString &, const QString &) override {}
+    void ShowTaxRow(const QString &) override {}
+    void ShowTotalRow(const QString &) override {}
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int repeats = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+
+    corvelle::Application app(argc, argv);
+    corvelle::LoadFonts();
+    corvelle::ProgramWindows windows = corvelle::CreateWindows(app);
+    TCalcForm &form = *windows.calcForm;
+    form.show();
+    if (!form.SoundOnOff->Checked())
+        form.SoundOnOffClick();
+    QCoreApplication::processEvents();
+
+    // The first press loads what a cue needs; it is not counted.
+    form.ResetDisplay();
+    form.InsertAmountChar(QLatin1Char('1'));
+    form.SpeedButtonPlusVAT->click();
+
+    std::vector<double> press, keystroke, arithmetic;
+    const QString digits = QStringLiteral("1234567");
+    NullDisplay nothing;
+    for (int i = 0; i < repeats; ++i) {
+        form.ResetDisplay();
+        for (const QChar digit : digits) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + (digit.unicode() - '0'), Qt::NoModifier,
+                          QString(digit));
+            const Clock::time_point start = Clock::now();
+            QCoreApplication::sendEvent(form.MemoInput, &key);
+            keystroke.push_back(MsSince(start));
+        }
+        Clock::time_point start = Clock::now();
+        form.SpeedButtonPlusVAT->click();
+        press.push_back(MsSince(start));
+
+        start = Clock::now();
+        corvelle::AddTax(form.MemoInput->text(), form.EditVATRate->text(), form.NumberFormat(),
+                         QStringLiteral("£"), nothing);
+        arithmetic.push_back(MsSince(start));
+        // Painting happens between events, as it would for the user.
+        QCoreApplication::processEvents();
+    }
+    if (form.MemoInput->text() != digits || form.LabelGrandTotal->text().isEmpty()) {
+        std::fprintf(stderr, "bench_handlers: the window did not take the input\n");
+        return 1;
+    }
+
+    std::printf("Handlers, %d presses and %d keystrokes (median, 99th percentile)\n", repeats,
+                int(keystroke.size()));
+    const std::string yard = Format("arithmetic alone %.4f ms", Median(arithmetic));
+    Report("  button press: add tax + cue",
+           Format("%.4f ms", Median(press)) + Format(" (p99 %.3f)", Quantile(press, 0.99)), yard,
+           "<= 0.2 ms", Median(press) <= 0.2);
+    Report("  amount keystroke",
+           Format("%.4f ms", Median(keystroke)) + Format(" (p99 %.3f)", Quantile(keystroke, 0.99)),
+           yard, "<= 0.2 ms", Median(keystroke) <= 0.2);
+    return 0;
+}

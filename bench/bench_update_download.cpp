@@ -1,0 +1,241 @@
+// An update download from a server on 127.0.0.1, through the whole web update
+// component (page, version, download into the target folder), against curl
+// fetching the same file from the same server; and the longest time the event
+// loop went without handling an event during the download (a 1 ms timer
+// records when it is served).
+//
+//   bench_update_download [ROUNDS] [MIB]
+
+#include "BenchReport.h"
+
+#include "ui/update/WebUpdate.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace corvelle::bench;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double MsBetween(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// Serves the update page and the file, one connection at a time, on a thread
+// of its own since the component reads on the user-interface thread.
+class Server
+{
+public:
+    // "PORT" in the page becomes the server's port.
+    Server(QByteArray page, QByteArray file) : m_page(std::move(page)), m_file(std::move(file))
+    {
+        m_listen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_listen < 0 || bind(m_listen, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+            listen(m_listen, 8) != 0 ||
+            getsockname(m_listen, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_page.replace("PORT", QByteArray::number(m_port));
+        m_thread = std::thread([this] { Run(); });
+    }
+    ~Server()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        close(m_listen);
+    }
+    int Port() const { return m_port; }
+
+private:
+    void Run()
+    {
+        while (!m_stop) {
+            pollfd p{m_listen, POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0)
+                continue;
+            const int client = accept(m_listen, nullptr, nullptr);
+            if (client < 0)
+                continue;
+            QByteArray request;
+            char buffer[4096];
+            while (!request.contains("\r\n\r\n")) {
+                const ssize_t n = read(client, buffer, sizeof buffer);
+                if (n <= 0)
+                    break;
+                request.append(buffer, n);
+            }
+            const QByteArray path = request.split(' ').value(1);
+            const QByteArray *body = path.endsWith("/update.htm")   ? &m_page
+                                     : path.endsWith("/update.bin") ? &m_file
+                                                                    : nullptr;
+            QByteArray head = body ? "HTTP/1.0 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                                     "Content-Length: " +
+                                         QByteArray::number(body->size()) + "\r\n\r\n"
+                                   : "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+            bool ok = Send(client, head.constData(), head.size());
+            if (body && ok)
+                Send(client, body->constData(), body->size());
+            close(client);
+        }
+    }
+    static bool Send(int fd, const char *data, qint64 size)
+    {
+        while (size > 0) {
+            const ssize_t n = write(fd, data, size_t(std::min<qint64>(size, 1 << 20)));
+            if (n <= 0)
+                return false;
+            data += n;
+            size -= n;
+        }
+        return true;
+    }
+
+    QByteArray m_page, m_file;
+    int m_listen = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+struct Download
+{
+    double ms = -1;
+    double longestGapMs = 0;
+};
+
+Download ThroughComponent(const QString &base, const QString &folder)
+{
+    TmxWebUpdate update;
+    update.ProductInfo.URL = base + QStringLiteral("/update.htm");
+    update.ProductInfo.Version = QStringLiteral("3.0");
+    update.Options = uoOverwrite;
+    update.TargetFolder = folder;
+    update.OnBeforeShowInfo = [](QObject *, bool &showInfo, bool &) {
+        showInfo = false;
+    };
+
+    Download result;
+    Clock::time_point start, lastTick;
+    bool downloading = false;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
+        const Clock::time_point now = Clock::now();
+        if (downloading)
+            result.longestGapMs = std::max(result.longestGapMs, MsBetween(lastTick, now));
+        lastTick = now;
+    });
+    update.OnBeforeDownload = [&](QObject *, const QString &) {
+        start = lastTick = Clock::now();
+        downloading = true;
+    };
+    update.OnAfterDownload = [&](QObject *, const QString &) {
+        const Clock::time_point end = Clock::now();
+        result.longestGapMs = std::max(result.longestGapMs, MsBetween(lastTick, end));
+        result.ms = MsBetween(start, end);
+        downloading = false;
+    };
+    ticker.start();
+    if (!update.RunUpdateCheck())
+        result.ms = -1;
+    return result;
+}
+
+double ThroughCurl(const QString &url, const QString &file)
+{
+    QProcess curl;
+    curl.start(QStringLiteral("curl"),
+               {QStringLiteral("-s"), QStringLiteral("-o"), file, QStringLiteral("-w"),
+                QStringLiteral("%{time_total}"), url});
+    if (!curl.waitForFinished(120000) || curl.exitCode() != 0)
+        return -1;
+    return curl.readAllStandardOutput().trimmed().toDouble() * 1000.0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const qint64 mib = argc > 2 ? std::max(1, std::atoi(argv[2])) : 64;
+
+    QByteArray file(mib << 20, Qt::Uninitialized);
+    for (qsizetype i = 0; i < file.size(); ++i)
+        file[i] = char((i * 2654435761u) >> 24);
+    const QByteArray page =
+        "<html><head>\n"
+        "<META NAME=\"mxProduct\" CONTENT=\"Corvelle\">\n"
+        "<META NAME=\"mxVersion\" CONTENT=\"9.0\">\n"
+        "<META NAME=\"mxDownload\" CONTENT=\"http://127.0.0.1:PORT/update.bin\">\n"
+        "<META NAME=\"mxClientSideName\" CONTENT=\"update.bin\">\n"
+        "</head></html>\n";
+    Server server(page, file);
+    if (server.Port() == 0) {
+        std::fprintf(stderr, "bench_update_download: no server\n");
+        return 1;
+    }
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.Port());
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("update.bin"));
+
+    std::vector<double> ours, theirs, gaps;
+    for (int round = 0; round < rounds; ++round) {
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((round + turn) % 2 == 0) {
+                const Download d = ThroughComponent(base, folder.path());
+                if (d.ms < 0 || QFile(target).size() != file.size()) {
+                    std::fprintf(stderr, "bench_update_download: the download failed\n");
+                    return 1;
+                }
+                ours.push_back(d.ms);
+                gaps.push_back(d.longestGapMs);
+            } else {
+                const double ms = ThroughCurl(base + QStringLiteral("/update.bin"), target);
+                if (ms <= 0) {
+                    std::fprintf(stderr, "bench_update_download: curl failed\n");
+                    return 1;
+                }
+                theirs.push_back(ms);
+            }
+            QFile::remove(target);
+        }
+    }
+
+    const double mibf = double(mib);
+    const double oursRate = mibf / (Median(ours) / 1000.0);
+    const double curlRate = mibf / (Median(theirs) / 1000.0);
+    const double longest = *std::max_element(gaps.begin(), gaps.end());
+    std::printf("Update download, %lld MiB, %d interleaved rounds (medians)\n", mib, rounds);
+    Report("  throughput", Format("%.0f MiB/s", oursRate) + Format(" = %.2fx", oursRate / curlRate),
+           Format("curl %.0f MiB/s", curlRate), ">= 0.8x curl", oursRate / curlRate >= 0.8);
+    Report("  longest gap between events",
+           Format("%.1f ms", longest) + Format(" (median run %.1f)", Median(gaps)),
+           "every run, 1 ms timer", "<= 50 ms", longest <= 50);
+    return 0;
+}
