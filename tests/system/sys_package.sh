@@ -63,6 +63,8 @@ done
 for path in "${expected[@]}"; do
   grep -qxF "$path" <<<"$listing" || fail "the package lacks $path"
 done
+grep -qE '^\./usr/lib/([^/]+/)?corvelle/corvelle_audio\.so$' <<<"$listing" ||
+  fail "the package lacks the sound output module"
 # Nothing outside /usr, and nothing of the build's own tree.
 stray="$(grep -v '^\./$' <<<"$listing" | grep -v '^\./usr/' || true)"
 [[ -z "$stray" ]] || fail "files outside /usr: $stray"

@@ -18,12 +18,14 @@ QByteArray CueResource(const QString &name)
     return file.readAll();
 }
 
-// The audio module sits beside the program; programs of the build tree that
-// live elsewhere (tests, benchmarks) find it where it was built.
+// The audio module is found relative to the program only, never on a search
+// path: in the program's library folder once installed, beside the program in
+// the build tree, and in the build tree's bin folder for tests and benchmarks.
 CueOutput *LoadCueOutput(QObject *parent)
 {
-    const QStringList folders{QCoreApplication::applicationDirPath(),
-                              QStringLiteral(CORVELLE_AUDIO_MODULE_DIR)};
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QStringList folders{programDir + QStringLiteral("/" CORVELLE_AUDIO_MODULE_DIR),
+                              programDir, programDir + QStringLiteral("/../bin")};
     for (const QString &folder : folders) {
         QLibrary module(folder + QStringLiteral("/corvelle_audio"));
         // Objects of the module live until the program ends.
