@@ -13,6 +13,7 @@
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
 #include "ui/widgets/FilterEdit.h"
+#include "ui/widgets/FitLabel.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
 #include "ui/widgets/WidgetHelpers.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QWindow>
 
 using corvelle::Application;
 using corvelle::RunHandler;
@@ -37,8 +40,8 @@ namespace setting = corvelle::setting;
 namespace {
 
 // Captions and results are plain text: a symbol such as "<b>" is shown as it is.
-QLabel *MakePlainLabel(const QString &name, QWidget *parent, const QRect &box, const QString &caption,
-                  const QFont &font)
+QLabel *MakePlainLabel(const QString &name, QWidget *parent, const QRect &box,
+                       const QString &caption, const QFont &font)
 {
     QLabel *label = corvelle::MakeLabel(name, caption, box, font, parent);
     label->setTextFormat(Qt::PlainText);
@@ -77,7 +80,7 @@ TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
     mxWebUpdate1 = m_updates->CreateWebUpdate();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(466, 248);
+    PlaceWindow({466, 248});
 
     try {
         FormCreate();
@@ -145,12 +148,12 @@ void TCalcForm::CreateControls()
     // The one control of the window that shows its hint as a tooltip.
     SpeedButtonClear->setToolTip(QStringLiteral("Clear Amounts"));
 
-    LabelVAT = MakePlainLabel(QStringLiteral("LabelVAT"), c, {150, 102, 25, 20}, QStringLiteral("Tax"),
-                         UiFont(16));
+    LabelVAT = MakePlainLabel(QStringLiteral("LabelVAT"), c, {150, 102, 25, 20},
+                              QStringLiteral("Tax"), UiFont(16));
     LabelNetAmount = MakePlainLabel(QStringLiteral("LabelNetAmount"), c, {150, 58, 68, 20},
-                               QStringLiteral("Sub Total"), UiFont(16));
+                                    QStringLiteral("Sub Total"), UiFont(16));
     Label5 = MakePlainLabel(QStringLiteral("Label5"), c, {150, 15, 174, 20},
-                       QStringLiteral("Tax Percentage Rate  @"), UiFont(16));
+                            QStringLiteral("Tax Percentage Rate  @"), UiFont(16));
 
     const QFont keyFont = UiFont(16, true);
     SpeedButton5 = makeFlat(QStringLiteral("SpeedButton5"), {50, 50, 35, 35}, QStringLiteral("5"),
@@ -177,11 +180,17 @@ void TCalcForm::CreateControls()
     SpeedButton0 = makeFlat(QStringLiteral("SpeedButton0"), {8, 138, 76, 35}, QStringLiteral("0"),
                             QStringLiteral("Zero"), keyFont);
 
-    LabelVATOutput = MakePlainLabel(QStringLiteral("LabelVATOutput"), c, {256, 102, 169, 22}, QString(),
-                               UiFont(16, true));
+    // The results keep their boxes; a long one is drawn smaller, never cut.
+    auto makeResult = [c](const QString &name, const QRect &box) {
+        auto *label = new FitLabel(c);
+        label->setObjectName(name);
+        label->setGeometry(box);
+        label->setFont(UiFont(16, true));
+        return label;
+    };
+    LabelVATOutput = makeResult(QStringLiteral("LabelVATOutput"), {256, 102, 169, 22});
     LabelVATOutput->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    LabelGrandTotal = MakePlainLabel(QStringLiteral("LabelGrandTotal"), c, {248, 146, 177, 23},
-                                QString(), UiFont(16, true));
+    LabelGrandTotal = makeResult(QStringLiteral("LabelGrandTotal"), {248, 146, 177, 23});
     LabelGrandTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     corvelle::SetTextColour(LabelGrandTotal, Qt::red);
 
@@ -191,7 +200,7 @@ void TCalcForm::CreateControls()
     QFont totalFont = UiFont(16);
     totalFont.setUnderline(true);
     LabelTotal = MakePlainLabel(QStringLiteral("LabelTotal"), c, {150, 147, 117, 20},
-                           QStringLiteral("Sub/Grand Total"), totalFont);
+                                QStringLiteral("Sub/Grand Total"), totalFont);
     corvelle::SetTextColour(LabelTotal, Qt::blue);
 
     FindRateButton = makeFlat(QStringLiteral("FindRateButton"), {145, 179, 192, 35},
@@ -216,8 +225,8 @@ void TCalcForm::CreateControls()
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 220, 444, 28);
     StatusBar1->setFont(UiFont(13));
-    auto *panel0 =
-        new QLabel(corvelle::ProgramTitle() + QStringLiteral(" \u00b7 Mossgrove Software"), StatusBar1);
+    auto *panel0 = new QLabel(
+        corvelle::ProgramTitle() + QStringLiteral(" \u00b7 Mossgrove Software"), StatusBar1);
     panel0->setObjectName(QStringLiteral("StatusBar1Panel0"));
     panel0->setFixedWidth(234);
     panel0->setAlignment(Qt::AlignCenter);
@@ -444,15 +453,47 @@ void TCalcForm::FormCreate()
 
     {
         SettingsStore store;
-        SetFieldText(EditVATRate, store.ReadSettingText(setting::Section, setting::TaxRate,
-                                                        QStringLiteral("17.5")));
-        move(store.ReadSettingNumber(setting::Section, setting::Left, x()), y());
-        move(x(), store.ReadSettingNumber(setting::Section, setting::Top, y()));
+        const QString rate =
+            store.ReadSettingText(setting::Section, setting::TaxRate, QStringLiteral("17.5"));
+        // The rate's change handling stores it back. A failed write ends that
+        // handler alone, as when the user types: the other settings are still
+        // read, or the next Exit would overwrite them with defaults.
+        RunHandler([&] { SetFieldText(EditVATRate, rate); });
+        PlaceWindow({store.ReadSettingNumber(setting::Section, setting::Left, x()), y()});
+        PlaceWindow({x(), store.ReadSettingNumber(setting::Section, setting::Top, y())});
+        m_startPosition = pos();
         SoundSetting = store.ReadSettingNumber(setting::Section, setting::Sound, 0);
         MoneySymbol = store.ReadSettingText(setting::Section, setting::MoneySym, QString());
     }
 
     MarkDefaults();
+}
+
+void TCalcForm::PlaceWindow(const QPoint &frameTopLeft)
+{
+    // The position is the frame's outer top-left, as Exit stores it. Once
+    // the window is on screen Qt knows its frame and move() places the frame.
+    // Before that it does not, and move() would place the client area: the
+    // window would creep by the frame's size at every start. So the native
+    // window is made now, with its final size, and asks the desktop to put
+    // its frame at that point (without a window manager there is no frame).
+    if (isVisible()) {
+        move(frameTopLeft);
+        return;
+    }
+    layout()->activate();
+    winId();
+    move(frameTopLeft);
+    windowHandle()->setFramePosition(frameTopLeft);
+}
+
+QPoint TCalcForm::WindowPosition() const
+{
+    // A Wayland client can neither read nor set its window's position; what
+    // was read at start is kept.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return m_startPosition;
+    return pos();
 }
 
 void TCalcForm::FormActivate()
