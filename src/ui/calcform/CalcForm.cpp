@@ -471,20 +471,22 @@ void TCalcForm::FormCreate()
 
 void TCalcForm::PlaceWindow(const QPoint &frameTopLeft)
 {
-    // The position is the frame's outer top-left, as Exit stores it. Once
-    // the window is on screen Qt knows its frame and move() places the frame.
-    // Before that it does not, and move() would place the client area: the
-    // window would creep by the frame's size at every start. So the native
-    // window is made now, with its final size, and asks the desktop to put
-    // its frame at that point (without a window manager there is no frame).
-    if (isVisible()) {
-        move(frameTopLeft);
-        return;
+    // The position is the frame's outer top-left, as Exit stores it. Where Qt
+    // knows the frame, move() places the frame. On X11 the frame is known
+    // only once the window is on screen, and until then move() would place
+    // the client area: under a window manager the window would creep by the
+    // frame's size at every start. There the native window is made now, with
+    // its final size, and asks the window manager to put its frame at that
+    // point (without a window manager there is no frame, and the two agree).
+    const bool frameUnknown =
+        !isVisible() && QGuiApplication::platformName() == QLatin1String("xcb");
+    if (frameUnknown) {
+        layout()->activate();
+        winId();
     }
-    layout()->activate();
-    winId();
     move(frameTopLeft);
-    windowHandle()->setFramePosition(frameTopLeft);
+    if (frameUnknown)
+        windowHandle()->setFramePosition(frameTopLeft);
 }
 
 QPoint TCalcForm::WindowPosition() const
