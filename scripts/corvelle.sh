@@ -3,6 +3,9 @@
 #   scripts/corvelle.sh run    install what is missing, build, start the program
 #   scripts/corvelle.sh test   install what is missing, build, run every test
 #                              (plain, then under AddressSanitizer + UBSan)
+#   scripts/corvelle.sh package
+#                              install what is missing, build a Release in
+#                              build-package and make the Debian package there
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -13,9 +16,10 @@ PACKAGES=(
   libcurl4-openssl-dev libsodium-dev
   xvfb xauth xdotool x11-apps x11-utils imagemagick trayer x11vnc openbox
   weston qt6-wayland
-  pulseaudio pulseaudio-utils sox minisign python3
+  pulseaudio pulseaudio-utils sox minisign python3 strace
   fonts-liberation2 fonts-wine
   at-spi2-core dbus python3-gi gir1.2-atspi-2.0 python3-pyatspi
+  dpkg-dev binutils groff-base desktop-file-utils appstream lintian
 )
 
 install_missing() {
@@ -76,14 +80,29 @@ run_tests() {
   build "$ROOT/build"
   (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS")
   build "$ROOT/build-asan" -DCORVELLE_SANITIZE=ON
+  # sys_package builds and checks its own Release package, the same whichever
+  # build runs it: the plain run above has done that already.
   (cd "$ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=1 \
     LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0" \
-    UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$JOBS")
+    UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$JOBS" -E '^sys_package$')
+}
+
+make_package() {
+  local dir="$ROOT/build-package"
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+  rm -f "$dir"/corvelle_*.deb
+  (cd "$dir" && cpack -G DEB >/dev/null)
+  local deb
+  deb="$(ls "$dir"/corvelle_*.deb)"
+  echo "Package: $deb"
+  echo "  Install it with: apt install $deb"
 }
 
 case "${1:-}" in
   run) install_missing; run_program ;;
   test) install_missing; run_tests ;;
+  package) install_missing; make_package ;;
   deps) install_missing ;;
-  *) echo "usage: $0 run|test|deps" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|package|deps" >&2; exit 2 ;;
 esac

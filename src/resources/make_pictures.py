@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Draws the program's pictures and its icon into pictures/ and icons/.
+"""Draws the program's pictures into pictures/.
 
     python3 make_pictures.py
 
 Everything is drawn in the sixteen colours of the classic desktop palette and
 written as palette PNG files with the transparent parts see-through; a greyed twin
-("_disabled") is made for each button picture. The icon is also written as a
-Windows .ico. Standard library only, and the output is the same every run.
+("_disabled") is made for each button picture. Standard library only, and the
+output is the same every run. The application icon is drawn once as
+icons/corvelle.svg; make_icons.sh renders its bitmaps.
 """
 
 import math
@@ -134,39 +135,6 @@ def png_bytes(canvas):
         # The transparent entry is the first one, so tRNS needs one byte.
         out += chunk(b"tRNS", b"\0")
     return out + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-
-
-def ico_bytes(canvases):
-    """A Windows icon with one 16-colour bitmap image for each canvas."""
-    images = []
-    for cv in canvases:
-        index = {c: i for i, c in enumerate(ORDER)}
-        row_bytes = ((cv.w + 1) // 2 + 3) & ~3
-        mask_row = ((cv.w + 7) // 8 + 3) & ~3
-        xor = b""
-        andm = b""
-        for y in reversed(range(cv.h)):  # bitmaps run bottom-up
-            row = bytearray(row_bytes)
-            mrow = bytearray(mask_row)
-            for x in range(cv.w):
-                c = cv.px[y][x]
-                v = 0 if c == "." else index[c]
-                row[x // 2] |= v << (4 if x % 2 == 0 else 0)
-                if c == ".":
-                    mrow[x // 8] |= 0x80 >> (x % 8)
-            xor += bytes(row)
-            andm += bytes(mrow)
-        header = struct.pack("<IiiHHIIiiII", 40, cv.w, cv.h * 2, 1, 4, 0,
-                             len(xor) + len(andm), 0, 0, 16, 0)
-        colours = b"".join(bytes((PALETTE[c][2], PALETTE[c][1], PALETTE[c][0], 0))
-                           for c in ORDER)
-        images.append((cv, header + colours + xor + andm))
-    out = struct.pack("<HHH", 0, 1, len(images))
-    offset = 6 + 16 * len(images)
-    for cv, data in images:
-        out += struct.pack("<BBBBHHII", cv.w % 256, cv.h % 256, 16, 0, 1, 4, len(data), offset)
-        offset += len(data)
-    return out + b"".join(data for _, data in images)
 
 
 def save(canvas, folder, name):
@@ -301,84 +269,6 @@ def exit_door():
     return cv
 
 
-# ---------------------------------------------------------------- the icon
-
-def percent_sign(size):
-    """A bold red per cent sign with a black edge, on its own canvas."""
-    k = size // 16
-    if k == 1:
-        # Too small to draw from circles: placed by hand.
-        cv = Canvas(9, 9)
-        cv.stamp(1, 1, ["rr....r", "rr...r.", "....r..", "...r...", "..r....", ".r...rr",
-                        "r....rr"])
-        cv.outline("k")
-        return cv
-    cv = Canvas(8 * k, 8 * k)
-    # Two dots joined by a slash, laid out on an 8-by-8 grid of cells.
-    r = 1.25 * k
-
-    def shape(x, y):
-        g = 8 * k
-        for cx, cy in ((2.0 * k, 2.0 * k), (g - 2.0 * k, g - 2.0 * k)):
-            if math.hypot(x - cx, y - cy) <= r + 0.3:
-                return "r"
-        if dist_to_segment(x, y, g - 1.6 * k, 1.4 * k, 1.6 * k, g - 1.4 * k) < 0.55 * k + 0.1:
-            return "r"
-        return None
-
-    cv.paint(shape)
-    cv.outline("k")
-    return cv
-
-
-def main_icon(size):
-    """The application's icon: a desk calculator with a red per cent sign."""
-    k = size // 16
-    cv = Canvas(size, size)
-
-    def box(x0, y0, x1, y1, c):
-        cv.rect(x0 * k, y0 * k, (x1 + 1) * k - 1, (y1 + 1) * k - 1, c)
-
-    # The body: silver, lit from the upper left.
-    box(1, 0, 11, 15, "k")
-    cv.rect(k + 1, 1, 12 * k - 2, 16 * k - 2, "s")
-    cv.rect(k + 1, 1, 12 * k - 2, 1, "w")
-    cv.rect(k + 1, 1, k + 1, 16 * k - 2, "w")
-    cv.rect(12 * k - 2, 2, 12 * k - 2, 16 * k - 2, "d")
-    cv.rect(k + 2, 16 * k - 2, 12 * k - 2, 16 * k - 2, "d")
-    # The display.
-    box(3, 2, 9, 5, "k")
-    cv.rect(3 * k + 1, 2 * k + 1, 10 * k - 2, 6 * k - 2, "g")
-    if k == 1:
-        cv.stamp(4, 3, ["l.ll.", "l.l.l"])
-    else:
-        digits = {"1": [".l", "ll", ".l", ".l", ".l"],
-                  "7": ["lll", "..l", ".l.", ".l.", ".l."],
-                  ".": [".", ".", ".", ".", "l"],
-                  "5": ["lll", "l..", "ll.", "..l", "ll."]}
-        x = 7
-        for ch in "17.5":
-            cv.stamp(x, 6, digits[ch])
-            x += len(digits[ch][0]) + 1
-    # The keys.
-    for row in range(3):
-        for col in range(3):
-            x0, y0 = (3 + 3 * col) * k, (7 + 3 * row) * k
-            cv.rect(x0, y0, x0 + 2 * k - 1, y0 + 2 * k - 1, "d")
-            cv.rect(x0, y0, x0 + 2 * k - 2, y0 + 2 * k - 2, "w")
-            if k > 1:
-                cv.rect(x0 + 1, y0 + 1, x0 + 2 * k - 2, y0 + 2 * k - 2, "s")
-    # The per cent sign over the lower right corner.
-    sign = percent_sign(size)
-    ox = size - sign.w
-    oy = size - sign.h
-    for y in range(sign.h):
-        for x in range(sign.w):
-            if sign.px[y][x] != ".":
-                cv.set(ox + x, oy + y, sign.px[y][x])
-    return cv
-
-
 # ---------------------------------------------------------------- About window
 
 def union_colour(u, v):
@@ -500,11 +390,6 @@ def main():
     save(exit_door(), "pictures", "close.png")
     save(union_flag(), "pictures", "flag.png")
     save(mail_tray(), "pictures", "email.png")
-    icons = [main_icon(16), main_icon(32)]
-    save(icons[0], "icons", "mainicon16.png")
-    save(icons[1], "icons", "mainicon32.png")
-    with open(os.path.join(HERE, "icons", "mainicon.ico"), "wb") as f:
-        f.write(ico_bytes(icons))
 
 
 if __name__ == "__main__":

@@ -3,13 +3,18 @@
 //   store_writer spin          writes "TaxRate" over and over (values from
 //                              SpinValue); prints "ready" after the first write
 //   store_writer loop P N      writes the values P-0 ... P-(N-1), one store each
+//   store_writer hold          takes the store's write lock, prints "held" and
+//                              keeps it until killed or stdin ends
 //   store_writer serve         keeps one store open; each line "NAME VALUE" read
 //                              from stdin is written and answered with "ok" or
 //                              "error: MESSAGE"
 #include "core/calc/Errors.h"
+#include "core/settings/SettingsFile.h"
 #include "core/settings/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QString>
 #include <QTextStream>
 
@@ -51,6 +56,21 @@ int loop(const QString &prefix, int count)
     return 0;
 }
 
+int hold()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QStringLiteral("/Mossgrove");
+    QDir().mkpath(folder);
+    corvelle::SettingsFileLock lock(folder + QStringLiteral("/Corvelle.reg.lock"));
+    if (!lock.lock(10000))
+        return 1;
+    say(QStringLiteral("held"));
+    QTextStream in(stdin);
+    while (!in.readLine().isNull()) {
+    }
+    return 0;
+}
+
 int serve()
 {
     SettingsStore store;
@@ -79,12 +99,14 @@ int main(int argc, char **argv)
             return spin();
         if (args.size() == 4 && args[1] == u"loop")
             return loop(args[2], args[3].toInt());
+        if (args.size() == 2 && args[1] == u"hold")
+            return hold();
         if (args.size() == 2 && args[1] == u"serve")
             return serve();
     } catch (const corvelle::Error &e) {
         say(QStringLiteral("error: ") + e.message());
         return 1;
     }
-    say(QStringLiteral("usage: store_writer spin | loop PREFIX COUNT | serve"));
+    say(QStringLiteral("usage: store_writer spin | loop PREFIX COUNT | hold | serve"));
     return 2;
 }

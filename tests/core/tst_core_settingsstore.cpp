@@ -1,5 +1,6 @@
 #include "core/calc/Errors.h"
 #include "core/settings/RegFile.h"
+#include "core/settings/SettingsFile.h"
 #include "core/settings/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -289,7 +290,7 @@ private slots:
     }
 
     // A first start writes the rate and nothing else; the folder holds no
-    // lock or temporary file afterwards.
+    // temporary file afterwards, only the lock file, which stays.
     void firstWriteMakesOnlyTheSection()
     {
         SettingsStore store;
@@ -302,7 +303,7 @@ private slots:
         QCOMPARE(readAll(storeFile()), sectionFile("\"TaxRate\"=\"17.5\""));
         QCOMPARE(
             QDir(keyFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList{QStringLiteral("Corvelle.reg")});
+            (QStringList{QStringLiteral("Corvelle.reg"), QStringLiteral("Corvelle.reg.lock")}));
 
         store.WriteSettingNumber(kSection, QStringLiteral("Left"), -466);
         QCOMPARE(readAll(storeFile()), sectionFile("\"TaxRate\"=\"17.5\"\n\"Left\"=\"-466\""));
@@ -419,21 +420,16 @@ private slots:
         QTest::newRow("empty file") << QByteArray("");
         QTest::newRow("not a registry file") << QByteArray("TaxRate=17.5\n");
         QTest::newRow("REGEDIT4 header") << "REGEDIT4\n\n" + sectionFile("").mid(kHeader.size());
-        QTest::newRow("value outside a key") << kHeader + "\"TaxRate\"=\"17.5\"\n";
-        QTest::newRow("unterminated text") << sectionFile("\"TaxRate\"=\"17.5");
-        QTest::newRow("unknown escape") << sectionFile("\"TaxRate\"=\"1\\7\"");
-        QTest::newRow("stray text") << sectionFile("\"TaxRate\"=\"17.5\" x");
-        QTest::newRow("dword too long") << sectionFile("\"Left\"=dword:000000001");
-        QTest::newRow("bad hex byte") << sectionFile("\"Left\"=hex:0g");
-        QTest::newRow("ends inside a continued value")
-            << kHeader + "[HKEY_CURRENT_USER\\Software\\Mossgrove\\Corvelle]\n\"B\"=hex:01,\\\n";
-        QTest::newRow("unclosed key") << kHeader + "[HKEY_CURRENT_USER\\Software\n";
-        QTest::newRow("not UTF-8") << sectionFile("\"MoneySym\"=\"\xA3\"");
+        QTest::newRow("header not on the first line") << "\n" + sectionFile("\"TaxRate\"=\"1\"");
         QTest::newRow("UTF-16 of odd length") << QByteArray("\xFF\xFEW\0i\0n", 7);
+        QTest::newRow("binary") << QByteArray("\x7F"
+                                              "ELF\x02\x01\x01\0\0\0",
+                                              10);
     }
 
-    // The file is put aside, byte for byte, under a name that says why; the
-    // program goes on with the defaults and the next write starts a new file.
+    // A file that is no registry export is put aside, byte for byte, under a
+    // name that says why; the store says where it went, the program goes on
+    // with the defaults and the next write starts a new file.
     void unparsableFileIsMovedAside()
     {
         QFETCH(QByteArray, content);
@@ -446,14 +442,154 @@ private slots:
         QStringList aside = asideFiles();
         QCOMPARE(aside.size(), 1);
         QCOMPARE(readAll(keyFolder() + u'/' + aside[0]), content);
+        QCOMPARE(store.MovedAsideTo(), keyFolder() + u'/' + aside[0]);
+        QVERIFY(SettingsStore().MovedAsideTo().isEmpty());
 
         // Also when the write is the first to meet the damaged file.
         seed(content);
-        store.WriteSettingNumber(kSection, QStringLiteral("Sound"), 1);
+        SettingsStore writer;
+        writer.WriteSettingNumber(kSection, QStringLiteral("Sound"), 1);
         QCOMPARE(readAll(storeFile()), sectionFile("\"Sound\"=\"1\""));
         aside = asideFiles();
         QCOMPARE(aside.size(), 2);
         QCOMPARE(readAll(keyFolder() + u'/' + aside[1]), content);
+        QCOMPARE(writer.MovedAsideTo(), keyFolder() + u'/' + aside[1]);
+    }
+
+    void damagedLinesAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("line");       // between "TaxRate" and "MoneySym"
+        QTest::addColumn<QString>("moneySym");      // as read afterwards
+        QTest::addColumn<QByteArray>("soundAfter"); // where the new "Sound" goes
+
+        const QString euro = QString::fromUtf8("€");
+        const QByteArray money = "\"MoneySym\"=\"€\"";
+        QTest::newRow("number not in quotes") << QByteArray("\"Sound\"=1") << euro << money;
+        QTest::newRow("unterminated text") << QByteArray("\"Left\"=\"17") << euro << money;
+        QTest::newRow("unknown escape") << QByteArray("\"Left\"=\"1\\7\"") << euro << money;
+        QTest::newRow("stray text after the data")
+            << QByteArray("\"Left\"=\"1\" x") << euro << money;
+        QTest::newRow("no quotes around the name") << QByteArray("Left=\"1\"") << euro << money;
+        QTest::newRow("dword too long") << QByteArray("\"Left\"=dword:000000001") << euro << money;
+        QTest::newRow("bad hex byte") << QByteArray("\"Left\"=hex:0g") << euro << money;
+        QTest::newRow("continued onto a value")
+            << QByteArray("\"Blob\"=hex:01,\\") << euro << money;
+        QTest::newRow("Latin-1 byte in a comment")
+            << QByteArray("; 5 \xA3 a week") << euro << money;
+        QTest::newRow("NUL byte") << QByteArray("\"Left\"=\"1\0\"", 10) << euro << money;
+        // What follows a damaged key line belongs to no key: it is kept, not read.
+        QTest::newRow("damaged key line") << QByteArray("[HKEY_CURRENT_USER\\Software") << QString()
+                                          << QByteArray("\"TaxRate\"=\"20\"");
+    }
+
+    // Hand edits the store cannot read cost nothing else: every value that
+    // reads is read, and a write keeps the damaged line and the comments where
+    // they were, byte for byte, changing only its own value's line.
+    void damagedLinesAreKept()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, moneySym);
+        QFETCH(QByteArray, soundAfter);
+        const QByteArray before = sectionFile("; written by hand\n\"TaxRate\"=\"17.5\"\n" + line +
+                                              "\n\"MoneySym\"=\"€\"\n; the end");
+        seed(before);
+
+        SettingsStore store;
+        QCOMPARE(store.ReadSettingText(kSection, QStringLiteral("TaxRate"), QString()),
+                 QStringLiteral("17.5"));
+        QCOMPARE(store.ReadSettingText(kSection, QStringLiteral("MoneySym"), QString()), moneySym);
+        store.WriteSettingText(kSection, QStringLiteral("TaxRate"), QStringLiteral("20"));
+        store.WriteSettingNumber(kSection, QStringLiteral("Sound"), 1);
+
+        QByteArray expected = before;
+        expected.replace("\"TaxRate\"=\"17.5\"", "\"TaxRate\"=\"20\"");
+        const qsizetype at = expected.indexOf(soundAfter + '\n') + soundAfter.size() + 1;
+        expected.insert(at, "\"Sound\"=\"1\"\n");
+        QCOMPARE(readAll(storeFile()), expected);
+        QVERIFY(asideFiles().isEmpty());
+        QCOMPARE(store.ReadSettingNumber(kSection, QStringLiteral("Sound"), 0), 1);
+    }
+
+    // A Latin-1 or Windows-1252 line reads as such, and stays as it was until
+    // its own value changes.
+    void windows1252LineIsRead()
+    {
+        const QByteArray before = sectionFile("\"MoneySym\"=\"\xA3\"\n\"Other\"=\"\x80\"");
+        seed(before);
+        SettingsStore store;
+        QCOMPARE(store.ReadSettingText(kSection, QStringLiteral("MoneySym"), QString()),
+                 QString::fromUtf8("£"));
+        QCOMPARE(store.ReadSettingText(kSection, QStringLiteral("Other"), QString()),
+                 QString::fromUtf8("€"));
+        store.WriteSettingText(kSection, QStringLiteral("MoneySym"), QString::fromUtf8("£"));
+        QCOMPARE(readAll(storeFile()), before);
+        store.WriteSettingText(kSection, QStringLiteral("MoneySym"), QString::fromUtf8("¥"));
+        QCOMPARE(readAll(storeFile()), sectionFile("\"MoneySym\"=\"¥\"\n\"Other\"=\"\x80\""));
+    }
+
+    void fileKeepsItsForm_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("CRLF") << "crlf";
+        QTest::newRow("UTF-8 with BOM") << "bom";
+        QTest::newRow("UTF-16LE from regedit") << "utf16";
+        QTest::newRow("no line end at the end") << "cut";
+    }
+
+    // A write keeps the file's encoding and line ends, its new lines included.
+    void fileKeepsItsForm()
+    {
+        QFETCH(QString, form);
+        const auto shaped = [&](const QByteArray &text) {
+            if (form == u"crlf")
+                return QByteArray(text).replace("\n", "\r\n");
+            if (form == u"bom")
+                return "\xEF\xBB\xBF" + text;
+            if (form == u"utf16")
+                return "\xFF\xFE" + utf16le(QString::fromUtf8(text).replace(
+                                        QStringLiteral("\n"), QStringLiteral("\r\n")));
+            return text;
+        };
+        const QByteArray body = kHeader + "[HKEY_CURRENT_USER\\Software\\Mossgrove\\Corvelle]\n"
+                                          "; mine\n\"TaxRate\"=\"17.5\"\n\"Sound\"=1";
+        seed(shaped(form == u"cut" ? body : body + "\n"));
+
+        SettingsStore().WriteSettingText(kSection, QStringLiteral("TaxRate"),
+                                         QString::fromUtf8("£"));
+        SettingsStore().WriteSettingText(kSection, QStringLiteral("Left"), QStringLiteral("1"));
+        const QByteArray after = kHeader + "[HKEY_CURRENT_USER\\Software\\Mossgrove\\Corvelle]\n"
+                                           "; mine\n\"TaxRate\"=\"£\"\n\"Sound\"=1\n"
+                                           "\"Left\"=\"1\"\n";
+        QCOMPARE(readAll(storeFile()), shaped(after));
+        QCOMPARE(SettingsStore().ReadSettingText(kSection, QStringLiteral("TaxRate"), QString()),
+                 QString::fromUtf8("£"));
+    }
+
+    // A megabyte of settings (one key with many values, then many keys)
+    // reads whole and writes back unchanged. How long it takes, against the
+    // same file at twice the size, is bench_settings_parse's figure.
+    void largeFileReadsWhole()
+    {
+        QByteArray text = sectionFile("");
+        text.chop(1);
+        for (int i = 0; i < 28000; ++i)
+            text += "\"Value" + QByteArray::number(i) + "\"=\"" + QByteArray(12, 'x') + "\"\n";
+        for (int i = 0; i < 7000; ++i)
+            text += "[HKEY_CURRENT_USER\\Software\\Mossgrove\\K" + QByteArray::number(i) + "]\n";
+        QVERIFY(text.size() > 1000000);
+
+        auto parsed = RegFile::parse(text);
+        QVERIFY(parsed);
+        QCOMPARE(parsed->keys.size(), 7001);
+        QCOMPARE(parsed->key(kKey)->values.size(), 28000);
+        QCOMPARE(*corvelle::RegDataAsText(parsed->value(kKey, QStringLiteral("value27999"))->type,
+                                          parsed->value(kKey, QStringLiteral("value27999"))->data),
+                 QString(12, u'x'));
+        QCOMPARE(parsed->serialise(), text);
+        parsed->setValue(kKey, RegValue::text(QStringLiteral("Value0"), QStringLiteral("y")));
+        QByteArray expected = text;
+        expected.replace("\"Value0\"=\"xxxxxxxxxxxx\"", "\"Value0\"=\"y\"");
+        QCOMPARE(parsed->serialise(), expected);
     }
 
     // Every type survives a save and a reread; long data is wrapped as regedit
@@ -531,14 +667,20 @@ private slots:
                     seen.startsWith(kHeader) && seen.endsWith("\n\n"),
                     qPrintable(QStringLiteral("round %1: %2 bytes").arg(round).arg(seen.size())));
             } while (running.elapsed() < killAt);
-            writer.kill();
-            QVERIFY(writer.waitForFinished(10000));
-            if (QFile::exists(storeFile() + QStringLiteral(".lock")))
-                ++killedHoldingLock;
+            {
+                // Whether the writer holds the lock as it is killed; if not,
+                // the probe keeps it out of a write until it is dead.
+                corvelle::SettingsFileLock probe(storeFile() + QStringLiteral(".lock"));
+                if (!probe.lock(0))
+                    ++killedHoldingLock;
+                writer.kill();
+                QVERIFY(writer.waitForFinished(10000));
+            }
 
             QString error;
             const auto file = RegFile::parse(readAll(storeFile()), &error);
             QVERIFY2(file, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(error)));
+            QVERIFY2(error.isEmpty(), qPrintable(error));
             const RegValue *kept = file->value(kKey, QStringLiteral("Blob"));
             QVERIFY(kept);
             QVERIFY(kept->data == blob);
@@ -551,9 +693,87 @@ private slots:
         }
         QVERIFY(asideFiles().isEmpty());
         // The writer is inside a write nearly all the time; a kill there leaves
-        // its lock behind, which the next writer must take over.
+        // the lock to the next writer at once.
         QVERIFY(killedHoldingLock > 0);
         qInfo("%d of 30 kills landed inside a write", killedHoldingLock);
+        // Temporary copies of killed writes go with the next write.
+        SettingsStore().WriteSettingText(kSection, QStringLiteral("TaxRate"), QStringLiteral("1"));
+        QCOMPARE(
+            QDir(keyFolder()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("Corvelle.reg"), QStringLiteral("Corvelle.reg.lock")}));
+    }
+
+    void leftoverLockIsTakenAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        // A writer killed between making the lock file and naming itself in it.
+        QTest::newRow("empty") << QByteArray();
+        // Lock files as earlier versions wrote them: process id, program, host.
+        QTest::newRow("owner gone") << QByteArray("2147483646\nstore_writer\n\n");
+        QTest::newRow("owner alive, not writing")
+            << QByteArray::number(QCoreApplication::applicationPid()) + "\ncorvelle\n\n";
+        QTest::newRow("garbage") << QByteArray("\xFF\xFE lock\n");
+    }
+
+    // A lock file left behind, whatever it holds, keeps no writer waiting: the
+    // lock is free at the first try.
+    void leftoverLockIsTakenAtOnce()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(QDir().mkpath(keyFolder()));
+        writeAll(storeFile() + QStringLiteral(".lock"), content);
+
+        {
+            corvelle::SettingsFileLock lock(storeFile() + QStringLiteral(".lock"));
+            QVERIFY(lock.lock(0));
+            QCOMPARE(lock.waits(), 0);
+        }
+        SettingsStore().WriteSettingText(kSection, QStringLiteral("TaxRate"), QStringLiteral("9"));
+        QCOMPARE(SettingsStore().ReadSettingText(kSection, QStringLiteral("TaxRate"), QString()),
+                 QStringLiteral("9"));
+    }
+
+    // A lock held by a live writer is waited for; once that writer is killed
+    // the lock is free at the next try.
+    void killedOwnersLockIsFreeAtOnce()
+    {
+        QProcess holder;
+        holder.start(writerPath(), {QStringLiteral("hold")});
+        QVERIFY(holder.waitForReadyRead(30000));
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+
+        {
+            corvelle::SettingsFileLock lock(storeFile() + QStringLiteral(".lock"));
+            QVERIFY(!lock.lock(50));
+            QVERIFY(lock.waits() > 0);
+            holder.kill();
+            QVERIFY(holder.waitForFinished(10000));
+            corvelle::SettingsFileLock after(storeFile() + QStringLiteral(".lock"));
+            QVERIFY(after.lock(0));
+            QCOMPARE(after.waits(), 0);
+        }
+        SettingsStore().WriteSettingText(kSection, QStringLiteral("TaxRate"), QStringLiteral("9"));
+    }
+
+    // A writer killed inside a save leaves a temporary copy; the next write
+    // removes it, and never a file of the user's that only looks alike.
+    void staleSavesAreRemovedAtTheNextWrite()
+    {
+        QVERIFY(QDir().mkpath(keyFolder()));
+        const QStringList stale{QStringLiteral(".Corvelle.reg.saving-a1B2c3"),
+                                QStringLiteral(".Corvelle.reg.saving-XXXXXX")};
+        const QStringList kept{QStringLiteral("Corvelle.reg.backup"),
+                               QStringLiteral("Corvelle.reg.corrupt-20240101-000000"),
+                               QStringLiteral(".Corvelle.reg.saving-1234567"),
+                               QStringLiteral("Other.reg.saving-a1B2c3")};
+        for (const QString &name : stale + kept)
+            writeAll(keyFolder() + u'/' + name, "Windows Registry Editor Version 5.00\n");
+
+        SettingsStore().WriteSettingText(kSection, QStringLiteral("TaxRate"), QStringLiteral("9"));
+        for (const QString &name : stale)
+            QVERIFY2(!QFile::exists(keyFolder() + u'/' + name), qPrintable(name));
+        for (const QString &name : kept)
+            QVERIFY2(QFile::exists(keyFolder() + u'/' + name), qPrintable(name));
     }
 
     // Two running instances, each with its store open, writing in turn: each
@@ -617,6 +837,29 @@ private slots:
                                                  QStringLiteral("%1-%2").arg(prefix).arg(i), -1),
                          i);
         }
+    }
+
+    // One instance writing without pause does not starve another: each write
+    // of the second gets its turn between two of the first.
+    void writersTakeTurns()
+    {
+        QProcess spinner;
+        spinner.start(writerPath(), {QStringLiteral("spin")});
+        QVERIFY(spinner.waitForReadyRead(30000));
+        QCOMPARE(spinner.readLine().trimmed(), QByteArray("ready"));
+
+        const int count = 200;
+        QProcess second;
+        second.start(writerPath(),
+                     {QStringLiteral("loop"), QStringLiteral("B"), QString::number(count)});
+        QVERIFY(second.waitForFinished(120000));
+        const QByteArray said = second.readAll();
+        spinner.kill();
+        QVERIFY(spinner.waitForFinished(10000));
+        QVERIFY2(second.exitCode() == 0, said.constData());
+        SettingsStore store;
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(store.ReadSettingNumber(kSection, QStringLiteral("B-%1").arg(i), -1), i);
     }
 };
 

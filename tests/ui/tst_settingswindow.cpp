@@ -12,6 +12,8 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -107,6 +109,75 @@ private slots:
         QCOMPARE(Stored(QStringLiteral("Sound")), QStringLiteral("2"));
         QCOMPARE(Stored(QStringLiteral("MoneySym")), QStringLiteral("fr"));
         QCOMPARE(Stored(QStringLiteral("Left")), QStringLiteral("466"));
+    }
+
+    // A hand edit the store cannot read costs the user nothing: the other
+    // values apply, no box is shown, and Exit writes around the odd lines.
+    void handEditedFileStillApplies()
+    {
+        MoneySymbol.clear();
+        SoundSetting = 0;
+        p = std::make_unique<ProgramFixture>();
+        const QByteArray edited = "Windows Registry Editor Version 5.00\n\n"
+                                  "[HKEY_CURRENT_USER\\Software\\Mossgrove\\Corvelle]\n"
+                                  "; my rate\n\"TaxRate\"=\"20\"\n\"Sound\"=1\n"
+                                  "\"Left\"=\"30\"\n\"MoneySym\"=\"\xA3\"\n";
+        QVERIFY(QDir().mkpath(QFileInfo(p->config.settingsFile()).path()));
+        QFile file(p->config.settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(edited), edited.size());
+        file.close();
+        p->Start();
+        f = p->form;
+        QVERIFY(p->ShowAndActivate());
+
+        QVERIFY(p->messages.boxes.isEmpty());
+        QCOMPARE(f->EditVATRate->text(), QStringLiteral("20"));
+        QCOMPARE(f->x(), 30);
+        QCOMPARE(SoundSetting, 0);
+        QCOMPARE(MoneySymbol, QString::fromUtf8("£"));
+        QVERIFY(f->Sym1->Checked());
+        f->Exit1Click();
+        QFile in(p->config.settingsFile());
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QByteArray saved = in.readAll();
+        QVERIFY2(saved.contains("; my rate\n\"TaxRate\"=\"20\"\n\"Sound\"=1\n"), saved);
+        QVERIFY2(saved.contains("\"MoneySym\"=\"\xA3\"\n"), saved);
+        QCOMPARE(Stored(QStringLiteral("Sound")), QStringLiteral("0"));
+        QCOMPARE(Stored(QStringLiteral("MoneySym")), QString::fromUtf8("£"));
+    }
+
+    // A file that is no registry export at all is moved aside, and the user is
+    // told where, once.
+    void foreignFileIsMovedAsideAndTold()
+    {
+        MoneySymbol.clear();
+        SoundSetting = 0;
+        p = std::make_unique<ProgramFixture>();
+        WriteSettingsFile(p->config.settingsFile(), QStringLiteral("TaxRate=20\n"));
+        p->Start();
+        f = p->form;
+        QVERIFY(p->ShowAndActivate());
+
+        const QString folder = QFileInfo(p->config.settingsFile()).path();
+        const QStringList aside =
+            QDir(folder).entryList({QStringLiteral("Corvelle.reg.corrupt-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(p->messages.boxes.size(), 1);
+        QCOMPARE(p->messages.boxes.first().kind, MessageKind::Warning);
+        QCOMPARE(p->messages.boxes.first().title, QStringLiteral("Warning"));
+        QVERIFY2(p->messages.boxes.first().text.contains(folder + u'/' + aside.first()),
+                 qPrintable(p->messages.boxes.first().text));
+        QCOMPARE(f->EditVATRate->text(), QStringLiteral("17.5"));
+        QCOMPARE(f->pos(), QPoint(466, 248));
+
+        // The next start finds the new file and says nothing.
+        f->Exit1Click();
+        p->windows = {};
+        p->messages.clear();
+        p->Start();
+        f = p->form;
+        QVERIFY(p->messages.boxes.isEmpty());
     }
 
     void storedRateIsFilteredBackAtOnce()

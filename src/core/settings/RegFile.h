@@ -44,14 +44,24 @@ struct RegKey
 // A file in the text format of a Windows registry export
 // ("Windows Registry Editor Version 5.00"). Key paths and value names compare
 // without regard to case, as in the registry.
+//
+// A file that was read keeps its own text: saving it again writes every line
+// as it was, comments and lines that could not be read included, in the
+// file's encoding and line ends; only a value that was changed gets a new
+// line, in the place of its old one, and a new value goes to the end of its
+// key's section.
 class RegFile
 {
 public:
-    // Reads UTF-8 (with or without a BOM) or UTF-16LE with its BOM. Returns
-    // nothing when the bytes are not such a file; *error then says why.
+    // Reads UTF-8 (with or without a BOM; a line that is not UTF-8 is read as
+    // Windows-1252) or UTF-16LE with its BOM. Returns nothing only when the
+    // bytes are not a registry export at all (no header line); *error then
+    // says why. Lines that cannot be read are skipped and kept; *error names
+    // the first of them.
     static std::optional<RegFile> parse(const QByteArray &bytes, QString *error = nullptr);
 
-    // UTF-8 without a BOM; long binary data is wrapped as regedit wraps it.
+    // A file that was read: its own encoding and line ends. A new one: UTF-8
+    // without a BOM; long binary data is wrapped as regedit wraps it.
     QByteArray serialise() const;
 
     const RegKey *key(const QString &path) const;
@@ -63,7 +73,32 @@ public:
     // Value names and key paths this format can hold: no line breaks, no NUL.
     static bool isStorableName(const QString &name);
 
+    // What the file holds; serialise() writes what is here.
     QList<RegKey> keys;
+
+private:
+    // One line of a file that was read, a value continued over several
+    // lines counting as one.
+    struct Line
+    {
+        qsizetype begin = 0; // the bytes as read, its line end included
+        qsizetype size = 0;
+        QString keyPath;               // a value line's key
+        std::optional<RegValue> value; // a value line that gives its value's data
+        qsizetype keyIndex = -1;       // where that value was put in keys
+        qsizetype valueIndex = -1;
+        QString appendKey; // the key whose new values follow this line
+        qsizetype appendIndex = -1;
+    };
+
+    class Parser;
+
+    QByteArray encoded(const QString &text) const;
+
+    QByteArray m_source; // the bytes that were read
+    QList<Line> m_lines; // empty for a file made in memory
+    bool m_utf16 = false;
+    QByteArray m_lineEnd = "\n";
 };
 
 // A text value's data: the text's UTF-16LE code units and one terminating NUL.

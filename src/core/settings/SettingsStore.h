@@ -33,7 +33,12 @@ public:
     // Stores the integer as decimal text.
     void WriteSettingNumber(const QString &section, const QString &name, qint32 value);
 
+    // Where this store moved a settings file that was no registry export at
+    // all, so that the user can be told once; empty when it moved none.
+    QString MovedAsideTo() const { return m_movedAside; }
+
 private:
+    QString m_movedAside;
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -2,13 +2,12 @@
 
 #include "core/calc/Errors.h"
 #include "core/settings/RegFile.h"
+#include "core/settings/SettingsFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 // Where there is no registry, the settings key "Software\Mossgrove" is the
@@ -17,26 +16,27 @@
 // registry export so that value types survive. Writers of all running
 // instances take turns through a lock file beside it, re-read the file under
 // the lock and replace it atomically, so no value of another instance is lost
-// and no reader ever sees half a file. Readers need no lock.
+// and no reader ever sees half a file. Readers need no lock. What the user
+// wrote into the file by hand stays, also lines the store cannot read; only a
+// file that is no registry export at all is moved aside, and the store says
+// where to.
 
 using corvelle::RegFile;
 using corvelle::RegValue;
+using corvelle::SettingsFileLock;
 
 namespace {
 
 constexpr QLatin1String kKeyFolder("Mossgrove");
 constexpr QLatin1String kKeyPath("HKEY_CURRENT_USER\\Software\\Mossgrove\\");
 
-// A write takes milliseconds. A lock older than kStaleLockMs is left over
-// from an instance that died inside a write (one whose process is gone is
-// recognised at once); it is taken over before the wait runs out.
+// A write takes milliseconds; a writer that dies lets go of the lock at once.
+// Only a writer that hangs inside a write makes the others give up.
 constexpr int kLockWaitMs = 10000;
-constexpr int kStaleLockMs = 5000;
 
-bool takeLock(QLockFile &lock)
+QString lockPath(const QString &path)
 {
-    lock.setStaleLockTime(kStaleLockMs);
-    return lock.tryLock(kLockWaitMs);
+    return path + QStringLiteral(".lock");
 }
 
 struct Loaded
@@ -61,16 +61,17 @@ Loaded load(const QString &path)
     return {Loaded::Ok, std::move(*parsed)};
 }
 
-// Keeps a file that cannot be parsed for the user to look at, under a name
-// that says what is wrong with it, instead of writing over it.
-bool moveAside(const QString &path)
+// Keeps a file that is no registry export for the user to look at, under a
+// name that says what is wrong with it, instead of writing over it. Returns
+// where it went, or nothing.
+QString moveAside(const QString &path)
 {
     const QString stem = path + QStringLiteral(".corrupt-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = stem;
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = stem + QStringLiteral("-%1").arg(n);
-    return QFile::rename(path, aside);
+    return QFile::rename(path, aside) ? aside : QString();
 }
 
 bool isPlainName(const QString &section)
@@ -113,9 +114,9 @@ QString SettingsStore::ReadSettingText(const QString &section, const QString &na
     const Loaded loaded = load(path);
     if (loaded.state == Loaded::Unparsable) {
         // Only under the lock: a writer may have replaced the file meanwhile.
-        QLockFile lock(path + QStringLiteral(".lock"));
-        if (takeLock(lock) && load(path).state == Loaded::Unparsable)
-            moveAside(path);
+        SettingsFileLock lock(lockPath(path));
+        if (lock.lock(kLockWaitMs) && load(path).state == Loaded::Unparsable)
+            m_movedAside = moveAside(path);
         return defaultValue;
     }
     if (loaded.state != Loaded::Ok)
@@ -141,15 +142,17 @@ void SettingsStore::WriteSettingText(const QString &section, const QString &name
     if (!RegFile::isStorableName(name))
         throw failed();
 
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!takeLock(lock))
+    SettingsFileLock lock(lockPath(path));
+    if (!lock.lock(kLockWaitMs))
         throw failed();
+    corvelle::RemoveStaleSaves(path);
     Loaded loaded = load(path);
     switch (loaded.state) {
     case Loaded::Unreadable:
         throw failed();
     case Loaded::Unparsable:
-        if (!moveAside(path))
+        m_movedAside = moveAside(path);
+        if (m_movedAside.isEmpty())
             throw failed();
         break;
     case Loaded::Absent:
@@ -157,8 +160,6 @@ void SettingsStore::WriteSettingText(const QString &section, const QString &name
         break;
     }
     loaded.file.setValue(kKeyPath + section, RegValue::text(name, value));
-    const QByteArray bytes = loaded.file.serialise();
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (!corvelle::SaveFileAtomically(path, loaded.file.serialise()))
         throw failed();
 }

@@ -5,6 +5,7 @@
 #include "core/settings/SettingNames.h"
 #include "core/settings/SettingsStore.h"
 #include "ui/app/Application.h"
+#include "ui/app/Dialogs.h"
 #include "ui/app/Fonts.h"
 #include "ui/settings/CuePlayer.h"
 #include "ui/settings/DefaultsMenu.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -451,6 +453,7 @@ void TCalcForm::FormCreate()
         app->StartHintTracking();
     }
 
+    QString movedAside;
     {
         SettingsStore store;
         const QString rate =
@@ -464,9 +467,15 @@ void TCalcForm::FormCreate()
         m_startPosition = pos();
         SoundSetting = store.ReadSettingNumber(setting::Section, setting::Sound, 0);
         MoneySymbol = store.ReadSettingText(setting::Section, setting::MoneySym, QString());
+        movedAside = store.MovedAsideTo();
     }
 
     MarkDefaults();
+    if (!movedAside.isEmpty())
+        corvelle::MessageDlg(QStringLiteral("The settings file could not be read. It has been moved "
+                                            "to %1, and Corvelle starts with its default settings.")
+                                 .arg(QDir::toNativeSeparators(movedAside)),
+                             corvelle::MessageKind::Warning);
 }
 
 void TCalcForm::PlaceWindow(const QPoint &frameTopLeft)

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built from this tree (Release, stripped),
+# its contents listed, unpacked into a private root, its desktop files checked by
+# the desktop's own validators, and both installed programs run from there.
+set -euo pipefail
+
+SRC="${CORVELLE_SOURCE_DIR:?}"
+source "$SRC/tests/system/tools/xsession.sh"
+
+VERSION=3.0
+ID=example.mossgrove.Corvelle
+# Kept between runs, so a second run only rebuilds what changed. No tests and no
+# sanitizers: only what goes into the package is built.
+PACKAGE_BUILD="${CORVELLE_BINARY_DIR:?}/package"
+
+# 1. Build the package.
+cmake -S "$SRC" -B "$PACKAGE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DCORVELLE_SANITIZE=OFF >"$WORK/configure.log" 2>&1 || { cat "$WORK/configure.log"; fail "configure"; }
+cmake --build "$PACKAGE_BUILD" -j "$(nproc)" >"$WORK/build.log" 2>&1 || { tail -50 "$WORK/build.log"; fail "build"; }
+deb="$PACKAGE_BUILD/corvelle_${VERSION}-1_$(dpkg --print-architecture).deb"
+rm -f "$deb"
+(cd "$PACKAGE_BUILD" && cpack -G DEB) >"$WORK/cpack.log" 2>&1 || { cat "$WORK/cpack.log"; fail "cpack"; }
+[[ -f "$deb" ]] || fail "cpack made no $(basename "$deb"): $(ls "$PACKAGE_BUILD"/*.deb 2>/dev/null)"
+pass "cpack makes $(basename "$deb")"
+
+# No error from Debian's package checker (its warnings are printed for the log).
+lintian --fail-on error "$deb" >"$WORK/lintian.log" 2>&1 || { cat "$WORK/lintian.log"; fail "lintian finds errors"; }
+grep -v 'root privileges' "$WORK/lintian.log" || true
+pass "lintian finds no error"
+
+# 2. The control fields, with dependencies found from the binaries.
+field() { dpkg-deb --field "$deb" "$1"; }
+[[ "$(field Package)" == corvelle ]] || fail "Package: $(field Package)"
+[[ "$(field Version)" == "$VERSION-1" ]] || fail "Version: $(field Version)"
+[[ "$(field Section)" == utils ]] || fail "Section: $(field Section)"
+[[ "$(field Maintainer)" == "Mossgrove Software <info@mossgrove.example>" ]] ||
+  fail "Maintainer: $(field Maintainer)"
+depends="$(field Depends)"
+for library in libqt6widgets6 libqt6multimedia6 libcurl libsodium libc6; do
+  grep -q "\b$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+description="$(field Description)"
+(($(wc -l <<<"$description") > 3)) || fail "no long description: $description"
+pass "control fields, dependencies from the binaries ($depends)"
+
+# 3. Every file in its place.
+listing="$(dpkg -c "$deb" | awk '{print $NF}')"
+expected=(
+  ./usr/bin/corvelle
+  ./usr/bin/corvelle-calc
+  "./usr/share/applications/$ID.desktop"
+  "./usr/share/metainfo/$ID.metainfo.xml"
+  "./usr/share/icons/hicolor/scalable/apps/$ID.svg"
+  ./usr/share/man/man1/corvelle.1.gz
+  ./usr/share/man/man1/corvelle-calc.1.gz
+  ./usr/share/doc/corvelle/copyright
+  ./usr/share/doc/corvelle/changelog.Debian.gz
+)
+sizes=(16 22 24 32 48 64 128 256)
+for size in "${sizes[@]}"; do
+  expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$ID.png")
+done
+for path in "${expected[@]}"; do
+  grep -qxF "$path" <<<"$listing" || fail "the package lacks $path"
+done
+# Nothing outside /usr, and nothing of the build's own tree.
+stray="$(grep -v '^\./$' <<<"$listing" | grep -v '^\./usr/' || true)"
+[[ -z "$stray" ]] || fail "files outside /usr: $stray"
+pass "dpkg -c lists both programs, desktop entry, metainfo, ${#sizes[@]} icon sizes, SVG, manual pages"
+
+ROOT="$WORK/root"
+dpkg -x "$deb" "$ROOT"
+usr="$ROOT/usr"
+
+# 4. Stripped binaries.
+for program in corvelle corvelle-calc; do
+  [[ -x "$usr/bin/$program" ]] || fail "$program is not executable"
+  readelf --section-headers "$usr/bin/$program" | grep -q '\.symtab' && fail "$program is not stripped"
+done
+pass "both programs are stripped"
+
+# 5. The icons are the size their folders say.
+for size in "${sizes[@]}"; do
+  got="$(/usr/bin/identify -format '%wx%h' "$usr/share/icons/hicolor/${size}x${size}/apps/$ID.png")"
+  [[ "$got" == "${size}x${size}" ]] || fail "the ${size}x${size} icon is $got"
+done
+pass "every bitmap icon has its folder's size"
+
+# 6. Desktop entry and metainfo pass the validators and point at what is installed.
+desktop="$usr/share/applications/$ID.desktop"
+desktop-file-validate "$desktop" >"$WORK/validate.log" 2>&1 || { cat "$WORK/validate.log"; fail "desktop-file-validate"; }
+[[ ! -s "$WORK/validate.log" ]] || { cat "$WORK/validate.log"; fail "desktop-file-validate has remarks"; }
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[[ -x "$usr/bin/$(entry Exec)" ]] || fail "Exec=$(entry Exec) is not an installed program"
+[[ -f "$usr/share/icons/hicolor/48x48/apps/$(entry Icon).png" ]] || fail "Icon=$(entry Icon) is not installed"
+metainfo="$usr/share/metainfo/$ID.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" >"$WORK/appstream.log" 2>&1 ||
+  { cat "$WORK/appstream.log"; fail "appstreamcli validate"; }
+launchable="$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")"
+[[ -f "$usr/share/applications/$launchable" ]] || fail "launchable $launchable is not installed"
+grep -q "<release version=\"$VERSION\"" "$metainfo" || fail "metainfo has no release $VERSION"
+pass "desktop entry and metainfo validate, and name the installed program, icon and entry"
+
+# 7. The manual pages: compressed without name or time stamp, and clean for groff.
+for page in corvelle corvelle-calc; do
+  file="$usr/share/man/man1/$page.1.gz"
+  header="$(od -An -tx1 -N8 "$file" | tr -d ' \n')"
+  [[ "$header" == 1f8b080000000000 ]] || fail "$page.1.gz was not written by gzip -n: $header"
+  warnings="$(zcat "$file" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)"
+  [[ -z "$warnings" ]] || fail "groff warns about $page.1: $warnings"
+  zcat "$file" | grep -qF "${page//-/\\-} \\- " || fail "$page.1.gz does not name $page"
+done
+zcat "$usr/share/man/man1/corvelle-calc.1.gz" | grep -q 'add' || fail "corvelle-calc.1 does not describe add"
+zcat "$usr/share/doc/corvelle/changelog.Debian.gz" | head -1 | grep -q "^corvelle ($VERSION-1) " ||
+  fail "changelog.Debian.gz is not for $VERSION-1"
+pass "manual pages and changelog compressed reproducibly, manual pages clean for groff"
+
+# 8. The installed corvelle-calc.
+out="$(cd "$WORK" && LC_ALL=C.UTF-8 "$usr/bin/corvelle-calc" add 100 17.5)" || fail "corvelle-calc add failed"
+[[ "$out" == $' 17.50\n 117.50' ]] || fail "corvelle-calc add 100 17.5 printed: $out"
+pass "the installed corvelle-calc adds 17.5% to 100"
+
+# 9. The installed corvelle on its own display, with a fresh home; its window class
+# must be the one the desktop entry names, or docks cannot match window and entry.
+start_display
+mkdir -p "$WORK/home/config"
+(cd "$WORK" && exec env HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/config" QT_QPA_PLATFORM=xcb \
+  "$usr/bin/corvelle" >"$WORK/program.log" 2>&1) &
+PROGRAM=$!
+PIDS+=("$PROGRAM")
+window=""
+for _ in $(seq 400); do
+  window="$(xdotool search --onlyvisible --name "^Corvelle v$VERSION\$" 2>/dev/null | head -1 || true)"
+  [[ -n "$window" ]] && break
+  kill -0 "$PROGRAM" 2>/dev/null || { cat "$WORK/program.log"; fail "the installed corvelle ended"; }
+  sleep 0.05
+done
+[[ -n "$window" ]] || { cat "$WORK/program.log"; fail "the installed corvelle's window never mapped"; }
+class="$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')"
+[[ "$class" == "$(entry StartupWMClass)" ]] ||
+  fail "window class \"$class\", but the desktop entry says StartupWMClass=$(entry StartupWMClass)"
+pass "the installed corvelle maps its window \"Corvelle v$VERSION\", class $class"
+kill "$PROGRAM"
+wait "$PROGRAM" 2>/dev/null || true
+
+# 10. The version (last, so that everything above is checked even where the
+# option is missing).
+out="$("$usr/bin/corvelle-calc" --version 2>&1)" || fail "corvelle-calc --version failed: $out"
+grep -qF "$VERSION" <<<"$out" || fail "corvelle-calc --version printed: $out"
+pass "corvelle-calc --version: $out"
+
+echo "sys_package: all passed"
