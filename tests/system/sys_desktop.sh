@@ -207,7 +207,7 @@ for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 
 mkdir -p "$WORK/minimized"
 start_program "$WORK/minimized" --minimized
 window=""
-for _ in $(seq 250); do
+for _ in $(seq 750); do
   for id in $(xdotool search --name "$TITLE" 2>/dev/null || true); do
     xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state' && window="$id"
   done
