@@ -18,7 +18,8 @@ JOBS="$(nproc)"
 PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 cmake ninja-build g++ pkg-config
   libcurl4-openssl-dev libsodium-dev
-  xvfb xauth xdotool x11-apps x11-utils imagemagick trayer x11vnc
+  xvfb xauth xdotool x11-apps x11-utils imagemagick trayer x11vnc openbox
+  weston qt6-wayland
   pulseaudio pulseaudio-utils sox minisign python3 strace
   fonts-liberation2 fonts-wine
   at-spi2-core dbus python3-gi gir1.2-atspi-2.0 python3-pyatspi

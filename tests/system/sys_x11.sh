@@ -51,7 +51,9 @@ key() { # key WINDOW KEYS...
   local window="$1"; shift
   xdotool mousemove --window "$window" 200 5
   xdotool windowfocus --sync "$window" 2>/dev/null || true
-  xdotool key --window "$window" "$@"
+  # Through the test extension only: keys sent to a window that has lost the
+  # focus (as after Alt+Z) are never released in the server.
+  xdotool key "$@"
 }
 
 # 1. Placement, size and a look at the window.
@@ -107,7 +109,7 @@ pass "Minimize hides the window"
 # nor its 1x1 group leader, and that is viewable.
 find_icon() {
   local id
-  for id in $(xwininfo -root -tree | grep '"Corvelle v3.0"' | grep -v ' 444x' | grep -v ' 1x1+' |
+  for id in $(xwininfo -root -tree | grep '("corvelle" "corvelle")' | grep -v ' 444x' | grep -v ' 1x1+' |
     awk '{print $1}'); do
     xwininfo -id "$id" | grep -q 'IsViewable' && { echo "$id"; return 0; }
   done

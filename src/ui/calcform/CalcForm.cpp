@@ -14,6 +14,7 @@
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
 #include "ui/widgets/FilterEdit.h"
+#include "ui/widgets/FitLabel.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
 #include "ui/widgets/WidgetHelpers.h"
@@ -23,6 +24,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QWindow>
 
 using corvelle::Application;
 using corvelle::RunHandler;
@@ -79,7 +82,7 @@ TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
     mxWebUpdate1 = m_updates->CreateWebUpdate();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(466, 248);
+    PlaceWindow({466, 248});
 
     try {
         FormCreate();
@@ -179,11 +182,17 @@ void TCalcForm::CreateControls()
     SpeedButton0 = makeFlat(QStringLiteral("SpeedButton0"), {8, 138, 76, 35}, QStringLiteral("0"),
                             QStringLiteral("Zero"), keyFont);
 
-    LabelVATOutput = MakePlainLabel(QStringLiteral("LabelVATOutput"), c, {256, 102, 169, 22}, QString(),
-                               UiFont(16, true));
+    // The results keep their boxes; a long one is drawn smaller, never cut.
+    auto makeResult = [c](const QString &name, const QRect &box) {
+        auto *label = new FitLabel(c);
+        label->setObjectName(name);
+        label->setGeometry(box);
+        label->setFont(UiFont(16, true));
+        return label;
+    };
+    LabelVATOutput = makeResult(QStringLiteral("LabelVATOutput"), {256, 102, 169, 22});
     LabelVATOutput->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    LabelGrandTotal = MakePlainLabel(QStringLiteral("LabelGrandTotal"), c, {248, 146, 177, 23},
-                                QString(), UiFont(16, true));
+    LabelGrandTotal = makeResult(QStringLiteral("LabelGrandTotal"), {248, 146, 177, 23});
     LabelGrandTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     corvelle::SetTextColour(LabelGrandTotal, Qt::red);
 
@@ -447,10 +456,15 @@ void TCalcForm::FormCreate()
     QString movedAside;
     {
         SettingsStore store;
-        SetFieldText(EditVATRate, store.ReadSettingText(setting::Section, setting::TaxRate,
-                                                        QStringLiteral("17.5")));
-        move(store.ReadSettingNumber(setting::Section, setting::Left, x()), y());
-        move(x(), store.ReadSettingNumber(setting::Section, setting::Top, y()));
+        const QString rate =
+            store.ReadSettingText(setting::Section, setting::TaxRate, QStringLiteral("17.5"));
+        // The rate's change handling stores it back. A failed write ends that
+        // handler alone, as when the user types: the other settings are still
+        // read, or the next Exit would overwrite them with defaults.
+        RunHandler([&] { SetFieldText(EditVATRate, rate); });
+        PlaceWindow({store.ReadSettingNumber(setting::Section, setting::Left, x()), y()});
+        PlaceWindow({x(), store.ReadSettingNumber(setting::Section, setting::Top, y())});
+        m_startPosition = pos();
         SoundSetting = store.ReadSettingNumber(setting::Section, setting::Sound, 0);
         MoneySymbol = store.ReadSettingText(setting::Section, setting::MoneySym, QString());
         movedAside = store.MovedAsideTo();
@@ -462,6 +476,35 @@ void TCalcForm::FormCreate()
                                             "to %1, and Corvelle starts with its default settings.")
                                  .arg(QDir::toNativeSeparators(movedAside)),
                              corvelle::MessageKind::Warning);
+}
+
+void TCalcForm::PlaceWindow(const QPoint &frameTopLeft)
+{
+    // The position is the frame's outer top-left, as Exit stores it. Where Qt
+    // knows the frame, move() places the frame. On X11 the frame is known
+    // only once the window is on screen, and until then move() would place
+    // the client area: under a window manager the window would creep by the
+    // frame's size at every start. There the native window is made now, with
+    // its final size, and asks the window manager to put its frame at that
+    // point (without a window manager there is no frame, and the two agree).
+    const bool frameUnknown =
+        !isVisible() && QGuiApplication::platformName() == QLatin1String("xcb");
+    if (frameUnknown) {
+        layout()->activate();
+        winId();
+    }
+    move(frameTopLeft);
+    if (frameUnknown)
+        windowHandle()->setFramePosition(frameTopLeft);
+}
+
+QPoint TCalcForm::WindowPosition() const
+{
+    // A Wayland client can neither read nor set its window's position; what
+    // was read at start is kept.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return m_startPosition;
+    return pos();
 }
 
 void TCalcForm::FormActivate()

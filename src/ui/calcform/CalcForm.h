@@ -205,6 +205,11 @@ public:
     // Shows a caption and lets the label fit it.
     void SetCaption(QLabel *label, const QString &caption);
 
+    // Puts the window frame's top-left corner at this point of the screen.
+    void PlaceWindow(const QPoint &frameTopLeft);
+    // Where the window frame's top-left corner is, as Exit stores it.
+    QPoint WindowPosition() const;
+
     TTrayIconData TrayIconData;
 
 protected:
@@ -232,6 +237,7 @@ private:
     THelpBox *m_helpBox = nullptr;
     Tform_Message *m_formMessage = nullptr;
     corvelle::NumberFormat m_numberFormat;
+    QPoint m_startPosition;
     bool m_everActivated = false;
     bool m_nonModalWindowHadFocus = false;
     QList<QAbstractButton *> m_acceleratorOrder;

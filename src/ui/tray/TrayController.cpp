@@ -8,6 +8,7 @@
 #include "ui/settings/Preferences.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
 
 using corvelle::Application;
@@ -27,7 +28,10 @@ void TrayController::Setup()
     m_icon = new QSystemTrayIcon(data.hIcon, this);
     m_icon->setObjectName(QStringLiteral("TrayIcon"));
     m_icon->setToolTip(data.szTip);
-    connect(m_icon, &QSystemTrayIcon::activated, this, &TrayController::Activated);
+    // Queued: the icon reports a press from inside its own event handling,
+    // and Restore takes the icon away, which must not happen under its feet.
+    connect(m_icon, &QSystemTrayIcon::activated, this, &TrayController::Activated,
+            Qt::QueuedConnection);
 
     if (auto *app = Application::instance())
         connect(app, &Application::minimized, &m_form, &TCalcForm::MinimizeToTray);
@@ -54,7 +58,11 @@ void TrayController::MinimizeToTray()
 {
     if (TrayUnavailable()) {
         // With no notification area, hiding would leave no way back: the
-        // window goes to the task bar instead.
+        // window goes to the task bar instead. A Wayland compositor need have
+        // no task bar, and a minimised client can neither tell nor undo it
+        // itself, so there the window stays as it is.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            return;
         if (!m_form.isMinimized())
             m_form.showMinimized();
         return;
@@ -75,15 +83,19 @@ void TrayController::RestoreFromTray()
 
 void TrayController::ShowTrayMenu()
 {
-    m_form.PopupMenu1->exec(QCursor::pos());
+    // Opened without a nested event loop: the command chosen from it (Restore
+    // takes the icon away, Exit ends the program) runs from the main loop,
+    // with nothing of the icon or the menu still waiting on the stack.
+    m_form.PopupMenu1->popup(QCursor::pos());
 }
 
 void TrayController::Exit()
 {
     {
         SettingsStore store;
-        store.WriteSettingNumber(setting::Section, setting::Left, m_form.x());
-        store.WriteSettingNumber(setting::Section, setting::Top, m_form.y());
+        const QPoint position = m_form.WindowPosition();
+        store.WriteSettingNumber(setting::Section, setting::Left, position.x());
+        store.WriteSettingNumber(setting::Section, setting::Top, position.y());
         store.WriteSettingNumber(setting::Section, setting::Sound, SoundSetting);
         store.WriteSettingText(setting::Section, setting::MoneySym, MoneySymbol);
     }

@@ -9,6 +9,12 @@ FlatButton::FlatButton(const QString &objectName, QWidget *parent) : QToolButton
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // An auto-raised tool button paints no background until it is hovered, so
+    // a flat button lying over others (the find-rate button over the two tax
+    // buttons) would let their captions show through. The fill is the window's
+    // own button-face colour, so a lone button looks no different.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
 }
 
 void FlatButton::SetCaption(const QString &caption)

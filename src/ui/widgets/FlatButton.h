@@ -3,9 +3,9 @@
 #include <QToolButton>
 
 // A flat button: no frame until the pointer is over it, a hand pointer, and
-// it never takes the keyboard focus. Its Alt+letter is handled by the window
-// (the window decides which of several buttons takes a letter), so the button
-// itself registers no shortcut.
+// it never takes the keyboard focus. It covers what lies beneath it. Its
+// Alt+letter is handled by the window (the window decides which of several
+// buttons takes a letter), so the button itself registers no shortcut.
 class FlatButton : public QToolButton
 {
     Q_OBJECT

@@ -85,6 +85,14 @@ def main():
     find(app, "label", " 122.50", "Plus Tax")
     print("ok - results and the captions describing them are read from outside")
 
+    if "--exit" in sys.argv[2:]:
+        # The program ends while the press is answered; no reply may come.
+        try:
+            press(find(app, "menu item", "Exit"))
+        except Exception:
+            pass
+        print("ok - Exit pressed")
+
 
 if __name__ == "__main__":
     main()
