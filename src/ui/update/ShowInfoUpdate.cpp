@@ -133,6 +133,7 @@ ShownPage BoundPage(const QString &html)
     int depth = 0;
     // For each open table, whether it is shown as a table.
     QList<bool> tables;
+    int shownTables = 0;
     const QStringView page(html);
     qsizetype at = 0;
     const qsizetype size = page.size();
@@ -186,14 +187,17 @@ ShownPage BoundPage(const QString &html)
             // Tables nest inside tables only; depth counts every element.
             if (!ending) {
                 ++depth;
-                keep = depth <= MaxNesting && tables.count(true) < MaxTableNesting;
+                keep = depth <= MaxNesting && shownTables < MaxTableNesting;
                 tables.append(keep);
+                shownTables += keep ? 1 : 0;
             } else {
                 keep = !tables.isEmpty() && tables.last();
                 if (depth > 0)
                     --depth;
-                if (!tables.isEmpty())
+                if (!tables.isEmpty()) {
+                    shownTables -= tables.last() ? 1 : 0;
                     tables.removeLast();
+                }
             }
         } else if (IsTablePart(name)) {
             keep = !tables.isEmpty() && tables.last();
