@@ -6,12 +6,15 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <stdexcept>
+
+#include <unistd.h>
 
 using namespace corvelle::update;
 using corvelle::test::HttpReply;
@@ -52,6 +55,7 @@ private slots:
     void slowHandlerIsNoStall();
     void deadServers_data();
     void deadServers();
+    void idleCanAbandon();
 
     void signature_data();
     void signature();
@@ -60,19 +64,21 @@ private slots:
     void downloadFileReplaceRemovesLinkNotTarget();
     void downloadFileNeedsPrivateFolder();
     void downloadFileRemoveOnlyOwnFile();
-    void userTempFolder();
+    void updateFolder();
 
 private:
     HttpOptions Options() const
     {
         HttpOptions options;
         options.baseUrl = m_server.Url(QStringLiteral("/update.htm"));
-        options.connectTimeoutMs = 2000;
-        options.stallTimeoutMs = 1000;
+        options.connectTimeoutMs = 1000;
+        options.lowSpeedTimeMs = 1000;
+        options.lowSpeedBytes = 100;
         return options;
     }
 
     HttpTestServer m_server;
+    corvelle::test::FullListener m_full;
 };
 
 void TestHttpDownload::initTestCase()
@@ -200,6 +206,10 @@ void TestHttpDownload::pages_data()
     HttpReply shortPage = HttpReply::File("part", 100);
     QTest::newRow("shorter than announced still a page") << shortPage << MaxPageSize << true;
 
+    HttpReply keptOpen = HttpReply::Page("<html>whole page</html>");
+    keptOpen.stall = true;
+    QTest::newRow("length reached, connection kept open") << keptOpen << MaxPageSize << true;
+
     QTest::newRow("nothing received") << HttpReply::Page("") << MaxPageSize << false;
     QTest::newRow("exactly at the bound")
         << HttpReply::Page(QByteArray(MaxPageSize, 'x')) << MaxPageSize << true;
@@ -260,6 +270,20 @@ void TestHttpDownload::files_data()
     HttpReply badLength = HttpReply::File("abc", -1);
     badLength.head = "HTTP/1.0 200 OK\r\nContent-Length: 3x\r\n\r\n";
     QTest::newRow("length not a number") << badLength << false;
+    HttpReply empty = HttpReply::File("");
+    QTest::newRow("empty file") << empty << true;
+    HttpReply keptOpen = HttpReply::File("MZ whole file");
+    keptOpen.stall = true;
+    QTest::newRow("length reached, connection kept open") << keptOpen << true;
+    HttpReply notFound = HttpReply::File("");
+    notFound.head = "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+    QTest::newRow("404, empty") << notFound << false;
+    HttpReply errorPage = HttpReply::File("<html>Server error</html>");
+    errorPage.head.replace("200 OK", "500 Internal Server Error");
+    QTest::newRow("500 with a body of the announced length") << errorPage << false;
+    HttpReply redirect = HttpReply::File("moved");
+    redirect.head.replace("200 OK", "302 Found\r\nLocation: /elsewhere");
+    QTest::newRow("redirect with a body") << redirect << false;
 }
 
 void TestHttpDownload::files()
@@ -275,9 +299,11 @@ void TestHttpDownload::files()
 
     if (ok) {
         QCOMPARE(out.data(), reply.blocks.join());
-        QCOMPARE(progress.calls.last(), qMakePair(out.data().size(), out.data().size()));
-    } else if (!reply.head.contains("Content-Length: ")) {
-        // Without an announced length nothing of the body is read.
+        if (!out.data().isEmpty())
+            QCOMPARE(progress.calls.last(), qMakePair(out.data().size(), out.data().size()));
+    } else if (!reply.head.contains("Content-Length: ") || !reply.head.contains(" 200 ")) {
+        // Without an announced length, or with an error reply, nothing of
+        // the body is read.
         QCOMPARE(out.data(), QByteArray());
         QVERIFY(progress.calls.isEmpty());
     }
@@ -319,7 +345,7 @@ void TestHttpDownload::slowHandlerIsNoStall()
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     HttpOptions options = Options();
-    options.stallTimeoutMs = 2000;
+    options.lowSpeedTimeMs = 2000;
     QVERIFY(GetFile(m_server.Url("/slow.exe"), options, out, busy));
     QCOMPARE(out.data(), QByteArray("abcdefgh"));
 }
@@ -328,28 +354,85 @@ void TestHttpDownload::deadServers_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<HttpReply>("reply");
+    QTest::addColumn<int>("deadlineMs");
 
     QTest::newRow("nothing listening")
         << QStringLiteral("http://127.0.0.1:%1/page.htm").arg(HttpTestServer::ClosedPort())
-        << HttpReply();
+        << HttpReply() << 60000;
+    QTest::newRow("connection never taken")
+        << QStringLiteral("http://127.0.0.1:%1/page.htm").arg(m_full.Port()) << HttpReply()
+        << 60000;
     HttpReply silent;
     silent.stall = true;
-    QTest::newRow("accepts, never answers") << m_server.Url("/stall.htm") << silent;
+    QTest::newRow("accepts, never answers") << m_server.Url("/stall.htm") << silent << 60000;
     HttpReply stallInBody = HttpReply::File("", 1000);
     stallInBody.blocks = {"first block"};
     stallInBody.stall = true;
-    QTest::newRow("stalls in the body") << m_server.Url("/stall.htm") << stallInBody;
+    QTest::newRow("stalls in the body") << m_server.Url("/stall.htm") << stallInBody << 60000;
+    HttpReply drip = HttpReply::File("", 1000);
+    drip.blocks = QByteArrayList(1000, "x");
+    drip.pauseMs = 100;
+    QTest::newRow("one byte at a time") << m_server.Url("/stall.htm") << drip << 60000;
+    HttpReply steady = HttpReply::File("", 100000);
+    steady.blocks = QByteArrayList(1000, QByteArray(100, 's'));
+    steady.pauseMs = 20;
+    QTest::newRow("steady, but past the deadline") << m_server.Url("/stall.htm") << steady << 1500;
 }
 
 void TestHttpDownload::deadServers()
 {
     QFETCH(QString, address);
     QFETCH(HttpReply, reply);
+    QFETCH(int, deadlineMs);
     m_server.SetReply("/stall.htm", reply);
-    QVERIFY(!GetPage(address, Options(), {}));
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    QVERIFY(!GetFile(address, Options(), out, {}));
+
+    // However the server behaves, the caller gets its turn at short intervals,
+    // and the transfer ends by its limits.
+    for (const bool file : {false, true}) {
+        HttpOptions options = Options();
+        QElapsedTimer clock;
+        clock.start();
+        options.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
+        qint64 last = 0;
+        qint64 longestGap = 0;
+        options.idle = [&] {
+            longestGap = std::max(longestGap, clock.elapsed() - last);
+            last = clock.elapsed();
+            return true;
+        };
+        const BlockHandler onBlock = [&](qint64, qint64) {
+            longestGap = std::max(longestGap, clock.elapsed() - last);
+            last = clock.elapsed();
+        };
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        if (file)
+            QVERIFY(!GetFile(address, options, out, onBlock));
+        else
+            QVERIFY(!GetPage(address, options, onBlock));
+        const qint64 took = clock.elapsed();
+        QVERIFY2(longestGap <= 50, qPrintable(QStringLiteral("gap of %1 ms").arg(longestGap)));
+        QVERIFY2(took < std::min(deadlineMs, 1000) + 700,
+                 qPrintable(QStringLiteral("took %1 ms").arg(took)));
+    }
+}
+
+void TestHttpDownload::idleCanAbandon()
+{
+    HttpReply silent;
+    silent.stall = true;
+    m_server.SetReply("/stall.htm", silent);
+    HttpOptions options = Options();
+    options.lowSpeedTimeMs = 60000;
+    int calls = 0;
+    options.idle = [&calls] {
+        return ++calls < 3;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!GetPage(m_server.Url("/stall.htm"), options, {}));
+    QCOMPARE(calls, 3);
+    QVERIFY(clock.elapsed() < 1000);
 }
 
 void TestHttpDownload::signature_data()
@@ -359,29 +442,52 @@ void TestHttpDownload::signature_data()
     QTest::addColumn<bool>("legacy");
     QTest::addColumn<QByteArray>("fileData");
     QTest::addColumn<bool>("otherKey");
+    QTest::addColumn<QString>("params");
     QTest::addColumn<bool>("ok");
 
     const QByteArray data = "MZ an update file\n" + QByteArray(100000, '\x90');
     const QString comment = TestSigningKey::Comment("setup.exe", "3.1");
-    QTest::newRow("good") << data << comment << false << data << false << true;
-    QTest::newRow("good, legacy format") << data << comment << true << data << false << true;
+    QTest::newRow("good") << data << comment << false << data << false << QString() << true;
+    QTest::newRow("good, legacy format")
+        << data << comment << true << data << false << QString() << true;
     QTest::newRow("good, with minisign's own fields")
         << data << "timestamp:1700000000\tfile:setup.exe\tversion:3.1\thashed" << false << data
-        << false << true;
+        << false << QString() << true;
     QByteArray tampered = data;
     tampered[50] = 'x';
-    QTest::newRow("file changed") << data << comment << false << tampered << false << false;
-    QTest::newRow("file changed, legacy") << data << comment << true << tampered << false << false;
+    QTest::newRow("file changed") << data << comment << false << tampered << false << QString()
+                                  << false;
+    QTest::newRow("file changed, legacy")
+        << data << comment << true << tampered << false << QString() << false;
     QTest::newRow("file cut short")
-        << data << comment << false << data.left(data.size() - 1) << false << false;
-    QTest::newRow("another key") << data << comment << false << data << true << false;
-    QTest::newRow("other version")
-        << data << TestSigningKey::Comment("setup.exe", "3.0") << false << data << false << false;
+        << data << comment << false << data.left(data.size() - 1) << false << QString() << false;
+    QTest::newRow("another key") << data << comment << false << data << true << QString() << false;
+    QTest::newRow("other version") << data << TestSigningKey::Comment("setup.exe", "3.0") << false
+                                   << data << false << QString() << false;
     QTest::newRow("other file") << data << TestSigningKey::Comment("other.exe", "3.1") << false
-                                << data << false << false;
-    QTest::newRow("comment without names") << data << "signed" << false << data << false << false;
+                                << data << false << QString() << false;
+    QTest::newRow("comment without names")
+        << data << "signed" << false << data << false << QString() << false;
+    const QString params = QStringLiteral("--install-dir=/opt/corvelle --quiet");
+    QTest::newRow("parameters bound") << data << TestSigningKey::Comment("setup.exe", "3.1", params)
+                                      << false << data << false << params << true;
+    QTest::newRow("parameters changed")
+        << data << TestSigningKey::Comment("setup.exe", "3.1", params) << false << data << false
+        << "--install-dir=/opt/corvelle '--exec=sh -c id'" << false;
+    QTest::newRow("parameters where none were signed")
+        << data << comment << false << data << false << "--exec=id" << false;
+    QTest::newRow("parameters signed, none on the page")
+        << data << TestSigningKey::Comment("setup.exe", "3.1", params) << false << data << false
+        << QString() << false;
+    QTest::newRow("parameters as a prefix")
+        << data << TestSigningKey::Comment("setup.exe", "3.1", "--quiet") << false << data << false
+        << "--quiet --exec=id" << false;
+    QTest::newRow("parameters named twice")
+        << data << TestSigningKey::Comment("setup.exe", "3.1", "--quiet") + "\tparams:--exec=id"
+        << false << data << false << "--quiet" << false;
     QTest::newRow("version only as a prefix")
-        << data << TestSigningKey::Comment("setup.exe", "3.10") << false << data << false << false;
+        << data << TestSigningKey::Comment("setup.exe", "3.10") << false << data << false
+        << QString() << false;
 }
 
 void TestHttpDownload::signature()
@@ -391,6 +497,7 @@ void TestHttpDownload::signature()
     QFETCH(bool, legacy);
     QFETCH(QByteArray, fileData);
     QFETCH(bool, otherKey);
+    QFETCH(QString, params);
     QFETCH(bool, ok);
 
     TestSigningKey key;
@@ -402,7 +509,7 @@ void TestHttpDownload::signature()
     QBuffer file(&fileData);
     file.open(QIODevice::ReadOnly);
     file.seek(7); // read from its start whatever the position
-    QCOMPARE(VerifySignature(publicKey, signature, file, "setup.exe", "3.1"), ok);
+    QCOMPARE(VerifySignature(publicKey, signature, file, "setup.exe", "3.1", params), ok);
 }
 
 void TestHttpDownload::downloadFileIsCreatedNew()
@@ -506,36 +613,60 @@ void TestHttpDownload::downloadFileRemoveOnlyOwnFile()
     QVERIFY(PathExists(path));
 }
 
-void TestHttpDownload::userTempFolder()
+void TestHttpDownload::updateFolder()
 {
-    const QByteArray oldTmp = qgetenv("TMPDIR");
-    QTemporaryDir own;
-    qputenv("TMPDIR", own.path().toLocal8Bit());
-    QCOMPARE(UserTempFolder(), QDir(own.path()).canonicalPath());
+    const QByteArrayList names{"TMPDIR", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"};
+    QList<QByteArray> saved;
+    for (const QByteArray &name : names)
+        saved << qgetenv(name.constData());
+    QTemporaryDir home;
+    const QString root = QDir(home.path()).canonicalPath();
+    QVERIFY(QDir(root).mkpath("tmp") && QDir(root).mkpath("runtime") && QDir(root).mkpath("cache"));
+    QVERIFY(QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ReadUser |
+                                                         QFile::WriteUser | QFile::ExeUser));
+    // A shared temporary folder where someone else already took the names a
+    // program might make there.
+    const QString tmp = root + "/tmp";
+    QVERIFY(QFile::setPermissions(tmp, QFile::Permissions(0x7777)));
+    QVERIFY(QFile::link("/", tmp + "/corvelle-" + QString::number(geteuid())));
+    qputenv("TMPDIR", tmp.toLocal8Bit());
 
-    // A folder others can write to is not used as it is: a private one inside it is.
-    QTemporaryDir shared;
-    QVERIFY(QFile::setPermissions(shared.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                     QFile::ExeOwner | QFile::WriteOther |
-                                                     QFile::ReadOther | QFile::ExeOther));
-    qputenv("TMPDIR", shared.path().toLocal8Bit());
-    const QString folder = UserTempFolder();
-    QVERIFY(folder.startsWith(QDir(shared.path()).canonicalPath() + "/corvelle-"));
-    QCOMPARE(QFileInfo(folder).permissions() & (QFile::WriteOther | QFile::WriteGroup),
+    // The session's runtime folder first.
+    qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (root + "/cache").toLocal8Bit());
+    QCOMPARE(UpdateFolder(), root + "/runtime");
+
+    // Without one, the user's cache folder for the program.
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString cache = UpdateFolder();
+    QVERIFY2(cache.startsWith(root + "/cache/"), qPrintable(cache));
+    QVERIFY(QFileInfo(cache).isDir());
+    DownloadFile inCache;
+    QVERIFY(inCache.Create(cache + "/setup.exe", false));
+
+    // Without a usable cache folder either, a new private folder every time.
+    QFile blocker(root + "/not-a-folder");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_CACHE_HOME", (root + "/not-a-folder").toLocal8Bit());
+    const QString first = UpdateFolder();
+    const QString second = UpdateFolder();
+    QVERIFY2(first.startsWith(tmp + "/corvelle-") && !QFileInfo(first).isSymLink(),
+             qPrintable(first));
+    QVERIFY(second != first && second.startsWith(tmp + "/corvelle-"));
+    QCOMPARE(QFileInfo(first).permissions() &
+                 (QFile::WriteOther | QFile::WriteGroup | QFile::ReadOther | QFile::ReadGroup),
              QFile::Permissions());
-    QCOMPARE(UserTempFolder(), folder);
+    DownloadFile inTemp;
+    QVERIFY(inTemp.Create(first + "/setup.exe", false));
 
-    // A private folder's name taken by someone else's file leaves no folder at all.
-    QVERIFY(QDir(folder).removeRecursively());
-    QFile squatter(folder);
-    QVERIFY(squatter.open(QIODevice::WriteOnly));
-    squatter.close();
-    QCOMPARE(UserTempFolder(), QString());
-
-    if (oldTmp.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", oldTmp);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (saved[i].isNull())
+            qunsetenv(names[i].constData());
+        else
+            qputenv(names[i].constData(), saved[i]);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHttpDownload)

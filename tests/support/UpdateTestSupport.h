@@ -44,6 +44,9 @@ public:
 
     bool IsValid() const { return !m_publicKey.isEmpty(); }
     QByteArray PublicKey() const { return m_publicKey; }
+    // The key files, for tools that sign by themselves.
+    QString SecretKeyFile() const { return Path("key.sec"); }
+    QString PublicKeyFile() const { return Path("key.pub"); }
 
     // The text of the signature file minisign makes for the data.
     QByteArray Sign(const QByteArray &data, const QString &trustedComment,
@@ -65,10 +68,15 @@ public:
         return signature.open(QIODevice::ReadOnly) ? signature.readAll() : QByteArray();
     }
 
-    // The trusted comment that names a file and a version.
-    static QString Comment(const QString &fileName, const QString &version)
+    // The trusted comment that names a file, a version and, when there are
+    // any, the parameters the file is started with.
+    static QString Comment(const QString &fileName, const QString &version,
+                           const QString &params = QString())
     {
-        return QStringLiteral("file:%1\tversion:%2").arg(fileName, version);
+        QString comment = QStringLiteral("file:%1\tversion:%2").arg(fileName, version);
+        if (!params.isEmpty())
+            comment += QStringLiteral("\tparams:") + params;
+        return comment;
     }
 
 private:
@@ -88,6 +96,52 @@ private:
     QString m_tool;
     QTemporaryDir m_dir;
     QByteArray m_publicKey;
+};
+
+// A port on 127.0.0.1 whose queue of connections is full and never taken
+// from: a connection to it hangs before it is made, as with a server that
+// does not answer.
+class FullListener
+{
+public:
+    FullListener()
+    {
+        m_listen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_listen < 0 || bind(m_listen, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+            listen(m_listen, 0) != 0 ||
+            getsockname(m_listen, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        for (int i = 0; i < 3; ++i) {
+            const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (fd < 0)
+                continue;
+            connect(fd, reinterpret_cast<sockaddr *>(&address), length);
+            m_fillers.append(fd);
+        }
+        // The queue is full once the first connections are in it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ~FullListener()
+    {
+        for (const int fd : m_fillers)
+            close(fd);
+        if (m_listen >= 0)
+            close(m_listen);
+    }
+    FullListener(const FullListener &) = delete;
+    FullListener &operator=(const FullListener &) = delete;
+
+    quint16 Port() const { return m_port; }
+
+private:
+    int m_listen = -1;
+    quint16 m_port = 0;
+    QList<int> m_fillers;
 };
 
 // The server answers one connection at a time on a thread of its own, since a

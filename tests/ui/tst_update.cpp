@@ -6,17 +6,20 @@
 #include "support/UpdateTestSupport.h"
 
 #include "ui/calcform/CalcForm.h"
-#include "ui/widgets/FilterEdit.h"
-#include "ui/widgets/MenuItem.h"
 #include "ui/update/ShowInfoUpdate.h"
 #include "ui/update/WebUpdate.h"
+#include "ui/widgets/FilterEdit.h"
+#include "ui/widgets/MenuItem.h"
 #include "ui/windows/FormMessage.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -32,9 +35,12 @@ const QString NoUpdate =
 const QString CannotDownload = QStringLiteral("Cannot download data from the web!");
 const QString Downloaded = QStringLiteral("Update has been downloaded.");
 const QString DownloadTo = QStringLiteral("Update will be downloaded to %TEMP%/setup.exe");
-// Binary, with a NUL byte early on.
-const QByteArray UpdateFile =
-    QByteArray("MZ\x90\x00 the update to 3.1\n", 23) + QByteArray(40000, 'u');
+// A program (an ELF header), with a NUL byte early on.
+const QByteArray UpdateFile = QByteArray("\x7f"
+                                         "ELF\x02\x01\x01\x00 the update to 3.1\n",
+                                         28) +
+                              QByteArray(40000, 'u');
+const QString RunParameters = QStringLiteral("/S  /D=C:\\Corvelle");
 
 QString Question(const QString &offered)
 {
@@ -55,7 +61,7 @@ QByteArray OfferPage(const QByteArray &version, const QByteArray &download = "/f
 {
     return "<html><head>\r\n" + Tag("mxProduct", "Corvelle") + Tag("mxVersion", version) +
            Tag("mxDownload", download) + Tag("mxClientSideName", clientName) +
-           Tag("mxRunParameters", "/S  /D=C:\\Corvelle") + "</head><body><h1>Corvelle " + version +
+           Tag("mxRunParameters", RunParameters.toUtf8()) + "</head><body><h1>Corvelle " + version +
            "</h1><p>What is new.</p></body></html>\r\n";
 }
 
@@ -68,9 +74,10 @@ struct Scenario
     bool noServer = false;
     QList<QMessageBox::StandardButton> answers;
     InfoAnswer info = InfoAnswer::Ok;
-    // The minisign trusted comment of the signature served beside the file,
-    // or none at all.
-    QString signedAs = TestSigningKey::Comment("setup.exe", "3.1");
+    // The file served, and the minisign trusted comment of the signature
+    // served beside it, or none at all.
+    QByteArray content = UpdateFile;
+    QString signedAs = TestSigningKey::Comment("setup.exe", "3.1", RunParameters);
     bool tamperFile = false;
     bool fileThere = false;
     bool startFails = false;
@@ -79,7 +86,8 @@ struct Scenario
     bool result = false;
     bool started = false;
     QByteArrayList targets;
-    // The downloaded file stays behind (it is removed only when incomplete).
+    // The downloaded file stays behind (it is removed when incomplete or not
+    // the maker's).
     bool fileLeft = false;
 };
 
@@ -104,9 +112,11 @@ private:
     TCalcForm *f = nullptr;
     std::unique_ptr<QTemporaryDir> temp;
     QByteArray oldTmp;
+    QByteArray oldRuntime;
     HttpTestServer server;
     TestSigningKey key;
     QList<QPair<QString, QStringList>> starts;
+    QList<QUrl> opened;
     bool startResult = true;
     QList<bool> messageWindowAtBox;
 
@@ -156,8 +166,10 @@ private:
         server.ClearRequests();
         for (auto it = s.replies.begin(); it != s.replies.end(); ++it)
             server.SetReply(it.key(), it.value());
+        if (s.content != UpdateFile)
+            server.SetReply("/files/setup.exe", HttpReply::File(s.content));
         if (!s.signedAs.isEmpty()) {
-            const QByteArray signature = key.Sign(UpdateFile, s.signedAs);
+            const QByteArray signature = key.Sign(s.content, s.signedAs);
             QVERIFY(!signature.isEmpty());
             server.SetReply("/files/setup.exe.minisig", HttpReply::Page(signature));
         }
@@ -171,6 +183,7 @@ private slots:
         for (const char *name : {"http_proxy", "https_proxy", "all_proxy", "ALL_PROXY"})
             qunsetenv(name);
         oldTmp = qgetenv("TMPDIR");
+        oldRuntime = qgetenv("XDG_RUNTIME_DIR");
     }
 
     void cleanupTestCase()
@@ -179,27 +192,40 @@ private slots:
             qunsetenv("TMPDIR");
         else
             qputenv("TMPDIR", oldTmp);
+        if (oldRuntime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", oldRuntime);
     }
 
     void init()
     {
         temp = std::make_unique<QTemporaryDir>();
+        // Downloads go to the session's runtime folder.
         qputenv("TMPDIR", temp->path().toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", temp->path().toLocal8Bit());
         p = std::make_unique<ProgramFixture>();
         p->Start();
         f = p->form;
         QVERIFY(p->ShowAndActivate());
         f->mxWebUpdate1->ProductInfo.URL = server.HostPort() + "/corvelle/update.htm";
         f->mxWebUpdate1->PublicKey = key.PublicKey();
-        f->mxWebUpdate1->StallTimeoutMs = 1000;
-        f->mxWebUpdate1->ConnectTimeoutMs = 2000;
+        f->mxWebUpdate1->LowSpeedTimeMs = 1000;
+        f->mxWebUpdate1->LowSpeedBytes = 100;
+        f->mxWebUpdate1->ConnectTimeoutMs = 1000;
+        f->mxWebUpdate1->CheckTimeoutMs = 3000;
+        f->mxWebUpdate1->Options &= ~TUpdateOptions(uoAnnounceOnly);
         starts.clear();
         startResult = true;
-        corvelle::SetStartProgramHook(
-            [this](const QString &program, const QStringList &arguments) {
-                starts.append({program, arguments});
-                return startResult;
-            });
+        corvelle::SetStartProgramHook([this](const QString &program, const QStringList &arguments) {
+            starts.append({program, arguments});
+            return startResult;
+        });
+        opened.clear();
+        corvelle::SetOpenUrlHook([this](const QUrl &url) {
+            opened.append(url);
+            return startResult;
+        });
         messageWindowAtBox.clear();
         p->messages.onShow = [this](const MessageRequest &) {
             messageWindowAtBox << MessageWindow()->isVisible();
@@ -209,6 +235,7 @@ private slots:
     void cleanup()
     {
         corvelle::SetStartProgramHook({});
+        corvelle::SetOpenUrlHook({});
         p.reset();
         temp.reset();
     }
@@ -220,7 +247,10 @@ private slots:
         QCOMPARE(c->parent(), f);
         QCOMPARE(c->ProductInfo.Version, QStringLiteral("3.0"));
         QCOMPARE(c->ProductInfo.VersionFormat, vfStandard);
-        QCOMPARE(c->Options, TUpdateOptions(uoRunUpdate));
+        // The distribution build's switch, as this build was made.
+        TCalcForm built;
+        QCOMPARE(built.mxWebUpdate1->Options,
+                 CORVELLE_SELF_UPDATE ? TUpdateOptions(uoRunUpdate) : uoRunUpdate | uoAnnounceOnly);
         QCOMPARE(c->HTTPPort, 80);
         QVERIFY(c->UserName.isEmpty() && c->Password.isEmpty() && c->TargetFolder.isEmpty());
         QCOMPARE(c->TagInfo.ClientFileName, QStringLiteral("mxClientSideName"));
@@ -228,15 +258,17 @@ private slots:
         // The six handlers of the program, and no others.
         QVERIFY(c->OnBeforeGetInfo && c->OnNoUpdateFound && c->OnUpdateAvailable &&
                 c->OnGetClientFileName && c->OnAfterDownload && c->OnDownloadError);
+        QVERIFY(c->OnUpdateAnnounced);
         QVERIFY(!c->OnAfterGetInfo && !c->OnBeforeShowInfo && !c->OnAfterShowInfo &&
                 !c->OnClientFileExists && !c->OnBeforeDownload && !c->OnDownload &&
                 !c->OnCannotExecute);
 
-        TCalcForm fresh;
-        QCOMPARE(fresh.mxWebUpdate1->ProductInfo.URL,
+        QCOMPARE(built.mxWebUpdate1->ProductInfo.URL,
                  QStringLiteral("http://www.mossgrove.example/corvelle/update.htm"));
-        QCOMPARE(fresh.mxWebUpdate1->PublicKey,
-                 QByteArray("RWQSApgm+LXxvyxMSgl/ZfrYF9UIpCf+/4ifMK7U6sJ4AJCvol0T9R0S"));
+        // The key is the build's; none unless the maker's release build names it.
+        QCOMPARE(built.mxWebUpdate1->PublicKey, QByteArray(CORVELLE_UPDATE_PUBLIC_KEY));
+        QCOMPARE(built.mxWebUpdate1->CanInstall(),
+                 CORVELLE_SELF_UPDATE && !QByteArray(CORVELLE_UPDATE_PUBLIC_KEY).isEmpty());
     }
 
     void checkingWindow()
@@ -399,7 +431,7 @@ private slots:
             s.boxes = {Question("3.1"), DownloadTo, Downloaded};
             s.result = true;
             s.targets = {page, file, signature};
-            s.fileLeft = true;
+            // Not the maker's: removed, so that it blocks no later update.
             QTest::newRow("bad signature: not started") << s;
         }
         {
@@ -408,7 +440,7 @@ private slots:
             s.boxes = {Question("3.1"), DownloadTo, Downloaded};
             s.result = true;
             s.targets = {page, file, signature};
-            s.fileLeft = true;
+            // Not the maker's: removed, so that it blocks no later update.
             QTest::newRow("no signature: not started") << s;
         }
         {
@@ -417,8 +449,41 @@ private slots:
             s.boxes = {Question("3.1"), DownloadTo, Downloaded};
             s.result = true;
             s.targets = {page, file, signature};
-            s.fileLeft = true;
+            // Not the maker's: removed, so that it blocks no later update.
             QTest::newRow("signed for another version: not started") << s;
+        }
+        {
+            Scenario s = Offering(OfferPage("3.1"));
+            s.signedAs = TestSigningKey::Comment("setup.exe", "3.1", "/S");
+            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            s.result = true;
+            s.targets = {page, file, signature};
+            QTest::newRow("run parameters changed on the page: not started") << s;
+        }
+        {
+            Scenario s = Offering(OfferPage("3.1"));
+            s.signedAs = TestSigningKey::Comment("setup.exe", "3.1");
+            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            s.result = true;
+            s.targets = {page, file, signature};
+            QTest::newRow("run parameters added on the page: not started") << s;
+        }
+        {
+            Scenario s = Offering(OfferPage("3.1"));
+            s.content = "MZ\x90 a Windows program" + QByteArray(1000, 'w');
+            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            s.result = true;
+            s.targets = {page, file, signature};
+            s.fileLeft = true;
+            QTest::newRow("signed, but neither package nor program: not started") << s;
+        }
+        {
+            Scenario s = Offering(OfferPage("3.1"));
+            s.replies[file] = HttpReply::File("");
+            s.replies[file].head = "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+            s.boxes = {Question("3.1"), DownloadTo, CannotDownload};
+            s.targets = {page, file};
+            QTest::newRow("404 with an empty body") << s;
         }
         {
             Scenario s = Offering(OfferPage("3.1"));
@@ -535,7 +600,7 @@ private slots:
             QCOMPARE(local.readAll(), QByteArray("partial"));
         } else if (s.fileLeft) {
             QVERIFY(local.open(QIODevice::ReadOnly));
-            QCOMPARE(local.readAll().size(), UpdateFile.size());
+            QCOMPARE(local.readAll().size(), s.content.size());
             // Only a verified file may be run.
             QCOMPARE(QFileInfo(localFile).isExecutable(), s.started);
         } else {
@@ -755,6 +820,446 @@ private slots:
         QVERIFY(f->mxWebUpdate1->RunUpdateCheck());
         QCOMPARE(p->messages.texts().value(1),
                  "Update will be downloaded to " + TempFolder() + "/setup.exe");
+    }
+
+    void brokenDownloadDoesNotBlockTheNext_data()
+    {
+        QTest::addColumn<HttpReply>("first");
+        QTest::addColumn<QString>("firstLastBox");
+        HttpReply foreign = HttpReply::File(QByteArray(UpdateFile).replace("3.1", "6.6"));
+        QTest::newRow("a file that is not the maker's") << foreign << Downloaded;
+        HttpReply notFound = HttpReply::File("");
+        notFound.head = "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+        QTest::newRow("404 with Content-Length: 0") << notFound << CannotDownload;
+        HttpReply errorPage = HttpReply::File("<html>Not here</html>");
+        errorPage.head.replace("200 OK", "404 Not Found");
+        QTest::newRow("404 with a page of the announced length") << errorPage << CannotDownload;
+    }
+
+    void brokenDownloadDoesNotBlockTheNext()
+    {
+        QFETCH(HttpReply, first);
+        QFETCH(QString, firstLastBox);
+        Serve(Offering(OfferPage("3.1")));
+        server.SetReply("/files/setup.exe", first);
+        AnswerInfoWindow(InfoAnswer::Ok);
+        f->mxWebUpdate1->RunUpdateCheck();
+        QCOMPARE(p->messages.texts().last(), firstLastBox);
+        QVERIFY(starts.isEmpty());
+
+        // The maker's genuine update, under the same name, straight after.
+        p->messages.clear();
+        Serve(Offering(OfferPage("3.1")));
+        AnswerInfoWindow(InfoAnswer::Ok);
+        QVERIFY(f->mxWebUpdate1->RunUpdateCheck());
+        QCOMPARE(p->messages.texts().last(), Downloaded);
+        QCOMPARE(starts.size(), 1);
+        QFile local(TempFolder() + "/setup.exe");
+        QVERIFY(local.open(QIODevice::ReadOnly));
+        QCOMPARE(local.readAll(), UpdateFile);
+    }
+
+    void staysResponsive_data()
+    {
+        QTest::addColumn<Scenario>("s");
+        QTest::addColumn<bool>("connectHangs");
+        QTest::addColumn<int>("withinMs");
+        const QByteArray page = "/corvelle/update.htm";
+        const QByteArray file = "/files/setup.exe";
+        const QByteArray signature = "/files/setup.exe.minisig";
+        // Limits for this table: connect 1.5 s, at least 100 bytes in any
+        // 1.5 s, the whole check's network time 4 s; a second for the rest.
+        const int byLimit = 1500 + 1000;
+        const int byDeadline = 4000 + 1000;
+        const auto drip = [](const QByteArray &body, qsizetype piece, int pauseMs) {
+            HttpReply reply = HttpReply::File("");
+            reply.head = "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
+                         "\r\n\r\n";
+            for (qsizetype at = 0; at < body.size(); at += piece)
+                reply.blocks << body.mid(at, piece);
+            reply.pauseMs = pauseMs;
+            return reply;
+        };
+        {
+            Scenario s = Offering(OfferPage("3.1"));
+            s.boxes = {CannotDownload};
+            QTest::newRow("connection hangs") << s << true << byLimit;
+        }
+        {
+            Scenario s = Offering(OfferPage("3.1"));
+            HttpReply silent;
+            silent.head = "HTTP/1.0 200 OK\r\n";
+            silent.stall = true;
+            s.replies[page] = silent;
+            s.boxes = {CannotDownload};
+            s.targets = {page};
+            QTest::newRow("silent page") << s << false << byLimit;
+        }
+        {
+            Scenario s = Offering(OfferPage("3.1"));
+            s.replies[page] = drip(OfferPage("3.1"), 1, 300);
+            s.boxes = {CannotDownload};
+            s.targets = {page};
+            QTest::newRow("page one byte at a time") << s << false << byLimit;
+        }
+        {
+            Scenario s = Offering(OfferPage("3.0"));
+            s.replies[page].stall = true;
+            s.boxes = {NoUpdate};
+            s.targets = {page};
+            QTest::newRow("page, connection kept open after it") << s << false << 1000;
+        }
+        {
+            Scenario s = Offering(OfferPage("3.1"));
+            s.replies[file] = drip(UpdateFile, 1, 300);
+            s.boxes = {Question("3.1"), DownloadTo, CannotDownload};
+            s.targets = {page, file};
+            QTest::newRow("file one byte at a time") << s << false << byLimit;
+        }
+        {
+            Scenario s = Offering(OfferPage("3.1"));
+            s.replies[file] = drip(UpdateFile + QByteArray(1000000, 'x'), 200, 20);
+            s.signedAs.clear();
+            s.boxes = {Question("3.1"), DownloadTo, CannotDownload};
+            s.targets = {page, file};
+            QTest::newRow("file steady but too slow for the check's time")
+                << s << false << byDeadline;
+        }
+        {
+            Scenario s = Offering(OfferPage("3.1"));
+            s.replies[file].stall = true;
+            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            s.result = true;
+            s.started = true;
+            s.targets = {page, file, signature};
+            QTest::newRow("file, connection kept open after it") << s << false << 1000;
+        }
+        {
+            Scenario s = Offering(OfferPage("3.1"));
+            s.signedAs.clear();
+            HttpReply silent;
+            silent.stall = true;
+            s.replies[signature] = silent;
+            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            s.result = true;
+            s.targets = {page, file, signature};
+            QTest::newRow("silent signature") << s << false << byLimit;
+        }
+        {
+            Scenario s = Offering(OfferPage("3.1"));
+            s.signedAs.clear();
+            s.replies[signature] = drip(
+                key.Sign(UpdateFile, TestSigningKey::Comment("setup.exe", "3.1", RunParameters)), 1,
+                300);
+            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            s.result = true;
+            s.targets = {page, file, signature};
+            QTest::newRow("signature one byte at a time") << s << false << byLimit;
+        }
+    }
+
+    void staysResponsive()
+    {
+        QFETCH(Scenario, s);
+        QFETCH(bool, connectHangs);
+        QFETCH(int, withinMs);
+        // The windows of a check, once shown and painted, as they are in a
+        // program that has been running a while.
+        Serve(Offering(OfferPage("3.1")));
+        p->messages.answers = {QMessageBox::Yes};
+        AnswerInfoWindow(InfoAnswer::Cancel);
+        QVERIFY(!f->mxWebUpdate1->RunUpdateCheck());
+        p->messages.clear();
+        p->messages.answers.clear();
+        Serve(s);
+        FullListener full;
+        if (connectHangs)
+            f->mxWebUpdate1->ProductInfo.URL =
+                QStringLiteral("127.0.0.1:%1/corvelle/update.htm").arg(full.Port());
+        f->mxWebUpdate1->ConnectTimeoutMs = 1500;
+        f->mxWebUpdate1->LowSpeedTimeMs = 1500;
+        f->mxWebUpdate1->CheckTimeoutMs = 4000;
+        AnswerInfoWindow(InfoAnswer::Ok);
+
+        // A posted event every 10 ms, and the longest wait for one.
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longestGap = 0;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        probe.setInterval(10);
+        connect(&probe, &QTimer::timeout, &probe, [&] {
+            longestGap = std::max(longestGap, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        probe.start();
+        const bool result = f->mxWebUpdate1->RunUpdateCheck();
+        const qint64 took = clock.elapsed();
+        longestGap = std::max(longestGap, took - last);
+
+        QVERIFY2(longestGap <= 50,
+                 qPrintable(QStringLiteral("no event for %1 ms").arg(longestGap)));
+        QVERIFY2(took <= withinMs, qPrintable(QStringLiteral("the check took %1 ms").arg(took)));
+        QStringList expected = s.boxes;
+        expected.replaceInStrings("%TEMP%", TempFolder());
+        QCOMPARE(p->messages.texts(), expected);
+        QCOMPARE(result, s.result);
+        QCOMPARE(server.Targets(), s.targets);
+        QCOMPARE(starts.size(), s.started ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(TempFolder() + "/setup.exe"), s.started);
+        QVERIFY(!MessageWindow()->isVisible());
+    }
+
+    void quittingStopsTheCheck_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Exit in the main menu") << 0;
+        QTest::newRow("Exit in the tray menu") << 1;
+        QTest::newRow("the desktop asks the window to close") << 2;
+    }
+
+    void quittingStopsTheCheck()
+    {
+        QFETCH(int, how);
+        Scenario s = Offering(OfferPage("3.1"));
+        HttpReply slow = HttpReply::File(UpdateFile);
+        slow.blocks.clear();
+        for (qsizetype at = 0; at < UpdateFile.size(); at += 1000)
+            slow.blocks << UpdateFile.mid(at, 1000);
+        slow.pauseMs = 100;
+        s.replies["/files/setup.exe"] = slow;
+        Serve(s);
+        f->mxWebUpdate1->LowSpeedTimeMs = 30000;
+        f->mxWebUpdate1->CheckTimeoutMs = 60000;
+        AnswerInfoWindow(InfoAnswer::Ok);
+
+        // Once the download is under way, the user quits.
+        QElapsedTimer sinceQuit;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, &watch, [&] {
+            if (sinceQuit.isValid() || !server.Targets().contains("/files/setup.exe"))
+                return;
+            sinceQuit.start();
+            if (how == 0)
+                f->Exit1->trigger();
+            else if (how == 1)
+                f->Exit2->trigger();
+            else
+                f->close();
+        });
+        watch.start();
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, &giveUp, [] { QCoreApplication::exit(1); });
+        giveUp.start(10000);
+        QTimer::singleShot(0, f, [this] { f->Checkforupdates1->trigger(); });
+
+        const int code = QCoreApplication::exec();
+
+        QVERIFY(sinceQuit.isValid());
+        QVERIFY2(sinceQuit.elapsed() < 1000,
+                 qPrintable(QStringLiteral("ended %1 ms after quit").arg(sinceQuit.elapsed())));
+        QCOMPARE(code, 0);
+        QVERIFY(!f->mxWebUpdate1->IsChecking());
+        QVERIFY(starts.isEmpty());
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(p->messages.texts().size(), 2);
+        QVERIFY(!QFileInfo::exists(TempFolder() + "/setup.exe"));
+        // The server saw no further request: not even the signature.
+        QCOMPARE(server.Targets().last(), QByteArray("/files/setup.exe"));
+    }
+
+    void hostilePageShowsAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("open");
+        QTest::addColumn<QByteArray>("close");
+        // How many times; 0 fills the page up to the size limit.
+        QTest::addColumn<int>("levels");
+        const QByteArray table = "<table><tr><td>";
+        const QByteArray tableEnd = "</td></tr></table>";
+        QTest::newRow("nested tables") << table << tableEnd << 0;
+        QTest::newRow("nested tables, cells left open") << table + "x" << QByteArray() << 0;
+        QTest::newRow("nested lists") << QByteArray("<ul><li>") << QByteArray("</li></ul>") << 0;
+        QTest::newRow("nested blocks") << QByteArray("<div>") << QByteArray("</div>") << 0;
+        QTest::newRow("side by side tables") << table + "a" + tableEnd << QByteArray() << 0;
+        QTest::newRow("pictures") << QByteArray("<img src=\"p.png\">") << QByteArray() << 0;
+        // Small enough to be shown as rich text.
+        QTest::newRow("a few hundred nested tables") << table << tableEnd << 300;
+        QTest::newRow("a few hundred nested lists")
+            << QByteArray("<ol><li><p>x") << QByteArray() << 600;
+    }
+
+    void hostilePageShowsAtOnce()
+    {
+        // A page up to the size limit, made of nothing but nesting.
+        QFETCH(QByteArray, open);
+        QFETCH(QByteArray, close);
+        QFETCH(int, levels);
+        const QByteArray head = OfferPage("3.1").replace("</body></html>\r\n", "");
+        QByteArray page = head;
+        const qsizetype room = corvelle::update::MaxPageSize - head.size() - 100;
+        if (levels == 0)
+            levels = room / (open.size() + close.size());
+        page += open.repeated(levels) + "deepest" + close.repeated(levels);
+        QVERIFY(page.size() <= corvelle::update::MaxPageSize);
+        Scenario s = Offering(page);
+        Serve(s);
+        p->messages.answers = {QMessageBox::Yes};
+        // The information window comes up after the question; from there on
+        // it must show within a second.
+        QElapsedTimer sinceQuestion;
+        qint64 shownAfter = -1;
+        p->messages.onShow = [&](const MessageRequest &) {
+            sinceQuestion.start();
+        };
+        QString text;
+        QTimer answer;
+        answer.setInterval(5);
+        connect(&answer, &QTimer::timeout, &answer, [&] {
+            auto *info = qobject_cast<Tfrm_ShowInfoUpdate *>(QApplication::activeModalWidget());
+            if (!info || !info->isVisible() || shownAfter >= 0)
+                return;
+            shownAfter = sinceQuestion.elapsed();
+            text = info->WebBrowser->toPlainText();
+            info->btn_Cancel->click();
+        });
+        answer.start();
+        QVERIFY(!f->mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(shownAfter >= 0);
+        QVERIFY2(shownAfter < 1000,
+                 qPrintable(QStringLiteral("shown after %1 ms").arg(shownAfter)));
+        // What the page says is still there.
+        QVERIFY(text.contains("Corvelle 3.1"));
+        QVERIFY(text.contains("deepest"));
+    }
+
+    void announcesWithoutInstalling_data()
+    {
+        QTest::addColumn<bool>("noKey");
+        QTest::addColumn<QString>("box");
+        const QString page = "http://127.0.0.1:%PORT%/corvelle/update.htm";
+        QTest::newRow("a build without the maker's key")
+            << true
+            << "Version 3.1 is available, but this build of Corvelle cannot install updates.\r\n"
+               "You can get the new version from the author's website: " +
+                   page;
+        QTest::newRow("a distribution's build")
+            << false
+            << "Version 3.1 is available. This copy of Corvelle is updated by your system's "
+               "software manager.\r\nWhat is new is described at " +
+                   page;
+    }
+
+    void announcesWithoutInstalling()
+    {
+        QFETCH(bool, noKey);
+        QFETCH(QString, box);
+        Serve(Offering(OfferPage("3.1")));
+        if (noKey)
+            f->mxWebUpdate1->PublicKey.clear();
+        else
+            f->mxWebUpdate1->Options |= uoAnnounceOnly;
+        QVERIFY(!f->mxWebUpdate1->CanInstall());
+        const auto info = AnswerInfoWindow(InfoAnswer::Ok);
+
+        QVERIFY(!f->mxWebUpdate1->RunUpdateCheck());
+
+        QCOMPARE(p->messages.texts(),
+                 QStringList{box.replace("%PORT%", QString::number(server.Port()))});
+        QCOMPARE(p->messages.boxes[0].kind, MessageKind::Information);
+        QVERIFY(!messageWindowAtBox.contains(true));
+        // The page is shown, and nothing is fetched or started.
+        QCOMPARE(info->shown, 1);
+        QVERIFY(info->text.contains("What is new."));
+        QCOMPARE(server.Targets(), QByteArrayList{"/corvelle/update.htm"});
+        QVERIFY(starts.isEmpty() && opened.isEmpty());
+        QCOMPARE(QDir(TempFolder()).entryList({"setup*"}, QDir::AllEntries | QDir::System),
+                 QStringList());
+
+        // Not newer: the same as in every build.
+        p->messages.clear();
+        Serve(Offering(OfferPage("3.0")));
+        QVERIFY(!f->mxWebUpdate1->RunUpdateCheck());
+        QCOMPARE(p->messages.texts(), QStringList{NoUpdate});
+    }
+
+    void makersToolRoundTrip()
+    {
+        // The maker packs a release, signs and publishes it with the tool and
+        // a fresh key; a build with that key finds, fetches, checks and hands
+        // the package to the desktop's installer.
+        const QString dpkgDeb = QStandardPaths::findExecutable("dpkg-deb");
+        QVERIFY2(!dpkgDeb.isEmpty(), "dpkg-deb is needed to make a package");
+        QTemporaryDir work;
+        QVERIFY(QDir(work.path()).mkpath("root/DEBIAN") &&
+                QDir(work.path()).mkpath("root/usr/bin"));
+        QFile control(work.filePath("root/DEBIAN/control"));
+        QVERIFY(control.open(QIODevice::WriteOnly));
+        control.write("Package: corvelle\nVersion: 3.1-1\nArchitecture: all\n"
+                      "Maintainer: Mossgrove <support@mossgrove.example>\n"
+                      "Description: sales tax calculator\n test package\n");
+        control.close();
+        QFile program(work.filePath("root/usr/bin/corvelle"));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\n");
+        program.close();
+        const QString package = work.filePath("corvelle_3.1-1_all.deb");
+        QProcess build;
+        build.start(dpkgDeb, {"--build", "--root-owner-group", work.filePath("root"), package});
+        QVERIFY(build.waitForFinished(60000) && build.exitCode() == 0);
+        QFile info(work.filePath("info.txt"));
+        QVERIFY(info.open(QIODevice::WriteOnly));
+        info.write("Faster sums & a <new> icon.\n\nSecond paragraph.\n");
+        info.close();
+
+        QProcess tool;
+        tool.setProcessChannelMode(QProcess::MergedChannels);
+        tool.start("bash",
+                   {qEnvironmentVariable("CORVELLE_SOURCE_DIR") + "/tools/publish-update.sh",
+                    "--package", package, "--version", "3.1", "--info", info.fileName(),
+                    "--secret-key", key.SecretKeyFile(), "--public-key", key.PublicKeyFile(),
+                    "--download-base", "/corvelle/", "--out", work.filePath("out")});
+        tool.closeWriteChannel();
+        QVERIFY(tool.waitForFinished(60000));
+        QVERIFY2(tool.exitCode() == 0, tool.readAll().constData());
+
+        server.ClearReplies();
+        server.ClearRequests();
+        const QStringList published = QDir(work.filePath("out")).entryList(QDir::Files);
+        QCOMPARE(published, QStringList({"corvelle_3.1-1_all.deb", "corvelle_3.1-1_all.deb.minisig",
+                                         "update.htm"}));
+        for (const QString &name : published) {
+            QFile out(work.filePath("out/" + name));
+            QVERIFY(out.open(QIODevice::ReadOnly));
+            server.SetReply("/corvelle/" + name.toUtf8(), HttpReply::File(out.readAll()));
+        }
+        QFile pageFile(work.filePath("out/update.htm"));
+        QVERIFY(pageFile.open(QIODevice::ReadOnly));
+        const QByteArray page = pageFile.readAll();
+        // Every tag there is, each on its own line.
+        for (const char *tag : {"mxProduct", "mxVersion", "mxDownload", "mxClientSideName",
+                                "mxRunParameters", "mxRedirection", "mxAuthor", "mxEmail"})
+            QVERIFY2(page.contains("<META NAME=\"" + QByteArray(tag) + "\" CONTENT=\""), tag);
+        QVERIFY(page.contains(
+            "<p>Faster sums &amp; a &lt;new&gt; icon.</p>\r\n<p>Second paragraph.</p>"));
+
+        f->mxWebUpdate1->PublicKey = key.PublicKey();
+        AnswerInfoWindow(InfoAnswer::Ok);
+        QVERIFY(f->mxWebUpdate1->RunUpdateCheck());
+
+        const QString local = TempFolder() + "/corvelle_3.1-1_all.deb";
+        QCOMPARE(
+            p->messages.texts(),
+            QStringList({Question("3.1"), "Update will be downloaded to " + local, Downloaded}));
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(local)});
+        QVERIFY(starts.isEmpty());
+        QFile downloaded(local);
+        QFile original(package);
+        QVERIFY(downloaded.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+        QCOMPARE(downloaded.readAll(), original.readAll());
+        QVERIFY2(!QFileInfo(local).isExecutable(), "a package is opened, not run");
     }
 
     void informationWindowLayout()

@@ -7,11 +7,11 @@
 
 namespace corvelle::update {
 
-// The folder downloads go to: the user's temporary folder when it belongs to
-// the user and nobody else can write to it (a shared one such as /tmp does
-// not), otherwise a private folder of the user's inside it, made when first
-// needed. Empty when no such folder can be had.
-QString UserTempFolder();
+// The folder downloads go to, one that is the user's own by construction: the
+// session's runtime folder, else the user's cache folder for the program, else
+// a new private folder in the temporary folder. Nobody else can create or
+// take any of them first. Empty when none can be had.
+QString UpdateFolder();
 
 // True when the name is taken, by a link (even a dangling one) as well.
 bool PathExists(const QString &path);

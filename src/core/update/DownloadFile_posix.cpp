@@ -2,8 +2,10 @@
 #include "core/update/DownloadFile.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,14 +33,24 @@ QString ParentFolder(const QString &path)
 
 } // namespace
 
-QString UserTempFolder()
+QString UpdateFolder()
 {
-    const QString temp = QDir::tempPath();
-    if (IsPrivateFolder(temp))
-        return temp;
-    const QString own = temp + QStringLiteral("/corvelle-") + QString::number(geteuid());
-    if (mkdir(QFile::encodeName(own).constData(), 0700) != 0 && errno != EEXIST)
+    // Qt would make a runtime folder in /tmp when the session has none; only
+    // the session's own is wanted here.
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (IsPrivateFolder(runtime))
+            return runtime;
+    }
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!cache.isEmpty() && QDir().mkpath(cache) && IsPrivateFolder(cache))
+        return cache;
+    // A fresh name each time, made by the call that creates it: no one can
+    // have put anything there before.
+    QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/corvelle-XXXXXX"));
+    if (!mkdtemp(pattern.data()))
         return {};
+    const QString own = QFile::decodeName(pattern);
     return IsPrivateFolder(own) ? own : QString();
 }
 

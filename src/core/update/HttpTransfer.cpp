@@ -21,6 +21,14 @@ struct CurlDeleter
     void operator()(curl_slist *list) const { curl_slist_free_all(list); }
 };
 
+// CURLM and CURL are the same type to the compiler.
+struct CurlMultiDeleter
+{
+    void operator()(CURLM *handle) const { curl_multi_cleanup(handle); }
+};
+
+using Clock = std::chrono::steady_clock;
+
 // What the callbacks of one transfer share.
 struct Transfer
 {
@@ -31,10 +39,14 @@ struct Transfer
     qint64 announced = -1;
     qint64 received = 0;
     int status = 0;
-    // The stall clock runs from the moment the connection stands.
-    bool connected = false;
-    std::chrono::steady_clock::time_point lastActivity;
-    std::chrono::milliseconds stallTimeout{0};
+    // Every byte of the reply, head included, for the low-speed check.
+    qint64 bytesSeen = 0;
+    // The announced length has arrived: the transfer ends there, whatever the
+    // connection does afterwards.
+    bool complete = false;
+    // Time spent in the program's own handlers, which is no slowness of the
+    // server.
+    Clock::duration busy{0};
     // An error of the block handler, carried past libcurl and raised again.
     std::exception_ptr error;
 };
@@ -65,30 +77,11 @@ QByteArray EncodePath(const QString &path)
     return result;
 }
 
-int Connected(void *context, char *, char *, int, int)
-{
-    auto &transfer = *static_cast<Transfer *>(context);
-    transfer.connected = true;
-    transfer.lastActivity = std::chrono::steady_clock::now();
-    return CURL_PREREQFUNC_OK;
-}
-
-// Called about once a second and after every read; a nonzero result ends the
-// transfer as a failed one.
-int CheckStall(void *context, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    const auto &transfer = *static_cast<Transfer *>(context);
-    return transfer.connected &&
-                   std::chrono::steady_clock::now() - transfer.lastActivity > transfer.stallTimeout
-               ? 1
-               : 0;
-}
-
 size_t HeaderLine(char *data, size_t size, size_t count, void *context)
 {
     auto &transfer = *static_cast<Transfer *>(context);
-    transfer.lastActivity = std::chrono::steady_clock::now();
     const size_t length = size * count;
+    transfer.bytesSeen += static_cast<qint64>(length);
     const QByteArray line = QByteArray(data, static_cast<qsizetype>(length)).trimmed();
     if (line.startsWith("HTTP/")) {
         // A new response begins (after an interim 1xx one, for instance).
@@ -97,8 +90,15 @@ size_t HeaderLine(char *data, size_t size, size_t count, void *context)
         transfer.status = parts.size() > 1 ? parts[1].toInt() : 0;
     } else if (line.isEmpty()) {
         const bool interim = transfer.status >= 100 && transfer.status < 200;
-        if (!interim && transfer.file && transfer.announced < 0)
+        if (interim)
+            return length;
+        // An error reply is never taken for the file, whatever its body.
+        if (transfer.file && (transfer.status != 200 || transfer.announced < 0))
             return 0;
+        if (transfer.announced == 0) {
+            transfer.complete = true;
+            return 0;
+        }
     } else if (line.size() > 15 && line.first(15).toLower() == "content-length:") {
         bool ok = false;
         const QByteArray value = line.mid(15).trimmed();
@@ -114,8 +114,8 @@ size_t HeaderLine(char *data, size_t size, size_t count, void *context)
 size_t BodyBlock(char *data, size_t size, size_t count, void *context)
 {
     auto &transfer = *static_cast<Transfer *>(context);
-    transfer.lastActivity = std::chrono::steady_clock::now();
     const auto length = static_cast<qint64>(size * count);
+    transfer.bytesSeen += length;
     transfer.received += length;
     if (transfer.page) {
         if (transfer.received > transfer.pageLimit)
@@ -128,16 +128,76 @@ size_t BodyBlock(char *data, size_t size, size_t count, void *context)
             return 0;
     }
     if (*transfer.onBlock) {
+        const auto began = Clock::now();
         try {
             (*transfer.onBlock)(transfer.announced < 0 ? 0 : transfer.announced, transfer.received);
         } catch (...) {
             transfer.error = std::current_exception();
             return 0;
         }
-        // Time the program spent on its own events is no silence of the server.
-        transfer.lastActivity = std::chrono::steady_clock::now();
+        transfer.busy += Clock::now() - began;
+    }
+    if (transfer.announced >= 0 && transfer.received == transfer.announced) {
+        // A server that keeps the connection open after the body would
+        // otherwise hold the transfer until the speed check gives up.
+        transfer.complete = true;
+        return 0;
     }
     return size * count;
+}
+
+// Drives the transfer in steps of at most IdleIntervalMs, so that the caller's
+// idle work runs however the server behaves, and applies the deadline and the
+// low-speed limit. True when the transfer ended by itself without error, or
+// once the announced length was complete.
+bool Drive(CURL *easy, const HttpOptions &options, Transfer &transfer)
+{
+    std::unique_ptr<CURLM, CurlMultiDeleter> multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK)
+        return false;
+    struct Detach
+    {
+        CURLM *multi;
+        CURL *easy;
+        ~Detach() { curl_multi_remove_handle(multi, easy); }
+    } detach{multi.get(), easy};
+
+    const auto started = Clock::now();
+    const auto window = std::chrono::milliseconds(options.lowSpeedTimeMs);
+    Clock::duration windowStart{0};
+    qint64 windowBytes = 0;
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK || transfer.error)
+            return false;
+        if (running == 0) {
+            int left = 0;
+            CURLcode result = CURLE_FAILED_INIT;
+            while (CURLMsg *message = curl_multi_info_read(multi.get(), &left)) {
+                if (message->msg == CURLMSG_DONE)
+                    result = message->data.result;
+            }
+            return transfer.complete || result == CURLE_OK;
+        }
+        const auto now = Clock::now();
+        if (now >= options.deadline)
+            return false;
+        const auto active = now - started - transfer.busy;
+        if (active - windowStart >= window) {
+            if (transfer.bytesSeen - windowBytes < options.lowSpeedBytes)
+                return false;
+            windowStart = active;
+            windowBytes = transfer.bytesSeen;
+        }
+        if (options.idle) {
+            const bool goOn = options.idle();
+            transfer.busy += Clock::now() - now;
+            if (!goOn)
+                return false;
+        }
+        if (curl_multi_poll(multi.get(), nullptr, 0, IdleIntervalMs, nullptr) != CURLM_OK)
+            return false;
+    }
 }
 
 bool Perform(const QString &address, const HttpOptions &options, Transfer &transfer)
@@ -176,12 +236,6 @@ bool Perform(const QString &address, const HttpOptions &options, Transfer &trans
     set = set && curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L) == CURLE_OK;
     set = set && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
                                   static_cast<long>(options.connectTimeoutMs)) == CURLE_OK;
-    transfer.stallTimeout = std::chrono::milliseconds(options.stallTimeoutMs);
-    set = set && curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, &Connected) == CURLE_OK;
-    set = set && curl_easy_setopt(h, CURLOPT_PREREQDATA, &transfer) == CURLE_OK;
-    set = set && curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &CheckStall) == CURLE_OK;
-    set = set && curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer) == CURLE_OK;
-    set = set && curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
     // The length is judged here, so that a body longer than announced is
     // seen instead of being cut off quietly.
     set = set && curl_easy_setopt(h, CURLOPT_IGNORE_CONTENT_LENGTH, 1L) == CURLE_OK;
@@ -195,10 +249,10 @@ bool Perform(const QString &address, const HttpOptions &options, Transfer &trans
     }
     if (!set)
         return false;
-    const CURLcode result = curl_easy_perform(h);
+    const bool done = Drive(h, options, transfer);
     if (transfer.error)
         std::rethrow_exception(transfer.error);
-    return result == CURLE_OK;
+    return done;
 }
 
 } // namespace
@@ -239,8 +293,8 @@ bool GetFile(const QString &address, const HttpOptions &options, QIODevice &out,
     Transfer transfer;
     transfer.file = &out;
     transfer.onBlock = &onBlock;
-    return Perform(address, options, transfer) && transfer.announced >= 0 &&
-           transfer.received == transfer.announced;
+    return Perform(address, options, transfer) && transfer.status == 200 &&
+           transfer.announced >= 0 && transfer.received == transfer.announced;
 }
 
 } // namespace corvelle::update

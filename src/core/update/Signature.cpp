@@ -55,17 +55,25 @@ std::optional<std::array<unsigned char, crypto_generichash_BYTES_MAX>> HashFile(
     return hash;
 }
 
-bool CommentNames(const QByteArray &comment, const QString &fileName, const QString &version)
+bool CommentNames(const QByteArray &comment, const QString &fileName, const QString &version,
+                  const QString &runParameters)
 {
     const QList<QByteArray> fields = comment.split('\t');
+    QByteArrayList params;
+    for (const QByteArray &field : fields) {
+        if (field.startsWith("params:"))
+            params << field.mid(7);
+    }
+    const bool paramsBound = params.isEmpty() ? runParameters.isEmpty()
+                                              : params == QByteArrayList{runParameters.toUtf8()};
     return fields.contains("file:" + fileName.toUtf8()) &&
-           fields.contains("version:" + version.toUtf8());
+           fields.contains("version:" + version.toUtf8()) && paramsBound;
 }
 
 } // namespace
 
 bool VerifySignature(const QByteArray &publicKey, const QByteArray &signature, QIODevice &file,
-                     const QString &fileName, const QString &version)
+                     const QString &fileName, const QString &version, const QString &runParameters)
 {
     if (sodium_init() < 0)
         return false;
@@ -116,7 +124,7 @@ bool VerifySignature(const QByteArray &publicKey, const QByteArray &signature, Q
                                     static_cast<unsigned long long>(signedComment.size()),
                                     Bytes(publicKeyBytes)) != 0)
         return false;
-    return CommentNames(comment, fileName, version);
+    return CommentNames(comment, fileName, version, runParameters);
 }
 
 } // namespace corvelle::update

@@ -12,9 +12,11 @@ namespace corvelle::update {
 // the trusted comment must hold, under that key. The trusted comment is a list
 // of tab-separated "key:value" fields and must contain "file:" followed by
 // `fileName` and "version:" followed by `version`, so that an older signed file
-// cannot be passed off as another version or another file.
+// cannot be passed off as another version or another file. The parameters the
+// file is started with are bound the same way: the field "params:" must hold
+// exactly `runParameters`, and a comment without it allows none.
 // The file is read from its start; true only when everything checks out.
 bool VerifySignature(const QByteArray &publicKey, const QByteArray &signature, QIODevice &file,
-                     const QString &fileName, const QString &version);
+                     const QString &fileName, const QString &version, const QString &runParameters);
 
 } // namespace corvelle::update

@@ -620,6 +620,7 @@ void TCalcForm::closeEvent(QCloseEvent *event)
 {
     // A close request from the desktop ends the program without the settings
     // that Exit stores.
+    mxWebUpdate1->Cancel();
     event->accept();
     QCoreApplication::quit();
 }

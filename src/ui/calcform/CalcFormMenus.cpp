@@ -81,6 +81,8 @@ void TCalcForm::About3Click()
 
 void TCalcForm::Exit1Click()
 {
+    // Nothing of a running update check goes on, or starts, once the user quits.
+    mxWebUpdate1->Cancel();
     m_tray->Exit();
 }
 

@@ -32,6 +32,9 @@ TmxWebUpdate *UpdateMessages::CreateWebUpdate()
     mxWebUpdate1->TagInfo = TTagInfo();
     mxWebUpdate1->InfoCaption = TInfoCaption();
     mxWebUpdate1->Options = uoRunUpdate;
+#if !CORVELLE_SELF_UPDATE
+    mxWebUpdate1->Options |= uoAnnounceOnly;
+#endif
     mxWebUpdate1->HTTPPort = 80;
     mxWebUpdate1->UserName.clear();
     mxWebUpdate1->Password.clear();
@@ -56,6 +59,11 @@ TmxWebUpdate *UpdateMessages::CreateWebUpdate()
     };
     mxWebUpdate1->OnDownloadError = [form](QObject *sender) {
         form->mxWebUpdate1DownloadError(sender);
+    };
+    mxWebUpdate1->OnUpdateAnnounced = [this, mxWebUpdate1](QObject *, const QString &,
+                                                           const QString &offered,
+                                                           const QString &page) {
+        UpdateAnnounced(*mxWebUpdate1, offered, page);
     };
     return mxWebUpdate1;
 }
@@ -114,4 +122,18 @@ void UpdateMessages::DownloadError()
     HideMessageForm();
     MessageDlg(QStringLiteral("Cannot download data from the web!"), MessageKind::Error,
                QMessageBox::Ok);
+}
+
+void UpdateMessages::UpdateAnnounced(const TmxWebUpdate &component, const QString &NewVersion,
+                                     const QString &PageURL)
+{
+    HideMessageForm();
+    const QString text =
+        component.Options.testFlag(uoAnnounceOnly)
+            ? QStringLiteral("Version %1 is available. This copy of Corvelle is updated by your "
+                             "system's software manager.\r\nWhat is new is described at %2")
+            : QStringLiteral("Version %1 is available, but this build of Corvelle cannot install "
+                             "updates.\r\nYou can get the new version from the author's website: "
+                             "%2");
+    MessageDlg(text.arg(NewVersion, PageURL), MessageKind::Information, QMessageBox::Ok);
 }

@@ -21,11 +21,13 @@ public:
 
     void BeforeGetInfo();
     void NoUpdateFound();
-    void UpdateAvailable(const QString &ActualVersion, const QString &NewVersion,
-                         bool &CanUpdate);
+    void UpdateAvailable(const QString &ActualVersion, const QString &NewVersion, bool &CanUpdate);
     void GetClientFileName(const QString &FileName);
     void AfterDownload();
     void DownloadError();
+    // A newer version that this build does not install: told with its page.
+    void UpdateAnnounced(const TmxWebUpdate &component, const QString &NewVersion,
+                         const QString &PageURL);
 
 private:
     void HideMessageForm();

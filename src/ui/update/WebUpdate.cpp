@@ -1,12 +1,14 @@
 #include "ui/update/WebUpdate.h"
 
-#include "ui/app/Shell.h"
 #include "core/update/DownloadFile.h"
+#include "core/update/FileKind.h"
 #include "core/update/Signature.h"
+#include "ui/app/Shell.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 #include <QWidget>
 
 using namespace corvelle::update;
@@ -17,6 +19,25 @@ namespace {
 constexpr qint64 MaxSignatureSize = 64 * 1024;
 
 } // namespace
+
+// Counts the time of one transfer against the check's network time, so that
+// the time the user takes to answer a box is never counted.
+class TmxWebUpdate::NetworkTime
+{
+public:
+    explicit NetworkTime(TmxWebUpdate &component)
+        : m_component(component), m_began(std::chrono::steady_clock::now())
+    {
+        m_component.m_deadline = m_began + m_component.m_remaining;
+    }
+    ~NetworkTime() { m_component.m_remaining -= std::chrono::steady_clock::now() - m_began; }
+    NetworkTime(const NetworkTime &) = delete;
+    NetworkTime &operator=(const NetworkTime &) = delete;
+
+private:
+    TmxWebUpdate &m_component;
+    std::chrono::steady_clock::time_point m_began;
+};
 
 TmxWebUpdate::TmxWebUpdate(QObject *parent) : QObject(parent) {}
 
@@ -31,6 +52,8 @@ bool TmxWebUpdate::RunUpdateCheck()
     if (m_running)
         return false;
     m_running = true;
+    m_cancelled = false;
+    m_remaining = std::chrono::milliseconds(CheckTimeoutMs);
     struct ClearMark
     {
         bool &running;
@@ -39,11 +62,28 @@ bool TmxWebUpdate::RunUpdateCheck()
     return Check();
 }
 
+void TmxWebUpdate::Cancel()
+{
+    if (!m_running)
+        return;
+    m_cancelled = true;
+    // A modal window of the check gives way too; its answer no longer counts.
+    if (m_infoWindow && m_infoWindow->isVisible())
+        m_infoWindow->reject();
+}
+
+bool TmxWebUpdate::CanInstall() const
+{
+    return !Options.testFlag(uoAnnounceOnly) && !PublicKey.trimmed().isEmpty();
+}
+
 bool TmxWebUpdate::Check()
 {
     if (OnBeforeGetInfo)
         OnBeforeGetInfo(this);
     const bool read = ReadInfo();
+    if (m_cancelled)
+        return false;
     if (OnAfterGetInfo)
         OnAfterGetInfo(this);
     if (!read || m_values.ProductName.isEmpty() || m_values.Version.isEmpty()) {
@@ -58,11 +98,19 @@ bool TmxWebUpdate::Check()
         return false;
     }
 
-    bool canUpdate = true;
-    if (OnUpdateAvailable)
-        OnUpdateAvailable(this, ProductInfo.Version, m_values.Version, canUpdate);
-    if (!canUpdate)
-        return false;
+    const bool install = CanInstall();
+    if (install) {
+        bool canUpdate = true;
+        if (OnUpdateAvailable)
+            OnUpdateAvailable(this, ProductInfo.Version, m_values.Version, canUpdate);
+        if (!canUpdate || m_cancelled)
+            return false;
+    } else if (OnUpdateAnnounced) {
+        OnUpdateAnnounced(this, ProductInfo.Version, m_values.Version,
+                          NormalisePageUrl(ProductInfo.URL));
+        if (m_cancelled)
+            return false;
+    }
 
     bool showInfo = true;
     bool checkForUpdate = true;
@@ -74,16 +122,18 @@ bool TmxWebUpdate::Check()
             m_infoWindow = new Tfrm_ShowInfoUpdate(OwnerWindow());
         accepted = m_infoWindow->ShowPage(m_infoPage, InfoCaption, checkForUpdate);
     }
+    if (m_cancelled)
+        return false;
     if (OnAfterShowInfo)
         OnAfterShowInfo(this, checkForUpdate);
-    if (!accepted)
+    if (!accepted || !install)
         return false;
 
     QString folder;
     if (!TargetFolder.isEmpty() && QFileInfo(TargetFolder).isDir())
         folder = TargetFolder;
     else
-        folder = UserTempFolder();
+        folder = UpdateFolder();
     if (folder.isEmpty()) {
         // No folder of the user's own to put the file in.
         if (OnDownloadError)
@@ -95,6 +145,8 @@ bool TmxWebUpdate::Check()
     QString fileName = folder + BareFileName(m_values.ClientFileName);
     if (OnGetClientFileName)
         OnGetClientFileName(this, fileName);
+    if (m_cancelled)
+        return false;
 
     bool overwrite = Options.testFlag(uoOverwrite);
     const bool exists = PathExists(fileName);
@@ -118,37 +170,58 @@ bool TmxWebUpdate::Check()
     }
     bool complete = false;
     try {
+        NetworkTime counted(*this);
         complete = GetFile(m_values.Download, TransferOptions(), file.File(), ProgressHandler());
     } catch (...) {
         file.Remove();
         throw;
     }
-    if (!complete) {
+    if (!complete || m_cancelled) {
         // A broken file of this check's own would block every later check.
         file.Remove();
-        if (OnDownloadError)
+        if (!m_cancelled && OnDownloadError)
             OnDownloadError(this);
         return false;
     }
     if (OnAfterDownload)
         OnAfterDownload(this, fileName);
 
-    if (Options.testFlag(uoRunUpdate)) {
-        bool started = false;
-        if (IsMakersFile(file) && file.MakeExecutable()) {
-            file.Close();
-            started = corvelle::ShellStartProgram(fileName,
-                                                  QProcess::splitCommand(m_values.RunParameters));
-        }
-        file.Close();
-        if (!started) {
-            if (OnCannotExecute)
-                OnCannotExecute(this);
-        } else if (Options.testFlag(uoTerminate)) {
-            QCoreApplication::quit();
-        }
+    if (Options.testFlag(uoRunUpdate) && !StartFile(file, fileName)) {
+        if (!m_cancelled && OnCannotExecute)
+            OnCannotExecute(this);
+    } else if (Options.testFlag(uoRunUpdate) && Options.testFlag(uoTerminate)) {
+        QCoreApplication::quit();
     }
+    file.Close();
     return true;
+}
+
+// Starts a complete download once it is known to be the maker's. A file that
+// cannot be shown to be the maker's is removed: it is of no use, and under its
+// name it would block every later update.
+bool TmxWebUpdate::StartFile(DownloadFile &file, const QString &fileName)
+{
+    const bool makers = !m_cancelled && IsMakersFile(file);
+    if (!makers || m_cancelled) {
+        file.Remove();
+        return false;
+    }
+    switch (KindOfFile(file.File())) {
+    case FileKind::DebianPackage:
+        // The desktop's software installer takes it from here; the page's
+        // parameters are for programs and mean nothing to it.
+        file.Close();
+        return corvelle::ShellOpenUrl(QUrl::fromLocalFile(fileName));
+    case FileKind::Executable:
+        if (!file.MakeExecutable())
+            return false;
+        file.Close();
+        return corvelle::ShellStartProgram(fileName,
+                                           QProcess::splitCommand(m_values.RunParameters));
+    case FileKind::Other:
+        break;
+    }
+    return false;
 }
 
 bool TmxWebUpdate::ReadInfo()
@@ -158,8 +231,12 @@ bool TmxWebUpdate::ReadInfo()
     for (int redirections = 0;; ++redirections) {
         // Nothing of a page that redirected survives.
         m_values = {};
-        const auto page = GetPage(address, TransferOptions(), ProgressHandler());
-        if (!page)
+        std::optional<QByteArray> page;
+        {
+            NetworkTime counted(*this);
+            page = GetPage(address, TransferOptions(), ProgressHandler());
+        }
+        if (!page || m_cancelled)
             return false;
         // The information window shows the page the check started from.
         if (redirections == 0)
@@ -175,18 +252,24 @@ bool TmxWebUpdate::ReadInfo()
 }
 
 // Fetches the signature published beside the update file and checks the file
-// against it: it has to be signed with the maker's key, for this file name and
-// the version the page offers.
+// against it: it has to be signed with the maker's key, for this file name,
+// the version the page offers and the parameters it would be started with.
 bool TmxWebUpdate::IsMakersFile(DownloadFile &file)
 {
-    const auto signature = GetPage(
-        m_values.Download + QStringLiteral(".minisig"), TransferOptions(),
-        [](qint64, qint64) { QCoreApplication::processEvents(); }, MaxSignatureSize);
-    return signature && VerifySignature(PublicKey, *signature, file.File(),
-                                        BareFileName(m_values.ClientFileName), m_values.Version);
+    std::optional<QByteArray> signature;
+    {
+        NetworkTime counted(*this);
+        signature = GetPage(
+            m_values.Download + QStringLiteral(".minisig"), TransferOptions(),
+            [](qint64, qint64) { QCoreApplication::processEvents(); }, MaxSignatureSize);
+    }
+    return signature && !m_cancelled &&
+           VerifySignature(PublicKey, *signature, file.File(),
+                           BareFileName(m_values.ClientFileName), m_values.Version,
+                           m_values.RunParameters);
 }
 
-HttpOptions TmxWebUpdate::TransferOptions() const
+HttpOptions TmxWebUpdate::TransferOptions()
 {
     HttpOptions options;
     options.baseUrl = ProductInfo.URL;
@@ -194,7 +277,13 @@ HttpOptions TmxWebUpdate::TransferOptions() const
     options.userName = UserName;
     options.password = Password;
     options.connectTimeoutMs = ConnectTimeoutMs;
-    options.stallTimeoutMs = StallTimeoutMs;
+    options.lowSpeedTimeMs = LowSpeedTimeMs;
+    options.lowSpeedBytes = LowSpeedBytes;
+    options.deadline = m_deadline;
+    options.idle = [this] {
+        QCoreApplication::processEvents();
+        return !m_cancelled;
+    };
     return options;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "core/update/HttpTransfer.h"
-#include "ui/update/ShowInfoUpdate.h"
 #include "core/update/UpdatePage.h"
+#include "ui/update/ShowInfoUpdate.h"
 
 #include <QFlags>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 namespace corvelle::update {
@@ -17,7 +18,15 @@ class DownloadFile;
 
 enum TVersionFormat { vfStandard };
 
-enum TUpdateOption { uoRunUpdate = 0x1, uoTerminate = 0x2, uoOverwrite = 0x4 };
+// uoAnnounceOnly: a newer version is announced with its page and never
+// downloaded, as in builds for distributions, which update the program their
+// own way.
+enum TUpdateOption {
+    uoRunUpdate = 0x1,
+    uoTerminate = 0x2,
+    uoOverwrite = 0x4,
+    uoAnnounceOnly = 0x8
+};
 Q_DECLARE_FLAGS(TUpdateOptions, TUpdateOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TUpdateOptions)
 
@@ -42,13 +51,18 @@ using TClientFileExistsEvent =
     std::function<void(QObject *Sender, QString &FileName, bool &Overwrite)>;
 using TDownloadFileEvent = std::function<void(QObject *Sender, const QString &FileName)>;
 using TDownloadEvent = std::function<void(QObject *Sender, qint64 Total, qint64 Downloaded)>;
+using TUpdateAnnouncedEvent =
+    std::function<void(QObject *Sender, const QString &ActualVersion, const QString &NewVersion,
+                       const QString &PageURL)>;
 
 // The web update component: reads the update-information page, compares its
 // version with the program's, and on the user's word downloads the update and
-// starts it once its signature shows it is the maker's. Everything runs on the
-// user-interface thread; window events are handled while a body is read, and
-// a check asked for meanwhile is refused. Each event is raised only when a
-// handler is assigned.
+// starts it once its signature shows it is the maker's: a Debian package is
+// handed to the desktop's software installer, a program is started. Without
+// a key to check signatures with, or with uoAnnounceOnly, a newer version is
+// only announced. Everything runs on the user-interface thread; window events
+// are handled throughout every transfer, and a check asked for meanwhile is
+// refused. Each event is raised only when a handler is assigned.
 class TmxWebUpdate : public QObject
 {
     Q_OBJECT
@@ -66,12 +80,17 @@ public:
     // Downloads go here when it names an existing folder, else to the user's
     // temporary folder.
     QString TargetFolder;
-    // Connecting may take this long, and a server may go silent for this long,
-    // before the transfer counts as failed.
+    // Connecting may take this long; a transfer that gets fewer than
+    // LowSpeedBytes in LowSpeedTimeMs fails; and all the transfers of one
+    // check together (the time the user takes to answer aside) end after
+    // CheckTimeoutMs.
     int ConnectTimeoutMs = 15000;
-    int StallTimeoutMs = 30000;
+    int LowSpeedTimeMs = 30000;
+    qint64 LowSpeedBytes = 1024;
+    int CheckTimeoutMs = 20 * 60 * 1000;
     // The base64 line of the minisign key that update files must be signed
-    // with; the program's own key unless set otherwise.
+    // with; the build's key unless set otherwise. Empty: this build cannot
+    // install updates and only announces them.
     QByteArray PublicKey = QByteArrayLiteral(CORVELLE_UPDATE_PUBLIC_KEY);
     // How many redirections one check follows before it gives up.
     int MaxRedirections = 8;
@@ -89,12 +108,20 @@ public:
     TDownloadEvent OnDownload;
     TNotifyEvent OnDownloadError;
     TNotifyEvent OnCannotExecute;
+    // Raised instead of OnUpdateAvailable when this component only announces.
+    TUpdateAnnouncedEvent OnUpdateAnnounced;
 
     // Runs one whole check. True when an update file was downloaded
     // completely, whether or not it could be started; false otherwise, and
     // at once, with no event, while another check is running.
     bool RunUpdateCheck();
     bool IsChecking() const { return m_running; }
+    // Ends a running check at once: its transfer stops, no further event is
+    // raised and nothing is started. For a program that is quitting.
+    void Cancel();
+    // True when a newer version would be downloaded and started, false when
+    // it is only announced.
+    bool CanInstall() const;
 
     // The information window, once it has been needed.
     Tfrm_ShowInfoUpdate *InfoWindow() const { return m_infoWindow; }
@@ -103,11 +130,18 @@ private:
     bool Check();
     bool ReadInfo();
     bool IsMakersFile(corvelle::update::DownloadFile &file);
-    corvelle::update::HttpOptions TransferOptions() const;
+    bool StartFile(corvelle::update::DownloadFile &file, const QString &fileName);
+    corvelle::update::HttpOptions TransferOptions();
     corvelle::update::BlockHandler ProgressHandler();
     QWidget *OwnerWindow() const;
 
     bool m_running = false;
+    bool m_cancelled = false;
+    // Network time the running check has left, and when the transfer under
+    // way must end.
+    class NetworkTime;
+    std::chrono::steady_clock::duration m_remaining{};
+    std::chrono::steady_clock::time_point m_deadline;
     corvelle::update::PageValues m_values;
     QByteArray m_infoPage;
     QPointer<Tfrm_ShowInfoUpdate> m_infoWindow;
