@@ -13,7 +13,8 @@ struct Run
     QString err;
 };
 
-Run RunCalc(const QStringList &arguments, const QString &locale = QStringLiteral("C.UTF-8"))
+Run RunCalc(const QStringList &arguments, const QString &locale = QStringLiteral("C.UTF-8"),
+            const QByteArray &input = {})
 {
     const QString program =
         qEnvironmentVariable("CORVELLE_BINARY_DIR") + QStringLiteral("/bin/corvelle-calc");
@@ -22,6 +23,8 @@ Run RunCalc(const QStringList &arguments, const QString &locale = QStringLiteral
     environment.insert(QStringLiteral("LC_ALL"), locale);
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
     Run run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
         run.err =
@@ -32,6 +35,21 @@ Run RunCalc(const QStringList &arguments, const QString &locale = QStringLiteral
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+// A worked example's number as given on the command line: "0" for the empty
+// field, the decimal comma where that is the separator asked for.
+QString Operand(const char *text, bool commaDecimal)
+{
+    QString operand = QString::fromUtf8(text);
+    if (operand.isEmpty())
+        return QStringLiteral("0");
+    return commaDecimal ? operand.replace(QLatin1Char('.'), QLatin1Char(',')) : operand;
+}
+
+Run RunList(const QStringList &arguments, const QByteArray &input)
+{
+    return RunCalc(arguments, QStringLiteral("C.UTF-8"), input);
 }
 
 QStringList SeparatorOptions(bool commaDecimal)
@@ -57,7 +75,13 @@ private slots:
     void badUsage_data();
     void badUsage();
     void help();
+    void version();
     void defaultsAndOptionForms();
+    void strictNumbers_data();
+    void strictNumbers();
+    void wordList();
+    void csvList();
+    void listOddLines();
 };
 
 void CalcCliTest::initTestCase()
@@ -77,8 +101,10 @@ void CalcCliTest::taxExamples()
     const auto &example = corvelle::test::TaxExamples[index];
     const QString operation =
         example.operation == corvelle::test::TaxOperation::Add ? "add" : "remove";
-    const Run run = RunCalc(SeparatorOptions(commaDecimal) +
-                            QStringList{"--symbol", "£", operation, example.amount, example.rate});
+    const Run run =
+        RunCalc(SeparatorOptions(commaDecimal) + QStringList{"--symbol", "£", operation,
+                                                             Operand(example.amount, commaDecimal),
+                                                             Operand(example.rate, commaDecimal)});
     QString expected = QString::fromUtf8(example.taxRow) + QLatin1Char('\n') +
                        QString::fromUtf8(example.totalRow) + QLatin1Char('\n');
     if (commaDecimal)
@@ -98,8 +124,10 @@ void CalcCliTest::rateExamples()
     QFETCH(int, index);
     QFETCH(bool, commaDecimal);
     const auto &example = corvelle::test::RateExamples[index];
-    const Run run = RunCalc(SeparatorOptions(commaDecimal) +
-                            QStringList{"--symbol", "£", "rate", example.gross, example.paid});
+    const Run run =
+        RunCalc(SeparatorOptions(commaDecimal) + QStringList{"--symbol", "£", "rate",
+                                                             Operand(example.gross, commaDecimal),
+                                                             Operand(example.paid, commaDecimal)});
     if (!example.shown) {
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err, QStringLiteral("*** Please input amounts! ***\n"));
@@ -154,7 +182,11 @@ void CalcCliTest::badUsage_data()
     QTest::newRow("too few") << QStringList{"add", "1"};
     QTest::newRow("too many") << QStringList{"add", "1", "2", "3"};
     QTest::newRow("unknown operation") << QStringList{"times", "1", "2"};
-    QTest::newRow("unknown option") << QStringList{"--rate", "5", "add", "1", "2"};
+    QTest::newRow("unknown option") << QStringList{"--frobnicate", "5", "add", "1", "2"};
+    QTest::newRow("list with numbers") << QStringList{"--rate", "5", "add", "1", "2"};
+    QTest::newRow("list finding rates") << QStringList{"--rate", "5", "rate"};
+    QTest::newRow("column without list") << QStringList{"--column", "2", "add", "1", "2"};
+    QTest::newRow("column 0") << QStringList{"--rate", "5", "--column", "0", "add"};
     QTest::newRow("option without value") << QStringList{"add", "1", "2", "--symbol"};
     QTest::newRow("two-character decimal") << QStringList{"--decimal", "ab", "add", "1", "2"};
     QTest::newRow("empty decimal") << QStringList{"--decimal", "", "add", "1", "2"};
@@ -194,12 +226,158 @@ void CalcCliTest::defaultsAndOptionForms()
     run = RunCalc({"--thousands", "", "--symbol=EUR", "add", "-1234567.89", "20"});
     QCOMPARE(run.out, QStringLiteral("EUR -246913.58\nEUR -1481481.47\n"));
     QCOMPARE(run.exitCode, 0);
-    // Arguments pass no key filter: a broken rate reads as its digits, 125.
-    run = RunCalc({"add", "100", "12.5x"});
-    QCOMPARE(run.out, QStringLiteral(" 125.00\n 225.00\n"));
-    // "--" ends the options.
-    run = RunCalc({"--decimal", ",", "--", "rate", "117.5", "17.5"});
+    // "--" ends the options; --decimal is the separator of the numbers read too.
+    run = RunCalc({"--decimal", ",", "--", "rate", "117,5", "17,5"});
     QCOMPARE(run.out, QStringLiteral(" 17,50\n"));
+    // Numbers that begin with a sign or the point are operands, not options.
+    run = RunCalc({"remove", "-.5", "+100"});
+    QCOMPARE(run.out, QStringLiteral(" -0.25\n -0.25\n"));
+    QCOMPARE(run.exitCode, 0);
+}
+
+void CalcCliTest::version()
+{
+    for (const char *option : {"--version", "-v"}) {
+        const Run run = RunCalc({option});
+        QCOMPARE(run.out, QStringLiteral("corvelle-calc 3.0\n"));
+        QCOMPARE(run.exitCode, 0);
+    }
+    QVERIFY(RunCalc({"-h"}).out.contains(QLatin1String("--rate RATE")));
+}
+
+// A number is the whole argument, with the separator --decimal gives (".",
+// by default); anything else ends with exit 2 and names the argument.
+void CalcCliTest::strictNumbers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<bool>("taken");
+
+    const QStringList comma{"--decimal", ","};
+    QTest::newRow("percent sign") << QStringList{"add", "100", "17.5%"} << "17.5%" << false;
+    QTest::newRow("trailing blank") << QStringList{"add", "100", "17.5 "} << "17.5 " << false;
+    QTest::newRow("leading blank") << QStringList{"add", " 100", "17.5"} << " 100" << false;
+    QTest::newRow("comma by default") << QStringList{"add", "100", "17,5"} << "17,5" << false;
+    QTest::newRow("letter after digits") << QStringList{"add", "1.5x", "20"} << "1.5x" << false;
+    QTest::newRow("empty") << QStringList{"add", "", "20"} << "" << false;
+    QTest::newRow("lone point") << QStringList{"add", ".", "20"} << "." << false;
+    QTest::newRow("lone sign") << QStringList{"add", "-", "20"} << "-" << false;
+    QTest::newRow("two points") << QStringList{"add", "1.2.3", "20"} << "1.2.3" << false;
+    QTest::newRow("grouping") << QStringList{"add", "1,234.5", "20"} << "1,234.5" << false;
+    QTest::newRow("exponent without digits") << QStringList{"add", "1e", "20"} << "1e" << false;
+    QTest::newRow("exponent sign alone") << QStringList{"add", "1e+", "20"} << "1e+" << false;
+    QTest::newRow("hexadecimal") << QStringList{"add", "0x10", "20"} << "0x10" << false;
+    QTest::newRow("other digits") << QStringList{"add", "\u0661\u0662", "20"} << "\u0661\u0662"
+                                  << false;
+    QTest::newRow("point where comma is asked")
+        << comma + QStringList{"add", "100", "17.5"} << "17.5" << false;
+    QTest::newRow("rate paid") << QStringList{"rate", "117.5", "17.5p"} << "17.5p" << false;
+    QTest::newRow("list rate") << QStringList{"--rate", "17.5%", "add"} << "17.5%" << false;
+
+    QTest::newRow("plain") << QStringList{"add", "100", "17.5"} << QString() << true;
+    QTest::newRow("signs, point at either end")
+        << QStringList{"add", "+100.", "-.5"} << QString() << true;
+    QTest::newRow("exponents") << QStringList{"add", "1e2", "1.75E+1"} << QString() << true;
+    QTest::newRow("comma asked") << comma + QStringList{"add", "100", "17,5"} << QString() << true;
+}
+
+void CalcCliTest::strictNumbers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, refused);
+    QFETCH(bool, taken);
+    const Run run = RunCalc(arguments);
+    if (taken) {
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.count(QLatin1Char('\n')), 2);
+        return;
+    }
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, QStringLiteral("corvelle-calc: not a number: '%1'\n").arg(refused));
+    QCOMPARE(run.exitCode, 2);
+}
+
+void CalcCliTest::wordList()
+{
+    // Good and bad lines: every good line is written, each bad one gets an
+    // error line in its place, and the exit status tells at the end.
+    const QByteArray input = "add 100 17.5\n"
+                             "remove 117.5 17.5\n"
+                             "add 100 17.5%\n"
+                             "rate 117.5 17.5\n"
+                             "times 1 2\n"
+                             "\n"
+                             "rate 5 5\n"
+                             "add 1e15 20\n"
+                             "  add\t1234567.89   20  \n";
+    const Run run = RunList({"--symbol", "£", "--thousands", ",", "-"}, input);
+    QCOMPARE(run.out, QStringLiteral("£ 17.50\t£ 117.50\n"
+                                     "£ 17.50\t£ 100.00\n"
+                                     "error: line 3: not a number: '17.5%'\n"
+                                     " 17.50\n"
+                                     "error: line 5: not a sum: 'times 1 2'\n"
+                                     "\n"
+                                     "error: line 7: *** Please input amounts! ***\n"
+                                     "error: line 8: Invalid floating point operation.\n"
+                                     "£ 246,913.58\t£ 1,481,481.47\n"));
+    QCOMPARE(run.err, QStringLiteral("corvelle-calc: line 3: not a number: '17.5%'\n"
+                                     "corvelle-calc: line 5: not a sum: 'times 1 2'\n"
+                                     "corvelle-calc: line 7: *** Please input amounts! ***\n"
+                                     "corvelle-calc: line 8: Invalid floating point operation.\n"));
+    QCOMPARE(run.exitCode, 1);
+
+    const Run good = RunList({"-"}, "add 100 17.5\nremove 10 17.5\n");
+    QCOMPARE(good.out, QStringLiteral(" 17.50\t 117.50\n 1.49\t 8.51\n"));
+    QCOMPARE(good.exitCode, 0);
+}
+
+void CalcCliTest::csvList()
+{
+    // A price list: the amounts in column 2, one bad price among them; each
+    // record comes back with the tax and the total appended.
+    const QByteArray prices = "Widget,100,blue\n"
+                              "\"Gadget, large\",1234567.89,red\n"
+                              "Gizmo,n/a,green\n"
+                              "\"Thing \"\"A\"\"\",\"19.99\",\n";
+    Run run = RunList({"--rate", "17.5", "--column", "2", "--thousands", ",", "add"}, prices);
+    QCOMPARE(run.out, QStringLiteral("Widget,100,blue,17.50,117.50\n"
+                                     "\"Gadget, large\",1234567.89,red,\"216,049.38\","
+                                     "\"1,450,617.27\"\n"
+                                     "error: line 3: not a number: 'n/a'\n"
+                                     "\"Thing \"\"A\"\"\",\"19.99\",,3.50,23.49\n"));
+    QCOMPARE(run.exitCode, 1);
+
+    // A single column, comma decimals, taking the tax out.
+    run =
+        RunList({"--rate", "20", "--decimal", ",", "--thousands", "", "remove"}, "120\n\"1,20\"\n");
+    QCOMPARE(run.out, QStringLiteral("120,\"20,00\",\"100,00\"\n"
+                                     "\"1,20\",\"0,20\",\"1,00\"\n"));
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+}
+
+void CalcCliTest::listOddLines()
+{
+    // Windows line ends, no end after the last line, a missing column, an
+    // unclosed quote and a line beyond the longest one taken.
+    const QByteArray input = "100\r\n"
+                             "\"100\r\n"
+                             "200" +
+                             QByteArray(5000, ' ') + "\n" + "300";
+    Run run = RunList({"--rate", "10", "add"}, input);
+    QCOMPARE(run.out, QStringLiteral("100,10.00,110.00\n"
+                                     "error: line 2: unclosed quote\n"
+                                     "error: line 3: line longer than 4096 bytes\n"
+                                     "300,30.00,330.00\n"));
+    QCOMPARE(run.exitCode, 1);
+
+    run = RunList({"--rate", "10", "--column", "3", "add"}, "1,2,3\n1,2\n");
+    QCOMPARE(run.out, QStringLiteral("1,2,3,0.30,3.30\nerror: line 2: no column 3\n"));
+
+    run = RunList({"-"}, QByteArray());
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(CalcCliTest)
