@@ -10,6 +10,7 @@
 #include "ui/windows/AboutBox.h"
 #include "ui/windows/FormMessage.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QEventLoop>
 #include <QLabel>
@@ -575,10 +576,12 @@ private slots:
     {
         QCOMPARE(f->SpeedButtonPlusVAT->accessibleDescription(), QStringLiteral("Add the Tax on"));
         QCOMPARE(f->MemoInput->accessibleDescription(), QStringLiteral("Enter Total Amount Here"));
+        // A field is named by its row's caption; what it holds is its value.
         f->SetFieldText(f->MemoInput, QStringLiteral("100"));
-        QCOMPARE(f->MemoInput->accessibleName(), QStringLiteral("100"));
         QTest::keyClicks(f->MemoInput, QStringLiteral("5"));
-        QCOMPARE(f->MemoInput->accessibleName(), QStringLiteral("1005"));
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(f->MemoInput);
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Amount"));
+        QCOMPARE(field->text(QAccessible::Value), QStringLiteral("1005"));
         f->SpeedButtonPlusVATClick();
         QCOMPARE(f->LabelVATOutput->accessibleDescription(), QStringLiteral("Plus Tax"));
         QCOMPARE(f->LabelGrandTotal->accessibleDescription(), QStringLiteral("Grand total"));

@@ -14,6 +14,13 @@ bool AmountCharPasses(QChar ch, const QString &fieldText)
     return false;
 }
 
+QChar TypedDecimalPoint(QChar typed, QChar decimalSeparator)
+{
+    if (!decimalSeparator.isNull() && typed == decimalSeparator)
+        return QLatin1Char('.');
+    return typed;
+}
+
 QString FilterRateText(const QString &text)
 {
     QString result;

@@ -13,10 +13,12 @@
 #include "ui/tray/TrayController.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
+#include "ui/widgets/Announcer.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FitLabel.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
+#include "ui/widgets/TextContrast.h"
 #include "ui/widgets/WidgetHelpers.h"
 #include "ui/windows/FormMessage.h"
 
@@ -141,7 +143,9 @@ void TCalcForm::CreateControls()
                  QStringLiteral("Take the Tax off"), UiFont(16, true));
     SpeedButtonMinusVAT->SetGlyph(QStringLiteral(":/pictures/minusvat.png"),
                                   QStringLiteral(":/pictures/minusvat_disabled.png"));
-    corvelle::SetTextColour(SpeedButtonMinusVAT, Qt::red);
+    // Both tax buttons read "Tax"; a screen reader names each by its hint.
+    SpeedButtonPlusVAT->setAccessibleName(QStringLiteral("Add the Tax on"));
+    SpeedButtonMinusVAT->setAccessibleName(QStringLiteral("Take the Tax off"));
     SpeedButtonClear =
         makeFlat(QStringLiteral("SpeedButtonClear"), {344, 179, 90, 35}, QStringLiteral("&Clear"),
                  QStringLiteral("Clear Amounts"), UiFont(16, true));
@@ -171,6 +175,7 @@ void TCalcForm::CreateControls()
     SpeedButtonDot =
         makeFlat(QStringLiteral("SpeedButtonDot"), {94, 138, 35, 35}, QStringLiteral("."),
                  QStringLiteral("Decimal Point"), UiFont(21, true));
+    SpeedButtonDot->setAccessibleName(QStringLiteral("Decimal Point"));
     SpeedButton2 = makeFlat(QStringLiteral("SpeedButton2"), {50, 95, 35, 35}, QStringLiteral("2"),
                             QStringLiteral("Two"), keyFont);
     SpeedButton3 = makeFlat(QStringLiteral("SpeedButton3"), {94, 95, 35, 35}, QStringLiteral("3"),
@@ -194,7 +199,6 @@ void TCalcForm::CreateControls()
     LabelVATOutput->setAlignment(Qt::AlignRight | Qt::AlignTop);
     LabelGrandTotal = makeResult(QStringLiteral("LabelGrandTotal"), {248, 146, 177, 23});
     LabelGrandTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    corvelle::SetTextColour(LabelGrandTotal, Qt::red);
 
     BackSpace = makeFlat(QStringLiteral("BackSpace"), {8, 182, 121, 30}, QStringLiteral("Delete"),
                          QStringLiteral("Delete last digit"), UiFont(13, true));
@@ -203,7 +207,6 @@ void TCalcForm::CreateControls()
     totalFont.setUnderline(true);
     LabelTotal = MakePlainLabel(QStringLiteral("LabelTotal"), c, {150, 147, 117, 20},
                            QStringLiteral("Sub/Grand Total"), totalFont);
-    corvelle::SetTextColour(LabelTotal, Qt::blue);
 
     FindRateButton = makeFlat(QStringLiteral("FindRateButton"), {145, 179, 192, 35},
                               QStringLiteral("&Calculate the Vat Rate"),
@@ -280,6 +283,15 @@ void TCalcForm::CreateControls()
 
     LabelVATOutput->setAccessibleDescription(LabelVAT->text());
     LabelGrandTotal->setAccessibleDescription(LabelTotal->text());
+    // A field is named by the caption of its row, whatever that reads at the
+    // moment; its text is its value.
+    LabelNetAmount->setBuddy(MemoInput);
+    LabelVAT->setBuddy(VatInput);
+    Label5->setBuddy(EditVATRate);
+    ResultAnnouncer = new Announcer(QStringLiteral("ResultAnnouncer"), c);
+
+    ApplyTextColours();
+    CreateResultMenu();
 
     // Alt+letter goes to the flat buttons in creation order, then the others.
     m_acceleratorOrder = {SpeedButtonPlusVAT,
@@ -299,6 +311,16 @@ void TCalcForm::CreateControls()
                           BackSpace,
                           FindRateButton,
                           VATCover};
+}
+
+void TCalcForm::ApplyTextColours()
+{
+    // The face the texts lie on, as the window has it: a new palette of the
+    // desktop reaches the window before the widgets in it.
+    const QColor background = palette().color(m_client->backgroundRole());
+    corvelle::SetTextColour(SpeedButtonMinusVAT, corvelle::ReadableTextColour(Qt::red, background));
+    corvelle::SetTextColour(LabelGrandTotal, corvelle::ReadableTextColour(Qt::red, background));
+    corvelle::SetTextColour(LabelTotal, corvelle::ReadableTextColour(Qt::blue, background));
 }
 
 void TCalcForm::CreateMenus()
@@ -571,6 +593,8 @@ bool TCalcForm::eventFilter(QObject *watched, QEvent *event)
         auto *widget = qobject_cast<QWidget *>(watched);
         auto *key = static_cast<QKeyEvent *>(event);
         const auto mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (widget && type == QEvent::KeyPress && CopyKeyPressed(widget, key))
+            return true;
         if (widget && widget->window() == this && mods == Qt::AltModifier) {
             QChar ch;
             if (key->key() >= 0x20 && key->key() <= 0x7e)
@@ -628,6 +652,8 @@ void TCalcForm::closeEvent(QCloseEvent *event)
 void TCalcForm::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && LabelTotal)
+        ApplyTextColours();
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         if (auto *app = Application::instance())
             emit app->minimized();

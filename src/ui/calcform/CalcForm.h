@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -17,6 +18,7 @@ class QPushButton;
 class QStatusBar;
 class QSystemTrayIcon;
 
+class Announcer;
 class FlatButton;
 class FilterEdit;
 class MenuItem;
@@ -181,6 +183,23 @@ public:
     void mxWebUpdate1AfterDownload(QObject *sender, const QString &FileName);
     void mxWebUpdate1DownloadError(QObject *sender);
 
+    // Copying results. Ctrl+C copies the total row as a plain number (when
+    // no text is selected in a field); the menu of the two result rows
+    // copies the row it was opened on as shown or as a plain number.
+    QMenu *ResultMenu1 = nullptr;
+    MenuItem *CopyResult1 = nullptr;
+    MenuItem *CopyNumber1 = nullptr;
+    void CopyResult1Click();
+    void CopyNumber1Click();
+    void ShowResultMenu(QLabel *row, const QPoint &globalPos);
+    QLabel *ResultMenuRow() const { return m_menuRow; }
+    // A result row's number as a spreadsheet takes it: no symbol, no
+    // grouping, the user's decimal separator; empty when the row is.
+    QString PlainResult(const QLabel *row) const;
+
+    // Tells a screen reader the results of each calculation.
+    Announcer *ResultAnnouncer = nullptr;
+
     // Plays one of the cues "buttons", "cashtill" and "clean"; returns at once.
     void PlayCue(const QString &name);
     CuePlayer *Cues() const { return m_cues; }
@@ -223,6 +242,13 @@ private:
     class ResultLabels;
 
     void CreateControls();
+    void CreateResultMenu();
+    // The designed colours of the blue and red texts, or lighter tints of
+    // them where the desktop's palette is dark.
+    void ApplyTextColours();
+    bool CopyKeyPressed(QWidget *widget, QKeyEvent *key);
+    void NoteResult(QLabel *row, const QString &shown, const QString &prefix);
+    void AnnounceResults(bool taxRowToo);
     void CreateMenus();
     void ConnectHandlers();
     void ChangeHandled(FilterEdit *field);
@@ -241,4 +267,13 @@ private:
     bool m_everActivated = false;
     bool m_nonModalWindowHadFocus = false;
     QList<QAbstractButton *> m_acceleratorOrder;
+    // The plain number of each result row, with the text it was shown as.
+    struct PlainRow
+    {
+        QString shown;
+        QString plain;
+    };
+    PlainRow m_plainTax;
+    PlainRow m_plainTotal;
+    QLabel *m_menuRow = nullptr;
 };

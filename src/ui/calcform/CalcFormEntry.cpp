@@ -3,6 +3,7 @@
 #include "ui/calcform/CalcForm.h"
 
 #include "core/calc/EntryRules.h"
+#include "ui/app/Application.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
 
@@ -109,16 +110,29 @@ void TCalcForm::SpeedButtonClearClick()
     MemoInput->setFocus();
 }
 
+// The key filter of both amount fields. Where the user's decimal separator
+// is not ".", typing it types the decimal point; in find-rate mode Enter
+// works out the rate, as the wide button does.
+static void AmountKeyPress(TCalcForm *form, FilterEdit *field, QChar &key)
+{
+    key = corvelle::TypedDecimalPoint(key, form->NumberFormat().decimalSeparator);
+    if (key == QChar(13) && form->FindVatRateMode->Checked()) {
+        key = QChar();
+        corvelle::RunHandler([form] { form->FindRateButtonClick(); });
+        return;
+    }
+    if (!corvelle::AmountCharPasses(key, field->text()))
+        key = QChar();
+}
+
 void TCalcForm::MemoInputKeyPress(QChar &key)
 {
-    if (!corvelle::AmountCharPasses(key, MemoInput->text()))
-        key = QChar();
+    AmountKeyPress(this, MemoInput, key);
 }
 
 void TCalcForm::VatInputKeyPress(QChar &key)
 {
-    if (!corvelle::AmountCharPasses(key, VatInput->text()))
-        key = QChar();
+    AmountKeyPress(this, VatInput, key);
 }
 
 // Leading-zero rule. Setting the shortened text is itself a change, so the

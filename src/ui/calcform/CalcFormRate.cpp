@@ -25,7 +25,9 @@ void TCalcForm::EnterKeyPress(QChar &key)
         VATCover->show();
         return;
     }
-    // Otherwise the rate takes what an amount takes.
+    // Otherwise the rate takes what an amount takes, the user's decimal
+    // separator typing the point as there.
+    key = corvelle::TypedDecimalPoint(key, NumberFormat().decimalSeparator);
     if (!corvelle::AmountCharPasses(key, EditVATRate->text()))
         key = QChar();
 }

@@ -7,13 +7,16 @@
 #include "ui/widgets/MenuItem.h"
 #include "core/calc/TaxCalc.h"
 #include "ui/settings/Preferences.h"
+#include "ui/widgets/Announcer.h"
 
 #include <QLabel>
 
 class TCalcForm::ResultLabels : public corvelle::TaxDisplay
 {
 public:
-    explicit ResultLabels(TCalcForm &form) : m_form(form) {}
+    // `prefix` is what stands before the number in a row: the symbol and a
+    // blank for money, a blank alone for a rate.
+    ResultLabels(TCalcForm &form, const QString &prefix) : m_form(form), m_prefix(prefix) {}
 
     void SetCaptions(const QString &vatCaption, const QString &netAmountCaption,
                      const QString &totalCaption) override
@@ -22,32 +25,53 @@ public:
         m_form.SetCaption(m_form.LabelNetAmount, netAmountCaption);
         m_form.SetCaption(m_form.LabelTotal, totalCaption);
     }
-    void ShowTaxRow(const QString &text) override { m_form.LabelVATOutput->setText(text); }
-    void ShowTotalRow(const QString &text) override { m_form.LabelGrandTotal->setText(text); }
+    void ShowTaxRow(const QString &text) override { Show(m_form.LabelVATOutput, text); }
+    void ShowTotalRow(const QString &text) override { Show(m_form.LabelGrandTotal, text); }
 
 private:
+    void Show(QLabel *row, const QString &text)
+    {
+        row->setText(text);
+        m_form.NoteResult(row, text, m_prefix);
+    }
+
     TCalcForm &m_form;
+    QString m_prefix;
 };
+
+// The results as a screen reader says them: each row's caption, then what it
+// shows ("Plus Tax £ 17.50, Grand total £ 117.50").
+void TCalcForm::AnnounceResults(bool taxRowToo)
+{
+    QStringList rows;
+    if (taxRowToo)
+        rows << LabelVAT->text() + QLatin1Char(' ') + LabelVATOutput->text().trimmed();
+    rows << LabelTotal->text() + QLatin1Char(' ') + LabelGrandTotal->text().trimmed();
+    ResultAnnouncer->Announce(rows.join(QStringLiteral(", ")));
+}
 
 void TCalcForm::SpeedButtonPlusVATClick()
 {
-    ResultLabels display(*this);
+    ResultLabels display(*this, MoneySymbol + QLatin1Char(' '));
     corvelle::AddTax(MemoInput->text(), EditVATRate->text(), NumberFormat(), MoneySymbol, display);
+    AnnounceResults(true);
     if (SoundOnOff->Checked())
         PlayCue(QStringLiteral("cashtill"));
 }
 
 void TCalcForm::SpeedButtonMinusVATClick()
 {
-    ResultLabels display(*this);
-    corvelle::RemoveTax(MemoInput->text(), EditVATRate->text(), NumberFormat(), MoneySymbol, display);
+    ResultLabels display(*this, MoneySymbol + QLatin1Char(' '));
+    corvelle::RemoveTax(MemoInput->text(), EditVATRate->text(), NumberFormat(), MoneySymbol,
+                        display);
+    AnnounceResults(true);
     if (SoundOnOff->Checked())
         PlayCue(QStringLiteral("cashtill"));
 }
 
 void TCalcForm::FindRateButtonClick()
 {
-    ResultLabels display(*this);
+    ResultLabels display(*this, QStringLiteral(" "));
     try {
         corvelle::FindRate(MemoInput->text(), VatInput->text(), NumberFormat(), display);
     } catch (const corvelle::FloatError &) {
@@ -55,6 +79,7 @@ void TCalcForm::FindRateButtonClick()
                              corvelle::MessageKind::Information, QMessageBox::Ok);
         return;
     }
+    AnnounceResults(false);
     if (SoundOnOff->Checked())
         PlayCue(QStringLiteral("cashtill"));
 }

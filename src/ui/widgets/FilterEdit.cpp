@@ -23,8 +23,6 @@ void FilterEdit::SetProgramText(const QString &text)
 
 void FilterEdit::TextSet()
 {
-    // A screen reader names a field by what it holds.
-    setAccessibleName(text());
     // A longer text set by the program keeps its length until the user has
     // shortened it; from then on the limit holds again.
     if (maxLength() != m_limit && text().size() <= m_limit)
@@ -51,6 +49,11 @@ QChar FilterEdit::TypedChar(const QKeyEvent *event)
     default:
         break;
     }
+    // The keypad's decimal key comes as Key_Period (KP_Decimal) or Key_Comma
+    // (KP_Separator, as in German layouts), sending "." or "," or another
+    // separator; on the keypad it is the decimal point all the same.
+    if ((mods & Qt::KeypadModifier) && (key == Qt::Key_Period || key == Qt::Key_Comma))
+        return QLatin1Char('.');
     const QString text = event->text();
     if (text.size() == 1)
         return text.front();
@@ -64,9 +67,19 @@ void FilterEdit::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
+    const QChar typed = key;
     OnKeyPress(key);
     if (key.isNull()) {
         event->accept();
+        return;
+    }
+    if (key != typed || (key.isPrint() && event->text() != QString(key))) {
+        // The field takes the character the handler let through, not what
+        // the key sent.
+        QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(key),
+                           event->isAutoRepeat(), ushort(event->count()));
+        QLineEdit::keyPressEvent(&replaced);
+        event->setAccepted(replaced.isAccepted());
         return;
     }
     QLineEdit::keyPressEvent(event);

@@ -6,7 +6,8 @@
 
 // A one-line field whose typed characters pass through a key handler first:
 // the handler may replace the character with the null character, and the
-// field then ignores the key press. Its length limit acts on what the user
+// field then ignores the key press, or with another character, which the
+// field then takes in its place. Its length limit acts on what the user
 // types or pastes, never on text the program sets.
 class FilterEdit : public QLineEdit
 {
@@ -21,7 +22,8 @@ public:
     void SetProgramText(const QString &text);
 
     // The character a key press types, or a null character for keys that type
-    // none (arrows, Delete, function keys).
+    // none (arrows, Delete, function keys). The numeric keypad's decimal key
+    // types the decimal point ".", whatever the keyboard layout makes it send.
     static QChar TypedChar(const QKeyEvent *event);
 
 protected:

@@ -165,6 +165,9 @@ TAboutBox::TAboutBox(QWidget *parent)
     StaticText3 = MakeLabel("StaticText3", QStringLiteral("Made in England"),
                             QRect(18, 230, 143, 28), UiFont(16, true), this);
     StaticText3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // A screen reader reads the bottom line from the left: this text, then
+    // the button beside it.
+    StaticText3->stackUnder(SpeedButton1);
 }
 
 void TAboutBox::SpeedButton1Click()

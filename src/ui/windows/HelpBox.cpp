@@ -89,6 +89,8 @@ THelpBox::THelpBox(QWidget *parent)
     auto *memo = new HelpMemo(this);
     Memo1 = memo;
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    // A screen reader names the text area, which has no caption on screen.
+    Memo1->setAccessibleName(QStringLiteral("Help"));
     Memo1->setGeometry(12, 8, 420, 218);
     Memo1->setFont(corvelle::UiFont(11));
     QPalette memoColours = Memo1->palette();

@@ -64,19 +64,20 @@ def wait_for(check, what, timeout=5.0):
 
 def main():
     app = find_app(sys.argv[1])
-    tax = find(app, "push button", "Tax", "Add the Tax on")
-    find(app, "push button", "Tax", "Take the Tax off")
+    tax = find(app, "push button", "Add the Tax on", "Add the Tax on")
+    find(app, "push button", "Take the Tax off", "Take the Tax off")
     find(app, "push button", "Clear", "Clear Amounts")
+    find(app, "push button", "Decimal Point", "Decimal Point")
     seven = find(app, "push button", "7", "Seven")
     zero = find(app, "push button", "0", "Zero")
-    amount = find(app, "text", None, "Enter Total Amount Here")
-    print("ok - buttons found by caption with their hints as descriptions")
+    amount = find(app, "text", "Amount", "Enter Total Amount Here")
+    print("ok - buttons found by names of their own, with their hints as descriptions")
 
     for button in (seven, zero, zero):
         press(button)
-    wait_for(lambda: text_of(amount) == "700" and amount.name == "700",
-             "keypad did not fill the amount field, or its name is not what it holds")
-    print("ok - keypad presses reach the amount field, named and read back as 700")
+    wait_for(lambda: text_of(amount) == "700" and amount.name == "Amount",
+             "keypad did not fill the amount field, or it is not named by its row")
+    print("ok - keypad presses reach the amount field, named Amount and read back as 700")
 
     press(tax)
     wait_for(lambda: any(n.getRoleName() == "label" and n.name == " 822.50"
