@@ -2,13 +2,17 @@
 
 #include "core/Version.h"
 #include "ui/app/Application.h"
+#include "ui/app/CommandLine.h"
+#include "ui/app/SingleInstance.h"
 #include "ui/calcform/CalcForm.h"
 #include "ui/app/Fonts.h"
 #include "ui/windows/AboutBox.h"
 #include "ui/windows/FormMessage.h"
 #include "ui/windows/HelpBox.h"
 
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace corvelle {
 
@@ -64,11 +68,32 @@ bool StartedMinimized(int argc, char **argv)
 
 int RunProgram(int argc, char **argv)
 {
+    if (const std::optional<int> exitCode = RunInformationOptions(argc, argv))
+        return *exitCode;
     const bool minimized = StartedMinimized(argc, argv);
+
+    // A second start brings the running window forward (a minimised start
+    // asks nothing of it) and ends there.
+    SingleInstance instance;
+    if (!instance.Claim()) {
+        QCoreApplication core(argc, argv);
+        const QByteArray request =
+            minimized ? QByteArray() : QByteArray(SingleInstance::RaiseRequest);
+        if (instance.Tell(request, 10000))
+            return 0;
+        std::fputs("corvelle: Corvelle is already running but does not answer\n", stderr);
+        return 1;
+    }
+
     Application app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     LoadFonts();
     ProgramWindows windows = CreateWindows(app);
+    TCalcForm *form = windows.calcForm.get();
+    QObject::connect(&instance, &SingleInstance::raiseRequested, form,
+                     [form] { RunHandler([form] { form->RestoreFromTray(); }); });
+    if (!instance.Listen())
+        std::fputs("corvelle: a later start will not find this one\n", stderr);
     if (minimized)
         emit app.minimized();
     else {

@@ -11,6 +11,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A runtime folder of the test's own: the program's one-instance lock and
+# socket live there, so a test never meets a program of another test run.
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok - $*"; }
 
