@@ -5,12 +5,20 @@
 # the same, whatever the length of the input. Goal: at least 500 000 lines/s.
 # Both the wall-clock rate and the rate per second of processor time are
 # printed: on a machine busy with other work the first falls, the second not.
-#   bench/bench_calc_lists.sh [BUILD_DIR]   (default: build)
+# The yardstick, measured in the same run: awk doing the same sums on the
+# same lines (no extended precision, no rounding rules, no checks).
+#   bench/bench_calc_lists.sh [BUILD_DIR]   (default: build; from a build
+#   tree's bench folder, that tree)
 set -euo pipefail
 
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="${1:-$ROOT/build}"
-CALC="$BUILD/bin/corvelle-calc"
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+if [[ $# -gt 0 ]]; then
+  CALC="$1/bin/corvelle-calc"
+elif [[ -x "$HERE/../bin/corvelle-calc" ]]; then
+  CALC="$HERE/../bin/corvelle-calc"
+else
+  CALC="$HERE/../build/bin/corvelle-calc"
+fi
 [[ -x "$CALC" ]] || { echo "no $CALC: build first" >&2; exit 1; }
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
@@ -33,6 +41,12 @@ def words(i):
 
 def csv(i):
     return f"item {i},{i % 100000 + 1}.{i % 100:02d},x\n"
+
+def timed(command, path):
+    start = time.perf_counter()
+    with open(path, "rb") as i, open("/dev/null", "wb") as o:
+        subprocess.run(command, stdin=i, stdout=o, check=True)
+    return time.perf_counter() - start
 
 def run(arguments, path):
     # A fresh child per run, so that its own peak is the one measured.
@@ -68,6 +82,9 @@ for name, arguments, line_of in (
     print(f"{name:5s}: 1000000 lines in {best:.3f} s = {rate:,.0f} lines/s "
           f"({1_000_000 / cpu_best:,.0f} lines per processor second); "
           f"peak memory {large_peak / 1024:.1f} MiB (100000 lines: {small_peak / 1024:.1f} MiB)")
+awk_words = min(timed(["awk", "{ t = $2 * $3 / 100; printf \"%.2f\\t%.2f\\n\", t, $2 + t }"],
+                      os.path.join(work, "words-1000000.txt")) for _ in range(3))
+print(f"yardstick: awk on the same 1000000 sums: {1_000_000 / awk_words:,.0f} lines/s")
 print(f"slowest: {worst:,.0f} lines/s (goal: 500,000); load average now "
       f"{os.getloadavg()[0]:.1f} on {os.cpu_count()} processors")
 PY
