@@ -53,6 +53,14 @@ def text_of(node):
     return text.getText(0, text.characterCount)
 
 
+def labelled_by(node):
+    targets = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            targets += [relation.getTarget(i) for i in range(relation.getNTargets())]
+    return targets
+
+
 def wait_for(check, what, timeout=5.0):
     end = time.time() + timeout
     while time.time() < end:
@@ -70,14 +78,22 @@ def main():
     find(app, "push button", "Decimal Point", "Decimal Point")
     seven = find(app, "push button", "7", "Seven")
     zero = find(app, "push button", "0", "Zero")
-    amount = find(app, "text", "Amount", "Enter Total Amount Here")
+    amount = find(app, "text", None, "Enter Total Amount Here")
     print("ok - buttons found by names of their own, with their hints as descriptions")
+
+    # The field is named by the caption of its row, the label it is labelled
+    # by: "Amount" once the window has been active, the designed "Sub Total"
+    # before (a headless Wayland compositor may never activate it).
+    captions = [target.name for target in labelled_by(amount)]
+    if not captions or amount.name != captions[0] or amount.name not in ("Amount", "Sub Total"):
+        raise SystemExit(f"FAIL: amount field named {amount.name!r}, labelled by {captions!r}")
+    print(f"ok - the amount field is named by its row's caption, {amount.name!r}")
 
     for button in (seven, zero, zero):
         press(button)
-    wait_for(lambda: text_of(amount) == "700" and amount.name == "Amount",
-             "keypad did not fill the amount field, or it is not named by its row")
-    print("ok - keypad presses reach the amount field, named Amount and read back as 700")
+    wait_for(lambda: text_of(amount) == "700",
+             "keypad did not fill the amount field")
+    print("ok - keypad presses reach the amount field, read back as 700")
 
     press(tax)
     wait_for(lambda: any(n.getRoleName() == "label" and n.name == " 822.50"
