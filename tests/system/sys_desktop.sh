@@ -277,7 +277,7 @@ for _ in $(seq 250); do [[ -S "$XDG_RUNTIME_DIR/$socket" ]] && break; sleep 0.02
 config="$WORK/wayland"
 mkdir -p "$config/Mossgrove"
 printf "$REG_HEAD"'"Left"="123"\n"Top"="45"\n' >"$config/Mossgrove/Corvelle.reg"
-env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" XDG_SESSION_TYPE=wayland \
+env -u DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE WAYLAND_DISPLAY="$socket" \
   XDG_CONFIG_HOME="$config" dbus-run-session -- bash -c '
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" >"$3/wayland.log" 2>&1 &
   program=$!

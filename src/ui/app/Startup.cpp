@@ -85,6 +85,12 @@ int RunProgram(int argc, char **argv)
         return 1;
     }
 
+    // On a Wayland desktop with no X display the program runs natively there,
+    // even where the session does not say it is a Wayland one.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY") &&
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "wayland");
+
     Application app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     LoadFonts();
