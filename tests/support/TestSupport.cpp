@@ -1,7 +1,7 @@
 #include "support/TestSupport.h"
 
-#include "ui/calcform/CalcForm.h"
 #include "ui/app/Fonts.h"
+#include "ui/calcform/CalcForm.h"
 #include "ui/windows/AboutBox.h"
 #include "ui/windows/FormMessage.h"
 #include "ui/windows/HelpBox.h"

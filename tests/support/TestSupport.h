@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ui/app/Application.h"
-#include "ui/calcform/CalcForm.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/Shell.h"
 #include "ui/app/Startup.h"
+#include "ui/calcform/CalcForm.h"
 
 #include <QList>
 #include <QStringList>

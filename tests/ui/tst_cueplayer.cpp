@@ -1,6 +1,6 @@
 #include "core/audio/Wave.h"
-#include "ui/settings/CuePlayer.h"
 #include "support/TestSupport.h"
+#include "ui/settings/CuePlayer.h"
 
 #include <QFile>
 #include <QIcon>

@@ -1,6 +1,6 @@
+#include "support/TestSupport.h"
 #include "ui/app/Application.h"
 #include "ui/app/Fonts.h"
-#include "support/TestSupport.h"
 #include "ui/windows/AboutBox.h"
 #include "ui/windows/HelpBox.h"
 #include "ui/windows/UrlLabel.h"

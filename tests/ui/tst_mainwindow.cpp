@@ -3,10 +3,10 @@
 #include "support/TestSupport.h"
 
 #include "ui/calcform/CalcForm.h"
+#include "ui/settings/CuePlayer.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
-#include "ui/settings/CuePlayer.h"
 #include "ui/windows/AboutBox.h"
 #include "ui/windows/FormMessage.h"
 
@@ -508,8 +508,7 @@ private slots:
     {
         f->SetFieldText(f->MemoInput, QStringLiteral("100"));
         f->SpeedButtonPlusVATClick();
-        QTimer::singleShot(50, p->windows.aboutBox.get(),
-                           [this] { p->windows.aboutBox->close(); });
+        QTimer::singleShot(50, p->windows.aboutBox.get(), [this] { p->windows.aboutBox->close(); });
         f->About2Click();
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));

@@ -2,13 +2,13 @@
 // field with its cover, the Defaults menu and the two calculator modes.
 #include "support/TestSupport.h"
 
+#include "core/settings/SettingsStore.h"
 #include "ui/calcform/CalcForm.h"
+#include "ui/settings/CuePlayer.h"
+#include "ui/settings/Preferences.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
-#include "ui/settings/CuePlayer.h"
-#include "ui/settings/Preferences.h"
-#include "core/settings/SettingsStore.h"
 
 #include <QClipboard>
 #include <QDir>

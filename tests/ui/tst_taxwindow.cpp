@@ -5,11 +5,11 @@
 #include "support/tax_examples.h"
 
 #include "ui/calcform/CalcForm.h"
+#include "ui/settings/CuePlayer.h"
+#include "ui/settings/Preferences.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
-#include "ui/settings/CuePlayer.h"
-#include "ui/settings/Preferences.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -3,8 +3,8 @@
 #include "support/TestSupport.h"
 
 #include "ui/calcform/CalcForm.h"
-#include "ui/widgets/MenuItem.h"
 #include "ui/settings/Preferences.h"
+#include "ui/widgets/MenuItem.h"
 
 #include <QDir>
 #include <QSystemTrayIcon>

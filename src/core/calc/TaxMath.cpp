@@ -1,6 +1,5 @@
 #include "core/calc/TaxMath.h"
 
-
 #include <algorithm>
 #include <array>
 #include <cmath>

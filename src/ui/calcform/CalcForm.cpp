@@ -44,8 +44,8 @@ namespace setting = corvelle::setting;
 namespace {
 
 // Captions and results are plain text: a symbol such as "<b>" is shown as it is.
-QLabel *MakePlainLabel(const QString &name, QWidget *parent, const QRect &box, const QString &caption,
-                  const QFont &font)
+QLabel *MakePlainLabel(const QString &name, QWidget *parent, const QRect &box,
+                       const QString &caption, const QFont &font)
 {
     QLabel *label = corvelle::MakeLabel(name, caption, box, font, parent);
     label->setTextFormat(Qt::PlainText);
@@ -154,12 +154,12 @@ void TCalcForm::CreateControls()
     // The one control of the window that shows its hint as a tooltip.
     SpeedButtonClear->setToolTip(QStringLiteral("Clear Amounts"));
 
-    LabelVAT = MakePlainLabel(QStringLiteral("LabelVAT"), c, {150, 102, 25, 20}, QStringLiteral("Tax"),
-                         UiFont(16));
+    LabelVAT = MakePlainLabel(QStringLiteral("LabelVAT"), c, {150, 102, 25, 20},
+                              QStringLiteral("Tax"), UiFont(16));
     LabelNetAmount = MakePlainLabel(QStringLiteral("LabelNetAmount"), c, {150, 58, 68, 20},
-                               QStringLiteral("Sub Total"), UiFont(16));
+                                    QStringLiteral("Sub Total"), UiFont(16));
     Label5 = MakePlainLabel(QStringLiteral("Label5"), c, {150, 15, 174, 20},
-                       QStringLiteral("Tax Percentage Rate  @"), UiFont(16));
+                            QStringLiteral("Tax Percentage Rate  @"), UiFont(16));
 
     const QFont keyFont = UiFont(16, true);
     SpeedButton5 = makeFlat(QStringLiteral("SpeedButton5"), {50, 50, 35, 35}, QStringLiteral("5"),
@@ -206,7 +206,7 @@ void TCalcForm::CreateControls()
     QFont totalFont = UiFont(16);
     totalFont.setUnderline(true);
     LabelTotal = MakePlainLabel(QStringLiteral("LabelTotal"), c, {150, 147, 117, 20},
-                           QStringLiteral("Sub/Grand Total"), totalFont);
+                                QStringLiteral("Sub/Grand Total"), totalFont);
 
     FindRateButton = makeFlat(QStringLiteral("FindRateButton"), {145, 179, 192, 35},
                               QStringLiteral("&Calculate the Vat Rate"),
@@ -230,8 +230,8 @@ void TCalcForm::CreateControls()
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 220, 444, 28);
     StatusBar1->setFont(UiFont(13));
-    auto *panel0 =
-        new QLabel(corvelle::ProgramTitle() + QStringLiteral(" \u00b7 Mossgrove Software"), StatusBar1);
+    auto *panel0 = new QLabel(
+        corvelle::ProgramTitle() + QStringLiteral(" \u00b7 Mossgrove Software"), StatusBar1);
     panel0->setObjectName(QStringLiteral("StatusBar1Panel0"));
     panel0->setFixedWidth(234);
     panel0->setAlignment(Qt::AlignCenter);
@@ -494,10 +494,11 @@ void TCalcForm::FormCreate()
 
     MarkDefaults();
     if (!movedAside.isEmpty())
-        corvelle::MessageDlg(QStringLiteral("The settings file could not be read. It has been moved "
-                                            "to %1, and Corvelle starts with its default settings.")
-                                 .arg(QDir::toNativeSeparators(movedAside)),
-                             corvelle::MessageKind::Warning);
+        corvelle::MessageDlg(
+            QStringLiteral("The settings file could not be read. It has been moved "
+                           "to %1, and Corvelle starts with its default settings.")
+                .arg(QDir::toNativeSeparators(movedAside)),
+            corvelle::MessageKind::Warning);
 }
 
 void TCalcForm::PlaceWindow(const QPoint &frameTopLeft)

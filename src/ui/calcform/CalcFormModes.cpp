@@ -2,9 +2,9 @@
 // the check marks of the two Mode items are the only record of it.
 #include "ui/calcform/CalcForm.h"
 
+#include "ui/app/Fonts.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FlatButton.h"
-#include "ui/app/Fonts.h"
 #include "ui/widgets/MenuItem.h"
 
 #include <QLabel>

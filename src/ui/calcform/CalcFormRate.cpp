@@ -2,9 +2,9 @@
 #include "ui/calcform/CalcForm.h"
 
 #include "core/calc/EntryRules.h"
-#include "ui/widgets/FilterEdit.h"
 #include "core/settings/SettingNames.h"
 #include "core/settings/SettingsStore.h"
+#include "ui/widgets/FilterEdit.h"
 
 #include <QPushButton>
 

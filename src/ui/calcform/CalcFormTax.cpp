@@ -2,12 +2,12 @@
 
 #include "ui/calcform/CalcForm.h"
 
-#include "ui/app/Dialogs.h"
-#include "ui/widgets/FilterEdit.h"
-#include "ui/widgets/MenuItem.h"
 #include "core/calc/TaxCalc.h"
+#include "ui/app/Dialogs.h"
 #include "ui/settings/Preferences.h"
 #include "ui/widgets/Announcer.h"
+#include "ui/widgets/FilterEdit.h"
+#include "ui/widgets/MenuItem.h"
 
 #include <QLabel>
 

@@ -35,7 +35,8 @@ void DefaultsMenu::SelectSym(MenuItem *sender)
             item->SetChecked(false);
     }
     sender->SetChecked(true);
-    for (MenuItem *item : {m_form.Sym1, m_form.Sym2, m_form.Sym3, m_form.Sym4, m_form.Sym5, m_form.Sym6}) {
+    for (MenuItem *item :
+         {m_form.Sym1, m_form.Sym2, m_form.Sym3, m_form.Sym4, m_form.Sym5, m_form.Sym6}) {
         if (item->Checked())
             MoneySymbol = SymbolOf(item);
     }
@@ -54,7 +55,8 @@ void DefaultsMenu::SoundOnOffClick()
 
 void DefaultsMenu::MarkDefaults()
 {
-    for (MenuItem *item : {m_form.Sym1, m_form.Sym2, m_form.Sym3, m_form.Sym4, m_form.Sym5, m_form.Sym6}) {
+    for (MenuItem *item :
+         {m_form.Sym1, m_form.Sym2, m_form.Sym3, m_form.Sym4, m_form.Sym5, m_form.Sym6}) {
         if (MoneySymbol == SymbolOf(item))
             item->SetChecked(true);
     }
