@@ -37,7 +37,8 @@ bool Verifies(const QByteArray &signature)
     QBuffer file(&message);
     file.open(QIODevice::ReadOnly);
     return corvelle::update::VerifySignature(PublicKey, signature, file,
-                                             QStringLiteral("update.bin"), QStringLiteral("9.0"));
+                                             QStringLiteral("update.bin"), QStringLiteral("9.0"),
+                                             QString());
 }
 
 QByteArray Decoded(const QByteArray &base64)
