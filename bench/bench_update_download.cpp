@@ -131,6 +131,9 @@ Download ThroughComponent(const QString &base, const QString &folder)
     update.ProductInfo.URL = base + QStringLiteral("/update.htm");
     update.ProductInfo.Version = QStringLiteral("3.0");
     update.Options = uoOverwrite;
+    // A build without the maker's key only announces updates; any key lets
+    // this one download. Nothing is verified or started (no uoRunUpdate).
+    update.PublicKey = QByteArrayLiteral("benchmark");
     update.TargetFolder = folder;
     update.OnBeforeShowInfo = [](QObject *, bool &showInfo, bool &) {
         showInfo = false;
