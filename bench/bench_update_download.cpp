@@ -8,6 +8,7 @@
 
 #include "BenchReport.h"
 
+#include "support/UpdateTestSupport.h"
 #include "ui/update/WebUpdate.h"
 
 #include <QApplication>
@@ -46,16 +47,9 @@ public:
     // "PORT" in the page becomes the server's port.
     Server(QByteArray page, QByteArray file) : m_page(std::move(page)), m_file(std::move(file))
     {
-        m_listen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (m_listen < 0 || bind(m_listen, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
-            listen(m_listen, 8) != 0 ||
-            getsockname(m_listen, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        m_listen = corvelle::test::ListenOnLoopback(8, m_port);
+        if (m_listen < 0)
             return;
-        m_port = ntohs(address.sin_port);
         m_page.replace("PORT", QByteArray::number(m_port));
         m_thread = std::thread([this] { Run(); });
     }
@@ -114,7 +108,7 @@ private:
 
     QByteArray m_page, m_file;
     int m_listen = -1;
-    int m_port = 0;
+    quint16 m_port = 0;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };

@@ -98,6 +98,26 @@ private:
     QByteArray m_publicKey;
 };
 
+// A socket listening on 127.0.0.1 at a port the system picks (its port is
+// stored in `port`); -1 when none could be had.
+inline int ListenOnLoopback(int backlog, quint16 &port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+        listen(fd, backlog) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        if (fd >= 0)
+            close(fd);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
 // A port on 127.0.0.1 whose queue of connections is full and never taken
 // from: a connection to it hangs before it is made, as with a server that
 // does not answer.
@@ -106,16 +126,14 @@ class FullListener
 public:
     FullListener()
     {
-        m_listen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        m_listen = ListenOnLoopback(0, m_port);
+        if (m_listen < 0)
+            return;
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (m_listen < 0 || bind(m_listen, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
-            listen(m_listen, 0) != 0 ||
-            getsockname(m_listen, reinterpret_cast<sockaddr *>(&address), &length) != 0)
-            return;
-        m_port = ntohs(address.sin_port);
+        address.sin_port = htons(m_port);
+        const socklen_t length = sizeof address;
         for (int i = 0; i < 3; ++i) {
             const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
             if (fd < 0)
@@ -181,17 +199,9 @@ class HttpTestServer
 public:
     HttpTestServer()
     {
-        m_listen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        socklen_t length = sizeof address;
-        if (m_listen < 0 || bind(m_listen, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
-            listen(m_listen, 16) != 0 ||
-            getsockname(m_listen, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        m_listen = ListenOnLoopback(16, m_port);
+        if (m_listen < 0)
             return;
-        m_port = ntohs(address.sin_port);
         m_thread = std::thread([this] { Run(); });
     }
 
