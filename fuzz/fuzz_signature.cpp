@@ -9,7 +9,7 @@
 
 #include "FuzzCheck.h"
 
-#include "core/update/Signature.h"
+#include "core/update/NetModule.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -36,9 +36,8 @@ bool Verifies(const QByteArray &signature)
     QByteArray message = Message;
     QBuffer file(&message);
     file.open(QIODevice::ReadOnly);
-    return corvelle::update::VerifySignature(PublicKey, signature, file,
-                                             QStringLiteral("update.bin"), QStringLiteral("9.0"),
-                                             QString());
+    return corvelle::update::net::VerifySignature(
+        PublicKey, signature, file, QStringLiteral("update.bin"), QStringLiteral("9.0"), QString());
 }
 
 QByteArray Decoded(const QByteArray &base64)

@@ -65,6 +65,8 @@ for path in "${expected[@]}"; do
 done
 grep -qE '^\./usr/lib/([^/]+/)?corvelle/corvelle_audio\.so$' <<<"$listing" ||
   fail "the package lacks the sound output module"
+grep -qE '^\./usr/lib/([^/]+/)?corvelle/corvelle_update\.so$' <<<"$listing" ||
+  fail "the package lacks the update check's network module"
 # Nothing outside /usr, and nothing of the build's own tree.
 stray="$(grep -v '^\./$' <<<"$listing" | grep -v '^\./usr/' || true)"
 [[ -z "$stray" ]] || fail "files outside /usr: $stray"

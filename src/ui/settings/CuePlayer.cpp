@@ -1,12 +1,10 @@
 #include "ui/settings/CuePlayer.h"
 
+#include "core/Modules.h"
 #include "core/audio/Wave.h"
 #include "ui/settings/CueOutput.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QLibrary>
-#include <QStringList>
 
 namespace {
 
@@ -18,25 +16,11 @@ QByteArray CueResource(const QString &name)
     return file.readAll();
 }
 
-// The audio module is found relative to the program only, never on a search
-// path: in the program's library folder once installed, beside the program in
-// the build tree, and in the build tree's bin folder for tests and benchmarks.
 CueOutput *LoadCueOutput(QObject *parent)
 {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    const QStringList folders{programDir + QStringLiteral("/" CORVELLE_AUDIO_MODULE_DIR),
-                              programDir, programDir + QStringLiteral("/../bin")};
-    for (const QString &folder : folders) {
-        QLibrary module(folder + QStringLiteral("/corvelle_audio"));
-        // Objects of the module live until the program ends.
-        module.setLoadHints(QLibrary::PreventUnloadHint);
-        if (!module.load())
-            continue;
-        if (auto create =
-                reinterpret_cast<CreateCueOutputFunction>(module.resolve(CreateCueOutputName)))
-            return create(parent);
-    }
-    return nullptr;
+    const auto create = reinterpret_cast<CreateCueOutputFunction>(
+        corvelle::ModuleEntry(QStringLiteral("corvelle_audio"), CreateCueOutputName));
+    return create ? create(parent) : nullptr;
 }
 
 } // namespace
