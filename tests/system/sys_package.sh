@@ -144,6 +144,11 @@ class="$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')"
 [[ "$class" == "$(entry StartupWMClass)" ]] ||
   fail "window class \"$class\", but the desktop entry says StartupWMClass=$(entry StartupWMClass)"
 pass "the installed corvelle maps its window \"Corvelle v$VERSION\", class $class"
+# What only sound or an update check needs stays unloaded until then.
+loaded="$(grep -oE '/[^ ]*lib(curl|sodium|Qt6Network|Qt6Multimedia|pulse)[^ /]*\.so[^ ]*' \
+  "/proc/$PROGRAM/maps" | sort -u || true)"
+[[ -z "$loaded" ]] || fail "at start the program has loaded: $loaded"
+pass "at start, no network, signature or sound library is loaded"
 kill "$PROGRAM"
 wait "$PROGRAM" 2>/dev/null || true
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+#include <memory>
 
 namespace corvelle {
 
-// One running program per user. The first start holds a lock file and
-// listens on a local socket, both in the user's runtime folder; a later start
-// finds the lock taken, asks the running program to come forward (or asks
-// nothing, when it was started minimised) and ends. A lock left by a program
-// that died is taken over.
+// One running program per user. The first start holds a lock and listens on
+// a local socket, both in the user's runtime folder; a later start finds the
+// lock taken, asks the running program to come forward (or asks nothing, when
+// it was started minimised) and ends. A lock left by a program that died is
+// taken over. The lock and the socket are made in SingleInstance_posix.cpp
+// and SingleInstance_win.cpp.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -40,11 +40,13 @@ signals:
     void raiseRequested();
 
 private:
-    void ReadRequest();
+    void Close();
+
+    struct Lock;
 
     QString m_folder;
-    QLockFile m_lock;
-    QLocalServer *m_server = nullptr;
+    std::unique_ptr<Lock> m_lock;  // null until claimed
+    QObject *m_listener = nullptr; // listens for later starts; null before Listen
 };
 
 } // namespace corvelle

@@ -1,0 +1,95 @@
+#include "ui/app/SingleInstance.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QThread>
+
+namespace corvelle {
+
+struct SingleInstance::Lock
+{
+    explicit Lock(const QString &path) : file(path)
+    {
+        // Age never makes the lock stale, since the program may run for
+        // weeks; a lock whose program is gone is taken over all the same.
+        file.setStaleLockTime(0);
+    }
+    QLockFile file;
+};
+
+SingleInstance::SingleInstance(const QString &folder, QObject *parent)
+    : QObject(parent), m_folder(folder)
+{}
+
+SingleInstance::~SingleInstance()
+{
+    Close();
+}
+
+bool SingleInstance::Claim()
+{
+    QDir().mkpath(m_folder);
+    auto lock = std::make_unique<Lock>(m_folder + QStringLiteral("/corvelle.lock"));
+    if (lock->file.tryLock(0)) {
+        m_lock = std::move(lock);
+        return true;
+    }
+    // Without a lock file that can be made there is no one to defer to.
+    return lock->file.error() != QLockFile::LockFailedError;
+}
+
+bool SingleInstance::Listen()
+{
+    auto *server = new QLocalServer(this);
+    m_listener = server;
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Holding the lock, this start owns the socket: one left by a program
+    // that died is in the way and goes.
+    QLocalServer::removeServer(SocketPath());
+    connect(server, &QLocalServer::newConnection, this, [this, server] {
+        while (QLocalSocket *socket = server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                if (socket->canReadLine()) {
+                    const QByteArray request = socket->readLine().trimmed();
+                    socket->disconnectFromServer();
+                    if (request == RaiseRequest)
+                        emit raiseRequested();
+                }
+            });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    return server->listen(SocketPath());
+}
+
+bool SingleInstance::Tell(const QByteArray &request, int timeoutMs) const
+{
+    // The running program may still be starting, between taking the lock and
+    // listening: try again until the time is up.
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        QLocalSocket socket;
+        socket.connectToServer(SocketPath());
+        if (socket.waitForConnected(int(std::max<qint64>(deadline.remainingTime(), 1)))) {
+            socket.write(request + '\n');
+            const bool written = socket.waitForBytesWritten(2000);
+            socket.disconnectFromServer();
+            if (socket.state() != QLocalSocket::UnconnectedState)
+                socket.waitForDisconnected(1000);
+            return written;
+        }
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+void SingleInstance::Close()
+{
+    if (auto *server = qobject_cast<QLocalServer *>(m_listener))
+        server->close();
+}
+
+} // namespace corvelle
