@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
+
 using corvelle::RegFile;
 using corvelle::RegKey;
 using corvelle::RegValue;
@@ -347,6 +349,50 @@ private slots:
         };
         QCOMPARE(after->keys[1].values, expected);
         QCOMPARE(store.ReadSettingNumber(kSection, QStringLiteral("Left"), 0), 100);
+    }
+
+    // Storing the value the file already holds, in the same type, leaves the
+    // file alone (the rate is stored back at every start); anything else saves
+    // a new file in its place.
+    void unchangedValueIsNotSavedAgain_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QByteArray>("after");
+
+        QTest::newRow("same text") << QByteArray("\"TaxRate\"=\"17.5\"") << "TaxRate"
+                                   << "17.5" << false << QByteArray("\"TaxRate\"=\"17.5\"");
+        QTest::newRow("other text") << QByteArray("\"TaxRate\"=\"17.5\"") << "TaxRate"
+                                    << "20" << true << QByteArray("\"TaxRate\"=\"20\"");
+        QTest::newRow("same digits as a dword") << QByteArray("\"Left\"=dword:0000000c") << "Left"
+                                                << "12" << true << QByteArray("\"Left\"=\"12\"");
+        QTest::newRow("new name") << QByteArray("\"TaxRate\"=\"17.5\"") << "Sound"
+                                  << "0" << true
+                                  << QByteArray("\"TaxRate\"=\"17.5\"\n\"Sound\"=\"0\"");
+    }
+
+    void unchangedValueIsNotSavedAgain()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(bool, saved);
+        QFETCH(QByteArray, after);
+        seed(sectionFile(stored));
+        // A save replaces the file by another one: a new inode.
+        const auto inode = [this] {
+            struct stat info = {};
+            return ::stat(QFile::encodeName(storeFile()).constData(), &info) == 0 ? info.st_ino
+                                                                                  : ino_t(0);
+        };
+        const ino_t before = inode();
+        QVERIFY(before != 0);
+
+        SettingsStore().WriteSettingText(kSection, name, value);
+        QCOMPARE(inode() != before, saved);
+        QCOMPARE(readAll(storeFile()), sectionFile(after));
     }
 
     // A store object caches nothing: what one writes, every other one reads,

@@ -159,7 +159,14 @@ void SettingsStore::WriteSettingText(const QString &section, const QString &name
     case Loaded::Ok:
         break;
     }
-    loaded.file.setValue(kKeyPath + section, RegValue::text(name, value));
+    const RegValue stored = RegValue::text(name, value);
+    // A value the file already holds, byte for byte, is not written again:
+    // the file would come out the same, and each save costs a disk flush
+    // (the rate is stored back at every start).
+    if (const RegValue *current = loaded.file.value(kKeyPath + section, name);
+        loaded.state == Loaded::Ok && current && *current == stored)
+        return;
+    loaded.file.setValue(kKeyPath + section, stored);
     if (!corvelle::SaveFileAtomically(path, loaded.file.serialise()))
         throw failed();
 }
