@@ -289,10 +289,17 @@ HttpOptions TmxWebUpdate::TransferOptions()
 
 BlockHandler TmxWebUpdate::ProgressHandler()
 {
-    return [this](qint64 total, qint64 received) {
+    // Blocks come every 16 KiB, thousands of times a second on a fast line:
+    // the window's events are handled every few milliseconds, not after each.
+    return [this, handled = std::chrono::steady_clock::time_point()](qint64 total,
+                                                                     qint64 received) mutable {
         if (OnDownload)
             OnDownload(this, total, received);
-        QCoreApplication::processEvents();
+        const auto now = std::chrono::steady_clock::now();
+        if (now - handled >= std::chrono::milliseconds(EventIntervalMs)) {
+            QCoreApplication::processEvents();
+            handled = now;
+        }
     };
 }
 

@@ -132,7 +132,10 @@ private:
     bool IsMakersFile(corvelle::update::DownloadFile &file);
     bool StartFile(corvelle::update::DownloadFile &file, const QString &fileName);
     corvelle::update::HttpOptions TransferOptions();
+    // Reports each block to OnDownload and handles the window's events at
+    // most every EventIntervalMs.
     corvelle::update::BlockHandler ProgressHandler();
+    static constexpr int EventIntervalMs = 5;
     QWidget *OwnerWindow() const;
 
     bool m_running = false;
