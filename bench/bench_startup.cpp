@@ -21,6 +21,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -128,6 +129,8 @@ public:
             setenv("DISPLAY", display.c_str(), 1);
             setenv("HOME", home.c_str(), 1);
             setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+            // Every desktop session has a runtime folder of its own.
+            setenv("XDG_RUNTIME_DIR", (home + "/runtime").c_str(), 1);
             unsetenv("QT_QPA_PLATFORM");
             execl(program, program, static_cast<char *>(nullptr));
             _exit(127);
@@ -194,6 +197,8 @@ int main(int argc, char **argv)
     if (!mkdtemp(homeTemplate))
         Fail("mkdtemp");
     const std::string home = homeTemplate;
+    if (mkdir((home + "/runtime").c_str(), 0700) != 0)
+        Fail("mkdir");
 
     std::vector<double> msProgram, msFloor, mibProgram, mibFloor;
     {
