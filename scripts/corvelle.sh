@@ -24,7 +24,7 @@ PACKAGES=(
   fonts-liberation2 fonts-wine
   at-spi2-core dbus python3-gi gir1.2-atspi-2.0 python3-pyatspi orca
   dpkg-dev binutils groff-base desktop-file-utils appstream lintian
-  clang libclang-rt-14-dev libxcb1-dev curl
+  clang libclang-rt-14-dev libxcb1-dev curl libfontconfig-dev
 )
 
 install_missing() {

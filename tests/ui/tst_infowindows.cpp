@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QEventLoop>
+#include <QFile>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -270,6 +272,11 @@ void TestInfoWindows::controlFonts()
     auto *control = window->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->font().family(), family);
+    // Tahoma is read from the Wine fonts when the first window that uses it is
+    // made; it must then be the face actually drawn.
+    if (family == QLatin1String("Tahoma") &&
+        QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
+        QCOMPARE(QFontInfo(control->font()).family(), family);
     QCOMPARE(control->font().pixelSize(), pixelSize);
     QCOMPARE(control->font().bold(), bold);
     QVERIFY(!control->font().underline());

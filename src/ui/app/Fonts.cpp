@@ -5,19 +5,30 @@
 
 namespace corvelle {
 
+namespace {
+
+// Debian's fonts-wine ships a free Tahoma in a folder that fontconfig does
+// not scan. Only the About box uses it, so it is registered when the first
+// Tahoma font is made: a start that shows the main window alone does not
+// read it. Its "MS Sans Serif" is left out: it holds only bitmap strikes, so
+// 15, 19 or 21 pixel text and bold would fall back to them.
+void RegisterTahoma()
+{
+    static const bool registered = [] {
+        for (const char *file :
+             {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+            if (QFile::exists(QString::fromLatin1(file)))
+                QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        }
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace
+
 void LoadFonts()
 {
-    // Debian's fonts-wine ships a free Tahoma in a folder that fontconfig
-    // does not scan. Its "MS Sans Serif" is left out: it holds only bitmap
-    // strikes, so 15, 19 or 21 pixel text and bold would fall back to them.
-    static const char *const files[] = {
-        "/usr/share/wine/fonts/tahoma.ttf",
-        "/usr/share/wine/fonts/tahomabd.ttf",
-    };
-    for (const char *file : files) {
-        if (QFile::exists(QString::fromLatin1(file)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    }
     // Liberation Sans keeps the widths of the original faces, so captions fit
     // their boxes as designed.
     const QStringList fallbacks{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
@@ -42,6 +53,7 @@ QFont UiFont(int pixelHeight, bool bold)
 
 QFont TahomaFont(int pixelHeight, bool bold)
 {
+    RegisterTahoma();
     return MakeFont(QStringLiteral("Tahoma"), pixelHeight, bold);
 }
 

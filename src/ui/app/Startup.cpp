@@ -10,9 +10,15 @@
 #include "ui/windows/FormMessage.h"
 #include "ui/windows/HelpBox.h"
 
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
+
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace corvelle {
 
@@ -38,11 +44,52 @@ ProgramWindows::~ProgramWindows()
     calcForm.reset();
 }
 
-ProgramWindows CreateWindows(Application &app)
+namespace {
+
+// Runs its work once, when the window has first been put on the screen and
+// painted; at the first pass of the event loop when the window is not shown;
+// and at the latest after a second, should the screen never say so.
+class WhenOnScreen : public QObject
+{
+public:
+    WhenOnScreen(QWidget *window, std::function<void()> work)
+        : QObject(window), m_work(std::move(work))
+    {
+        QWindow *handle = window->windowHandle();
+        if (window->isVisible() && handle)
+            handle->installEventFilter(this);
+        QTimer::singleShot(window->isVisible() ? 1000 : 0, this, &WhenOnScreen::Run);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // The expose is painted before the next pass of the event loop.
+        if (event->type() == QEvent::Expose)
+            QTimer::singleShot(0, this, &WhenOnScreen::Run);
+        return false;
+    }
+
+private:
+    void Run()
+    {
+        if (const std::function<void()> work = std::exchange(m_work, nullptr))
+            work();
+        deleteLater();
+    }
+
+    std::function<void()> m_work;
+};
+
+} // namespace
+
+void CreateMainWindow(Application &app, ProgramWindows &windows)
 {
     app.SetTitle(ProgramTitle());
-    ProgramWindows windows;
     windows.calcForm = std::make_unique<TCalcForm>();
+}
+
+void CreateCompanions(ProgramWindows &windows)
+{
     windows.aboutBox = std::make_unique<TAboutBox>();
     windows.helpBox = std::make_unique<THelpBox>();
     windows.formMessage = std::make_unique<Tform_Message>();
@@ -52,6 +99,13 @@ ProgramWindows CreateWindows(Application &app)
     // not open behind it.
     windows.aboutBox->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     windows.helpBox->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+ProgramWindows CreateWindows(Application &app)
+{
+    ProgramWindows windows;
+    CreateMainWindow(app, windows);
+    CreateCompanions(windows);
     return windows;
 }
 
@@ -91,10 +145,13 @@ int RunProgram(int argc, char **argv)
         qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "wayland");
 
+    FontConfigReader fontConfig;
     Application app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    fontConfig.Finish();
     LoadFonts();
-    ProgramWindows windows = CreateWindows(app);
+    ProgramWindows windows;
+    CreateMainWindow(app, windows);
     TCalcForm *form = windows.calcForm.get();
     QObject::connect(&instance, &SingleInstance::raiseRequested, form,
                      [form] { RunHandler([form] { form->RestoreFromTray(); }); });
@@ -107,6 +164,10 @@ int RunProgram(int argc, char **argv)
         // Where no window manager hands out the focus, take it as shown.
         windows.calcForm->activateWindow();
     }
+    // The About and Help boxes and the message window are made once the main
+    // window is on the screen and painted: nothing can open them before
+    // then, and the user sees the window sooner.
+    new WhenOnScreen(form, [&windows] { CreateCompanions(windows); });
     return app.exec();
 }
 

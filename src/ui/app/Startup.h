@@ -11,8 +11,9 @@ namespace corvelle {
 
 class Application;
 
-// The four windows of the program, made once in this order and destroyed
-// together at the end (the main window last).
+// The four windows of the program, made once in this order (the main window
+// first, the other three once it is on the screen) and destroyed together at
+// the end (the main window last).
 struct ProgramWindows
 {
     std::unique_ptr<TCalcForm> calcForm;
@@ -26,8 +27,11 @@ struct ProgramWindows
     ~ProgramWindows();
 };
 
-// Sets the title and makes the four windows, handing the other three to the
-// main window.
+// Sets the title and makes the main window.
+void CreateMainWindow(Application &app, ProgramWindows &windows);
+// Makes the other three windows and hands them to the main window.
+void CreateCompanions(ProgramWindows &windows);
+// Both at once.
 ProgramWindows CreateWindows(Application &app);
 
 // Whether the desktop asked for a start in minimised state.
