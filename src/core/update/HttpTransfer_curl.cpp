@@ -202,6 +202,9 @@ bool Perform(const QString &url, const HttpOptions &options, Transfer &transfer)
     set = set && curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
     set = set && curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L) == CURLE_OK;
     set = set && curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L) == CURLE_OK;
+    // The size the curl program reads with: a sixth of the reads and polls
+    // of libcurl's 16 KiB default on a fast line.
+    set = set && curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 100L * 1024) == CURLE_OK;
     set = set && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
                                   static_cast<long>(options.connectTimeoutMs)) == CURLE_OK;
     // The length is judged here, so that a body longer than announced is
