@@ -1,7 +1,8 @@
 // Start-up: from exec to the main window mapped on a virtual X display, and
 // the resident memory at that moment, for Corvelle and for the toolkit's floor
 // (floor_window: a bare window of the same shape). The two are started in
-// turn, the order swapped every round, and the medians compared.
+// turn, the order swapped every round, and the medians compared; 61 rounds by
+// default, since a single start varies by a tenth on these machines.
 //
 //   bench_startup [ROUNDS [PROGRAM FLOOR]]   (other programs: for finding out
 //                                             where a difference comes from)
@@ -188,7 +189,7 @@ private:
 
 int main(int argc, char **argv)
 {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 61;
     const char *const program = argc > 3 ? argv[2] : CORVELLE_PROGRAM;
     const char *const floor = argc > 3 ? argv[3] : CORVELLE_FLOOR_PROGRAM;
     std::string display;

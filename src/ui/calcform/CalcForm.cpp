@@ -84,7 +84,9 @@ TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
     mxWebUpdate1 = m_updates->CreateWebUpdate();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    PlaceWindow({466, 248});
+    // The design position; FormCreate places the window for good, where the
+    // settings say (making its native window only then, with its final flags).
+    move(466, 248);
 
     try {
         FormCreate();
