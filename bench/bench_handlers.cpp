@@ -13,12 +13,12 @@
 #include "ui/app/Fonts.h"
 #include "ui/app/Startup.h"
 #include "ui/calcform/CalcForm.h"
-#include "ui/widgets/FilterEdit.h"
-#include "ui/widgets/FlatButton.h"
-#include "ui/widgets/MenuItem.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -37,7 +37,7 @@ double MsSince(Clock::time_point start)
 
 struct NullDisplay : corvelle::TaxDisplay
 {
-    void SetCaptions(const QString &, const QString &, const QString &) override {}
+    void SetCaptions(corvelle::Caption, corvelle::Caption, corvelle::Caption) override {}
     void ShowTaxRow(const QString &) override {}
     void ShowTotalRow(const QString &) override {}
 };
@@ -57,14 +57,19 @@ int main(int argc, char **argv)
     corvelle::ProgramWindows windows = corvelle::CreateWindows(app);
     TCalcForm &form = *windows.calcForm;
     form.show();
-    if (!form.SoundOnOff->Checked())
-        form.SoundOnOffClick();
+    auto *sound = form.findChild<QAction *>(QStringLiteral("SoundOnOff"));
+    if (!sound->isChecked())
+        sound->trigger();
+    auto *plusTax = form.findChild<QAbstractButton *>(QStringLiteral("SpeedButtonPlusVAT"));
+    auto *amount = form.findChild<QLineEdit *>(QStringLiteral("MemoInput"));
+    auto *rate = form.findChild<QLineEdit *>(QStringLiteral("EditVATRate"));
+    auto *total = form.findChild<QLabel *>(QStringLiteral("LabelGrandTotal"));
     QCoreApplication::processEvents();
 
     // The first press loads what a cue needs; it is not counted.
     form.ResetDisplay();
     form.InsertAmountChar(QLatin1Char('1'));
-    form.SpeedButtonPlusVAT->click();
+    plusTax->click();
 
     std::vector<double> press, keystroke, arithmetic;
     const QString digits = QStringLiteral("1234567");
@@ -75,21 +80,21 @@ int main(int argc, char **argv)
             QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + (digit.unicode() - '0'), Qt::NoModifier,
                           QString(digit));
             const Clock::time_point start = Clock::now();
-            QCoreApplication::sendEvent(form.MemoInput, &key);
+            QCoreApplication::sendEvent(amount, &key);
             keystroke.push_back(MsSince(start));
         }
         Clock::time_point start = Clock::now();
-        form.SpeedButtonPlusVAT->click();
+        plusTax->click();
         press.push_back(MsSince(start));
 
         start = Clock::now();
-        corvelle::AddTax(form.MemoInput->text(), form.EditVATRate->text(), form.NumberFormat(),
+        corvelle::AddTax(amount->text(), rate->text(), form.NumberFormat(),
                          QStringLiteral("£"), nothing);
         arithmetic.push_back(MsSince(start));
         // Painting happens between events, as it would for the user.
         QCoreApplication::processEvents();
     }
-    if (form.MemoInput->text() != digits || form.LabelGrandTotal->text().isEmpty()) {
+    if (amount->text() != digits || total->text().isEmpty()) {
         std::fprintf(stderr, "bench_handlers: the window did not take the input\n");
         return 1;
     }

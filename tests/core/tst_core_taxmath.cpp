@@ -28,9 +28,10 @@ const NumberFormat PointNone{QLatin1Char('.'), QChar()};
 // What a calculation showed, step by step.
 struct RecordingDisplay : corvelle::TaxDisplay
 {
-    void SetCaptions(const QString &vat, const QString &netAmount, const QString &total) override
+    void SetCaptions(corvelle::Caption vat, corvelle::Caption netAmount,
+                     corvelle::Caption total) override
     {
-        captions = QStringList{vat, netAmount, total};
+        captions = QStringList{CaptionText(vat), CaptionText(netAmount), CaptionText(total)};
         events << QStringLiteral("captions");
     }
     void ShowTaxRow(const QString &text) override

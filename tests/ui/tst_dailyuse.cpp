@@ -1,10 +1,10 @@
 // What users of other calculators do every day: copying a result, the
 // keypad's decimal key and the decimal comma, Enter in find-rate mode, and
 // the window as a screen reader finds it.
+#include "support/FormParts.h"
 #include "support/TestSupport.h"
 
 #include "ui/calcform/CalcForm.h"
-#include "ui/settings/Preferences.h"
 #include "ui/widgets/Announcer.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FlatButton.h"
@@ -74,6 +74,7 @@ class DailyUseTest : public QObject
 private:
     std::unique_ptr<ProgramFixture> p;
     TCalcForm *f = nullptr;
+    FormParts ui;
 
     // The user's regional settings, changed while the program runs.
     void setRegional(const char *locale)
@@ -85,10 +86,10 @@ private:
 
     void calculate(const QString &amount, const QString &rate, Qt::Key accelerator)
     {
-        f->SetFieldText(f->MemoInput, amount);
-        f->SetFieldText(f->EditVATRate, rate);
-        f->MemoInput->setFocus();
-        QTest::keyClick(f->MemoInput, accelerator, Qt::AltModifier);
+        f->SetFieldText(ui.MemoInput, amount);
+        f->SetFieldText(ui.EditVATRate, rate);
+        ui.MemoInput->setFocus();
+        QTest::keyClick(ui.MemoInput, accelerator, Qt::AltModifier);
     }
 
     // Right-clicks a result row and clicks an item of the menu that opens.
@@ -98,20 +99,20 @@ private:
         // the context menu request.
         QTest::mouseClick(f->windowHandle(), Qt::RightButton, {},
                           row->mapTo(f, row->rect().center()));
-        if (!QTest::qWaitFor([this] { return f->ResultMenu1->isVisible(); }, 2000))
+        if (!QTest::qWaitFor([this] { return ui.ResultMenu1->isVisible(); }, 2000))
             return false;
-        for (QAction *action : f->ResultMenu1->actions()) {
+        for (QAction *action : ui.ResultMenu1->actions()) {
             if (action->text() == caption && action->isEnabled()) {
-                QTest::mouseClick(f->ResultMenu1, Qt::LeftButton, {},
-                                  f->ResultMenu1->actionGeometry(action).center());
-                return QTest::qWaitFor([this] { return !f->ResultMenu1->isVisible(); }, 2000);
+                QTest::mouseClick(ui.ResultMenu1, Qt::LeftButton, {},
+                                  ui.ResultMenu1->actionGeometry(action).center());
+                return QTest::qWaitFor([this] { return !ui.ResultMenu1->isVisible(); }, 2000);
             }
         }
-        f->ResultMenu1->close();
+        ui.ResultMenu1->close();
         return false;
     }
 
-    bool CopyEnabled() const { return f->CopyResult1->isEnabled() || f->CopyNumber1->isEnabled(); }
+    bool CopyEnabled() const { return ui.CopyResult1->isEnabled() || ui.CopyNumber1->isEnabled(); }
 
 private slots:
     void init()
@@ -119,6 +120,7 @@ private slots:
         p = std::make_unique<ProgramFixture>();
         p->Start();
         f = p->form;
+        ui = FormParts(f);
         QVERIFY(p->ShowAndActivate());
         QGuiApplication::clipboard()->setText(Untouched);
     }
@@ -129,7 +131,6 @@ private slots:
             setRegional("en_GB");
         p.reset();
         f = nullptr;
-        MoneySymbol.clear();
     }
 
     // Ctrl+C copies the total row as a spreadsheet takes it: no symbol, no
@@ -166,67 +167,67 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, copied);
         setRegional(locale.constData());
-        MoneySymbol = symbol;
+        f->Prefs().MoneySymbol = symbol;
         calculate(amount, QStringLiteral("17.5"), accelerator);
-        QCOMPARE(f->LabelGrandTotal->text(), shown);
-        QTest::keyClick(f->MemoInput, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(ui.LabelGrandTotal->text(), shown);
+        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), copied);
     }
 
     void ctrlCWhereNothingIsCopied()
     {
         // Nothing shown yet: the clipboard keeps what it had.
-        f->MemoInput->setFocus();
-        QTest::keyClick(f->MemoInput, Qt::Key_C, Qt::ControlModifier);
+        ui.MemoInput->setFocus();
+        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), Untouched);
 
         // Text selected in a field: the field's key filter has Ctrl+C, and
         // discards it, as before.
         calculate(QStringLiteral("100"), QStringLiteral("17.5"), Qt::Key_T);
-        f->MemoInput->selectAll();
-        QTest::keyClick(f->MemoInput, Qt::Key_C, Qt::ControlModifier);
+        ui.MemoInput->selectAll();
+        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), Untouched);
-        QCOMPARE(f->MemoInput->text(), QStringLiteral("100"));
+        QCOMPARE(ui.MemoInput->text(), QStringLiteral("100"));
 
         // A total that Clear took away, or one left from a failed step, has
         // no number to copy.
-        f->MemoInput->deselect();
-        QTest::keyClick(f->MemoInput, Qt::Key_C, Qt::AltModifier);
-        QTest::keyClick(f->MemoInput, Qt::Key_C, Qt::ControlModifier);
+        ui.MemoInput->deselect();
+        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::AltModifier);
+        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), Untouched);
         calculate(QStringLiteral("100"), QStringLiteral("17.5"), Qt::Key_T);
-        f->LabelGrandTotal->setText(QStringLiteral("old"));
-        QTest::keyClick(f->MemoInput, Qt::Key_C, Qt::ControlModifier);
+        ui.LabelGrandTotal->setText(QStringLiteral("old"));
+        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), Untouched);
     }
 
     void ctrlCCopiesFoundRate()
     {
-        f->FindVatRateMode->trigger();
-        f->SetFieldText(f->MemoInput, QStringLiteral("117.5"));
-        f->SetFieldText(f->VatInput, QStringLiteral("17.5"));
-        f->FindRateButton->click();
-        QTest::keyClick(f->MemoInput, Qt::Key_C, Qt::ControlModifier);
+        ui.FindVatRateMode->trigger();
+        f->SetFieldText(ui.MemoInput, QStringLiteral("117.5"));
+        f->SetFieldText(ui.VatInput, QStringLiteral("17.5"));
+        ui.FindRateButton->click();
+        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), QStringLiteral("17.50"));
     }
 
     void rowMenuCopies()
     {
-        MoneySymbol = QStringLiteral("£");
+        f->Prefs().MoneySymbol = QStringLiteral("£");
         calculate(QStringLiteral("1234567.89"), QStringLiteral("20"), Qt::Key_T);
-        QVERIFY(chooseFromRowMenu(f->LabelVATOutput, QStringLiteral("Copy")));
+        QVERIFY(chooseFromRowMenu(ui.LabelVATOutput, QStringLiteral("Copy")));
         QCOMPARE(Clipboard(), QStringLiteral("£ 246,913.58"));
-        QVERIFY(chooseFromRowMenu(f->LabelVATOutput, QStringLiteral("Copy Number")));
+        QVERIFY(chooseFromRowMenu(ui.LabelVATOutput, QStringLiteral("Copy Number")));
         QCOMPARE(Clipboard(), QStringLiteral("246913.58"));
-        QVERIFY(chooseFromRowMenu(f->LabelGrandTotal, QStringLiteral("Copy")));
+        QVERIFY(chooseFromRowMenu(ui.LabelGrandTotal, QStringLiteral("Copy")));
         QCOMPARE(Clipboard(), QStringLiteral("£ 1,481,481.47"));
-        QVERIFY(chooseFromRowMenu(f->LabelGrandTotal, QStringLiteral("Copy Number")));
+        QVERIFY(chooseFromRowMenu(ui.LabelGrandTotal, QStringLiteral("Copy Number")));
         QCOMPARE(Clipboard(), QStringLiteral("1481481.47"));
 
         // On an empty row both commands are there but cannot be chosen.
-        f->SpeedButtonClear->click();
+        ui.SpeedButtonClear->click();
         QGuiApplication::clipboard()->setText(Untouched);
-        QVERIFY(!chooseFromRowMenu(f->LabelGrandTotal, QStringLiteral("Copy")));
+        QVERIFY(!chooseFromRowMenu(ui.LabelGrandTotal, QStringLiteral("Copy")));
         QVERIFY(!CopyEnabled());
         QCOMPARE(Clipboard(), Untouched);
     }
@@ -266,12 +267,12 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, expected);
         setRegional(locale.constData());
-        for (FilterEdit *field : {f->MemoInput, f->VatInput, f->EditVATRate}) {
-            if (field == f->VatInput)
-                f->FindVatRateMode->trigger();
-            if (field == f->EditVATRate) {
-                f->StdVatCalcMode->trigger();
-                f->VATCover->click();
+        for (FilterEdit *field : {ui.MemoInput, ui.VatInput, ui.EditVATRate}) {
+            if (field == ui.VatInput)
+                ui.FindVatRateMode->trigger();
+            if (field == ui.EditVATRate) {
+                ui.StdVatCalcMode->trigger();
+                ui.VATCover->click();
             }
             f->SetFieldText(field, QString());
             field->setFocus();
@@ -291,12 +292,12 @@ private slots:
     {
         // "117,50" typed under German settings is 117.5, not 11750.
         setRegional("de_DE");
-        f->SetFieldText(f->EditVATRate, QStringLiteral("17.5"));
-        f->MemoInput->setFocus();
-        QTest::keyClicks(f->MemoInput, QStringLiteral("117,50"));
-        QTest::keyClick(f->MemoInput, Qt::Key_A, Qt::AltModifier);
-        QCOMPARE(f->LabelGrandTotal->text(), QStringLiteral(" 100,00"));
-        QCOMPARE(f->LabelVATOutput->text(), QStringLiteral(" 17,50"));
+        f->SetFieldText(ui.EditVATRate, QStringLiteral("17.5"));
+        ui.MemoInput->setFocus();
+        QTest::keyClicks(ui.MemoInput, QStringLiteral("117,50"));
+        QTest::keyClick(ui.MemoInput, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral(" 100,00"));
+        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral(" 17,50"));
     }
 
     void enterFindsTheRate_data()
@@ -312,42 +313,42 @@ private slots:
     {
         QFETCH(bool, inTaxPaid);
         QFETCH(Qt::Key, key);
-        f->FindVatRateMode->trigger();
-        f->SetFieldText(f->MemoInput, QStringLiteral("19.99"));
-        f->SetFieldText(f->VatInput, QStringLiteral("2.98"));
-        FilterEdit *field = inTaxPaid ? f->VatInput : f->MemoInput;
+        ui.FindVatRateMode->trigger();
+        f->SetFieldText(ui.MemoInput, QStringLiteral("19.99"));
+        f->SetFieldText(ui.VatInput, QStringLiteral("2.98"));
+        FilterEdit *field = inTaxPaid ? ui.VatInput : ui.MemoInput;
         field->setFocus();
         QTest::keyClick(field, key);
-        QCOMPARE(f->LabelGrandTotal->text(), QStringLiteral(" 17.52"));
+        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral(" 17.52"));
         // Enter stays out of the field.
         QCOMPARE(field->text(), inTaxPaid ? QStringLiteral("2.98") : QStringLiteral("19.99"));
         QVERIFY(p->messages.boxes.isEmpty());
 
         // With nothing to work on, Enter gives the same message as the button.
-        f->SpeedButtonClear->click();
+        ui.SpeedButtonClear->click();
         QTest::keyClick(field, key);
         QCOMPARE(p->messages.texts(), QStringList{"*** Please input amounts! ***"});
     }
 
     void enterInStandardModeStillDoesNothing()
     {
-        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
-        f->MemoInput->setFocus();
-        QTest::keyClick(f->MemoInput, Qt::Key_Return);
-        QVERIFY(f->LabelGrandTotal->text().isEmpty());
-        QVERIFY(f->LabelVATOutput->text().isEmpty());
+        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
+        ui.MemoInput->setFocus();
+        QTest::keyClick(ui.MemoInput, Qt::Key_Return);
+        QVERIFY(ui.LabelGrandTotal->text().isEmpty());
+        QVERIFY(ui.LabelVATOutput->text().isEmpty());
         QVERIFY(p->messages.boxes.isEmpty());
     }
 
     void buttonsHaveNamesOfTheirOwn()
     {
-        QCOMPARE(AccessibleText(f->SpeedButtonPlusVAT, QAccessible::Name),
+        QCOMPARE(AccessibleText(ui.SpeedButtonPlusVAT, QAccessible::Name),
                  QStringLiteral("Add the Tax on"));
-        QCOMPARE(AccessibleText(f->SpeedButtonMinusVAT, QAccessible::Name),
+        QCOMPARE(AccessibleText(ui.SpeedButtonMinusVAT, QAccessible::Name),
                  QStringLiteral("Take the Tax off"));
         // The captions stay as they are.
-        QCOMPARE(f->SpeedButtonPlusVAT->text(), QStringLiteral("&Tax"));
-        QCOMPARE(f->SpeedButtonMinusVAT->text(), QStringLiteral("T&ax"));
+        QCOMPARE(ui.SpeedButtonPlusVAT->text(), QStringLiteral("&Tax"));
+        QCOMPARE(ui.SpeedButtonMinusVAT->text(), QStringLiteral("T&ax"));
         QSet<QString> names;
         const QList<QAbstractButton *> buttons =
             f->centralWidget()->findChildren<QAbstractButton *>();
@@ -362,26 +363,26 @@ private slots:
 
     void fieldsAreNamedByTheirRow()
     {
-        QCOMPARE(AccessibleText(f->MemoInput, QAccessible::Name), QStringLiteral("Amount"));
-        QCOMPARE(AccessibleText(f->MemoInput, QAccessible::Value), QString());
-        f->MemoInput->setFocus();
-        QTest::keyClicks(f->MemoInput, QStringLiteral("100"));
-        QCOMPARE(AccessibleText(f->MemoInput, QAccessible::Name), QStringLiteral("Amount"));
-        QCOMPARE(AccessibleText(f->MemoInput, QAccessible::Value), QStringLiteral("100"));
-        QCOMPARE(AccessibleText(f->MemoInput, QAccessible::Description),
+        QCOMPARE(AccessibleText(ui.MemoInput, QAccessible::Name), QStringLiteral("Amount"));
+        QCOMPARE(AccessibleText(ui.MemoInput, QAccessible::Value), QString());
+        ui.MemoInput->setFocus();
+        QTest::keyClicks(ui.MemoInput, QStringLiteral("100"));
+        QCOMPARE(AccessibleText(ui.MemoInput, QAccessible::Name), QStringLiteral("Amount"));
+        QCOMPARE(AccessibleText(ui.MemoInput, QAccessible::Value), QStringLiteral("100"));
+        QCOMPARE(AccessibleText(ui.MemoInput, QAccessible::Description),
                  QStringLiteral("Enter Total Amount Here"));
         // The row's caption says what the amount is after a calculation.
-        QTest::keyClick(f->MemoInput, Qt::Key_T, Qt::AltModifier);
-        QCOMPARE(AccessibleText(f->MemoInput, QAccessible::Name), QStringLiteral("Sub total"));
+        QTest::keyClick(ui.MemoInput, Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(AccessibleText(ui.MemoInput, QAccessible::Name), QStringLiteral("Sub total"));
 
-        f->FindVatRateMode->trigger();
-        QCOMPARE(AccessibleText(f->MemoInput, QAccessible::Name),
+        ui.FindVatRateMode->trigger();
+        QCOMPARE(AccessibleText(ui.MemoInput, QAccessible::Name),
                  QStringLiteral("Amount paid with Vat"));
-        QCOMPARE(AccessibleText(f->VatInput, QAccessible::Name), QStringLiteral("Tax Paid"));
-        f->StdVatCalcMode->trigger();
-        QCOMPARE(AccessibleText(f->EditVATRate, QAccessible::Name),
+        QCOMPARE(AccessibleText(ui.VatInput, QAccessible::Name), QStringLiteral("Tax Paid"));
+        ui.StdVatCalcMode->trigger();
+        QCOMPARE(AccessibleText(ui.EditVATRate, QAccessible::Name),
                  QStringLiteral("Tax Percentage Rate @"));
-        QCOMPARE(AccessibleText(f->EditVATRate, QAccessible::Value), QStringLiteral("17.5"));
+        QCOMPARE(AccessibleText(ui.EditVATRate, QAccessible::Value), QStringLiteral("17.5"));
     }
 
     // Help and About read from the top down, and left to right along a line;
@@ -421,42 +422,42 @@ private slots:
     void resultsAreAnnounced()
     {
         ShowCounter counter;
-        f->ResultAnnouncer->installEventFilter(&counter);
+        ui.ResultAnnouncer->installEventFilter(&counter);
         auto announcedAgain = [&counter] {
             const bool shown = counter.shows == 1;
             counter.shows = 0;
             return shown;
         };
 
-        MoneySymbol = QStringLiteral("£");
+        f->Prefs().MoneySymbol = QStringLiteral("£");
         calculate(QStringLiteral("100"), QStringLiteral("17.5"), Qt::Key_T);
-        QAccessibleInterface *announcer = QAccessible::queryAccessibleInterface(f->ResultAnnouncer);
+        QAccessibleInterface *announcer = QAccessible::queryAccessibleInterface(ui.ResultAnnouncer);
         QVERIFY(announcer);
         QCOMPARE(announcer->role(), QAccessible::Notification);
         QCOMPARE(announcer->text(QAccessible::Name),
                  QStringLiteral("Plus Tax £ 17.50, Grand total £ 117.50"));
         QVERIFY(announcedAgain());
-        QVERIFY(f->ResultAnnouncer->isVisible());
+        QVERIFY(ui.ResultAnnouncer->isVisible());
 
         // The same results once more are told once more.
-        QTest::keyClick(f->MemoInput, Qt::Key_T, Qt::AltModifier);
+        QTest::keyClick(ui.MemoInput, Qt::Key_T, Qt::AltModifier);
         QVERIFY(announcedAgain());
 
-        QTest::keyClick(f->MemoInput, Qt::Key_A, Qt::AltModifier);
+        QTest::keyClick(ui.MemoInput, Qt::Key_A, Qt::AltModifier);
         QCOMPARE(announcer->text(QAccessible::Name),
                  QStringLiteral("Minus Tax £ 14.89, Sub total £ 85.11"));
         QVERIFY(announcedAgain());
 
-        f->FindVatRateMode->trigger();
-        f->SetFieldText(f->MemoInput, QStringLiteral("117.5"));
-        f->SetFieldText(f->VatInput, QStringLiteral("17.5"));
-        f->FindRateButton->click();
+        ui.FindVatRateMode->trigger();
+        f->SetFieldText(ui.MemoInput, QStringLiteral("117.5"));
+        f->SetFieldText(ui.VatInput, QStringLiteral("17.5"));
+        ui.FindRateButton->click();
         QCOMPARE(announcer->text(QAccessible::Name), QStringLiteral("Tax % 17.50"));
         QVERIFY(announcedAgain());
 
         // A calculation that fails announces nothing.
-        f->SetFieldText(f->VatInput, QStringLiteral("117.5"));
-        f->FindRateButton->click();
+        f->SetFieldText(ui.VatInput, QStringLiteral("117.5"));
+        ui.FindRateButton->click();
         QCOMPARE(counter.shows, 0);
         QCOMPARE(announcer->text(QAccessible::Name), QStringLiteral("Tax % 17.50"));
     }

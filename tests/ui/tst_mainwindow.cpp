@@ -1,5 +1,6 @@
 // The main window as it starts, its controls, amount entry, Alt+letter,
 // hints, activation and the error box.
+#include "support/FormParts.h"
 #include "support/TestSupport.h"
 
 #include "ui/calcform/CalcForm.h"
@@ -31,6 +32,7 @@ class TestMainWindow : public QObject
 private:
     std::unique_ptr<ProgramFixture> p;
     TCalcForm *f = nullptr;
+    FormParts ui;
 
     QStringList cues(QSignalSpy &spy)
     {
@@ -55,9 +57,9 @@ private:
     FlatButton *keypad(QChar key)
     {
         if (key == QLatin1Char('.'))
-            return f->SpeedButtonDot;
+            return ui.SpeedButtonDot;
         if (key == QLatin1Char('<'))
-            return f->BackSpace;
+            return ui.BackSpace;
         return f->findChild<FlatButton *>(QStringLiteral("SpeedButton") + key);
     }
 
@@ -67,6 +69,7 @@ private slots:
         p = std::make_unique<ProgramFixture>();
         p->Start();
         f = p->form;
+        ui = FormParts(f);
         QVERIFY(p->ShowAndActivate());
     }
 
@@ -83,23 +86,23 @@ private slots:
         QVERIFY(!(f->windowFlags() & Qt::WindowMinimizeButtonHint));
 
         // First activation: the amount row reads "Amount", not "Sub Total".
-        QCOMPARE(f->LabelNetAmount->text(), QStringLiteral("Amount"));
-        QCOMPARE(f->LabelVAT->text(), QStringLiteral("Tax"));
-        QCOMPARE(f->LabelTotal->text(), QStringLiteral("Sub/Grand Total"));
-        QCOMPARE(f->Label5->text(), QStringLiteral("Tax Percentage Rate  @"));
-        QVERIFY(f->MemoInput->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), f->MemoInput);
-        QVERIFY(f->VatInput->isHidden());
-        QVERIFY(f->FindRateButton->isHidden());
-        QVERIFY(f->StdVatCalcMode->Checked());
-        QVERIFY(!f->FindVatRateMode->Checked());
+        QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount"));
+        QCOMPARE(ui.LabelVAT->text(), QStringLiteral("Tax"));
+        QCOMPARE(ui.LabelTotal->text(), QStringLiteral("Sub/Grand Total"));
+        QCOMPARE(ui.Label5->text(), QStringLiteral("Tax Percentage Rate  @"));
+        QVERIFY(ui.MemoInput->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), ui.MemoInput);
+        QVERIFY(ui.VatInput->isHidden());
+        QVERIFY(ui.FindRateButton->isHidden());
+        QVERIFY(ui.StdVatCalcMode->Checked());
+        QVERIFY(!ui.FindVatRateMode->Checked());
 
-        QCOMPARE(f->EditVATRate->text(), QStringLiteral("17.5"));
-        QCOMPARE(f->VATCover->text(), QStringLiteral("17.5 &%"));
-        for (MenuItem *item : {f->Sym1, f->Sym2, f->Sym3, f->Sym4, f->Sym5, f->Sym6, f->SoundOnOff})
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
+        QCOMPARE(ui.VATCover->text(), QStringLiteral("17.5 &%"));
+        for (MenuItem *item : {ui.Sym1, ui.Sym2, ui.Sym3, ui.Sym4, ui.Sym5, ui.Sym6, ui.SoundOnOff})
             QVERIFY2(!item->Checked(), qPrintable(item->objectName()));
-        QVERIFY(f->StatusPanel(0)->text().size() > 0);
-        QCOMPARE(f->StatusPanel(0)->width(), 234);
+        QVERIFY(ui.StatusPanel(0)->text().size() > 0);
+        QCOMPARE(ui.StatusPanel(0)->width(), 234);
         QVERIFY(p->messages.boxes.isEmpty());
     }
 
@@ -176,19 +179,19 @@ private slots:
         };
         // Of two flat controls at one place the later lies on top; fields
         // and push buttons lie above every flat control.
-        QVERIFY(index(f->FindRateButton) > index(f->SpeedButtonPlusVAT));
-        QVERIFY(index(f->FindRateButton) > index(f->SpeedButtonMinusVAT));
-        QVERIFY(index(f->VATCover) > index(f->EditVATRate));
-        QVERIFY(index(f->VatInput) > index(f->LabelVATOutput));
-        QCOMPARE(f->EditVATRate->focusPolicy() & Qt::TabFocus, 0);
-        QCOMPARE(f->VATCover->focusPolicy() & Qt::TabFocus, 0);
-        QCOMPARE(f->MemoInput->nextInFocusChain(), static_cast<QWidget *>(f->VatInput));
+        QVERIFY(index(ui.FindRateButton) > index(ui.SpeedButtonPlusVAT));
+        QVERIFY(index(ui.FindRateButton) > index(ui.SpeedButtonMinusVAT));
+        QVERIFY(index(ui.VATCover) > index(ui.EditVATRate));
+        QVERIFY(index(ui.VatInput) > index(ui.LabelVATOutput));
+        QCOMPARE(ui.EditVATRate->focusPolicy() & Qt::TabFocus, 0);
+        QCOMPARE(ui.VATCover->focusPolicy() & Qt::TabFocus, 0);
+        QCOMPARE(ui.MemoInput->nextInFocusChain(), static_cast<QWidget *>(ui.VatInput));
     }
 
     void menusAsTabled()
     {
         QStringList bar;
-        for (QAction *a : f->MainMenu1->actions())
+        for (QAction *a : ui.MainMenu1->actions())
             bar << a->text();
         QCOMPARE(bar, (QStringList{"E&xit", "Minimi&ze", "&Mode", "&Defaults", "Check for updates",
                                    "&Help"}));
@@ -198,14 +201,14 @@ private slots:
                 list << a->text();
             return list;
         };
-        QCOMPARE(captions(f->Mode1),
+        QCOMPARE(captions(ui.Mode1),
                  (QStringList{"&Standard Vat Calculator Mode", "&Find out the Vat Rate Mode"}));
-        QCOMPARE(captions(f->Default1),
+        QCOMPARE(captions(ui.Default1),
                  (QStringList{QString::fromUtf8("£ - Pound"), "$ - Dollar",
                               QString::fromUtf8("€ - Euro"), "Fr - Franc",
                               QString::fromUtf8("¥ - Yen"), "Bs - Bolivar", "&Sound On"}));
-        QCOMPARE(captions(f->About1), (QStringList{"Help", "&About"}));
-        QCOMPARE(captions(f->PopupMenu1), (QStringList{"Restore", "About", "Exit"}));
+        QCOMPARE(captions(ui.About1), (QStringList{"Help", "&About"}));
+        QCOMPARE(captions(ui.PopupMenu1), (QStringList{"Restore", "About", "Exit"}));
         for (QAction *a : f->findChildren<QAction *>())
             QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
     }
@@ -260,16 +263,16 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, expected);
         QFETCH(int, caret);
-        f->SetFieldText(f->MemoInput, start);
+        f->SetFieldText(ui.MemoInput, start);
         if (selLength)
-            f->MemoInput->setSelection(selStart, selLength);
+            ui.MemoInput->setSelection(selStart, selLength);
         else
-            f->MemoInput->setCursorPosition(selStart);
+            ui.MemoInput->setCursorPosition(selStart);
         for (const QChar key : keys)
             QTest::mouseClick(keypad(key), Qt::LeftButton);
-        QCOMPARE(f->MemoInput->text(), expected);
-        QCOMPARE(f->MemoInput->cursorPosition(), caret);
-        QCOMPARE(QApplication::focusWidget(), f->MemoInput);
+        QCOMPARE(ui.MemoInput->text(), expected);
+        QCOMPARE(ui.MemoInput->cursorPosition(), caret);
+        QCOMPARE(QApplication::focusWidget(), ui.MemoInput);
     }
 
     // Typing from the keyboard: "\r" is Enter, "\b" backspace.
@@ -302,8 +305,8 @@ private slots:
         QFETCH(int, caret);
         QFETCH(QString, keys);
         QFETCH(QString, expected);
-        for (FilterEdit *field : {f->MemoInput, f->VatInput}) {
-            f->FindVatRateMode->trigger();
+        for (FilterEdit *field : {ui.MemoInput, ui.VatInput}) {
+            ui.FindVatRateMode->trigger();
             f->SetFieldText(field, start);
             field->setFocus();
             field->setCursorPosition(caret);
@@ -314,42 +317,42 @@ private slots:
 
     void typingReplacesSelectionOfTen()
     {
-        f->SetFieldText(f->MemoInput, QStringLiteral("1234567890"));
-        f->MemoInput->setFocus();
-        f->MemoInput->setSelection(0, 10);
-        QTest::keyClicks(f->MemoInput, QStringLiteral("7"));
-        QCOMPARE(f->MemoInput->text(), QStringLiteral("7"));
-        QCOMPARE(f->MemoInput->cursorPosition(), 1);
+        f->SetFieldText(ui.MemoInput, QStringLiteral("1234567890"));
+        ui.MemoInput->setFocus();
+        ui.MemoInput->setSelection(0, 10);
+        QTest::keyClicks(ui.MemoInput, QStringLiteral("7"));
+        QCOMPARE(ui.MemoInput->text(), QStringLiteral("7"));
+        QCOMPARE(ui.MemoInput->cursorPosition(), 1);
     }
 
     void ctrlKeysDoNotPaste()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("999"));
-        f->MemoInput->setFocus();
-        QTest::keyClick(f->MemoInput, Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(f->MemoInput->text().isEmpty());
+        ui.MemoInput->setFocus();
+        QTest::keyClick(ui.MemoInput, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(ui.MemoInput->text().isEmpty());
     }
 
     void pasteIsNotFiltered()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("0ab-1"));
-        f->MemoInput->setFocus();
-        f->MemoInput->paste();
-        QCOMPARE(f->MemoInput->text(), QStringLiteral("ab-1"));
+        ui.MemoInput->setFocus();
+        ui.MemoInput->paste();
+        QCOMPARE(ui.MemoInput->text(), QStringLiteral("ab-1"));
         QGuiApplication::clipboard()->setText(QStringLiteral("12345678901234"));
-        f->SetFieldText(f->MemoInput, QString());
-        f->MemoInput->paste();
-        QCOMPARE(f->MemoInput->text(), QStringLiteral("1234567890"));
+        f->SetFieldText(ui.MemoInput, QString());
+        ui.MemoInput->paste();
+        QCOMPARE(ui.MemoInput->text(), QStringLiteral("1234567890"));
     }
 
     void keypadWritesAmountInFindRateMode()
     {
-        f->FindVatRateMode->trigger();
-        f->VatInput->setFocus();
-        QTest::mouseClick(f->SpeedButton4, Qt::LeftButton);
-        QCOMPARE(f->MemoInput->text(), QStringLiteral("4"));
-        QVERIFY(f->VatInput->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), f->MemoInput);
+        ui.FindVatRateMode->trigger();
+        ui.VatInput->setFocus();
+        QTest::mouseClick(ui.SpeedButton4, Qt::LeftButton);
+        QCOMPARE(ui.MemoInput->text(), QStringLiteral("4"));
+        QVERIFY(ui.VatInput->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), ui.MemoInput);
     }
 
     void clear_data()
@@ -365,56 +368,56 @@ private slots:
         QFETCH(bool, findRate);
         QFETCH(QString, total);
         if (findRate)
-            f->FindVatRateMode->trigger();
-        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
-        f->SetFieldText(f->VatInput, QStringLiteral("17"));
-        f->LabelVATOutput->setText(QStringLiteral(" 17.50"));
-        f->LabelGrandTotal->setText(QStringLiteral(" 117.50"));
-        QSignalSpy spy(f->Cues(), &CuePlayer::cueStarted);
-        QTest::mouseClick(f->SpeedButtonClear, Qt::LeftButton);
-        QCOMPARE(f->LabelTotal->text(), total);
-        QCOMPARE(f->LabelVAT->text(), QStringLiteral("Tax"));
-        QCOMPARE(f->LabelNetAmount->text(), QStringLiteral("Amount"));
-        QVERIFY(f->MemoInput->text().isEmpty());
-        QVERIFY(f->VatInput->text().isEmpty());
-        QVERIFY(f->LabelVATOutput->text().isEmpty());
-        QVERIFY(f->LabelGrandTotal->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), f->MemoInput);
-        QCOMPARE(f->EditVATRate->text(), QStringLiteral("17.5"));
+            ui.FindVatRateMode->trigger();
+        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
+        f->SetFieldText(ui.VatInput, QStringLiteral("17"));
+        ui.LabelVATOutput->setText(QStringLiteral(" 17.50"));
+        ui.LabelGrandTotal->setText(QStringLiteral(" 117.50"));
+        QSignalSpy spy(ui.Cues, &CuePlayer::cueStarted);
+        QTest::mouseClick(ui.SpeedButtonClear, Qt::LeftButton);
+        QCOMPARE(ui.LabelTotal->text(), total);
+        QCOMPARE(ui.LabelVAT->text(), QStringLiteral("Tax"));
+        QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount"));
+        QVERIFY(ui.MemoInput->text().isEmpty());
+        QVERIFY(ui.VatInput->text().isEmpty());
+        QVERIFY(ui.LabelVATOutput->text().isEmpty());
+        QVERIFY(ui.LabelGrandTotal->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), ui.MemoInput);
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
         // The clear cue plays although sound is off.
         QCOMPARE(cues(spy), QStringList{"clean"});
     }
 
     void resetDisplayInFindRateMode()
     {
-        f->FindVatRateMode->trigger();
-        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
-        f->SetFieldText(f->VatInput, QStringLiteral("17"));
-        QSignalSpy spy(f->Cues(), &CuePlayer::cueStarted);
+        ui.FindVatRateMode->trigger();
+        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
+        f->SetFieldText(ui.VatInput, QStringLiteral("17"));
+        QSignalSpy spy(ui.Cues, &CuePlayer::cueStarted);
         f->ResetDisplay();
-        QCOMPARE(f->LabelNetAmount->text(), QStringLiteral("Amount"));
-        QCOMPARE(f->LabelVAT->text(), QStringLiteral("Tax"));
-        QCOMPARE(f->LabelTotal->text(), QStringLiteral("Sub/Grand Total"));
-        QVERIFY(f->MemoInput->text().isEmpty());
-        QCOMPARE(f->VatInput->text(), QStringLiteral("17"));
-        QVERIFY(!f->VatInput->isHidden());
+        QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount"));
+        QCOMPARE(ui.LabelVAT->text(), QStringLiteral("Tax"));
+        QCOMPARE(ui.LabelTotal->text(), QStringLiteral("Sub/Grand Total"));
+        QVERIFY(ui.MemoInput->text().isEmpty());
+        QCOMPARE(ui.VatInput->text(), QStringLiteral("17"));
+        QVERIFY(!ui.VatInput->isHidden());
         QCOMPARE(spy.count(), 0);
     }
 
     void keyCueFollowsSoundSwitch()
     {
-        QSignalSpy spy(f->Cues(), &CuePlayer::cueStarted);
-        QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
-        QTest::mouseClick(f->BackSpace, Qt::LeftButton);
+        QSignalSpy spy(ui.Cues, &CuePlayer::cueStarted);
+        QTest::mouseClick(ui.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(ui.BackSpace, Qt::LeftButton);
         QCOMPARE(spy.count(), 0);
-        f->SoundOnOff->trigger();
-        f->SetFieldText(f->MemoInput, QStringLiteral("1.5"));
-        QTest::mouseClick(f->SpeedButtonDot, Qt::LeftButton); // refused, still heard
-        QTest::mouseClick(f->SpeedButton2, Qt::LeftButton);
-        QTest::mouseClick(f->BackSpace, Qt::LeftButton);
+        ui.SoundOnOff->trigger();
+        f->SetFieldText(ui.MemoInput, QStringLiteral("1.5"));
+        QTest::mouseClick(ui.SpeedButtonDot, Qt::LeftButton); // refused, still heard
+        QTest::mouseClick(ui.SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(ui.BackSpace, Qt::LeftButton);
         QCOMPARE(cues(spy), (QStringList{"buttons", "buttons", "buttons"}));
         // Typing plays nothing.
-        QTest::keyClicks(f->MemoInput, QStringLiteral("3"));
+        QTest::keyClicks(ui.MemoInput, QStringLiteral("3"));
         QCOMPARE(spy.count(), 3);
     }
 
@@ -429,34 +432,34 @@ private slots:
     {
         QFETCH(bool, findRate);
         if (findRate)
-            f->FindVatRateMode->trigger();
-        QCOMPARE(f->AcceleratorTarget(QLatin1Char('c')), f->SpeedButtonClear);
-        QCOMPARE(f->AcceleratorTarget(QLatin1Char('T')), f->SpeedButtonPlusVAT);
-        QCOMPARE(f->AcceleratorTarget(QLatin1Char('a')), f->SpeedButtonMinusVAT);
+            ui.FindVatRateMode->trigger();
+        QCOMPARE(f->AcceleratorTarget(QLatin1Char('c')), ui.SpeedButtonClear);
+        QCOMPARE(f->AcceleratorTarget(QLatin1Char('T')), ui.SpeedButtonPlusVAT);
+        QCOMPARE(f->AcceleratorTarget(QLatin1Char('a')), ui.SpeedButtonMinusVAT);
         for (QChar menuLetter : QStringLiteral("xzmdh"))
             QVERIFY(!f->AcceleratorTarget(menuLetter));
 
-        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
-        QTest::keyClick(f->MemoInput, Qt::Key_T, Qt::AltModifier);
-        QCOMPARE(f->LabelVAT->text(), QStringLiteral("Plus Tax"));
-        QCOMPARE(f->LabelVATOutput->text(), QStringLiteral(" 17.50"));
-        QCOMPARE(f->FindVatRateMode->Checked(), findRate);
-        QTest::keyClick(f->MemoInput, Qt::Key_A, Qt::AltModifier);
-        QCOMPARE(f->LabelVAT->text(), QStringLiteral("Minus Tax"));
-        QTest::keyClick(f->MemoInput, Qt::Key_C, Qt::AltModifier);
-        QVERIFY(f->MemoInput->text().isEmpty());
-        QCOMPARE(f->LabelTotal->text(),
+        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
+        QTest::keyClick(ui.MemoInput, Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(ui.LabelVAT->text(), QStringLiteral("Plus Tax"));
+        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral(" 17.50"));
+        QCOMPARE(ui.FindVatRateMode->Checked(), findRate);
+        QTest::keyClick(ui.MemoInput, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(ui.LabelVAT->text(), QStringLiteral("Minus Tax"));
+        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::AltModifier);
+        QVERIFY(ui.MemoInput->text().isEmpty());
+        QCOMPARE(ui.LabelTotal->text(),
                  findRate ? QStringLiteral("Tax%") : QStringLiteral("Sub/Grand Total"));
     }
 
     void altPercentOpensTheRateField()
     {
-        QCOMPARE(f->AcceleratorTarget(QLatin1Char('%')), f->VATCover);
-        QTest::keyClick(f->MemoInput, Qt::Key_Percent, Qt::AltModifier | Qt::ShiftModifier);
-        QVERIFY(f->VATCover->isHidden());
-        QCOMPARE(QApplication::focusWidget(), f->EditVATRate);
-        f->StdVatCalcMode->trigger();
-        f->FindVatRateMode->trigger();
+        QCOMPARE(f->AcceleratorTarget(QLatin1Char('%')), ui.VATCover);
+        QTest::keyClick(ui.MemoInput, Qt::Key_Percent, Qt::AltModifier | Qt::ShiftModifier);
+        QVERIFY(ui.VATCover->isHidden());
+        QCOMPARE(QApplication::focusWidget(), ui.EditVATRate);
+        ui.StdVatCalcMode->trigger();
+        ui.FindVatRateMode->trigger();
         QVERIFY(!f->AcceleratorTarget(QLatin1Char('%')));
     }
 
@@ -482,7 +485,7 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, hint);
-        f->StatusPanel(1)->setText(QStringLiteral("stale"));
+        ui.StatusPanel(1)->setText(QStringLiteral("stale"));
         Application::instance()->SetHint(QStringLiteral("stale"));
         f->move(0, 0); // the whole window on the test screen
         auto *w = f->findChild<QWidget *>(control);
@@ -493,42 +496,42 @@ private slots:
         QEventLoop idle;
         QTimer::singleShot(20, &idle, &QEventLoop::quit);
         idle.exec();
-        QCOMPARE(f->StatusPanel(1)->text(), hint);
+        QCOMPARE(ui.StatusPanel(1)->text(), hint);
     }
 
     void menuHighlightEmptiesHint()
     {
         Application::instance()->SetHint(QStringLiteral("Seven"));
-        QCOMPARE(f->StatusPanel(1)->text(), QStringLiteral("Seven"));
-        emit f->Mode1->hovered(f->StdVatCalcMode);
-        QVERIFY(f->StatusPanel(1)->text().isEmpty());
+        QCOMPARE(ui.StatusPanel(1)->text(), QStringLiteral("Seven"));
+        emit ui.Mode1->hovered(ui.StdVatCalcMode);
+        QVERIFY(ui.StatusPanel(1)->text().isEmpty());
     }
 
     void activationAfterModalWindowKeepsDisplay()
     {
-        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
+        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
         f->SpeedButtonPlusVATClick();
         QTimer::singleShot(50, p->windows.aboutBox.get(), [this] { p->windows.aboutBox->close(); });
         f->About2Click();
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
-        QCOMPARE(f->MemoInput->text(), QStringLiteral("100"));
-        QCOMPARE(f->LabelNetAmount->text(), QStringLiteral("Sub total"));
+        QCOMPARE(ui.MemoInput->text(), QStringLiteral("100"));
+        QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Sub total"));
     }
 
     void activationFromCheckingWindowResets()
     {
-        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
+        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
         f->SpeedButtonPlusVATClick();
-        Tform_Message *message = f->FormMessage();
+        Tform_Message *message = p->windows.formMessage.get();
         message->show();
         message->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(message));
         message->hide();
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
-        QTRY_VERIFY(f->MemoInput->text().isEmpty());
-        QCOMPARE(f->LabelNetAmount->text(), QStringLiteral("Amount"));
+        QTRY_VERIFY(ui.MemoInput->text().isEmpty());
+        QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount"));
     }
 
     void fullStopRule_data()
@@ -562,7 +565,7 @@ private slots:
     void unhandledErrorShowsStandardBox()
     {
         p->messages.clear();
-        RunHandler([] { throw Error(QStringLiteral("Failed to set data for 'Left'")); });
+        RunHandler([] { throw Error(ErrorId::SetDataFailed, QStringLiteral("Left")); });
         QCOMPARE(p->messages.boxes.size(), 1);
         const MessageRequest box = p->messages.boxes.first();
         QCOMPARE(box.kind, MessageKind::Error);
@@ -573,17 +576,17 @@ private slots:
 
     void accessibleNamesAndDescriptions()
     {
-        QCOMPARE(f->SpeedButtonPlusVAT->accessibleDescription(), QStringLiteral("Add the Tax on"));
-        QCOMPARE(f->MemoInput->accessibleDescription(), QStringLiteral("Enter Total Amount Here"));
+        QCOMPARE(ui.SpeedButtonPlusVAT->accessibleDescription(), QStringLiteral("Add the Tax on"));
+        QCOMPARE(ui.MemoInput->accessibleDescription(), QStringLiteral("Enter Total Amount Here"));
         // A field is named by its row's caption; what it holds is its value.
-        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
-        QTest::keyClicks(f->MemoInput, QStringLiteral("5"));
-        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(f->MemoInput);
+        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
+        QTest::keyClicks(ui.MemoInput, QStringLiteral("5"));
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(ui.MemoInput);
         QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Amount"));
         QCOMPARE(field->text(QAccessible::Value), QStringLiteral("1005"));
         f->SpeedButtonPlusVATClick();
-        QCOMPARE(f->LabelVATOutput->accessibleDescription(), QStringLiteral("Plus Tax"));
-        QCOMPARE(f->LabelGrandTotal->accessibleDescription(), QStringLiteral("Grand total"));
+        QCOMPARE(ui.LabelVATOutput->accessibleDescription(), QStringLiteral("Plus Tax"));
+        QCOMPARE(ui.LabelGrandTotal->accessibleDescription(), QStringLiteral("Grand total"));
     }
 };
 

@@ -1,10 +1,10 @@
 // What the result labels and the flat buttons put on the screen: a long
 // result is drawn whole inside its box, and a flat button hides what lies
 // beneath it.
+#include "support/FormParts.h"
 #include "support/TestSupport.h"
 
 #include "ui/calcform/CalcForm.h"
-#include "ui/settings/Preferences.h"
 #include "ui/widgets/FitLabel.h"
 #include "ui/widgets/FlatButton.h"
 
@@ -57,6 +57,7 @@ class ResultDisplayTest : public QObject
 private:
     std::unique_ptr<ProgramFixture> p;
     TCalcForm *f = nullptr;
+    FormParts ui;
 
 private slots:
     void init()
@@ -64,13 +65,14 @@ private slots:
         p = std::make_unique<ProgramFixture>();
         p->Start();
         f = p->form;
+        ui = FormParts(f);
         QVERIFY(p->ShowAndActivate());
     }
 
     void cleanup()
     {
         p.reset();
-        MoneySymbol.clear();
+        f->Prefs().MoneySymbol.clear();
     }
 
     void longResultShownWhole_data()
@@ -100,10 +102,10 @@ private slots:
         QFETCH(QString, rate);
         QFETCH(QString, label);
         QFETCH(bool, smaller);
-        MoneySymbol = QStringLiteral("£");
-        f->SetFieldText(f->MemoInput, amount);
-        f->SetFieldText(f->EditVATRate, rate);
-        f->SpeedButtonPlusVAT->click();
+        f->Prefs().MoneySymbol = QStringLiteral("£");
+        f->SetFieldText(ui.MemoInput, amount);
+        f->SetFieldText(ui.EditVATRate, rate);
+        ui.SpeedButtonPlusVAT->click();
 
         auto *result = dynamic_cast<FitLabel *>(f->findChild<QLabel *>(label));
         QVERIFY(result);
@@ -123,7 +125,7 @@ private slots:
         // The pointer is nowhere near: the wide button is in its resting look.
         const QRect area(145, 179, 192, 35);
         const QImage shown = f->centralWidget()->grab(area).toImage();
-        const QImage alone = f->FindRateButton->grab().toImage();
+        const QImage alone = ui.FindRateButton->grab().toImage();
         QCOMPARE(shown.size(), alone.size());
         QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
                  alone.convertToFormat(QImage::Format_RGB32));

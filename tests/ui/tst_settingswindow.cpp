@@ -1,11 +1,11 @@
 // The stored settings as the main window reads and writes them, the rate
 // field with its cover, the Defaults menu and the two calculator modes.
+#include "support/FormParts.h"
 #include "support/TestSupport.h"
 
 #include "core/settings/SettingsStore.h"
 #include "ui/calcform/CalcForm.h"
 #include "ui/settings/CuePlayer.h"
-#include "ui/settings/Preferences.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
@@ -41,16 +41,16 @@ class TestSettingsWindow : public QObject
 private:
     std::unique_ptr<ProgramFixture> p;
     TCalcForm *f = nullptr;
+    FormParts ui;
 
     void start(const QString &stored = QString())
     {
-        MoneySymbol.clear();
-        SoundSetting = 0;
         p = std::make_unique<ProgramFixture>();
         if (!stored.isNull())
             WriteSettingsFile(p->config.settingsFile(), kHeader + stored);
         p->Start();
         f = p->form;
+        ui = FormParts(f);
         QVERIFY(p->ShowAndActivate());
     }
 
@@ -64,13 +64,13 @@ private slots:
     void firstStartStoresOnlyTheRate()
     {
         start();
-        QCOMPARE(f->EditVATRate->text(), QStringLiteral("17.5"));
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
         QCOMPARE(f->pos(), QPoint(466, 248));
         QCOMPARE(Stored(QStringLiteral("TaxRate")), QStringLiteral("17.5"));
         for (const char *name : {"Left", "Top", "Sound", "MoneySym"})
             QCOMPARE(Stored(QString::fromLatin1(name)), QStringLiteral("<absent>"));
-        QVERIFY(MoneySymbol.isEmpty());
-        QCOMPARE(SoundSetting, 0);
+        QVERIFY(f->Prefs().MoneySymbol.isEmpty());
+        QCOMPARE(f->Prefs().SoundSetting, 0);
         QVERIFY(p->messages.boxes.isEmpty());
     }
 
@@ -78,15 +78,15 @@ private slots:
     {
         start(QString::fromUtf8("\"TaxRate\"=\"20\"\n\"Left\"=\"30\"\n\"Top\"=\"500\"\n"
                                 "\"Sound\"=\"1\"\n\"MoneySym\"=\"€\"\n"));
-        QCOMPARE(f->EditVATRate->text(), QStringLiteral("20"));
-        QCOMPARE(f->VATCover->text(), QStringLiteral("20 &%"));
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
+        QCOMPARE(ui.VATCover->text(), QStringLiteral("20 &%"));
         // Positions are applied without any check.
         QCOMPARE(f->pos(), QPoint(30, 500));
-        QCOMPARE(SoundSetting, 1);
-        QVERIFY(f->SoundOnOff->Checked());
-        QCOMPARE(MoneySymbol, QString::fromUtf8("€"));
-        QVERIFY(f->Sym3->Checked());
-        for (MenuItem *item : {f->Sym1, f->Sym2, f->Sym4, f->Sym5, f->Sym6})
+        QCOMPARE(f->Prefs().SoundSetting, 1);
+        QVERIFY(ui.SoundOnOff->Checked());
+        QCOMPARE(f->Prefs().MoneySymbol, QString::fromUtf8("€"));
+        QVERIFY(ui.Sym3->Checked());
+        for (MenuItem *item : {ui.Sym1, ui.Sym2, ui.Sym4, ui.Sym5, ui.Sym6})
             QVERIFY(!item->Checked());
     }
 
@@ -95,14 +95,14 @@ private slots:
         start(QStringLiteral("\"TaxRate\"=\"\"\n\"Left\"=\"abc\"\n\"Sound\"=\"2\"\n"
                              "\"MoneySym\"=\"fr\"\n"));
         // Empty text is no change: the cover stays blank and nothing is written.
-        QVERIFY(f->EditVATRate->text().isEmpty());
-        QVERIFY(f->VATCover->text().isEmpty());
+        QVERIFY(ui.EditVATRate->text().isEmpty());
+        QVERIFY(ui.VATCover->text().isEmpty());
         QCOMPARE(Stored(QStringLiteral("TaxRate")), QString());
         QCOMPARE(f->x(), 466);
-        QCOMPARE(SoundSetting, 2);
-        QVERIFY(!f->SoundOnOff->Checked());
-        QCOMPARE(MoneySymbol, QStringLiteral("fr"));
-        for (MenuItem *item : {f->Sym1, f->Sym2, f->Sym3, f->Sym4, f->Sym5, f->Sym6})
+        QCOMPARE(f->Prefs().SoundSetting, 2);
+        QVERIFY(!ui.SoundOnOff->Checked());
+        QCOMPARE(f->Prefs().MoneySymbol, QStringLiteral("fr"));
+        for (MenuItem *item : {ui.Sym1, ui.Sym2, ui.Sym3, ui.Sym4, ui.Sym5, ui.Sym6})
             QVERIFY(!item->Checked());
         // Exit writes what was read back unchanged.
         f->Exit1Click();
@@ -115,8 +115,6 @@ private slots:
     // values apply, no box is shown, and Exit writes around the odd lines.
     void handEditedFileStillApplies()
     {
-        MoneySymbol.clear();
-        SoundSetting = 0;
         p = std::make_unique<ProgramFixture>();
         const QByteArray edited = "Windows Registry Editor Version 5.00\n\n"
                                   "[HKEY_CURRENT_USER\\Software\\Mossgrove\\Corvelle]\n"
@@ -129,14 +127,15 @@ private slots:
         file.close();
         p->Start();
         f = p->form;
+        ui = FormParts(f);
         QVERIFY(p->ShowAndActivate());
 
         QVERIFY(p->messages.boxes.isEmpty());
-        QCOMPARE(f->EditVATRate->text(), QStringLiteral("20"));
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
         QCOMPARE(f->x(), 30);
-        QCOMPARE(SoundSetting, 0);
-        QCOMPARE(MoneySymbol, QString::fromUtf8("£"));
-        QVERIFY(f->Sym1->Checked());
+        QCOMPARE(f->Prefs().SoundSetting, 0);
+        QCOMPARE(f->Prefs().MoneySymbol, QString::fromUtf8("£"));
+        QVERIFY(ui.Sym1->Checked());
         f->Exit1Click();
         QFile in(p->config.settingsFile());
         QVERIFY(in.open(QIODevice::ReadOnly));
@@ -151,12 +150,11 @@ private slots:
     // told where, once.
     void foreignFileIsMovedAsideAndTold()
     {
-        MoneySymbol.clear();
-        SoundSetting = 0;
         p = std::make_unique<ProgramFixture>();
         WriteSettingsFile(p->config.settingsFile(), QStringLiteral("TaxRate=20\n"));
         p->Start();
         f = p->form;
+        ui = FormParts(f);
         QVERIFY(p->ShowAndActivate());
 
         const QString folder = QFileInfo(p->config.settingsFile()).path();
@@ -168,7 +166,7 @@ private slots:
         QCOMPARE(p->messages.boxes.first().title, QStringLiteral("Warning"));
         QVERIFY2(p->messages.boxes.first().text.contains(folder + u'/' + aside.first()),
                  qPrintable(p->messages.boxes.first().text));
-        QCOMPARE(f->EditVATRate->text(), QStringLiteral("17.5"));
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
         QCOMPARE(f->pos(), QPoint(466, 248));
 
         // The next start finds the new file and says nothing.
@@ -177,13 +175,14 @@ private slots:
         p->messages.clear();
         p->Start();
         f = p->form;
+        ui = FormParts(f);
         QVERIFY(p->messages.boxes.isEmpty());
     }
 
     void storedRateIsFilteredBackAtOnce()
     {
         start(QStringLiteral("\"TaxRate\"=\"a17,5.2.b\"\n"));
-        QCOMPARE(f->EditVATRate->text(), QStringLiteral("a17,5.2.b"));
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("a17,5.2.b"));
         QCOMPARE(Stored(QStringLiteral("TaxRate")), QStringLiteral("175.2"));
     }
 
@@ -193,12 +192,12 @@ private slots:
                              "\"Sound\"=\"1\"\n\"MoneySym\"=\"$\"\n"));
         QCOMPARE(p->messages.texts(), QStringList{"Invalid data type for 'Left'"});
         QCOMPARE(p->messages.boxes.first().title, QStringLiteral("Corvelle v3.0"));
-        QCOMPARE(f->EditVATRate->text(), QStringLiteral("20"));
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
         QCOMPARE(f->pos(), QPoint(466, 248));
-        QCOMPARE(SoundSetting, 0);
-        QVERIFY(MoneySymbol.isEmpty());
-        QVERIFY(!f->SoundOnOff->Checked());
-        QVERIFY(!f->Sym2->Checked());
+        QCOMPARE(f->Prefs().SoundSetting, 0);
+        QVERIFY(f->Prefs().MoneySymbol.isEmpty());
+        QVERIFY(!ui.SoundOnOff->Checked());
+        QVERIFY(!ui.Sym2->Checked());
         // The window still works and the next Exit rewrites the values as text.
         f->Exit1Click();
         QCOMPARE(Stored(QStringLiteral("Left")), QStringLiteral("466"));
@@ -208,44 +207,44 @@ private slots:
     void typingStoresEveryChange()
     {
         start();
-        QTest::mouseClick(f->VATCover, Qt::LeftButton);
-        QVERIFY(f->VATCover->isHidden());
-        QCOMPARE(QApplication::focusWidget(), f->EditVATRate);
-        QCOMPARE(f->EditVATRate->selectedText(), QStringLiteral("17.5"));
+        QTest::mouseClick(ui.VATCover, Qt::LeftButton);
+        QVERIFY(ui.VATCover->isHidden());
+        QCOMPARE(QApplication::focusWidget(), ui.EditVATRate);
+        QCOMPARE(ui.EditVATRate->selectedText(), QStringLiteral("17.5"));
         // "." first is refused: the selected text holds one.
-        QTest::keyClicks(f->EditVATRate, QStringLiteral("."));
-        QCOMPARE(f->EditVATRate->text(), QStringLiteral("17.5"));
-        QTest::keyClick(f->EditVATRate, Qt::Key_Delete);
-        QCOMPARE(f->VATCover->text(), QStringLiteral(" &%"));
+        QTest::keyClicks(ui.EditVATRate, QStringLiteral("."));
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
+        QTest::keyClick(ui.EditVATRate, Qt::Key_Delete);
+        QCOMPARE(ui.VATCover->text(), QStringLiteral(" &%"));
         QCOMPARE(Stored(QStringLiteral("TaxRate")), QString());
 
         QStringList seen;
         for (const QChar ch : QStringLiteral("12.5")) {
-            QTest::keyClicks(f->EditVATRate, QString(ch));
+            QTest::keyClicks(ui.EditVATRate, QString(ch));
             seen << Stored(QStringLiteral("TaxRate"));
         }
         QCOMPARE(seen, (QStringList{"1", "12", "12.", "12.5"}));
-        QCOMPARE(f->VATCover->text(), QStringLiteral("12.5 &%"));
+        QCOMPARE(ui.VATCover->text(), QStringLiteral("12.5 &%"));
         // Letters, a second point and a seventh character are refused.
-        QTest::keyClicks(f->EditVATRate, QStringLiteral("a.-99"));
-        QCOMPARE(f->EditVATRate->text(), QStringLiteral("12.599"));
-        QTest::keyClicks(f->EditVATRate, QStringLiteral("9"));
-        QCOMPARE(f->EditVATRate->text(), QStringLiteral("12.599"));
+        QTest::keyClicks(ui.EditVATRate, QStringLiteral("a.-99"));
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("12.599"));
+        QTest::keyClicks(ui.EditVATRate, QStringLiteral("9"));
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("12.599"));
 
-        QTest::keyClick(f->EditVATRate, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), f->MemoInput);
-        QVERIFY(!f->VATCover->isHidden());
-        QCOMPARE(f->VATCover->text(), QStringLiteral("12.599 &%"));
+        QTest::keyClick(ui.EditVATRate, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ui.MemoInput);
+        QVERIFY(!ui.VATCover->isHidden());
+        QCOMPARE(ui.VATCover->text(), QStringLiteral("12.599 &%"));
     }
 
     void pastedRateIsStoredFiltered()
     {
         start();
-        QTest::mouseClick(f->VATCover, Qt::LeftButton);
+        QTest::mouseClick(ui.VATCover, Qt::LeftButton);
         QGuiApplication::clipboard()->setText(QStringLiteral("a17.5"));
-        f->EditVATRate->paste();
-        QCOMPARE(f->EditVATRate->text(), QStringLiteral("a17.5"));
-        QCOMPARE(f->VATCover->text(), QStringLiteral("a17.5 &%"));
+        ui.EditVATRate->paste();
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("a17.5"));
+        QCOMPARE(ui.VATCover->text(), QStringLiteral("a17.5 &%"));
         QCOMPARE(Stored(QStringLiteral("TaxRate")), QStringLiteral("17.5"));
     }
 
@@ -255,46 +254,46 @@ private slots:
         QFile::remove(p->config.settingsFile());
         QVERIFY(QDir().mkpath(p->config.settingsFile()));
         p->messages.clear();
-        QTest::mouseClick(f->VATCover, Qt::LeftButton);
-        QTest::keyClicks(f->EditVATRate, QStringLiteral("2"));
+        QTest::mouseClick(ui.VATCover, Qt::LeftButton);
+        QTest::keyClicks(ui.EditVATRate, QStringLiteral("2"));
         QCOMPARE(p->messages.texts(), QStringList{"Failed to set data for 'TaxRate'"});
-        QCOMPARE(f->VATCover->text(), QStringLiteral("2 &%"));
+        QCOMPARE(ui.VATCover->text(), QStringLiteral("2 &%"));
     }
 
     void selectSymbol()
     {
         start();
-        f->LabelVATOutput->setText(QStringLiteral(" 1.00"));
-        QSignalSpy cues(f->Cues(), &CuePlayer::cueStarted);
-        f->Sym4->trigger();
-        QCOMPARE(MoneySymbol, QStringLiteral("Fr"));
-        QVERIFY(f->Sym4->Checked());
-        f->Sym4->trigger();
-        QVERIFY(f->Sym4->Checked());
-        QCOMPARE(MoneySymbol, QStringLiteral("Fr"));
-        f->Sym1->trigger();
-        QCOMPARE(MoneySymbol, QString::fromUtf8("£"));
-        QVERIFY(f->Sym1->Checked());
-        QVERIFY(!f->Sym4->Checked());
-        QCOMPARE(f->LabelVATOutput->text(), QStringLiteral(" 1.00"));
+        ui.LabelVATOutput->setText(QStringLiteral(" 1.00"));
+        QSignalSpy cues(ui.Cues, &CuePlayer::cueStarted);
+        ui.Sym4->trigger();
+        QCOMPARE(f->Prefs().MoneySymbol, QStringLiteral("Fr"));
+        QVERIFY(ui.Sym4->Checked());
+        ui.Sym4->trigger();
+        QVERIFY(ui.Sym4->Checked());
+        QCOMPARE(f->Prefs().MoneySymbol, QStringLiteral("Fr"));
+        ui.Sym1->trigger();
+        QCOMPARE(f->Prefs().MoneySymbol, QString::fromUtf8("£"));
+        QVERIFY(ui.Sym1->Checked());
+        QVERIFY(!ui.Sym4->Checked());
+        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral(" 1.00"));
         QCOMPARE(cues.count(), 0);
         // Nothing is stored before Exit.
         QCOMPARE(Stored(QStringLiteral("MoneySym")), QStringLiteral("<absent>"));
-        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
+        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
         f->SpeedButtonPlusVATClick();
-        QCOMPARE(f->LabelVATOutput->text(), QString::fromUtf8("£ 17.50"));
+        QCOMPARE(ui.LabelVATOutput->text(), QString::fromUtf8("£ 17.50"));
     }
 
     void soundSwitch()
     {
         start(QStringLiteral("\"Sound\"=\"2\"\n"));
-        QVERIFY(!f->SoundOnOff->Checked());
-        f->SoundOnOff->trigger();
-        QVERIFY(f->SoundOnOff->Checked());
-        QCOMPARE(SoundSetting, 1);
-        f->SoundOnOff->trigger();
-        QVERIFY(!f->SoundOnOff->Checked());
-        QCOMPARE(SoundSetting, 0);
+        QVERIFY(!ui.SoundOnOff->Checked());
+        ui.SoundOnOff->trigger();
+        QVERIFY(ui.SoundOnOff->Checked());
+        QCOMPARE(f->Prefs().SoundSetting, 1);
+        ui.SoundOnOff->trigger();
+        QVERIFY(!ui.SoundOnOff->Checked());
+        QCOMPARE(f->Prefs().SoundSetting, 0);
         f->Exit1Click();
         QCOMPARE(Stored(QStringLiteral("Sound")), QStringLiteral("0"));
     }
@@ -303,8 +302,8 @@ private slots:
     {
         start();
         f->move(100, 120);
-        f->Sym5->trigger();
-        f->SoundOnOff->trigger();
+        ui.Sym5->trigger();
+        ui.SoundOnOff->trigger();
         f->Exit1Click();
         QCOMPARE(Stored(QStringLiteral("Left")), QStringLiteral("100"));
         QCOMPARE(Stored(QStringLiteral("Top")), QStringLiteral("120"));
@@ -317,63 +316,63 @@ private slots:
     {
         start();
         f->StdVatCalcModeClick();
-        QCOMPARE(f->Label5->text(), QStringLiteral("Tax Percentage Rate @"));
-        QCOMPARE(f->Label5->font().pixelSize(), 16);
-        QVERIFY(!f->Label5->font().bold());
+        QCOMPARE(ui.Label5->text(), QStringLiteral("Tax Percentage Rate @"));
+        QCOMPARE(ui.Label5->font().pixelSize(), 16);
+        QVERIFY(!ui.Label5->font().bold());
 
-        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
+        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
         f->SpeedButtonPlusVATClick();
-        QTest::mouseClick(f->VATCover, Qt::LeftButton);
-        f->FindVatRateMode->trigger();
-        QCOMPARE(f->Label5->text(), QStringLiteral("Find the Vat Percentage Rate Mode"));
-        QCOMPARE(f->Label5->font().pixelSize(), 15);
-        QVERIFY(f->Label5->font().bold());
-        QCOMPARE(f->LabelNetAmount->text(), QStringLiteral("Amount paid with Vat"));
-        QCOMPARE(f->LabelVAT->text(), QStringLiteral("Tax Paid"));
-        QCOMPARE(f->LabelTotal->text(), QStringLiteral("Tax %"));
-        QVERIFY(!f->VatInput->isHidden());
-        QVERIFY(!f->FindRateButton->isHidden());
-        QVERIFY(f->EditVATRate->isHidden());
-        QVERIFY(f->VATCover->isHidden());
-        QVERIFY(!f->StdVatCalcMode->Checked());
-        QVERIFY(f->FindVatRateMode->Checked());
+        QTest::mouseClick(ui.VATCover, Qt::LeftButton);
+        ui.FindVatRateMode->trigger();
+        QCOMPARE(ui.Label5->text(), QStringLiteral("Find the Vat Percentage Rate Mode"));
+        QCOMPARE(ui.Label5->font().pixelSize(), 15);
+        QVERIFY(ui.Label5->font().bold());
+        QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount paid with Vat"));
+        QCOMPARE(ui.LabelVAT->text(), QStringLiteral("Tax Paid"));
+        QCOMPARE(ui.LabelTotal->text(), QStringLiteral("Tax %"));
+        QVERIFY(!ui.VatInput->isHidden());
+        QVERIFY(!ui.FindRateButton->isHidden());
+        QVERIFY(ui.EditVATRate->isHidden());
+        QVERIFY(ui.VATCover->isHidden());
+        QVERIFY(!ui.StdVatCalcMode->Checked());
+        QVERIFY(ui.FindVatRateMode->Checked());
         // Results stay until the next calculation; the tax buttons keep their flag.
-        QCOMPARE(f->MemoInput->text(), QStringLiteral("100"));
-        QCOMPARE(f->LabelGrandTotal->text(), QStringLiteral(" 117.50"));
-        QVERIFY(!f->SpeedButtonPlusVAT->isHidden());
-        QVERIFY(!f->SpeedButtonMinusVAT->isHidden());
+        QCOMPARE(ui.MemoInput->text(), QStringLiteral("100"));
+        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral(" 117.50"));
+        QVERIFY(!ui.SpeedButtonPlusVAT->isHidden());
+        QVERIFY(!ui.SpeedButtonMinusVAT->isHidden());
         // The wide button takes clicks where the tax buttons lie.
-        QCOMPARE(f->centralWidget()->childAt(f->SpeedButtonPlusVAT->geometry().center()),
-                 f->FindRateButton);
+        QCOMPARE(f->centralWidget()->childAt(ui.SpeedButtonPlusVAT->geometry().center()),
+                 ui.FindRateButton);
 
-        f->SetFieldText(f->VatInput, QStringLiteral("15"));
+        f->SetFieldText(ui.VatInput, QStringLiteral("15"));
         f->SpeedButtonClearClick();
-        QCOMPARE(f->LabelTotal->text(), QStringLiteral("Tax%"));
+        QCOMPARE(ui.LabelTotal->text(), QStringLiteral("Tax%"));
         f->FindVatRateModeClick();
-        QCOMPARE(f->LabelTotal->text(), QStringLiteral("Tax %"));
-        QCOMPARE(f->LabelNetAmount->text(), QStringLiteral("Amount paid with Vat"));
+        QCOMPARE(ui.LabelTotal->text(), QStringLiteral("Tax %"));
+        QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount paid with Vat"));
 
-        f->SetFieldText(f->VatInput, QStringLiteral("15"));
-        f->StdVatCalcMode->trigger();
-        QVERIFY(f->VatInput->isHidden());
-        QVERIFY(!f->VATCover->isHidden());
-        QVERIFY(!f->EditVATRate->isHidden());
-        QCOMPARE(f->centralWidget()->childAt(f->EditVATRate->geometry().center()), f->VATCover);
-        f->FindVatRateMode->trigger();
-        QCOMPARE(f->VatInput->text(), QStringLiteral("15"));
+        f->SetFieldText(ui.VatInput, QStringLiteral("15"));
+        ui.StdVatCalcMode->trigger();
+        QVERIFY(ui.VatInput->isHidden());
+        QVERIFY(!ui.VATCover->isHidden());
+        QVERIFY(!ui.EditVATRate->isHidden());
+        QCOMPARE(f->centralWidget()->childAt(ui.EditVATRate->geometry().center()), ui.VATCover);
+        ui.FindVatRateMode->trigger();
+        QCOMPARE(ui.VatInput->text(), QStringLiteral("15"));
     }
 
     void standardModeCoversAnOpenField()
     {
         start();
-        QTest::mouseClick(f->VATCover, Qt::LeftButton);
-        f->StdVatCalcMode->trigger();
-        QVERIFY(!f->VATCover->isHidden());
+        QTest::mouseClick(ui.VATCover, Qt::LeftButton);
+        ui.StdVatCalcMode->trigger();
+        QVERIFY(!ui.VATCover->isHidden());
         // The focus stays in the field: typing still reaches it through the filter.
-        QCOMPARE(QApplication::focusWidget(), f->EditVATRate);
-        QTest::keyClicks(f->EditVATRate, QStringLiteral("8x"));
-        QCOMPARE(f->EditVATRate->text(), QStringLiteral("8"));
-        QCOMPARE(f->VATCover->text(), QStringLiteral("8 &%"));
+        QCOMPARE(QApplication::focusWidget(), ui.EditVATRate);
+        QTest::keyClicks(ui.EditVATRate, QStringLiteral("8x"));
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("8"));
+        QCOMPARE(ui.VATCover->text(), QStringLiteral("8 &%"));
     }
 };
 

@@ -1,12 +1,12 @@
 // The three calculations through the main window: the worked examples with
 // both separator pairs, the failing steps with their boxes and what stays on
 // display, the captions and the calculation cue.
+#include "support/FormParts.h"
 #include "support/TestSupport.h"
 #include "support/tax_examples.h"
 
 #include "ui/calcform/CalcForm.h"
 #include "ui/settings/CuePlayer.h"
-#include "ui/settings/Preferences.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
@@ -30,6 +30,7 @@ class TaxWindowTest : public QObject
 private:
     std::unique_ptr<ProgramFixture> p;
     TCalcForm *f = nullptr;
+    FormParts ui;
     std::unique_ptr<QSignalSpy> cues;
 
     int cashtills() const
@@ -51,19 +52,19 @@ private:
 
     void enter(const QString &amount, const QString &rate)
     {
-        f->SetFieldText(f->MemoInput, amount);
-        f->SetFieldText(f->EditVATRate, rate);
+        f->SetFieldText(ui.MemoInput, amount);
+        f->SetFieldText(ui.EditVATRate, rate);
     }
 
     QStringList captions() const
     {
-        return {f->LabelVAT->text(), f->LabelNetAmount->text(), f->LabelTotal->text()};
+        return {ui.LabelVAT->text(), ui.LabelNetAmount->text(), ui.LabelTotal->text()};
     }
 
     void markRows()
     {
-        f->LabelVATOutput->setText(Old);
-        f->LabelGrandTotal->setText(Old);
+        ui.LabelVATOutput->setText(Old);
+        ui.LabelGrandTotal->setText(Old);
     }
 
 private slots:
@@ -72,10 +73,11 @@ private slots:
         p = std::make_unique<ProgramFixture>();
         p->Start();
         f = p->form;
+        ui = FormParts(f);
         QVERIFY(p->ShowAndActivate());
-        MoneySymbol = QStringLiteral("£");
-        f->SoundOnOff->SetChecked(true);
-        cues = std::make_unique<QSignalSpy>(f->Cues(), &CuePlayer::cueStarted);
+        f->Prefs().MoneySymbol = QStringLiteral("£");
+        ui.SoundOnOff->SetChecked(true);
+        cues = std::make_unique<QSignalSpy>(ui.Cues, &CuePlayer::cueStarted);
     }
 
     void cleanup()
@@ -85,7 +87,6 @@ private slots:
             setRegional(false);
         p.reset();
         f = nullptr;
-        MoneySymbol.clear();
     }
 
     void taxExamples_data() { AddExampleRows(TaxExamples); }
@@ -99,15 +100,15 @@ private slots:
         setRegional(commaDecimal);
         enter(example.amount, example.rate);
 
-        QTest::mouseClick(add ? f->SpeedButtonPlusVAT : f->SpeedButtonMinusVAT, Qt::LeftButton);
+        QTest::mouseClick(add ? ui.SpeedButtonPlusVAT : ui.SpeedButtonMinusVAT, Qt::LeftButton);
 
         auto shown = [&](const char *text) {
             const QString utf8 = QString::fromUtf8(text);
             return commaDecimal ? SwapSeparators(utf8) : utf8;
         };
         QCOMPARE(p->messages.texts(), QStringList());
-        QCOMPARE(f->LabelVATOutput->text(), shown(example.taxRow));
-        QCOMPARE(f->LabelGrandTotal->text(), shown(example.totalRow));
+        QCOMPARE(ui.LabelVATOutput->text(), shown(example.taxRow));
+        QCOMPARE(ui.LabelGrandTotal->text(), shown(example.totalRow));
         QCOMPARE(captions(), add ? QStringList({"Plus Tax", "Sub total", "Grand total"})
                                  : QStringList({"Minus Tax", "Grand total", "Sub total"}));
         QCOMPARE(cashtills(), 1);
@@ -123,14 +124,14 @@ private slots:
         setRegional(commaDecimal);
         f->FindVatRateModeClick();
         const QStringList modeCaptions = captions();
-        f->SetFieldText(f->MemoInput, example.gross);
-        f->SetFieldText(f->VatInput, example.paid);
+        f->SetFieldText(ui.MemoInput, example.gross);
+        f->SetFieldText(ui.VatInput, example.paid);
         markRows();
 
-        QTest::mouseClick(f->FindRateButton, Qt::LeftButton);
+        QTest::mouseClick(ui.FindRateButton, Qt::LeftButton);
 
         QCOMPARE(captions(), modeCaptions);
-        QCOMPARE(f->LabelVATOutput->text(), Old);
+        QCOMPARE(ui.LabelVATOutput->text(), Old);
         if (!example.shown) {
             QCOMPARE(p->messages.boxes.size(), 1);
             const MessageRequest &box = p->messages.boxes.front();
@@ -138,13 +139,13 @@ private slots:
             QCOMPARE(box.title, QStringLiteral("Information"));
             QCOMPARE(box.kind, MessageKind::Information);
             QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-            QCOMPARE(f->LabelGrandTotal->text(), Old);
+            QCOMPARE(ui.LabelGrandTotal->text(), Old);
             QCOMPARE(cashtills(), 0);
             return;
         }
         const QString shown = QString::fromUtf8(example.shown);
         QCOMPARE(p->messages.texts(), QStringList());
-        QCOMPARE(f->LabelGrandTotal->text(), commaDecimal ? SwapSeparators(shown) : shown);
+        QCOMPARE(ui.LabelGrandTotal->text(), commaDecimal ? SwapSeparators(shown) : shown);
         QCOMPARE(cashtills(), 1);
     }
 
@@ -197,15 +198,15 @@ private slots:
         markRows();
         const QStringList before = captions();
 
-        QTest::mouseClick(add ? f->SpeedButtonPlusVAT : f->SpeedButtonMinusVAT, Qt::LeftButton);
+        QTest::mouseClick(add ? ui.SpeedButtonPlusVAT : ui.SpeedButtonMinusVAT, Qt::LeftButton);
 
         QCOMPARE(p->messages.boxes.size(), 1);
         const MessageRequest &box = p->messages.boxes.front();
         QCOMPARE(box.text, message);
         QCOMPARE(box.kind, MessageKind::Error);
         QCOMPARE(box.title, QStringLiteral("Corvelle v3.0"));
-        QCOMPARE(f->LabelVATOutput->text(), taxRow);
-        QCOMPARE(f->LabelGrandTotal->text(), totalRow);
+        QCOMPARE(ui.LabelVATOutput->text(), taxRow);
+        QCOMPARE(ui.LabelGrandTotal->text(), totalRow);
         if (relabelled)
             QVERIFY(captions() != before);
         else
@@ -215,65 +216,65 @@ private slots:
 
     void noCueWithSoundOff()
     {
-        f->SoundOnOff->SetChecked(false);
+        ui.SoundOnOff->SetChecked(false);
         enter(QStringLiteral("100"), QStringLiteral("17.5"));
-        QTest::mouseClick(f->SpeedButtonPlusVAT, Qt::LeftButton);
-        QTest::mouseClick(f->SpeedButtonMinusVAT, Qt::LeftButton);
+        QTest::mouseClick(ui.SpeedButtonPlusVAT, Qt::LeftButton);
+        QTest::mouseClick(ui.SpeedButtonMinusVAT, Qt::LeftButton);
         f->FindVatRateModeClick();
-        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
-        f->SetFieldText(f->VatInput, QStringLiteral("5"));
-        QTest::mouseClick(f->FindRateButton, Qt::LeftButton);
-        QCOMPARE(f->LabelGrandTotal->text(), QStringLiteral(" 5.26"));
+        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
+        f->SetFieldText(ui.VatInput, QStringLiteral("5"));
+        QTest::mouseClick(ui.FindRateButton, Qt::LeftButton);
+        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral(" 5.26"));
         QCOMPARE(cashtills(), 0);
     }
 
     void noSymbolChosen()
     {
-        MoneySymbol.clear();
+        f->Prefs().MoneySymbol.clear();
         enter(QStringLiteral("100"), QStringLiteral("17.5"));
-        QTest::mouseClick(f->SpeedButtonPlusVAT, Qt::LeftButton);
-        QCOMPARE(f->LabelVATOutput->text(), QStringLiteral(" 17.50"));
-        QCOMPARE(f->LabelGrandTotal->text(), QStringLiteral(" 117.50"));
+        QTest::mouseClick(ui.SpeedButtonPlusVAT, Qt::LeftButton);
+        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral(" 17.50"));
+        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral(" 117.50"));
     }
 
     void symbolIsShownAsPlainText()
     {
-        MoneySymbol = QStringLiteral("<b>&");
+        f->Prefs().MoneySymbol = QStringLiteral("<b>&");
         enter(QStringLiteral("100"), QStringLiteral("17.5"));
-        QTest::mouseClick(f->SpeedButtonPlusVAT, Qt::LeftButton);
-        QCOMPARE(f->LabelVATOutput->text(), QStringLiteral("<b>& 17.50"));
-        QCOMPARE(f->LabelVATOutput->textFormat(), Qt::PlainText);
-        QCOMPARE(f->LabelGrandTotal->textFormat(), Qt::PlainText);
+        QTest::mouseClick(ui.SpeedButtonPlusVAT, Qt::LeftButton);
+        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral("<b>& 17.50"));
+        QCOMPARE(ui.LabelVATOutput->textFormat(), Qt::PlainText);
+        QCOMPARE(ui.LabelGrandTotal->textFormat(), Qt::PlainText);
     }
 
     void brokenAndPastedTexts()
     {
         // A rate that reached the field by pasting reads as its digits: 125 %.
         enter(QStringLiteral("100"), QStringLiteral("12.5x"));
-        QTest::mouseClick(f->SpeedButtonPlusVAT, Qt::LeftButton);
-        QCOMPARE(f->LabelVATOutput->text(), QStringLiteral("£ 125.00"));
-        QCOMPARE(f->LabelGrandTotal->text(), QStringLiteral("£ 225.00"));
+        QTest::mouseClick(ui.SpeedButtonPlusVAT, Qt::LeftButton);
+        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral("£ 125.00"));
+        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral("£ 225.00"));
         // An amount ending in the point, and an emptied rate field.
         enter(QStringLiteral("12."), QString());
-        QTest::mouseClick(f->SpeedButtonMinusVAT, Qt::LeftButton);
-        QCOMPARE(f->LabelVATOutput->text(), QStringLiteral("£ 0.00"));
-        QCOMPARE(f->LabelGrandTotal->text(), QStringLiteral("£ 12.00"));
+        QTest::mouseClick(ui.SpeedButtonMinusVAT, Qt::LeftButton);
+        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral("£ 0.00"));
+        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral("£ 12.00"));
     }
 
     void taxButtonsWorkInFindRateMode()
     {
-        f->SetFieldText(f->EditVATRate, QStringLiteral("17.5"));
+        f->SetFieldText(ui.EditVATRate, QStringLiteral("17.5"));
         f->FindVatRateModeClick();
-        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
-        QTest::keyClick(f->MemoInput, Qt::Key_T, Qt::AltModifier);
+        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
+        QTest::keyClick(ui.MemoInput, Qt::Key_T, Qt::AltModifier);
         QCOMPARE(captions(), QStringList({"Plus Tax", "Sub total", "Grand total"}));
-        QCOMPARE(f->LabelVATOutput->text(), QStringLiteral("£ 17.50"));
-        QCOMPARE(f->LabelGrandTotal->text(), QStringLiteral("£ 117.50"));
-        f->SetFieldText(f->MemoInput, QStringLiteral("117.5"));
-        QTest::keyClick(f->MemoInput, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral("£ 17.50"));
+        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral("£ 117.50"));
+        f->SetFieldText(ui.MemoInput, QStringLiteral("117.5"));
+        QTest::keyClick(ui.MemoInput, Qt::Key_A, Qt::AltModifier);
         QCOMPARE(captions(), QStringList({"Minus Tax", "Grand total", "Sub total"}));
-        QCOMPARE(f->LabelVATOutput->text(), QStringLiteral("£ 17.50"));
-        QCOMPARE(f->LabelGrandTotal->text(), QStringLiteral("£ 100.00"));
+        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral("£ 17.50"));
+        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral("£ 100.00"));
         QCOMPARE(cashtills(), 2);
     }
 };

@@ -3,10 +3,10 @@
 // colour; the pixels that differ are the text, the second shot gives the
 // background behind each of them, and the most contrasting pixel (the core of
 // a stroke) is the contrast a reader sees.
+#include "support/FormParts.h"
 #include "support/TestSupport.h"
 
 #include "ui/calcform/CalcForm.h"
-#include "ui/settings/Preferences.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/TextContrast.h"
@@ -111,9 +111,10 @@ private:
     // Every text of the main window with something in it, after add tax.
     QList<QWidget *> texts(TCalcForm *f) const
     {
-        QList<QWidget *> widgets{f->LabelVAT,   f->LabelNetAmount, f->Label5,
-                                 f->LabelTotal, f->LabelVATOutput, f->LabelGrandTotal,
-                                 f->VATCover,   f->MemoInput,      f->StatusPanel(0)};
+        const FormParts ui(f);
+        QList<QWidget *> widgets{ui.LabelVAT,   ui.LabelNetAmount, ui.Label5,
+                                 ui.LabelTotal, ui.LabelVATOutput, ui.LabelGrandTotal,
+                                 ui.VATCover,   ui.MemoInput,      ui.StatusPanel(0)};
         for (FlatButton *button : f->findChildren<FlatButton *>()) {
             if (button->isVisible())
                 widgets << button;
@@ -127,8 +128,8 @@ private:
         p->Start();
         if (!p->ShowAndActivate())
             return nullptr;
-        MoneySymbol = QStringLiteral("£");
-        p->form->SetFieldText(p->form->MemoInput, QStringLiteral("100"));
+        p->form->Prefs().MoneySymbol = QStringLiteral("£");
+        p->form->SetFieldText(FormParts(p->form).MemoInput, QStringLiteral("100"));
         p->form->SpeedButtonPlusVATClick();
         return p;
     }
@@ -144,7 +145,6 @@ private slots:
     void cleanup()
     {
         QApplication::setPalette(m_original);
-        MoneySymbol.clear();
     }
 
     void lightPaletteKeepsTheDesignedColours()
@@ -153,18 +153,19 @@ private slots:
         auto p = start();
         QVERIFY(p);
         TCalcForm *f = p->form;
+        const FormParts ui(f);
         for (QWidget *widget : texts(f)) {
             const Measured m = MeasureText(f, widget);
             qInfo("light %-20s %5.2f:1  %s on %s", qPrintable(widget->objectName()), m.contrast,
                   qPrintable(m.text.name()), qPrintable(m.background.name()));
             QVERIFY2(m.pixels > 0, qPrintable(widget->objectName()));
         }
-        QVERIFY(Near(MeasureText(f, f->LabelTotal).text, Qt::blue));
-        QVERIFY(Near(MeasureText(f, f->LabelGrandTotal).text, Qt::red));
-        QVERIFY(Near(MeasureText(f, f->SpeedButtonMinusVAT).text, Qt::red));
+        QVERIFY(Near(MeasureText(f, ui.LabelTotal).text, Qt::blue));
+        QVERIFY(Near(MeasureText(f, ui.LabelGrandTotal).text, Qt::red));
+        QVERIFY(Near(MeasureText(f, ui.SpeedButtonMinusVAT).text, Qt::red));
         // The black texts read well on the light face.
-        const QList<QWidget *> blackTexts{f->LabelVAT, f->LabelVATOutput, f->SpeedButton7,
-                                          f->MemoInput};
+        const QList<QWidget *> blackTexts{ui.LabelVAT, ui.LabelVATOutput, ui.SpeedButton7,
+                                          ui.MemoInput};
         for (QWidget *widget : blackTexts)
             QVERIFY2(MeasureText(f, widget).contrast >= ReadableContrast,
                      qPrintable(widget->objectName()));
@@ -186,6 +187,7 @@ private slots:
         auto p = start();
         QVERIFY(p);
         TCalcForm *f = p->form;
+        const FormParts ui(f);
         if (changedWhileRunning) {
             QApplication::setPalette(dark);
             QCoreApplication::processEvents();
@@ -200,11 +202,11 @@ private slots:
                 qPrintable(QStringLiteral("%1: %2:1").arg(widget->objectName()).arg(m.contrast)));
         }
         // Lighter tints of the same hues.
-        const QColor blue = MeasureText(f, f->LabelTotal).text;
-        const QColor red = MeasureText(f, f->LabelGrandTotal).text;
+        const QColor blue = MeasureText(f, ui.LabelTotal).text;
+        const QColor red = MeasureText(f, ui.LabelGrandTotal).text;
         QVERIFY(std::abs(blue.hue() - QColor(Qt::blue).hue()) <= 4);
         QVERIFY(std::abs(red.hue() - QColor(Qt::red).hue()) <= 4);
-        QVERIFY(std::abs(MeasureText(f, f->SpeedButtonMinusVAT).text.hue() - 0) <= 4);
+        QVERIFY(std::abs(MeasureText(f, ui.SpeedButtonMinusVAT).text.hue() - 0) <= 4);
         QVERIFY(blue.lightness() > QColor(Qt::blue).lightness());
         QVERIFY(red.lightness() > QColor(Qt::red).lightness());
     }

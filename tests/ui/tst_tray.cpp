@@ -1,9 +1,10 @@
 // Minimise, restore and Exit where the desktop offers no tray (the offscreen
 // test platform has none), and Exit's settings writes.
+#include "support/FormParts.h"
 #include "support/TestSupport.h"
 
 #include "ui/calcform/CalcForm.h"
-#include "ui/settings/Preferences.h"
+#include "ui/tray/TrayController.h"
 #include "ui/widgets/MenuItem.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ class TestTray : public QObject
 private:
     std::unique_ptr<ProgramFixture> p;
     TCalcForm *f = nullptr;
+    FormParts ui;
 
     // Runs the program's event loop until it is told to end, or the time is up.
     bool endsWithin(int ms)
@@ -36,11 +38,10 @@ private:
 private slots:
     void init()
     {
-        MoneySymbol.clear();
-        SoundSetting = 0;
         p = std::make_unique<ProgramFixture>();
         p->Start();
         f = p->form;
+        ui = FormParts(f);
         QVERIFY(p->ShowAndActivate());
     }
 
@@ -48,21 +49,21 @@ private slots:
 
     void trayRecordFilledAtCreation()
     {
-        QCOMPARE(f->TrayIconData.hWnd, f);
-        QCOMPARE(f->TrayIconData.szTip, QStringLiteral("Corvelle v3.0"));
-        QVERIFY(!f->TrayIconData.hIcon.isNull());
-        QCOMPARE(f->TrayIcon()->toolTip(), QStringLiteral("Corvelle v3.0"));
-        QVERIFY(!f->TrayIcon()->isVisible());
+        QCOMPARE(ui.Tray->TrayIconData.hWnd, f);
+        QCOMPARE(ui.Tray->TrayIconData.szTip, QStringLiteral("Corvelle v3.0"));
+        QVERIFY(!ui.Tray->TrayIconData.hIcon.isNull());
+        QCOMPARE(ui.TrayIcon->toolTip(), QStringLiteral("Corvelle v3.0"));
+        QVERIFY(!ui.TrayIcon->isVisible());
     }
 
     void minimizeWithoutTrayKeepsWindowReachable()
     {
-        QVERIFY(f->TrayUnavailable());
-        f->Minimize1->trigger();
+        QVERIFY(TrayController::TrayUnavailable());
+        ui.Minimize1->trigger();
         QTRY_VERIFY(f->isMinimized());
         QVERIFY(f->isVisible());
-        QVERIFY(!f->TrayIcon()->isVisible());
-        f->Restore1->trigger();
+        QVERIFY(!ui.TrayIcon->isVisible());
+        ui.Restore1->trigger();
         QTRY_VERIFY(!f->isMinimized());
         QVERIFY(f->isVisible());
     }
@@ -70,7 +71,7 @@ private slots:
     void exitStoresAndEnds()
     {
         f->move(120, 80);
-        QTimer::singleShot(0, f, [this] { f->Exit2->trigger(); });
+        QTimer::singleShot(0, f, [this] { ui.Exit2->trigger(); });
         QVERIFY(endsWithin(5000));
         QVERIFY(p->messages.boxes.isEmpty());
         const QString stored = ReadSettingsFile(p->config.settingsFile());
@@ -88,7 +89,7 @@ private slots:
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QTimer::singleShot(0, f, [this] { f->Exit1->trigger(); });
+        QTimer::singleShot(0, f, [this] { ui.Exit1->trigger(); });
         QVERIFY(!endsWithin(500));
         QCOMPARE(p->messages.texts(), QStringList{"Failed to create key Corvelle."});
         QCOMPARE(p->messages.boxes.first().title, QStringLiteral("Corvelle v3.0"));

@@ -1,12 +1,14 @@
 // The update check as the user meets it: "Check for updates", the checking
 // window, the outcome boxes, the information window and the download, against
 // a real HTTP server on 127.0.0.1.
+#include "support/FormParts.h"
 #include "support/TestSupport.h"
 
 #include "support/UpdateTestSupport.h"
 
 #include "ui/calcform/CalcForm.h"
 #include "ui/update/ShowInfoUpdate.h"
+#include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
@@ -110,6 +112,7 @@ class TestUpdate : public QObject
 private:
     std::unique_ptr<ProgramFixture> p;
     TCalcForm *f = nullptr;
+    FormParts ui;
     std::unique_ptr<QTemporaryDir> temp;
     QByteArray oldTmp;
     QByteArray oldRuntime;
@@ -121,7 +124,7 @@ private:
     QList<bool> messageWindowAtBox;
 
     QString TempFolder() const { return QDir(temp->path()).canonicalPath(); }
-    Tform_Message *MessageWindow() const { return f->FormMessage(); }
+    Tform_Message *MessageWindow() const { return p->windows.formMessage.get(); }
 
     // Answers the information window when it comes up; returns what it saw.
     struct InfoSeen
@@ -207,14 +210,15 @@ private slots:
         p = std::make_unique<ProgramFixture>();
         p->Start();
         f = p->form;
+        ui = FormParts(f);
         QVERIFY(p->ShowAndActivate());
-        f->mxWebUpdate1->ProductInfo.URL = server.HostPort() + "/corvelle/update.htm";
-        f->mxWebUpdate1->PublicKey = key.PublicKey();
-        f->mxWebUpdate1->LowSpeedTimeMs = 1000;
-        f->mxWebUpdate1->LowSpeedBytes = 100;
-        f->mxWebUpdate1->ConnectTimeoutMs = 1000;
-        f->mxWebUpdate1->CheckTimeoutMs = 3000;
-        f->mxWebUpdate1->Options &= ~TUpdateOptions(uoAnnounceOnly);
+        ui.mxWebUpdate1->ProductInfo.URL = server.HostPort() + "/corvelle/update.htm";
+        ui.mxWebUpdate1->PublicKey = key.PublicKey();
+        ui.mxWebUpdate1->LowSpeedTimeMs = 1000;
+        ui.mxWebUpdate1->LowSpeedBytes = 100;
+        ui.mxWebUpdate1->ConnectTimeoutMs = 1000;
+        ui.mxWebUpdate1->CheckTimeoutMs = 3000;
+        ui.mxWebUpdate1->Options &= ~TUpdateOptions(uoAnnounceOnly);
         starts.clear();
         startResult = true;
         corvelle::SetStartProgramHook([this](const QString &program, const QStringList &arguments) {
@@ -242,13 +246,14 @@ private slots:
 
     void componentAsTheProgramSetsItUp()
     {
-        TmxWebUpdate *c = f->mxWebUpdate1;
+        TmxWebUpdate *c = ui.mxWebUpdate1;
         QCOMPARE(c->objectName(), QStringLiteral("mxWebUpdate1"));
         QCOMPARE(c->parent(), f);
         QCOMPARE(c->ProductInfo.Version, QStringLiteral("3.0"));
         QCOMPARE(c->ProductInfo.VersionFormat, vfStandard);
         // The distribution build's switch, as this build was made.
-        TCalcForm built;
+        TCalcForm builtForm;
+        const FormParts built(&builtForm);
         QCOMPARE(built.mxWebUpdate1->Options,
                  CORVELLE_SELF_UPDATE ? TUpdateOptions(uoRunUpdate) : uoRunUpdate | uoAnnounceOnly);
         QCOMPARE(c->HTTPPort, 80);
@@ -287,12 +292,12 @@ private slots:
         QCOMPARE(w->panel_message->alignment(), Qt::AlignCenter);
 
         w->panel_message->setText("something else");
-        f->mxWebUpdate1BeforeGetInfo(f->mxWebUpdate1);
+        ui.Updates->mxWebUpdate1BeforeGetInfo(ui.mxWebUpdate1);
         QVERIFY(w->isVisible());
         QCOMPARE(w->panel_message->text(), QStringLiteral("Checking for an update"));
         const QRect screen = w->screen()->availableGeometry();
         QCOMPARE(w->frameGeometry().center(), screen.center());
-        f->mxWebUpdate1NoUpdateFound(f->mxWebUpdate1);
+        ui.Updates->mxWebUpdate1NoUpdateFound(ui.mxWebUpdate1);
         QVERIFY(!w->isVisible());
     }
 
@@ -547,7 +552,7 @@ private slots:
             server.SetReply("/files/setup.exe",
                             HttpReply::File(QByteArray(UpdateFile).replace("3.1", "6.6")));
         if (s.noServer)
-            f->mxWebUpdate1->ProductInfo.URL = QStringLiteral("127.0.0.1:%1/corvelle/update.htm")
+            ui.mxWebUpdate1->ProductInfo.URL = QStringLiteral("127.0.0.1:%1/corvelle/update.htm")
                                                    .arg(HttpTestServer::ClosedPort());
         const QString localFile = TempFolder() + "/setup.exe";
         if (s.fileThere) {
@@ -559,7 +564,7 @@ private slots:
         p->messages.answers = s.answers;
         const auto info = AnswerInfoWindow(s.info);
 
-        const bool result = f->mxWebUpdate1->RunUpdateCheck();
+        const bool result = ui.mxWebUpdate1->RunUpdateCheck();
 
         QStringList expected = s.boxes;
         expected.replaceInStrings("%TEMP%", TempFolder());
@@ -616,7 +621,7 @@ private slots:
     {
         Serve(Offering(OfferPage("3.1")));
         p->messages.answers = {QMessageBox::No};
-        QVERIFY(!f->mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
         QCOMPARE(p->messages.boxes.size(), 1);
         const MessageRequest box = p->messages.boxes[0];
         QCOMPARE(box.text, Question("3.1"));
@@ -628,7 +633,7 @@ private slots:
     void menuCommandRunsTheCheck()
     {
         Serve(Offering(OfferPage("3.0")));
-        f->Checkforupdates1->trigger();
+        ui.Checkforupdates1->trigger();
         QCOMPARE(p->messages.texts(), QStringList{NoUpdate});
         QVERIFY(!MessageWindow()->isVisible());
     }
@@ -651,11 +656,11 @@ private slots:
         QTimer::singleShot(0, f, [&] {
             ++duringRead;
             windowUp = MessageWindow()->isVisible();
-            f->Checkforupdates1->trigger();
-            secondResult = f->mxWebUpdate1->RunUpdateCheck();
+            ui.Checkforupdates1->trigger();
+            secondResult = ui.mxWebUpdate1->RunUpdateCheck();
             boxesMeanwhile = p->messages.texts();
         });
-        QVERIFY(!f->mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
 
         QCOMPARE(duringRead, 1);
         QVERIFY2(windowUp, "the checking window is up while the page is read");
@@ -663,18 +668,18 @@ private slots:
         QVERIFY(boxesMeanwhile.isEmpty());
         QCOMPARE(p->messages.texts(), QStringList{NoUpdate});
         QCOMPARE(server.Targets(), QByteArrayList{"/corvelle/update.htm"});
-        QVERIFY(!f->mxWebUpdate1->IsChecking());
+        QVERIFY(!ui.mxWebUpdate1->IsChecking());
     }
 
     void checkResetsDisplayWhenFocusComesBack()
     {
         Serve(Offering(OfferPage("3.0")));
-        f->SetFieldText(f->MemoInput, QStringLiteral("100"));
-        f->Checkforupdates1->trigger();
+        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
+        ui.Checkforupdates1->trigger();
         QCOMPARE(p->messages.texts(), QStringList{NoUpdate});
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
-        QTRY_VERIFY(f->MemoInput->text().isEmpty());
+        QTRY_VERIFY(ui.MemoInput->text().isEmpty());
     }
 
     void eventsInOrder()
@@ -806,18 +811,18 @@ private slots:
     {
         Serve(Offering(OfferPage("3.1", "/files/setup.exe", "C:\\Downloads\\setup.exe")));
         QTemporaryDir target;
-        f->mxWebUpdate1->TargetFolder = target.path();
+        ui.mxWebUpdate1->TargetFolder = target.path();
         AnswerInfoWindow(InfoAnswer::Ok);
-        QVERIFY(f->mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(ui.mxWebUpdate1->RunUpdateCheck());
         QCOMPARE(p->messages.texts().value(1),
                  "Update will be downloaded to " + target.path() + "/setup.exe");
         QCOMPARE(QFileInfo(target.filePath("setup.exe")).size(), UpdateFile.size());
 
         // A folder that does not exist leaves the temporary folder in charge.
         p->messages.clear();
-        f->mxWebUpdate1->TargetFolder = target.filePath("missing");
+        ui.mxWebUpdate1->TargetFolder = target.filePath("missing");
         AnswerInfoWindow(InfoAnswer::Ok);
-        QVERIFY(f->mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(ui.mxWebUpdate1->RunUpdateCheck());
         QCOMPARE(p->messages.texts().value(1),
                  "Update will be downloaded to " + TempFolder() + "/setup.exe");
     }
@@ -843,7 +848,7 @@ private slots:
         Serve(Offering(OfferPage("3.1")));
         server.SetReply("/files/setup.exe", first);
         AnswerInfoWindow(InfoAnswer::Ok);
-        f->mxWebUpdate1->RunUpdateCheck();
+        ui.mxWebUpdate1->RunUpdateCheck();
         QCOMPARE(p->messages.texts().last(), firstLastBox);
         QVERIFY(starts.isEmpty());
 
@@ -851,7 +856,7 @@ private slots:
         p->messages.clear();
         Serve(Offering(OfferPage("3.1")));
         AnswerInfoWindow(InfoAnswer::Ok);
-        QVERIFY(f->mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(ui.mxWebUpdate1->RunUpdateCheck());
         QCOMPARE(p->messages.texts().last(), Downloaded);
         QCOMPARE(starts.size(), 1);
         QFile local(TempFolder() + "/setup.exe");
@@ -968,17 +973,17 @@ private slots:
         Serve(Offering(OfferPage("3.1")));
         p->messages.answers = {QMessageBox::Yes};
         AnswerInfoWindow(InfoAnswer::Cancel);
-        QVERIFY(!f->mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
         p->messages.clear();
         p->messages.answers.clear();
         Serve(s);
         FullListener full;
         if (connectHangs)
-            f->mxWebUpdate1->ProductInfo.URL =
+            ui.mxWebUpdate1->ProductInfo.URL =
                 QStringLiteral("127.0.0.1:%1/corvelle/update.htm").arg(full.Port());
-        f->mxWebUpdate1->ConnectTimeoutMs = 1500;
-        f->mxWebUpdate1->LowSpeedTimeMs = 1500;
-        f->mxWebUpdate1->CheckTimeoutMs = 4000;
+        ui.mxWebUpdate1->ConnectTimeoutMs = 1500;
+        ui.mxWebUpdate1->LowSpeedTimeMs = 1500;
+        ui.mxWebUpdate1->CheckTimeoutMs = 4000;
         AnswerInfoWindow(InfoAnswer::Ok);
 
         // A posted event every 10 ms, and the longest wait for one.
@@ -994,7 +999,7 @@ private slots:
         });
         clock.start();
         probe.start();
-        const bool result = f->mxWebUpdate1->RunUpdateCheck();
+        const bool result = ui.mxWebUpdate1->RunUpdateCheck();
         const qint64 took = clock.elapsed();
         longestGap = std::max(longestGap, took - last);
 
@@ -1030,8 +1035,8 @@ private slots:
         slow.pauseMs = 100;
         s.replies["/files/setup.exe"] = slow;
         Serve(s);
-        f->mxWebUpdate1->LowSpeedTimeMs = 30000;
-        f->mxWebUpdate1->CheckTimeoutMs = 60000;
+        ui.mxWebUpdate1->LowSpeedTimeMs = 30000;
+        ui.mxWebUpdate1->CheckTimeoutMs = 60000;
         AnswerInfoWindow(InfoAnswer::Ok);
 
         // Once the download is under way, the user quits.
@@ -1043,9 +1048,9 @@ private slots:
                 return;
             sinceQuit.start();
             if (how == 0)
-                f->Exit1->trigger();
+                ui.Exit1->trigger();
             else if (how == 1)
-                f->Exit2->trigger();
+                ui.Exit2->trigger();
             else
                 f->close();
         });
@@ -1054,7 +1059,7 @@ private slots:
         giveUp.setSingleShot(true);
         connect(&giveUp, &QTimer::timeout, &giveUp, [] { QCoreApplication::exit(1); });
         giveUp.start(10000);
-        QTimer::singleShot(0, f, [this] { f->Checkforupdates1->trigger(); });
+        QTimer::singleShot(0, f, [this] { ui.Checkforupdates1->trigger(); });
 
         const int code = QCoreApplication::exec();
 
@@ -1062,7 +1067,7 @@ private slots:
         QVERIFY2(sinceQuit.elapsed() < 1000,
                  qPrintable(QStringLiteral("ended %1 ms after quit").arg(sinceQuit.elapsed())));
         QCOMPARE(code, 0);
-        QVERIFY(!f->mxWebUpdate1->IsChecking());
+        QVERIFY(!ui.mxWebUpdate1->IsChecking());
         QVERIFY(starts.isEmpty());
         QVERIFY(opened.isEmpty());
         QCOMPARE(p->messages.texts().size(), 2);
@@ -1126,7 +1131,7 @@ private slots:
             info->btn_Cancel->click();
         });
         answer.start();
-        QVERIFY(!f->mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
         QVERIFY(shownAfter >= 0);
         QVERIFY2(shownAfter < 1000,
                  qPrintable(QStringLiteral("shown after %1 ms").arg(shownAfter)));
@@ -1158,13 +1163,13 @@ private slots:
         QFETCH(QString, box);
         Serve(Offering(OfferPage("3.1")));
         if (noKey)
-            f->mxWebUpdate1->PublicKey.clear();
+            ui.mxWebUpdate1->PublicKey.clear();
         else
-            f->mxWebUpdate1->Options |= uoAnnounceOnly;
-        QVERIFY(!f->mxWebUpdate1->CanInstall());
+            ui.mxWebUpdate1->Options |= uoAnnounceOnly;
+        QVERIFY(!ui.mxWebUpdate1->CanInstall());
         const auto info = AnswerInfoWindow(InfoAnswer::Ok);
 
-        QVERIFY(!f->mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
 
         QCOMPARE(p->messages.texts(),
                  QStringList{box.replace("%PORT%", QString::number(server.Port()))});
@@ -1181,7 +1186,7 @@ private slots:
         // Not newer: the same as in every build.
         p->messages.clear();
         Serve(Offering(OfferPage("3.0")));
-        QVERIFY(!f->mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
         QCOMPARE(p->messages.texts(), QStringList{NoUpdate});
     }
 
@@ -1245,9 +1250,9 @@ private slots:
         QVERIFY(page.contains(
             "<p>Faster sums &amp; a &lt;new&gt; icon.</p>\r\n<p>Second paragraph.</p>"));
 
-        f->mxWebUpdate1->PublicKey = key.PublicKey();
+        ui.mxWebUpdate1->PublicKey = key.PublicKey();
         AnswerInfoWindow(InfoAnswer::Ok);
-        QVERIFY(f->mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(ui.mxWebUpdate1->RunUpdateCheck());
 
         const QString local = TempFolder() + "/corvelle_3.1-1_all.deb";
         QCOMPARE(

@@ -1,6 +1,28 @@
 #include "core/calc/TaxCalc.h"
 
+#include <QCoreApplication>
+
 namespace corvelle {
+
+QString CaptionText(Caption caption)
+{
+    const char *source = "";
+    switch (caption) {
+    case Caption::PlusTax:
+        source = QT_TRANSLATE_NOOP("corvelle::Caption", "Plus Tax");
+        break;
+    case Caption::MinusTax:
+        source = QT_TRANSLATE_NOOP("corvelle::Caption", "Minus Tax");
+        break;
+    case Caption::SubTotal:
+        source = QT_TRANSLATE_NOOP("corvelle::Caption", "Sub total");
+        break;
+    case Caption::GrandTotal:
+        source = QT_TRANSLATE_NOOP("corvelle::Caption", "Grand total");
+        break;
+    }
+    return QCoreApplication::translate("corvelle::Caption", source);
+}
 
 double AddTaxTax(double amount, double rate)
 {
@@ -39,8 +61,7 @@ void AddTax(const QString &amountText, const QString &rateText, const NumberForm
     const double amount = StoreDouble(ReadNumberText(amountText));
     const double rate = StoreDouble(ReadNumberText(rateText));
     const double tax = AddTaxTax(amount, rate);
-    display.SetCaptions(QStringLiteral("Plus Tax"), QStringLiteral("Sub total"),
-                        QStringLiteral("Grand total"));
+    display.SetCaptions(Caption::PlusTax, Caption::SubTotal, Caption::GrandTotal);
     display.ShowTaxRow(FormatMoney(static_cast<long double>(tax), format, symbol));
     const Currency total = AddTaxTotal(amount, tax);
     display.ShowTotalRow(FormatMoney(total, format, symbol));
@@ -52,8 +73,7 @@ void RemoveTax(const QString &amountText, const QString &rateText, const NumberF
     const double amount = StoreDouble(ReadNumberText(amountText));
     const double rate = StoreDouble(ReadNumberText(rateText));
     const double net = RemoveTaxNet(amount, rate);
-    display.SetCaptions(QStringLiteral("Minus Tax"), QStringLiteral("Grand total"),
-                        QStringLiteral("Sub total"));
+    display.SetCaptions(Caption::MinusTax, Caption::GrandTotal, Caption::SubTotal);
     display.ShowTotalRow(FormatMoney(static_cast<long double>(net), format, symbol));
     const Currency tax = RemoveTaxTax(amount, net);
     display.ShowTaxRow(FormatMoney(tax, format, symbol));

@@ -6,6 +6,11 @@
 
 namespace corvelle {
 
+// The captions a calculation gives the rows of the display.
+enum class Caption { PlusTax, MinusTax, SubTotal, GrandTotal };
+// A caption's words in the user's language (English when no translation is loaded).
+QString CaptionText(Caption caption);
+
 // Where a calculation writes what it shows: the three captions and the two
 // result rows. Each call happens as the step that shows it runs, so after a
 // failed step the display keeps what earlier steps wrote.
@@ -13,8 +18,8 @@ class TaxDisplay
 {
 public:
     virtual ~TaxDisplay() = default;
-    virtual void SetCaptions(const QString &vatCaption, const QString &netAmountCaption,
-                             const QString &totalCaption) = 0;
+    virtual void SetCaptions(Caption vatCaption, Caption netAmountCaption,
+                             Caption totalCaption) = 0;
     virtual void ShowTaxRow(const QString &text) = 0;
     virtual void ShowTotalRow(const QString &text) = 0;
 };

@@ -151,20 +151,24 @@ QString Scientific(bool negative, SignificantDigits significant, const NumberFor
 
 } // namespace
 
-FloatError::FloatError(Kind kind) : Error(MessageFor(kind)), m_kind(kind) {}
+namespace {
 
-QString FloatError::MessageFor(Kind kind)
+ErrorId IdOf(FloatError::Kind kind)
 {
     switch (kind) {
-    case Kind::InvalidOperation:
-        return QStringLiteral("Invalid floating point operation");
-    case Kind::DivisionByZero:
-        return QStringLiteral("Floating point division by zero");
-    case Kind::Overflow:
-        return QStringLiteral("Floating point overflow");
+    case FloatError::Kind::InvalidOperation:
+        return ErrorId::InvalidOperation;
+    case FloatError::Kind::DivisionByZero:
+        return ErrorId::DivisionByZero;
+    case FloatError::Kind::Overflow:
+        break;
     }
-    return {};
+    return ErrorId::Overflow;
 }
+
+} // namespace
+
+FloatError::FloatError(Kind kind) : Error(IdOf(kind)), m_kind(kind) {}
 
 // The form read: blanks, an optional sign, digits with at most one ".", and an
 // optional exponent ("E" or "e", optional sign, at least one digit). Text that

@@ -30,7 +30,6 @@ public:
     enum class Kind { InvalidOperation, DivisionByZero, Overflow };
     explicit FloatError(Kind kind);
     Kind kind() const noexcept { return m_kind; }
-    static QString MessageFor(Kind kind);
 
 private:
     Kind m_kind;

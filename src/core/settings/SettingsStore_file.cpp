@@ -126,7 +126,7 @@ QString SettingsStore::ReadSettingText(const QString &section, const QString &na
         return defaultValue;
     const auto text = corvelle::RegDataAsText(value->type, value->data);
     if (!text)
-        throw corvelle::Error(QStringLiteral("Invalid data type for '%1'").arg(name));
+        throw corvelle::Error(corvelle::ErrorId::InvalidDataType, name);
     return *text;
 }
 
@@ -135,9 +135,9 @@ void SettingsStore::WriteSettingText(const QString &section, const QString &name
 {
     const QString path = d->sectionFile(section);
     if (path.isEmpty() || !QDir().mkpath(d->keyFolder))
-        throw corvelle::Error(QStringLiteral("Failed to create key %1").arg(section));
+        throw corvelle::Error(corvelle::ErrorId::CreateKeyFailed, section);
     const auto failed = [&] {
-        return corvelle::Error(QStringLiteral("Failed to set data for '%1'").arg(name));
+        return corvelle::Error(corvelle::ErrorId::SetDataFailed, name);
     };
     if (!RegFile::isStorableName(name))
         throw failed();

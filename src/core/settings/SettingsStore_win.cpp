@@ -95,7 +95,7 @@ QString SettingsStore::ReadSettingText(const QString &section, const QString &na
 
     const auto text = corvelle::RegDataAsText(type, data);
     if (!text)
-        throw corvelle::Error(QStringLiteral("Invalid data type for '%1'").arg(name));
+        throw corvelle::Error(corvelle::ErrorId::InvalidDataType, name);
     return *text;
 }
 
@@ -106,11 +106,11 @@ void SettingsStore::WriteSettingText(const QString &section, const QString &name
     if (RegCreateKeyExW(d->base(), wide(d->sectionPath(section)), 0, nullptr,
                         REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &sectionKey.key,
                         nullptr) != ERROR_SUCCESS)
-        throw corvelle::Error(QStringLiteral("Failed to create key %1").arg(section));
+        throw corvelle::Error(corvelle::ErrorId::CreateKeyFailed, section);
 
     const QByteArray data = corvelle::RegTextData(value);
     if (RegSetValueExW(sectionKey.key, wide(name), 0, REG_SZ,
                        reinterpret_cast<const BYTE *>(data.constData()),
                        static_cast<DWORD>(data.size())) != ERROR_SUCCESS)
-        throw corvelle::Error(QStringLiteral("Failed to set data for '%1'").arg(name));
+        throw corvelle::Error(corvelle::ErrorId::SetDataFailed, name);
 }

@@ -2,14 +2,11 @@
 
 #include "core/Version.h"
 #include "core/calc/EntryRules.h"
-#include "core/settings/SettingNames.h"
-#include "core/settings/SettingsStore.h"
 #include "ui/app/Application.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/Fonts.h"
 #include "ui/settings/CuePlayer.h"
 #include "ui/settings/DefaultsMenu.h"
-#include "ui/settings/Preferences.h"
 #include "ui/tray/TrayController.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
@@ -23,6 +20,7 @@
 #include "ui/windows/FormMessage.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
@@ -34,12 +32,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QSystemTrayIcon>
 #include <QWindow>
 
 using corvelle::Application;
 using corvelle::RunHandler;
-namespace setting = corvelle::setting;
 
 namespace {
 
@@ -73,15 +69,14 @@ TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(m_client);
 
     m_cues = new CuePlayer(this);
-    m_tray = new TrayController(*this);
-    m_defaults = new DefaultsMenu(*this);
-    m_updates = new UpdateMessages(*this);
+    m_cues->setObjectName(QStringLiteral("Cues"));
+    m_tray = new TrayController(this);
     m_numberFormat = corvelle::CurrentNumberFormat();
 
     CreateControls();
     CreateMenus();
+    CreateUpdateCheck();
     ConnectHandlers();
-    mxWebUpdate1 = m_updates->CreateWebUpdate();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The design position; FormCreate places the window for good, where the
@@ -105,6 +100,7 @@ void TCalcForm::SetCompanions(TAboutBox *aboutBox, THelpBox *helpBox, Tform_Mess
     m_aboutBox = aboutBox;
     m_helpBox = helpBox;
     m_formMessage = formMessage;
+    m_updates->SetMessageWindow(formMessage);
     // Its activation tells the window to reset the display when it gets the
     // focus back.
     if (m_formMessage)
@@ -136,58 +132,58 @@ void TCalcForm::CreateControls()
     };
 
     SpeedButtonPlusVAT =
-        makeFlat(QStringLiteral("SpeedButtonPlusVAT"), {145, 179, 90, 35}, QStringLiteral("&Tax"),
-                 QStringLiteral("Add the Tax on"), UiFont(16, true));
+        makeFlat(QStringLiteral("SpeedButtonPlusVAT"), {145, 179, 90, 35}, tr("&Tax"),
+                 tr("Add the Tax on"), UiFont(16, true));
     SpeedButtonPlusVAT->SetGlyph(QStringLiteral(":/pictures/plusvat.png"),
                                  QStringLiteral(":/pictures/plusvat_disabled.png"));
     SpeedButtonMinusVAT =
-        makeFlat(QStringLiteral("SpeedButtonMinusVAT"), {246, 179, 90, 35}, QStringLiteral("T&ax"),
-                 QStringLiteral("Take the Tax off"), UiFont(16, true));
+        makeFlat(QStringLiteral("SpeedButtonMinusVAT"), {246, 179, 90, 35}, tr("T&ax"),
+                 tr("Take the Tax off"), UiFont(16, true));
     SpeedButtonMinusVAT->SetGlyph(QStringLiteral(":/pictures/minusvat.png"),
                                   QStringLiteral(":/pictures/minusvat_disabled.png"));
     // Both tax buttons read "Tax"; a screen reader names each by its hint.
-    SpeedButtonPlusVAT->setAccessibleName(QStringLiteral("Add the Tax on"));
-    SpeedButtonMinusVAT->setAccessibleName(QStringLiteral("Take the Tax off"));
+    SpeedButtonPlusVAT->setAccessibleName(tr("Add the Tax on"));
+    SpeedButtonMinusVAT->setAccessibleName(tr("Take the Tax off"));
     SpeedButtonClear =
-        makeFlat(QStringLiteral("SpeedButtonClear"), {344, 179, 90, 35}, QStringLiteral("&Clear"),
-                 QStringLiteral("Clear Amounts"), UiFont(16, true));
+        makeFlat(QStringLiteral("SpeedButtonClear"), {344, 179, 90, 35}, tr("&Clear"),
+                 tr("Clear Amounts"), UiFont(16, true));
     SpeedButtonClear->SetGlyph(QStringLiteral(":/pictures/clear.png"),
                                QStringLiteral(":/pictures/clear_disabled.png"));
     // The one control of the window that shows its hint as a tooltip.
-    SpeedButtonClear->setToolTip(QStringLiteral("Clear Amounts"));
+    SpeedButtonClear->setToolTip(tr("Clear Amounts"));
 
     LabelVAT = MakePlainLabel(QStringLiteral("LabelVAT"), c, {150, 102, 25, 20},
-                              QStringLiteral("Tax"), UiFont(16));
+                              tr("Tax"), UiFont(16));
     LabelNetAmount = MakePlainLabel(QStringLiteral("LabelNetAmount"), c, {150, 58, 68, 20},
-                                    QStringLiteral("Sub Total"), UiFont(16));
+                                    tr("Sub Total"), UiFont(16));
     Label5 = MakePlainLabel(QStringLiteral("Label5"), c, {150, 15, 174, 20},
-                            QStringLiteral("Tax Percentage Rate  @"), UiFont(16));
+                            tr("Tax Percentage Rate  @"), UiFont(16));
 
     const QFont keyFont = UiFont(16, true);
     SpeedButton5 = makeFlat(QStringLiteral("SpeedButton5"), {50, 50, 35, 35}, QStringLiteral("5"),
-                            QStringLiteral("Five"), keyFont);
+                            tr("Five"), keyFont);
     SpeedButton7 = makeFlat(QStringLiteral("SpeedButton7"), {8, 8, 35, 35}, QStringLiteral("7"),
-                            QStringLiteral("Seven"), keyFont);
+                            tr("Seven"), keyFont);
     SpeedButton8 = makeFlat(QStringLiteral("SpeedButton8"), {50, 7, 35, 35}, QStringLiteral("8"),
-                            QStringLiteral("Eight"), keyFont);
+                            tr("Eight"), keyFont);
     SpeedButton9 = makeFlat(QStringLiteral("SpeedButton9"), {94, 7, 35, 35}, QStringLiteral("9"),
-                            QStringLiteral("Nine"), keyFont);
+                            tr("Nine"), keyFont);
     SpeedButton1 = makeFlat(QStringLiteral("SpeedButton1"), {8, 95, 35, 35}, QStringLiteral("1"),
-                            QStringLiteral("One"), keyFont);
+                            tr("One"), keyFont);
     SpeedButtonDot =
         makeFlat(QStringLiteral("SpeedButtonDot"), {94, 138, 35, 35}, QStringLiteral("."),
-                 QStringLiteral("Decimal Point"), UiFont(21, true));
-    SpeedButtonDot->setAccessibleName(QStringLiteral("Decimal Point"));
+                 tr("Decimal Point"), UiFont(21, true));
+    SpeedButtonDot->setAccessibleName(tr("Decimal Point"));
     SpeedButton2 = makeFlat(QStringLiteral("SpeedButton2"), {50, 95, 35, 35}, QStringLiteral("2"),
-                            QStringLiteral("Two"), keyFont);
+                            tr("Two"), keyFont);
     SpeedButton3 = makeFlat(QStringLiteral("SpeedButton3"), {94, 95, 35, 35}, QStringLiteral("3"),
-                            QStringLiteral("Three"), keyFont);
+                            tr("Three"), keyFont);
     SpeedButton4 = makeFlat(QStringLiteral("SpeedButton4"), {8, 50, 35, 35}, QStringLiteral("4"),
-                            QStringLiteral("Four"), keyFont);
+                            tr("Four"), keyFont);
     SpeedButton6 = makeFlat(QStringLiteral("SpeedButton6"), {94, 50, 35, 35}, QStringLiteral("6"),
-                            QStringLiteral("Six"), keyFont);
+                            tr("Six"), keyFont);
     SpeedButton0 = makeFlat(QStringLiteral("SpeedButton0"), {8, 138, 76, 35}, QStringLiteral("0"),
-                            QStringLiteral("Zero"), keyFont);
+                            tr("Zero"), keyFont);
 
     // The results keep their boxes; a long one is drawn smaller, never cut.
     auto makeResult = [c](const QString &name, const QRect &box) {
@@ -202,17 +198,17 @@ void TCalcForm::CreateControls()
     LabelGrandTotal = makeResult(QStringLiteral("LabelGrandTotal"), {248, 146, 177, 23});
     LabelGrandTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    BackSpace = makeFlat(QStringLiteral("BackSpace"), {8, 182, 121, 30}, QStringLiteral("Delete"),
-                         QStringLiteral("Delete last digit"), UiFont(13, true));
+    BackSpace = makeFlat(QStringLiteral("BackSpace"), {8, 182, 121, 30}, tr("Delete"),
+                         tr("Delete last digit"), UiFont(13, true));
 
     QFont totalFont = UiFont(16);
     totalFont.setUnderline(true);
     LabelTotal = MakePlainLabel(QStringLiteral("LabelTotal"), c, {150, 147, 117, 20},
-                                QStringLiteral("Sub/Grand Total"), totalFont);
+                                tr("Sub/Grand Total"), totalFont);
 
     FindRateButton = makeFlat(QStringLiteral("FindRateButton"), {145, 179, 192, 35},
-                              QStringLiteral("&Calculate the Vat Rate"),
-                              QStringLiteral("Calculate the Vat Rate"), UiFont(13, true));
+                              tr("&Calculate the Vat Rate"),
+                              tr("Calculate the Vat Rate"), UiFont(13, true));
     FindRateButton->SetGlyph(QStringLiteral(":/pictures/plusvat.png"),
                              QStringLiteral(":/pictures/plusvat_disabled.png"));
 
@@ -223,7 +219,7 @@ void TCalcForm::CreateControls()
     EditVATRate = new FilterEdit(QStringLiteral("EditVATRate"), 6, c);
     EditVATRate->setGeometry(336, 12, 96, 28);
     EditVATRate->setFont(UiFont(16));
-    EditVATRate->setStatusTip(QStringLiteral("Input Rate & press Enter"));
+    EditVATRate->setStatusTip(tr("Input Rate & press Enter"));
     EditVATRate->setAccessibleDescription(EditVATRate->statusTip());
     EditVATRate->setFocusPolicy(Qt::ClickFocus);
 
@@ -232,8 +228,8 @@ void TCalcForm::CreateControls()
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 220, 444, 28);
     StatusBar1->setFont(UiFont(13));
-    auto *panel0 = new QLabel(
-        corvelle::ProgramTitle() + QStringLiteral(" \u00b7 Mossgrove Software"), StatusBar1);
+    auto *panel0 =
+        new QLabel(tr("%1 \u00b7 Mossgrove Software").arg(corvelle::ProgramTitle()), StatusBar1);
     panel0->setObjectName(QStringLiteral("StatusBar1Panel0"));
     panel0->setFixedWidth(234);
     panel0->setAlignment(Qt::AlignCenter);
@@ -257,7 +253,7 @@ void TCalcForm::CreateControls()
     MemoInput->setFont(fieldFont);
     MemoInput->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     MemoInput->setPalette(fieldPalette(MemoInput));
-    MemoInput->setStatusTip(QStringLiteral("Enter Total Amount Here"));
+    MemoInput->setStatusTip(tr("Enter Total Amount Here"));
     MemoInput->setAccessibleDescription(MemoInput->statusTip());
     MemoInput->setFocusPolicy(Qt::StrongFocus);
 
@@ -265,7 +261,7 @@ void TCalcForm::CreateControls()
     VATCover->setObjectName(QStringLiteral("VATCover"));
     VATCover->setGeometry(336, 12, 97, 28);
     VATCover->setFont(UiFont(15, true));
-    VATCover->setStatusTip(QStringLiteral("Change VAT rate"));
+    VATCover->setStatusTip(tr("Change VAT rate"));
     VATCover->setAccessibleDescription(VATCover->statusTip());
     VATCover->setCursor(Qt::PointingHandCursor);
     VATCover->setFocusPolicy(Qt::ClickFocus);
@@ -276,7 +272,7 @@ void TCalcForm::CreateControls()
     VatInput->setFont(fieldFont);
     VatInput->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     VatInput->setPalette(fieldPalette(VatInput));
-    VatInput->setStatusTip(QStringLiteral("Enter Tax Paid Here"));
+    VatInput->setStatusTip(tr("Enter Tax Paid Here"));
     VatInput->setAccessibleDescription(VatInput->statusTip());
     VatInput->setFocusPolicy(Qt::StrongFocus);
 
@@ -332,52 +328,34 @@ void TCalcForm::CreateMenus()
     MainMenu1->setNativeMenuBar(false);
     setMenuBar(MainMenu1);
 
-    Exit1 = new MenuItem(QStringLiteral("Exit1"), QStringLiteral("E&xit"), this);
-    Minimize1 = new MenuItem(QStringLiteral("Minimize1"), QStringLiteral("Minimi&ze"), this);
+    Exit1 = new MenuItem(QStringLiteral("Exit1"), tr("E&xit"), this);
+    Minimize1 = new MenuItem(QStringLiteral("Minimize1"), tr("Minimi&ze"), this);
     MainMenu1->addAction(Exit1);
     MainMenu1->addAction(Minimize1);
 
-    Mode1 = MainMenu1->addMenu(QStringLiteral("&Mode"));
+    Mode1 = MainMenu1->addMenu(tr("&Mode"));
     Mode1->setObjectName(QStringLiteral("Mode1"));
     StdVatCalcMode = new MenuItem(QStringLiteral("StdVatCalcMode"),
-                                  QStringLiteral("&Standard Vat Calculator Mode"), this);
+                                  tr("&Standard Vat Calculator Mode"), this);
     FindVatRateMode = new MenuItem(QStringLiteral("FindVatRateMode"),
-                                   QStringLiteral("&Find out the Vat Rate Mode"), this);
+                                   tr("&Find out the Vat Rate Mode"), this);
     Mode1->addAction(StdVatCalcMode);
     Mode1->addAction(FindVatRateMode);
 
-    Default1 = MainMenu1->addMenu(QStringLiteral("&Defaults"));
+    Default1 = MainMenu1->addMenu(tr("&Defaults"));
     Default1->setObjectName(QStringLiteral("Default1"));
-    // Captions hold the symbols as plain text; "&&" would be needed for an ampersand.
-    Sym1 = new MenuItem(QStringLiteral("Sym1"), QStringLiteral("\u00a3 - Pound"), this);
-    Sym2 = new MenuItem(QStringLiteral("Sym2"), QStringLiteral("$ - Dollar"), this);
-    Sym3 = new MenuItem(QStringLiteral("Sym3"), QStringLiteral("\u20ac - Euro"), this);
-    Sym4 = new MenuItem(QStringLiteral("Sym4"), QStringLiteral("Fr - Franc"), this);
-    Sym5 = new MenuItem(QStringLiteral("Sym5"), QStringLiteral("\u00a5 - Yen"), this);
-    Sym6 = new MenuItem(QStringLiteral("Sym6"), QStringLiteral("Bs - Bolivar"), this);
-    SoundOnOff = new MenuItem(QStringLiteral("SoundOnOff"), QStringLiteral("&Sound On"), this);
-    for (MenuItem *item : {Sym1, Sym2, Sym3, Sym4, Sym5, Sym6, SoundOnOff})
-        Default1->addAction(item);
+    m_defaults = new DefaultsMenu(Default1, this);
 
     Checkforupdates1 =
-        new MenuItem(QStringLiteral("Checkforupdates1"), QStringLiteral("Check for updates"), this);
+        new MenuItem(QStringLiteral("Checkforupdates1"), tr("Check for updates"), this);
     MainMenu1->addAction(Checkforupdates1);
 
-    About1 = MainMenu1->addMenu(QStringLiteral("&Help"));
+    About1 = MainMenu1->addMenu(tr("&Help"));
     About1->setObjectName(QStringLiteral("About1"));
-    VatHelp1 = new MenuItem(QStringLiteral("VatHelp1"), QStringLiteral("Help"), this);
-    About2 = new MenuItem(QStringLiteral("About2"), QStringLiteral("&About"), this);
+    VatHelp1 = new MenuItem(QStringLiteral("VatHelp1"), tr("Help"), this);
+    About2 = new MenuItem(QStringLiteral("About2"), tr("&About"), this);
     About1->addAction(VatHelp1);
     About1->addAction(About2);
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Restore1 = new MenuItem(QStringLiteral("Restore1"), QStringLiteral("Restore"), this);
-    About3 = new MenuItem(QStringLiteral("About3"), QStringLiteral("About"), this);
-    Exit2 = new MenuItem(QStringLiteral("Exit2"), QStringLiteral("Exit"), this);
-    PopupMenu1->addAction(Restore1);
-    PopupMenu1->addAction(About3);
-    PopupMenu1->addAction(Exit2);
 
     // Highlighting a menu item shows its hint; no item has one, so browsing
     // the menu empties the status bar's hint panel.
@@ -392,17 +370,18 @@ void TCalcForm::CreateMenus()
 
 void TCalcForm::ConnectHandlers()
 {
+    // The ten digit keys share one handler, told apart by their digit.
+    m_keypad = new QButtonGroup(this);
+    m_keypad->setExclusive(false);
+    const FlatButton *digits[] = {SpeedButton0, SpeedButton1, SpeedButton2, SpeedButton3,
+                                  SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7,
+                                  SpeedButton8, SpeedButton9};
+    for (int digit = 0; digit < 10; ++digit)
+        m_keypad->addButton(const_cast<FlatButton *>(digits[digit]), digit);
+    connect(m_keypad, &QButtonGroup::idClicked, this,
+            [this](int digit) { RunHandler([this, digit] { SpeedButtonDigitClick(digit); }); });
+
     const std::pair<FlatButton *, void (TCalcForm::*)()> clicks[] = {
-        {SpeedButton0, &TCalcForm::SpeedButton0Click},
-        {SpeedButton1, &TCalcForm::SpeedButton1Click},
-        {SpeedButton2, &TCalcForm::SpeedButton2Click},
-        {SpeedButton3, &TCalcForm::SpeedButton3Click},
-        {SpeedButton4, &TCalcForm::SpeedButton4Click},
-        {SpeedButton5, &TCalcForm::SpeedButton5Click},
-        {SpeedButton6, &TCalcForm::SpeedButton6Click},
-        {SpeedButton7, &TCalcForm::SpeedButton7Click},
-        {SpeedButton8, &TCalcForm::SpeedButton8Click},
-        {SpeedButton9, &TCalcForm::SpeedButton9Click},
         {SpeedButtonDot, &TCalcForm::SpeedButtonDotClick},
         {BackSpace, &TCalcForm::BackSpaceClick},
         {SpeedButtonClear, &TCalcForm::SpeedButtonClearClick},
@@ -434,18 +413,22 @@ void TCalcForm::ConnectHandlers()
     }
 
     Exit1->OnClick(this, [this] { Exit1Click(); });
-    Exit2->OnClick(this, [this] { Exit1Click(); });
     Minimize1->OnClick(this, [this] { Minimize1Click(); });
-    Restore1->OnClick(this, [this] { Restore1Click(); });
-    About3->OnClick(this, [this] { About3Click(); });
     StdVatCalcMode->OnClick(this, [this] { StdVatCalcModeClick(); });
     FindVatRateMode->OnClick(this, [this] { FindVatRateModeClick(); });
-    for (MenuItem *item : {Sym1, Sym2, Sym3, Sym4, Sym5, Sym6})
-        item->OnClick(this, [this, item] { SelectSym(item); });
-    SoundOnOff->OnClick(this, [this] { SoundOnOffClick(); });
     Checkforupdates1->OnClick(this, [this] { Checkforupdates1Click(); });
     VatHelp1->OnClick(this, [this] { VatHelp1Click(); });
     About2->OnClick(this, [this] { About2Click(); });
+
+    // The collaborators report back.
+    connect(m_tray, &TrayController::aboutRequested, this,
+            [this] { corvelle::RunHandler([this] { About2Click(); }); });
+    connect(m_tray, &TrayController::exitRequested, this,
+            [this] { corvelle::RunHandler([this] { Exit1Click(); }); });
+    connect(m_defaults, &DefaultsMenu::symbolChosen, this,
+            [this](const QString &symbol) { m_prefs.MoneySymbol = symbol; });
+    connect(m_defaults, &DefaultsMenu::soundSwitched, this,
+            [this](qint32 sound) { m_prefs.SoundSetting = sound; });
 
     // The window sees every key of its own widgets first, for Alt+letter.
     installEventFilter(this);
@@ -477,30 +460,28 @@ void TCalcForm::FormCreate()
         app->StartHintTracking();
     }
 
-    QString movedAside;
-    {
-        SettingsStore store;
-        const QString rate =
-            store.ReadSettingText(setting::Section, setting::TaxRate, QStringLiteral("17.5"));
-        // The rate's change handling stores it back. A failed write ends that
-        // handler alone, as when the user types: the other settings are still
-        // read, or the next Exit would overwrite them with defaults.
-        RunHandler([&] { SetFieldText(EditVATRate, rate); });
-        PlaceWindow({store.ReadSettingNumber(setting::Section, setting::Left, x()), y()});
-        PlaceWindow({x(), store.ReadSettingNumber(setting::Section, setting::Top, y())});
-        m_startPosition = pos();
-        SoundSetting = store.ReadSettingNumber(setting::Section, setting::Sound, 0);
-        MoneySymbol = store.ReadSettingText(setting::Section, setting::MoneySym, QString());
-        movedAside = store.MovedAsideTo();
+    // The stored rate goes into the field as if typed; the other values
+    // wait for Exit. Reading stops at a value that cannot be read, as the
+    // rest of start-up does, with what was read before it in place.
+    std::exception_ptr failure;
+    try {
+        m_prefs.Read(pos());
+    } catch (...) {
+        failure = std::current_exception();
     }
+    if (m_prefs.TaxRateRead())
+        RunHandler([this] { SetFieldText(EditVATRate, m_prefs.TaxRate()); });
+    PlaceWindow(m_prefs.Position());
+    m_startPosition = pos();
+    if (failure)
+        std::rethrow_exception(failure);
 
-    MarkDefaults();
-    if (!movedAside.isEmpty())
-        corvelle::MessageDlg(
-            QStringLiteral("The settings file could not be read. It has been moved "
-                           "to %1, and Corvelle starts with its default settings.")
-                .arg(QDir::toNativeSeparators(movedAside)),
-            corvelle::MessageKind::Warning);
+    m_defaults->MarkDefaults(m_prefs.MoneySymbol, m_prefs.SoundSetting);
+    if (const QString movedAside = m_prefs.MovedAsideTo(); !movedAside.isEmpty())
+        corvelle::MessageDlg(tr("The settings file could not be read. It has been moved "
+                                "to %1, and Corvelle starts with its default settings.")
+                                 .arg(QDir::toNativeSeparators(movedAside)),
+                             corvelle::MessageKind::Warning);
 }
 
 void TCalcForm::PlaceWindow(const QPoint &frameTopLeft)
@@ -543,9 +524,10 @@ void TCalcForm::DisplayHint()
         StatusPanel(1)->setText(app->Hint());
 }
 
-void TCalcForm::PlayCue(const QString &name)
+void TCalcForm::PlayCueIfSoundOn(const QString &name)
 {
-    m_cues->PlayCue(name);
+    if (m_defaults->SoundOn())
+        m_cues->PlayCue(name);
 }
 
 void TCalcForm::SetFieldText(FilterEdit *field, const QString &text)

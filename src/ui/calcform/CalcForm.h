@@ -1,52 +1,52 @@
 #pragma once
 
 #include "core/calc/RegionalFormat.h"
-#include "core/calc/TaxMath.h"
+#include "core/settings/Preferences.h"
 
-#include <QIcon>
 #include <QMainWindow>
 #include <QString>
 
 class QAbstractButton;
+class QButtonGroup;
 class QFrame;
 class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
 class QStatusBar;
-class QSystemTrayIcon;
 
 class Announcer;
-class FlatButton;
-class FilterEdit;
-class MenuItem;
 class CuePlayer;
-class TmxWebUpdate;
+class DefaultsMenu;
+class FilterEdit;
+class FlatButton;
+class MenuItem;
 class TAboutBox;
 class THelpBox;
 class Tform_Message;
+class TmxWebUpdate;
 class TrayController;
-class DefaultsMenu;
 class UpdateMessages;
 
-// What the notification-area icon is made of, filled once at creation.
-struct TTrayIconData
-{
-    QWidget *hWnd = nullptr;
-    QIcon hIcon;
-    QString szTip;
-};
-
-// The main calculator window. Its members are its controls and menu items,
-// named as the program's design names them; the handlers below are the events
-// bound to them, each in the file of its subject in this folder. The window
-// owns three collaborators and its handlers hand their work to them: the tray
-// (TrayController: minimise, restore, the tray menu and Exit), the Defaults
-// menu (DefaultsMenu: currency symbol and sound switch) and the update check's
-// messages (UpdateMessages). The About, Help and checking windows are made
-// beside it at start-up and handed to it with SetCompanions.
+// The main calculator window, TCalcForm, and the objects it owns:
+//
+//  - corvelle::Preferences holds the rate, the currency symbol, the sound
+//    switch and the window position: read once at start, the rate stored at
+//    each change and the rest at Exit.
+//  - CuePlayer plays the three sound cues.
+//  - DefaultsMenu fills the Defaults menu (the six currency symbols and the
+//    sound switch), keeps its marks and changes the preferences.
+//  - TrayController owns the notification-area icon and the tray menu; it
+//    hides and restores the window and signals the tray menu's About and
+//    Exit back to it.
+//  - TmxWebUpdate (mxWebUpdate1) reads the update page and downloads;
+//    UpdateMessages binds its events and tells each outcome in a message box,
+//    with the checking window (Tform_Message) handed to it.
+//
+// The window's controls are private; other code and the tests find them by
+// their object names. The handlers below are the events bound to them, each
+// in the file of its subject in this folder.
 class TCalcForm : public QMainWindow
 {
     Q_OBJECT
@@ -56,7 +56,108 @@ public:
 
     // The windows made after this one at start-up.
     void SetCompanions(TAboutBox *aboutBox, THelpBox *helpBox, Tform_Message *formMessage);
-    Tform_Message *FormMessage() const { return m_formMessage; }
+
+    // Start-up and activation.
+    void FormCreate();
+    void FormActivate();
+    void FormDestroy();
+    void DisplayHint();
+
+    // Amount entry. One handler serves the ten digit keys of the keypad.
+    void InsertAmountChar(QChar ch);
+    void ResetDisplay();
+    void SpeedButtonDigitClick(int digit);
+    void SpeedButtonDotClick();
+    void BackSpaceClick();
+    void SpeedButtonClearClick();
+    void MemoInputKeyPress(QChar &key);
+    void MemoInputChange();
+    void VatInputKeyPress(QChar &key);
+    void VatInputChange();
+
+    // The calculations.
+    void SpeedButtonPlusVATClick();
+    void SpeedButtonMinusVATClick();
+    void FindRateButtonClick();
+
+    // The modes.
+    void StdVatCalcModeClick();
+    void FindVatRateModeClick();
+
+    // The rate field.
+    void VATCoverClick();
+    void EnterKeyPress(QChar &key);
+    void EditVATRateChange();
+
+    // Minimise and Exit, from the main menu; the tray menu's Exit comes here too.
+    void Minimize1Click();
+    void Exit1Click();
+    // Brings the window back from the tray or the task bar.
+    void RestoreFromTray();
+
+    // Help and About.
+    void VatHelp1Click();
+    void About2Click();
+
+    // The update check.
+    void Checkforupdates1Click();
+
+    // Copying results. Ctrl+C copies the total row as a plain number (when
+    // no text is selected in a field); the menu of the two result rows
+    // copies the row it was opened on as shown or as a plain number.
+    void CopyResult1Click();
+    void CopyNumber1Click();
+    void ShowResultMenu(QLabel *row, const QPoint &globalPos);
+    // A result row's number as a spreadsheet takes it: no symbol, no
+    // grouping, the user's decimal separator; empty when the row is.
+    QString PlainResult(const QLabel *row) const;
+
+    // The preferences the window works with.
+    corvelle::Preferences &Prefs() { return m_prefs; }
+
+    // The separators that results are shown with; re-read when the user's
+    // regional settings change.
+    const corvelle::NumberFormat &NumberFormat() const { return m_numberFormat; }
+
+    // Sets a field's text the way the program does: when the text really
+    // changes, the field's change handling runs at once, before this returns.
+    void SetFieldText(FilterEdit *field, const QString &text);
+
+    // The button that Alt with this character clicks, or none.
+    QAbstractButton *AcceleratorTarget(QChar ch) const;
+
+    // Puts the window frame's top-left corner at this point of the screen.
+    void PlaceWindow(const QPoint &frameTopLeft);
+    // Where the window frame's top-left corner is, as Exit stores it.
+    QPoint WindowPosition() const;
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Shows a calculation's captions and rows in the window's labels.
+    class ResultLabels;
+
+    void CreateControls();
+    void CreateResultMenu();
+    void CreateMenus();
+    void CreateUpdateCheck();
+    void ConnectHandlers();
+    // The designed colours of the blue and red texts, or lighter tints of
+    // them where the desktop's palette is dark.
+    void ApplyTextColours();
+    bool CopyKeyPressed(QWidget *widget, QKeyEvent *key);
+    void NoteResult(QLabel *row, const QString &shown, const QString &prefix);
+    void AnnounceResults(bool taxRowToo);
+    void ChangeHandled(FilterEdit *field);
+    // Shows a caption and lets the label fit it.
+    void SetCaption(QLabel *label, const QString &caption);
+    QLabel *StatusPanel(int index) const;
+    // Plays a cue when the sound switch is on.
+    void PlayCueIfSoundOn(const QString &name);
 
     // Controls and menu items, in their declaration order.
     QFrame *Bevel1 = nullptr;
@@ -91,18 +192,7 @@ public:
     QMenu *About1 = nullptr;
     MenuItem *VatHelp1 = nullptr;
     MenuItem *About2 = nullptr;
-    MenuItem *SoundOnOff = nullptr;
-    MenuItem *Sym1 = nullptr;
-    MenuItem *Sym2 = nullptr;
-    MenuItem *Sym4 = nullptr;
-    MenuItem *Sym5 = nullptr;
-    MenuItem *Sym3 = nullptr;
-    MenuItem *Sym6 = nullptr;
     MenuItem *Minimize1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    MenuItem *Restore1 = nullptr;
-    MenuItem *About3 = nullptr;
-    MenuItem *Exit2 = nullptr;
     QMenu *Mode1 = nullptr;
     MenuItem *StdVatCalcMode = nullptr;
     MenuItem *FindVatRateMode = nullptr;
@@ -110,151 +200,15 @@ public:
     FilterEdit *VatInput = nullptr;
     TmxWebUpdate *mxWebUpdate1 = nullptr;
     MenuItem *Checkforupdates1 = nullptr;
-
-    // The two status-bar panels.
-    QLabel *StatusPanel(int index) const;
-
-    // Start-up and activation.
-    void FormCreate();
-    void FormActivate();
-    void FormDestroy();
-    void DisplayHint();
-
-    // Amount entry.
-    void InsertAmountChar(QChar ch);
-    void ResetDisplay();
-    void SpeedButton0Click();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void SpeedButton5Click();
-    void SpeedButton6Click();
-    void SpeedButton7Click();
-    void SpeedButton8Click();
-    void SpeedButton9Click();
-    void SpeedButtonDotClick();
-    void BackSpaceClick();
-    void SpeedButtonClearClick();
-    void MemoInputKeyPress(QChar &key);
-    void MemoInputChange();
-    void VatInputKeyPress(QChar &key);
-    void VatInputChange();
-
-    // The calculations.
-    void SpeedButtonPlusVATClick();
-    void SpeedButtonMinusVATClick();
-    void FindRateButtonClick();
-
-    // The modes.
-    void StdVatCalcModeClick();
-    void FindVatRateModeClick();
-
-    // The rate field.
-    void VATCoverClick();
-    void EnterKeyPress(QChar &key);
-    void EditVATRateChange();
-
-    // The Defaults menu.
-    void SelectSym(MenuItem *sender);
-    void SoundOnOffClick();
-    void MarkDefaults();
-
-    // Tray, minimise, restore and exit.
-    void MinimizeToTray();
-    void RestoreFromTray();
-    void ShowTrayMenu();
-    void Minimize1Click();
-    void Restore1Click();
-    void About3Click();
-    void Exit1Click();
-
-    // Help and About.
-    void VatHelp1Click();
-    void About2Click();
-
-    // The update check.
-    void Checkforupdates1Click();
-    void mxWebUpdate1BeforeGetInfo(QObject *sender);
-    void mxWebUpdate1NoUpdateFound(QObject *sender);
-    void mxWebUpdate1UpdateAvailable(QObject *sender, const QString &ActualVersion,
-                                     const QString &NewVersion, bool &CanUpdate);
-    void mxWebUpdate1GetClientFileName(QObject *sender, QString &FileName);
-    void mxWebUpdate1AfterDownload(QObject *sender, const QString &FileName);
-    void mxWebUpdate1DownloadError(QObject *sender);
-
-    // Copying results. Ctrl+C copies the total row as a plain number (when
-    // no text is selected in a field); the menu of the two result rows
-    // copies the row it was opened on as shown or as a plain number.
     QMenu *ResultMenu1 = nullptr;
     MenuItem *CopyResult1 = nullptr;
     MenuItem *CopyNumber1 = nullptr;
-    void CopyResult1Click();
-    void CopyNumber1Click();
-    void ShowResultMenu(QLabel *row, const QPoint &globalPos);
-    QLabel *ResultMenuRow() const { return m_menuRow; }
-    // A result row's number as a spreadsheet takes it: no symbol, no
-    // grouping, the user's decimal separator; empty when the row is.
-    QString PlainResult(const QLabel *row) const;
-
     // Tells a screen reader the results of each calculation.
     Announcer *ResultAnnouncer = nullptr;
-
-    // Plays one of the cues "buttons", "cashtill" and "clean"; returns at once.
-    void PlayCue(const QString &name);
-    CuePlayer *Cues() const { return m_cues; }
-
-    // The separators that results are shown with; re-read when the user's
-    // regional settings change.
-    const corvelle::NumberFormat &NumberFormat() const { return m_numberFormat; }
-
-    // Sets a field's text the way the program does: when the text really
-    // changes, the field's change handling runs at once, before this returns.
-    void SetFieldText(FilterEdit *field, const QString &text);
-
-    // The button that Alt with this character clicks, or none.
-    QAbstractButton *AcceleratorTarget(QChar ch) const;
-
-    // The icon shown in the notification area (present or not).
-    QSystemTrayIcon *TrayIcon() const;
-    // True while the desktop offers no notification area; Minimize then
-    // minimises to the task bar instead of hiding the window.
-    bool TrayUnavailable() const;
-
-    // Shows a caption and lets the label fit it.
-    void SetCaption(QLabel *label, const QString &caption);
-
-    // Puts the window frame's top-left corner at this point of the screen.
-    void PlaceWindow(const QPoint &frameTopLeft);
-    // Where the window frame's top-left corner is, as Exit stores it.
-    QPoint WindowPosition() const;
-
-    TTrayIconData TrayIconData;
-
-protected:
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    // Shows a calculation's captions and rows in the window's labels.
-    class ResultLabels;
-
-    void CreateControls();
-    void CreateResultMenu();
-    // The designed colours of the blue and red texts, or lighter tints of
-    // them where the desktop's palette is dark.
-    void ApplyTextColours();
-    bool CopyKeyPressed(QWidget *widget, QKeyEvent *key);
-    void NoteResult(QLabel *row, const QString &shown, const QString &prefix);
-    void AnnounceResults(bool taxRowToo);
-    void CreateMenus();
-    void ConnectHandlers();
-    void ChangeHandled(FilterEdit *field);
-    void DigitClick(QChar digit);
+    QButtonGroup *m_keypad = nullptr;
 
     QWidget *m_client = nullptr;
+    corvelle::Preferences m_prefs;
     CuePlayer *m_cues = nullptr;
     TrayController *m_tray = nullptr;
     DefaultsMenu *m_defaults = nullptr;

@@ -14,8 +14,8 @@ void TCalcForm::CreateResultMenu()
 {
     ResultMenu1 = new QMenu(this);
     ResultMenu1->setObjectName(QStringLiteral("ResultMenu1"));
-    CopyResult1 = new MenuItem(QStringLiteral("CopyResult1"), QStringLiteral("Copy"), this);
-    CopyNumber1 = new MenuItem(QStringLiteral("CopyNumber1"), QStringLiteral("Copy Number"), this);
+    CopyResult1 = new MenuItem(QStringLiteral("CopyResult1"), tr("Copy"), this);
+    CopyNumber1 = new MenuItem(QStringLiteral("CopyNumber1"), tr("Copy Number"), this);
     ResultMenu1->addAction(CopyResult1);
     ResultMenu1->addAction(CopyNumber1);
     CopyResult1->OnClick(this, [this] { CopyResult1Click(); });

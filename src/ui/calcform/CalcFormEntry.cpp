@@ -5,6 +5,7 @@
 #include "core/calc/EntryRules.h"
 #include "ui/app/Application.h"
 #include "ui/widgets/FilterEdit.h"
+#include "ui/settings/CuePlayer.h"
 #include "ui/widgets/MenuItem.h"
 
 #include <QLabel>
@@ -24,59 +25,16 @@ void TCalcForm::InsertAmountChar(QChar ch)
     MemoInput->setCursorPosition(std::min(start + 1, int(MemoInput->text().size())));
 }
 
-void TCalcForm::DigitClick(QChar digit)
+void TCalcForm::SpeedButtonDigitClick(int digit)
 {
-    if (SoundOnOff->Checked())
-        PlayCue(QStringLiteral("buttons"));
-    InsertAmountChar(digit);
+    PlayCueIfSoundOn(QStringLiteral("buttons"));
+    InsertAmountChar(QChar(u'0' + digit));
     MemoInput->setFocus();
-}
-
-void TCalcForm::SpeedButton0Click()
-{
-    DigitClick(QLatin1Char('0'));
-}
-void TCalcForm::SpeedButton1Click()
-{
-    DigitClick(QLatin1Char('1'));
-}
-void TCalcForm::SpeedButton2Click()
-{
-    DigitClick(QLatin1Char('2'));
-}
-void TCalcForm::SpeedButton3Click()
-{
-    DigitClick(QLatin1Char('3'));
-}
-void TCalcForm::SpeedButton4Click()
-{
-    DigitClick(QLatin1Char('4'));
-}
-void TCalcForm::SpeedButton5Click()
-{
-    DigitClick(QLatin1Char('5'));
-}
-void TCalcForm::SpeedButton6Click()
-{
-    DigitClick(QLatin1Char('6'));
-}
-void TCalcForm::SpeedButton7Click()
-{
-    DigitClick(QLatin1Char('7'));
-}
-void TCalcForm::SpeedButton8Click()
-{
-    DigitClick(QLatin1Char('8'));
-}
-void TCalcForm::SpeedButton9Click()
-{
-    DigitClick(QLatin1Char('9'));
 }
 
 void TCalcForm::SpeedButtonDotClick()
 {
-    if (SoundOnOff->Checked())
-        PlayCue(QStringLiteral("buttons"));
+    PlayCueIfSoundOn(QStringLiteral("buttons"));
     if (!MemoInput->text().contains(QLatin1Char('.')))
         InsertAmountChar(QLatin1Char('.'));
     MemoInput->setFocus();
@@ -84,8 +42,7 @@ void TCalcForm::SpeedButtonDotClick()
 
 void TCalcForm::BackSpaceClick()
 {
-    if (SoundOnOff->Checked())
-        PlayCue(QStringLiteral("buttons"));
+    PlayCueIfSoundOn(QStringLiteral("buttons"));
     const int caret = MemoInput->cursorPosition();
     QString text = MemoInput->text();
     text.chop(1);
@@ -97,26 +54,26 @@ void TCalcForm::BackSpaceClick()
 void TCalcForm::SpeedButtonClearClick()
 {
     if (StdVatCalcMode->Checked())
-        SetCaption(LabelTotal, QStringLiteral("Sub/Grand Total"));
+        SetCaption(LabelTotal, tr("Sub/Grand Total"));
     if (FindVatRateMode->Checked())
-        SetCaption(LabelTotal, QStringLiteral("Tax%"));
-    PlayCue(QStringLiteral("clean"));
+        SetCaption(LabelTotal, tr("Tax%"));
+    m_cues->PlayCue(QStringLiteral("clean"));
     LabelVATOutput->clear();
     LabelGrandTotal->clear();
     SetFieldText(MemoInput, QString());
     SetFieldText(VatInput, QString());
-    SetCaption(LabelVAT, QStringLiteral("Tax"));
-    SetCaption(LabelNetAmount, QStringLiteral("Amount"));
+    SetCaption(LabelVAT, tr("Tax"));
+    SetCaption(LabelNetAmount, tr("Amount"));
     MemoInput->setFocus();
 }
 
 // The key filter of both amount fields. Where the user's decimal separator
 // is not ".", typing it types the decimal point; in find-rate mode Enter
 // works out the rate, as the wide button does.
-static void AmountKeyPress(TCalcForm *form, FilterEdit *field, QChar &key)
+static void AmountKeyPress(TCalcForm *form, bool findRateMode, FilterEdit *field, QChar &key)
 {
     key = corvelle::TypedDecimalPoint(key, form->NumberFormat().decimalSeparator);
-    if (key == QChar(13) && form->FindVatRateMode->Checked()) {
+    if (key == QChar(13) && findRateMode) {
         key = QChar();
         corvelle::RunHandler([form] { form->FindRateButtonClick(); });
         return;
@@ -127,12 +84,12 @@ static void AmountKeyPress(TCalcForm *form, FilterEdit *field, QChar &key)
 
 void TCalcForm::MemoInputKeyPress(QChar &key)
 {
-    AmountKeyPress(this, MemoInput, key);
+    AmountKeyPress(this, FindVatRateMode->Checked(), MemoInput, key);
 }
 
 void TCalcForm::VatInputKeyPress(QChar &key)
 {
-    AmountKeyPress(this, VatInput, key);
+    AmountKeyPress(this, FindVatRateMode->Checked(), VatInput, key);
 }
 
 // Leading-zero rule. Setting the shortened text is itself a change, so the
@@ -163,7 +120,7 @@ void TCalcForm::ResetDisplay()
     SetFieldText(MemoInput, QString());
     LabelVATOutput->clear();
     LabelGrandTotal->clear();
-    SetCaption(LabelVAT, QStringLiteral("Tax"));
-    SetCaption(LabelTotal, QStringLiteral("Sub/Grand Total"));
-    SetCaption(LabelNetAmount, QStringLiteral("Amount"));
+    SetCaption(LabelVAT, tr("Tax"));
+    SetCaption(LabelTotal, tr("Sub/Grand Total"));
+    SetCaption(LabelNetAmount, tr("Amount"));
 }

@@ -1,13 +1,14 @@
-// The menu commands that other windows and the window's collaborators carry
-// out: Help and About, the Defaults menu, the tray and Exit, the update check.
+// The menu commands: Help and About, Minimise and Exit, the update check.
 #include "ui/calcform/CalcForm.h"
 
-#include "ui/settings/DefaultsMenu.h"
+#include "core/Version.h"
 #include "ui/tray/TrayController.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
 #include "ui/windows/AboutBox.h"
 #include "ui/windows/HelpBox.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -34,22 +35,7 @@ void TCalcForm::About2Click()
     ShowAtForm(m_aboutBox, this);
 }
 
-void TCalcForm::SelectSym(MenuItem *sender)
-{
-    m_defaults->SelectSym(sender);
-}
-
-void TCalcForm::SoundOnOffClick()
-{
-    m_defaults->SoundOnOffClick();
-}
-
-void TCalcForm::MarkDefaults()
-{
-    m_defaults->MarkDefaults();
-}
-
-void TCalcForm::MinimizeToTray()
+void TCalcForm::Minimize1Click()
 {
     m_tray->MinimizeToTray();
 }
@@ -59,75 +45,36 @@ void TCalcForm::RestoreFromTray()
     m_tray->RestoreFromTray();
 }
 
-void TCalcForm::ShowTrayMenu()
-{
-    m_tray->ShowTrayMenu();
-}
-
-void TCalcForm::Minimize1Click()
-{
-    MinimizeToTray();
-}
-
-void TCalcForm::Restore1Click()
-{
-    RestoreFromTray();
-}
-
-void TCalcForm::About3Click()
-{
-    About2Click();
-}
-
 void TCalcForm::Exit1Click()
 {
     // Nothing of a running update check goes on, or starts, once the user quits.
     mxWebUpdate1->Cancel();
-    m_tray->Exit();
+    // The program ends only when all four values were stored.
+    m_prefs.StoreAtExit(WindowPosition());
+    QCoreApplication::quit();
 }
 
-QSystemTrayIcon *TCalcForm::TrayIcon() const
+void TCalcForm::CreateUpdateCheck()
 {
-    return m_tray->Icon();
-}
-
-bool TCalcForm::TrayUnavailable() const
-{
-    return TrayController::TrayUnavailable();
+    mxWebUpdate1 = new TmxWebUpdate(this);
+    mxWebUpdate1->setObjectName(QStringLiteral("mxWebUpdate1"));
+    mxWebUpdate1->ProductInfo.URL = QStringLiteral(CORVELLE_UPDATE_URL);
+    mxWebUpdate1->ProductInfo.Version = corvelle::ProgramVersion();
+    mxWebUpdate1->ProductInfo.VersionFormat = vfStandard;
+    mxWebUpdate1->TagInfo = TTagInfo();
+    mxWebUpdate1->InfoCaption = TInfoCaption();
+    mxWebUpdate1->Options = uoRunUpdate;
+#if !CORVELLE_SELF_UPDATE
+    mxWebUpdate1->Options |= uoAnnounceOnly;
+#endif
+    mxWebUpdate1->HTTPPort = 80;
+    mxWebUpdate1->UserName.clear();
+    mxWebUpdate1->Password.clear();
+    mxWebUpdate1->TargetFolder.clear();
+    m_updates = new UpdateMessages(*mxWebUpdate1, this);
 }
 
 void TCalcForm::Checkforupdates1Click()
 {
     mxWebUpdate1->RunUpdateCheck();
-}
-
-void TCalcForm::mxWebUpdate1BeforeGetInfo(QObject *)
-{
-    m_updates->BeforeGetInfo();
-}
-
-void TCalcForm::mxWebUpdate1NoUpdateFound(QObject *)
-{
-    m_updates->NoUpdateFound();
-}
-
-void TCalcForm::mxWebUpdate1UpdateAvailable(QObject *, const QString &ActualVersion,
-                                            const QString &NewVersion, bool &CanUpdate)
-{
-    m_updates->UpdateAvailable(ActualVersion, NewVersion, CanUpdate);
-}
-
-void TCalcForm::mxWebUpdate1GetClientFileName(QObject *, QString &FileName)
-{
-    m_updates->GetClientFileName(FileName);
-}
-
-void TCalcForm::mxWebUpdate1AfterDownload(QObject *, const QString &)
-{
-    m_updates->AfterDownload();
-}
-
-void TCalcForm::mxWebUpdate1DownloadError(QObject *)
-{
-    m_updates->DownloadError();
 }

@@ -16,14 +16,14 @@ void TCalcForm::StdVatCalcModeClick()
     font.setBold(false);
     font.setPixelSize(16);
     Label5->setFont(font);
-    SetCaption(LabelTotal, QStringLiteral("Sub/Grand Total"));
-    SetCaption(LabelVAT, QStringLiteral("Tax"));
-    SetCaption(LabelNetAmount, QStringLiteral("Amount"));
+    SetCaption(LabelTotal, tr("Sub/Grand Total"));
+    SetCaption(LabelVAT, tr("Tax"));
+    SetCaption(LabelNetAmount, tr("Amount"));
     VatInput->hide();
     StdVatCalcMode->SetChecked(true);
     FindVatRateMode->SetChecked(false);
     FindRateButton->hide();
-    SetCaption(Label5, QStringLiteral("Tax Percentage Rate @"));
+    SetCaption(Label5, tr("Tax Percentage Rate @"));
     VATCover->show();
     EditVATRate->show();
     // The cover lies over the field whatever their showing order.
@@ -36,10 +36,10 @@ void TCalcForm::FindVatRateModeClick()
     font.setBold(true);
     font.setPixelSize(15);
     Label5->setFont(font);
-    SetCaption(Label5, QStringLiteral("Find the Vat Percentage Rate Mode"));
-    SetCaption(LabelTotal, QStringLiteral("Tax %"));
-    SetCaption(LabelVAT, QStringLiteral("Tax Paid"));
-    SetCaption(LabelNetAmount, QStringLiteral("Amount paid with Vat"));
+    SetCaption(Label5, tr("Find the Vat Percentage Rate Mode"));
+    SetCaption(LabelTotal, tr("Tax %"));
+    SetCaption(LabelVAT, tr("Tax Paid"));
+    SetCaption(LabelNetAmount, tr("Amount paid with Vat"));
     VatInput->show();
     StdVatCalcMode->SetChecked(false);
     FindVatRateMode->SetChecked(true);

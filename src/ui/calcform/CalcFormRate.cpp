@@ -2,8 +2,6 @@
 #include "ui/calcform/CalcForm.h"
 
 #include "core/calc/EntryRules.h"
-#include "core/settings/SettingNames.h"
-#include "core/settings/SettingsStore.h"
 #include "ui/widgets/FilterEdit.h"
 
 #include <QPushButton>
@@ -34,10 +32,8 @@ void TCalcForm::EnterKeyPress(QChar &key)
 
 void TCalcForm::EditVATRateChange()
 {
-    VATCover->setText(EditVATRate->text() + QStringLiteral(" &%"));
+    VATCover->setText(tr("%1 &%").arg(EditVATRate->text()));
     // The "%" is the cover's accelerator; the window offers Alt+% itself.
     VATCover->setShortcut(QKeySequence());
-    SettingsStore store;
-    store.WriteSettingText(corvelle::setting::Section, corvelle::setting::TaxRate,
-                           corvelle::FilterRateText(EditVATRate->text()));
+    m_prefs.SetTaxRate(corvelle::FilterRateText(EditVATRate->text()));
 }

@@ -4,7 +4,6 @@
 
 #include "core/calc/TaxCalc.h"
 #include "ui/app/Dialogs.h"
-#include "ui/settings/Preferences.h"
 #include "ui/widgets/Announcer.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
@@ -18,12 +17,12 @@ public:
     // blank for money, a blank alone for a rate.
     ResultLabels(TCalcForm &form, const QString &prefix) : m_form(form), m_prefix(prefix) {}
 
-    void SetCaptions(const QString &vatCaption, const QString &netAmountCaption,
-                     const QString &totalCaption) override
+    void SetCaptions(corvelle::Caption vatCaption, corvelle::Caption netAmountCaption,
+                     corvelle::Caption totalCaption) override
     {
-        m_form.SetCaption(m_form.LabelVAT, vatCaption);
-        m_form.SetCaption(m_form.LabelNetAmount, netAmountCaption);
-        m_form.SetCaption(m_form.LabelTotal, totalCaption);
+        m_form.SetCaption(m_form.LabelVAT, corvelle::CaptionText(vatCaption));
+        m_form.SetCaption(m_form.LabelNetAmount, corvelle::CaptionText(netAmountCaption));
+        m_form.SetCaption(m_form.LabelTotal, corvelle::CaptionText(totalCaption));
     }
     void ShowTaxRow(const QString &text) override { Show(m_form.LabelVATOutput, text); }
     void ShowTotalRow(const QString &text) override { Show(m_form.LabelGrandTotal, text); }
@@ -52,21 +51,20 @@ void TCalcForm::AnnounceResults(bool taxRowToo)
 
 void TCalcForm::SpeedButtonPlusVATClick()
 {
-    ResultLabels display(*this, MoneySymbol + QLatin1Char(' '));
-    corvelle::AddTax(MemoInput->text(), EditVATRate->text(), NumberFormat(), MoneySymbol, display);
+    const QString &symbol = m_prefs.MoneySymbol;
+    ResultLabels display(*this, symbol + QLatin1Char(' '));
+    corvelle::AddTax(MemoInput->text(), EditVATRate->text(), NumberFormat(), symbol, display);
     AnnounceResults(true);
-    if (SoundOnOff->Checked())
-        PlayCue(QStringLiteral("cashtill"));
+    PlayCueIfSoundOn(QStringLiteral("cashtill"));
 }
 
 void TCalcForm::SpeedButtonMinusVATClick()
 {
-    ResultLabels display(*this, MoneySymbol + QLatin1Char(' '));
-    corvelle::RemoveTax(MemoInput->text(), EditVATRate->text(), NumberFormat(), MoneySymbol,
-                        display);
+    const QString &symbol = m_prefs.MoneySymbol;
+    ResultLabels display(*this, symbol + QLatin1Char(' '));
+    corvelle::RemoveTax(MemoInput->text(), EditVATRate->text(), NumberFormat(), symbol, display);
     AnnounceResults(true);
-    if (SoundOnOff->Checked())
-        PlayCue(QStringLiteral("cashtill"));
+    PlayCueIfSoundOn(QStringLiteral("cashtill"));
 }
 
 void TCalcForm::FindRateButtonClick()
@@ -75,11 +73,10 @@ void TCalcForm::FindRateButtonClick()
     try {
         corvelle::FindRate(MemoInput->text(), VatInput->text(), NumberFormat(), display);
     } catch (const corvelle::FloatError &) {
-        corvelle::MessageDlg(QStringLiteral("*** Please input amounts! ***"),
+        corvelle::MessageDlg(tr("*** Please input amounts! ***"),
                              corvelle::MessageKind::Information, QMessageBox::Ok);
         return;
     }
     AnnounceResults(false);
-    if (SoundOnOff->Checked())
-        PlayCue(QStringLiteral("cashtill"));
+    PlayCueIfSoundOn(QStringLiteral("cashtill"));
 }

@@ -1,40 +1,50 @@
 #include "ui/tray/TrayController.h"
 
 #include "core/Version.h"
-#include "core/settings/SettingNames.h"
-#include "core/settings/SettingsStore.h"
 #include "ui/app/Application.h"
-#include "ui/calcform/CalcForm.h"
-#include "ui/settings/Preferences.h"
+#include "ui/widgets/MenuItem.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QWidget>
 
 using corvelle::Application;
-namespace setting = corvelle::setting;
 
-TrayController::TrayController(TCalcForm &form) : QObject(&form), m_form(form) {}
+TrayController::TrayController(QWidget *window) : QObject(window), m_window(window)
+{
+    setObjectName(QStringLiteral("Tray"));
+    PopupMenu1 = new QMenu(window);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Restore1 = new MenuItem(QStringLiteral("Restore1"), tr("Restore"), PopupMenu1);
+    About3 = new MenuItem(QStringLiteral("About3"), tr("About"), PopupMenu1);
+    Exit2 = new MenuItem(QStringLiteral("Exit2"), tr("Exit"), PopupMenu1);
+    PopupMenu1->addAction(Restore1);
+    PopupMenu1->addAction(About3);
+    PopupMenu1->addAction(Exit2);
+    Restore1->OnClick(this, [this] { Restore1Click(); });
+    About3->OnClick(this, [this] { About3Click(); });
+    Exit2->OnClick(this, [this] { emit exitRequested(); });
+}
 
 void TrayController::Setup()
 {
-    TTrayIconData &data = m_form.TrayIconData;
-    data.hWnd = &m_form;
-    data.hIcon = QIcon(QStringLiteral(":/icons/mainicon32.png"));
-    data.hIcon.addFile(QStringLiteral(":/icons/mainicon16.png"), QSize(16, 16));
-    data.szTip = corvelle::ProgramTitle();
-    m_form.setWindowIcon(data.hIcon);
+    TrayIconData.hWnd = m_window;
+    TrayIconData.hIcon = QIcon(QStringLiteral(":/icons/mainicon32.png"));
+    TrayIconData.hIcon.addFile(QStringLiteral(":/icons/mainicon16.png"), QSize(16, 16));
+    TrayIconData.szTip = corvelle::ProgramTitle();
+    m_window->setWindowIcon(TrayIconData.hIcon);
 
-    m_icon = new QSystemTrayIcon(data.hIcon, this);
+    m_icon = new QSystemTrayIcon(TrayIconData.hIcon, this);
     m_icon->setObjectName(QStringLiteral("TrayIcon"));
-    m_icon->setToolTip(data.szTip);
+    m_icon->setToolTip(TrayIconData.szTip);
     // Queued: the icon reports a press from inside its own event handling,
     // and Restore takes the icon away, which must not happen under its feet.
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayController::Activated,
             Qt::QueuedConnection);
 
     if (auto *app = Application::instance())
-        connect(app, &Application::minimized, &m_form, &TCalcForm::MinimizeToTray);
+        connect(app, &Application::minimized, this, &TrayController::MinimizeToTray);
 }
 
 bool TrayController::TrayUnavailable()
@@ -48,9 +58,9 @@ void TrayController::Activated(QSystemTrayIcon::ActivationReason reason)
     // Context; double-clicks and the middle button do nothing here.
     corvelle::RunHandler([this, reason] {
         if (reason == QSystemTrayIcon::Trigger)
-            m_form.RestoreFromTray();
+            RestoreFromTray();
         else if (reason == QSystemTrayIcon::Context)
-            m_form.ShowTrayMenu();
+            ShowTrayMenu();
     });
 }
 
@@ -63,21 +73,22 @@ void TrayController::MinimizeToTray()
         // itself, so there the window stays as it is.
         if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
             return;
-        if (!m_form.isMinimized())
-            m_form.showMinimized();
+        if (!m_window->isMinimized())
+            m_window->showMinimized();
         return;
     }
     m_icon->show();
-    m_form.hide();
+    m_window->hide();
 }
 
 void TrayController::RestoreFromTray()
 {
-    m_form.show();
-    m_form.raise();
-    m_form.activateWindow();
-    if (m_form.isMinimized())
-        m_form.setWindowState((m_form.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    if (m_window->isMinimized())
+        m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized) |
+                                 Qt::WindowActive);
     m_icon->hide();
 }
 
@@ -86,20 +97,17 @@ void TrayController::ShowTrayMenu()
     // Opened without a nested event loop: the command chosen from it (Restore
     // takes the icon away, Exit ends the program) runs from the main loop,
     // with nothing of the icon or the menu still waiting on the stack.
-    m_form.PopupMenu1->popup(QCursor::pos());
+    PopupMenu1->popup(QCursor::pos());
 }
 
-void TrayController::Exit()
+void TrayController::Restore1Click()
 {
-    {
-        SettingsStore store;
-        const QPoint position = m_form.WindowPosition();
-        store.WriteSettingNumber(setting::Section, setting::Left, position.x());
-        store.WriteSettingNumber(setting::Section, setting::Top, position.y());
-        store.WriteSettingNumber(setting::Section, setting::Sound, SoundSetting);
-        store.WriteSettingText(setting::Section, setting::MoneySym, MoneySymbol);
-    }
-    QCoreApplication::quit();
+    RestoreFromTray();
+}
+
+void TrayController::About3Click()
+{
+    emit aboutRequested();
 }
 
 void TrayController::Remove()

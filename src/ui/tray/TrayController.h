@@ -1,38 +1,58 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
+#include <QString>
 #include <QSystemTrayIcon>
 
-class TCalcForm;
+class QMenu;
+class MenuItem;
+
+// What the notification-area icon is made of, filled once at creation.
+struct TTrayIconData
+{
+    QWidget *hWnd = nullptr;
+    QIcon hIcon;
+    QString szTip;
+};
 
 // The main window's notification-area icon and what goes with it: hiding the
-// window there instead of minimising, restoring it, the tray menu, and Exit,
-// which stores the window's settings before the program ends.
+// window there instead of minimising, restoring it, and the tray menu, whose
+// About and Exit it signals back to the window.
 class TrayController : public QObject
 {
     Q_OBJECT
 public:
-    explicit TrayController(TCalcForm &form);
+    // The window it hides and restores; the tray menu is made as its child.
+    explicit TrayController(QWidget *window);
 
-    // Fills the form's TrayIconData, makes the (hidden) icon and follows the
+    // Fills TrayIconData, makes the (hidden) icon and follows the
     // application's minimise notification.
     void Setup();
 
     void MinimizeToTray();
     void RestoreFromTray();
     void ShowTrayMenu();
-    // Stores position, sound and symbol; ends the program only when all
-    // four writes succeeded.
-    void Exit();
+    void Restore1Click();
+    void About3Click();
     // Takes the icon off the tray as the window goes.
     void Remove();
 
-    QSystemTrayIcon *Icon() const { return m_icon; }
     static bool TrayUnavailable();
+
+    TTrayIconData TrayIconData;
+
+signals:
+    void aboutRequested();
+    void exitRequested();
 
 private:
     void Activated(QSystemTrayIcon::ActivationReason reason);
 
-    TCalcForm &m_form;
+    QWidget *m_window;
     QSystemTrayIcon *m_icon = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    MenuItem *Restore1 = nullptr;
+    MenuItem *About3 = nullptr;
+    MenuItem *Exit2 = nullptr;
 };

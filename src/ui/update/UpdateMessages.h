@@ -1,36 +1,38 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
-class TCalcForm;
+class Tform_Message;
 class TmxWebUpdate;
 
-// What the main window says during an update check: it sets up the window's
-// update component, shows the checking window while the page is read, and
-// tells each outcome in its message box.
+// What the main window says during an update check. It binds the update
+// component's events to its handlers, shows the checking window while the
+// page is read, and tells each outcome in its message box.
 class UpdateMessages : public QObject
 {
     Q_OBJECT
 public:
-    explicit UpdateMessages(TCalcForm &form);
+    // Binds the component's events; the component outlives this object.
+    UpdateMessages(TmxWebUpdate &component, QObject *parent);
 
-    // Makes the form's update component and binds its events to the form's
-    // handlers.
-    TmxWebUpdate *CreateWebUpdate();
+    // The checking window, made after the main window at start-up.
+    void SetMessageWindow(Tform_Message *form);
 
-    void BeforeGetInfo();
-    void NoUpdateFound();
-    void UpdateAvailable(const QString &ActualVersion, const QString &NewVersion, bool &CanUpdate);
-    void GetClientFileName(const QString &FileName);
-    void AfterDownload();
-    void DownloadError();
+    void mxWebUpdate1BeforeGetInfo(QObject *sender);
+    void mxWebUpdate1NoUpdateFound(QObject *sender);
+    void mxWebUpdate1UpdateAvailable(QObject *sender, const QString &ActualVersion,
+                                     const QString &NewVersion, bool &CanUpdate);
+    void mxWebUpdate1GetClientFileName(QObject *sender, QString &FileName);
+    void mxWebUpdate1AfterDownload(QObject *sender, const QString &FileName);
+    void mxWebUpdate1DownloadError(QObject *sender);
     // A newer version that this build does not install: told with its page.
-    void UpdateAnnounced(const TmxWebUpdate &component, const QString &NewVersion,
-                         const QString &PageURL);
+    void UpdateAnnounced(const QString &NewVersion, const QString &PageURL);
 
 private:
     void HideMessageForm();
 
-    TCalcForm &m_form;
+    TmxWebUpdate &m_component;
+    QPointer<Tform_Message> m_formMessage;
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QtGlobal>
+
+namespace corvelle {
+
+// The user's preferences as the program holds them while it runs: the tax
+// rate, the currency symbol, the sound switch and the window position. They
+// are read from the store once at start; the rate is stored each time it
+// changes, the others at Exit. One object owns them (the main window's); the
+// windows ask it rather than reading the store themselves.
+class Preferences
+{
+public:
+    // Reads the five values in the store's order: rate, Left, Top, Sound,
+    // MoneySym. A value that cannot be read throws there; what was read
+    // before it is kept and the rest keep their defaults.
+    void Read(const QPoint &defaultPosition);
+
+    // Where reading moved a settings file that was no registry export at
+    // all; empty when it moved none.
+    QString MovedAsideTo() const { return m_movedAside; }
+
+    QString TaxRate() const { return m_taxRate; }
+    // False when reading failed before the rate was read.
+    bool TaxRateRead() const { return m_taxRateRead; }
+    // Stores the rate when it differs from what is stored; throws the store's
+    // error when the write fails (the rate held here then stays the old one).
+    void SetTaxRate(const QString &rate);
+
+    // The symbol put before money results, and the sound switch (1 on, 0 off;
+    // any other stored value is kept as it is).
+    QString MoneySymbol;
+    qint32 SoundSetting = 0;
+
+    QPoint Position() const { return m_position; }
+
+    // Stores position, sound and symbol, in that order; throws at the first
+    // write that fails, leaving the later ones unwritten.
+    void StoreAtExit(const QPoint &position);
+
+private:
+    QString m_taxRate;
+    bool m_taxRateRead = false;
+    bool m_taxRateStored = false;
+    QPoint m_position;
+    QString m_movedAside;
+};
+
+} // namespace corvelle

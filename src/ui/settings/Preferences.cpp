@@ -1,4 +1,0 @@
-#include "ui/settings/Preferences.h"
-
-QString MoneySymbol;
-qint32 SoundSetting = 0;
