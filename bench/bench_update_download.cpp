@@ -8,6 +8,8 @@
 
 #include "BenchReport.h"
 
+#include "core/Version.h"
+
 #include "support/UpdateTestSupport.h"
 #include "ui/update/WebUpdate.h"
 
@@ -123,7 +125,7 @@ Download ThroughComponent(const QString &base, const QString &folder)
 {
     TmxWebUpdate update;
     update.ProductInfo.URL = base + QStringLiteral("/update.htm");
-    update.ProductInfo.Version = QStringLiteral("3.0");
+    update.ProductInfo.Version = corvelle::ProgramVersion();
     update.Options = uoOverwrite;
     // A build without the maker's key only announces updates; any key lets
     // this one download. Nothing is verified or started (no uoRunUpdate).

@@ -17,6 +17,7 @@ JOBS="$(nproc)"
 
 PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 cmake ninja-build g++ pkg-config
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libcurl4-openssl-dev libsodium-dev
   xvfb xauth xdotool x11-apps x11-utils imagemagick trayer x11vnc openbox
   weston qt6-wayland
@@ -65,7 +66,7 @@ run_program() {
   local app=$!
   local window=""
   for _ in $(seq 200); do
-    window="$(xdotool search --onlyvisible --name '^Corvelle v3.0$' 2>/dev/null | head -1 || true)"
+    window="$(xdotool search --onlyvisible --name '^Corvelle v[0-9.]*$' 2>/dev/null | head -1 || true)"
     [[ -n "$window" ]] && break
     sleep 0.05
   done

@@ -20,6 +20,7 @@ of a cue can be caught by listening to it.
 import math
 import os
 import random
+import re
 import struct
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -262,13 +263,21 @@ def build(name, rate, bits, data_bytes, total, make, extra_chunks=None):
         f.write(wav)
 
 
+def program_title():
+    """"Corvelle v" and the version of the project, as the program names itself."""
+    top = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "CMakeLists.txt")
+    with open(top) as f:
+        version = re.search(r"project\(Corvelle VERSION ([0-9.]+)", f.read()).group(1)
+    return "Corvelle v" + version
+
+
 def buttons_extras(spare):
     title = b"Key click\0"
     disp = chunk(b"DISP", struct.pack("<I", 1) + title)  # 1: plain text
     info = info_chunk([(b"INAM", "Key click"),
                        (b"IART", "Mossgrove"),
                        (b"ICOP", "Copyright Mossgrove"),
-                       (b"IPRD", "Corvelle v3.0"),
+                       (b"IPRD", program_title()),
                        (b"ISFT", "make_cues.py")], spare - len(disp))
     return [disp, info]
 

@@ -1,3 +1,4 @@
+#include "core/Version.h"
 #include "support/tax_examples.h"
 
 #include <QProcess>
@@ -239,7 +240,7 @@ void CalcCliTest::version()
 {
     for (const char *option : {"--version", "-v"}) {
         const Run run = RunCalc({option});
-        QCOMPARE(run.out, QStringLiteral("corvelle-calc 3.0\n"));
+        QCOMPARE(run.out, QStringLiteral("corvelle-calc ") + corvelle::ProgramVersion() + u'\n');
         QCOMPARE(run.exitCode, 0);
     }
     QVERIFY(RunCalc({"-h"}).out.contains(QLatin1String("--rate RATE")));

@@ -7,7 +7,7 @@ set -euo pipefail
 SRC="${CORVELLE_SOURCE_DIR:?}"
 source "$SRC/tests/system/tools/xsession.sh"
 
-TITLE='^Corvelle v3.0$'
+TITLE="^Corvelle v${CORVELLE_VERSION//./\\.}\$"
 REG_HEAD='Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Mossgrove\\Corvelle]\n'
 
 # The main window: the visible window of that title that is 444 wide.
@@ -114,7 +114,7 @@ pass "three start/Exit cycles under openbox: frame at 466,248, Left and Top unch
 # Every title the window manager shows is the window's own.
 start_program "$config"
 main="$(wait_main)" || fail "no main window for the titles"
-[[ "$(wm_name "$main")" == "Corvelle v3.0" ]] || fail "main title '$(wm_name "$main")'"
+[[ "$(wm_name "$main")" == "Corvelle v$CORVELLE_VERSION" ]] || fail "main title '$(wm_name "$main")'"
 key "$main" alt+h Return
 help="$(wait_title '^Help')" || fail "Help did not open"
 [[ "$(wm_name "$help")" == "Help" ]] || fail "Help title '$(wm_name "$help")'"
@@ -125,7 +125,7 @@ about="$(wait_title '^About the Author')" || fail "About did not open"
 [[ "$(wm_name "$about")" == "About the Author & Program" ]] || fail "About title '$(wm_name "$about")'"
 key "$about" alt+o
 for _ in $(seq 200); do xdotool search --onlyvisible --name '^About the Author' >/dev/null 2>&1 || break; sleep 0.02; done
-pass "titles read from X: 'Corvelle v3.0', 'Help', 'About the Author & Program'"
+pass "titles read from X: 'Corvelle v$CORVELLE_VERSION', 'Help', 'About the Author & Program'"
 
 # Find-rate mode: the wide button hides both tax buttons. The red caption
 # (and red minus) of "Tax" lie under the right part of the wide button,

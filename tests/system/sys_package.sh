@@ -7,7 +7,7 @@ set -euo pipefail
 SRC="${CORVELLE_SOURCE_DIR:?}"
 source "$SRC/tests/system/tools/xsession.sh"
 
-VERSION=3.0
+VERSION="$CORVELLE_VERSION"
 ID=example.mossgrove.Corvelle
 # Kept between runs, so a second run only rebuilds what changed. No tests and no
 # sanitizers: only what goes into the package is built.

@@ -4,6 +4,8 @@
 # the tax and the total are spoken, after Alt+A the tax and the net amount.
 # (How the fields and buttons are named on the bus: sys_accessibility.sh.)
 set -euo pipefail
+: "${CORVELLE_VERSION:?run from ctest, which names the version}"
+TITLE="^Corvelle v${CORVELLE_VERSION//./\\.}\$"
 
 SRC="${CORVELLE_SOURCE_DIR:?}"
 source "$SRC/tests/system/tools/xsession.sh"
@@ -46,7 +48,7 @@ dbus-run-session -- bash -c '
   program=$!
   window=""
   for _ in $(seq 400); do
-    window="$(xdotool search --onlyvisible --name "^Corvelle v3.0\$" 2>/dev/null | head -1 || true)"
+    window="$(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | head -1 || true)"
     [[ -n "$window" ]] && break
     sleep 0.02
   done

@@ -4,6 +4,8 @@
 # --minimized it does nothing. Also --help and --version, which print and end
 # without any display.
 set -euo pipefail
+: "${CORVELLE_VERSION:?run from ctest, which names the version}"
+TITLE="^Corvelle v${CORVELLE_VERSION//./\\.}\$"
 
 source "${CORVELLE_SOURCE_DIR:?}/tests/system/tools/xsession.sh"
 
@@ -15,7 +17,7 @@ for option in --help -h; do
   grep -q -- "--version" <<<"$help" || fail "$option does not tell of --version"
 done
 for option in --version -v; do
-  [[ "$(headless "$option")" == "corvelle 3.0" ]] || fail "$option did not print corvelle 3.0"
+  [[ "$(headless "$option")" == "corvelle $CORVELLE_VERSION" ]] || fail "$option did not print corvelle $CORVELLE_VERSION"
 done
 pass "--help and --version print and end without a display"
 
@@ -25,7 +27,7 @@ mkdir -p "$XDG_CONFIG_HOME"
 
 main_windows() { # the ids of the visible main windows (the tray icon is 444 wide never)
   local id
-  for id in $(xdotool search --onlyvisible --name '^Corvelle v3.0$' 2>/dev/null || true); do
+  for id in $(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null || true); do
     [[ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $NF}')" == 444 ]] && echo "$id"
   done
   return 0

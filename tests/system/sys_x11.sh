@@ -2,6 +2,8 @@
 # The real program on a real X server (Xvfb): where the window maps, what it
 # shows, and the tray with and without a tray host.
 set -euo pipefail
+: "${CORVELLE_VERSION:?run from ctest, which names the version}"
+TITLE="^Corvelle v${CORVELLE_VERSION//./\\.}\$"
 
 source "${CORVELLE_SOURCE_DIR:?}/tests/system/tools/xsession.sh"
 
@@ -62,7 +64,7 @@ mkdir -p "$WORK/config1/Mossgrove"
 printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Mossgrove\\Corvelle]\n"MoneySym"="\xc2\xa3"\n' \
   >"$WORK/config1/Mossgrove/Corvelle.reg"
 start_program "$WORK/config1"
-main="$(wait_window '^Corvelle v3.0$' main)" || fail "main window never mapped"
+main="$(wait_window "$TITLE" main)" || fail "main window never mapped"
 sleep 0.3
 read -r x y w h <<<"$(geometry "$main")"
 [[ "$x $y" == "466 248" ]] || fail "window at $x,$y, not 466,248"
@@ -83,7 +85,7 @@ pass "the window paints its controls ($colours colours)"
 # 2. No tray host: Minimize must leave the window reachable.
 key "$main" alt+z
 sleep 0.5
-visible '^Corvelle v3.0$' main >/dev/null || fail "window vanished without a tray"
+visible "$TITLE" main >/dev/null || fail "window vanished without a tray"
 pass "without a tray host Minimize keeps the window reachable"
 kill "$PROGRAM"; wait "$PROGRAM" 2>/dev/null || true
 
@@ -95,12 +97,12 @@ PIDS+=($!)
 for _ in $(seq 200); do xdotool search --classname trayer >/dev/null 2>&1 && break; sleep 0.02; done
 mkdir -p "$WORK/config2"
 start_program "$WORK/config2"
-main="$(wait_window '^Corvelle v3.0$' main)" || fail "main window never mapped (tray host)"
+main="$(wait_window "$TITLE" main)" || fail "main window never mapped (tray host)"
 sleep 0.3
 xdotool windowmove "$main" 300 200
 sleep 0.3
 key "$main" alt+z
-wait_gone '^Corvelle v3.0$' main || fail "Minimize did not hide the window"
+wait_gone "$TITLE" main || fail "Minimize did not hide the window"
 pass "Minimize hides the window"
 
 # The icon is the window the tray host embedded.
@@ -128,14 +130,14 @@ pass "the icon sits in the tray at $ix,$iy"
 
 # Left button restores.
 xdotool mousemove "$ix" "$iy" click 1
-main="$(wait_window '^Corvelle v3.0$' main)" || fail "left button did not restore the window"
+main="$(wait_window "$TITLE" main)" || fail "left button did not restore the window"
 pass "the icon's left button restores the window"
 sleep 0.5
 
 # Back into the tray, this time with the mouse on "Minimize" in the menu bar;
 # the tray menu's About opens where the window was.
 xdotool mousemove --window "$main" 64 9 click 1
-wait_gone '^Corvelle v3.0$' main || fail "second Minimize did not hide"
+wait_gone "$TITLE" main || fail "second Minimize did not hide"
 xdotool mousemove "$ix" "$iy" click 3
 sleep 0.5
 xdotool key Down Down Return
@@ -143,7 +145,7 @@ about="$(wait_window '^About the Author & Program$')" || fail "tray menu About o
 sleep 0.2
 read -r ax ay _ _ <<<"$(geometry "$about")"
 [[ "$ax $ay" == "300 200" ]] || fail "About at $ax,$ay, not at the window's 300,200"
-visible '^Corvelle v3.0$' main >/dev/null && fail "About showed the main window"
+visible "$TITLE" main >/dev/null && fail "About showed the main window"
 pass "tray About opens at the main window's last position, the window stays hidden"
 key "$about" alt+o
 wait_gone '^About the Author & Program$' || fail "About did not close"
@@ -166,13 +168,13 @@ icon=""
 for _ in $(seq 300); do icon="$(find_icon || true)"; [[ -n "$icon" ]] && break; sleep 0.02; done
 [[ -n "$icon" ]] || fail "a minimised start put no icon in the tray"
 sleep 0.3
-visible '^Corvelle v3.0$' main >/dev/null && fail "a minimised start showed the window"
+visible "$TITLE" main >/dev/null && fail "a minimised start showed the window"
 pass "a minimised start shows no window and puts the icon in the tray"
 info="$(xwininfo -id "$icon")"
 ax="$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")"
 ay="$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")"
 xdotool mousemove $((ax + 5)) $((ay + 5)) click 1
-wait_window '^Corvelle v3.0$' main >/dev/null || fail "the icon did not restore a minimised start"
+wait_window "$TITLE" main >/dev/null || fail "the icon did not restore a minimised start"
 pass "the icon restores a minimised start"
 kill "$PROGRAM"; wait "$PROGRAM" 2>/dev/null || true
 

@@ -1,4 +1,6 @@
 #include "support/TestSupport.h"
+
+#include "core/Version.h"
 #include "ui/app/Application.h"
 #include "ui/app/Fonts.h"
 #include "ui/windows/AboutBox.h"
@@ -335,7 +337,7 @@ void TestInfoWindows::helpText_data()
         "",
         "The maximum input is 10 digits including the decimal point.",
         "",
-        "New to this version is by request of users, with version 3.0 you can now find out",
+        "New to this version is by request of users, with version %1 you can now find out",
         "how much the Vat Rate is when you know the total purchase prise including the",
         "tax you simply enter the total amount paid and how much tax was paid the it now",
         "gives you the Vat Percentage Rate.",
@@ -343,7 +345,11 @@ void TestInfoWindows::helpText_data()
     int number = 0;
     for (const char *text : lines) {
         ++number;
-        QTest::addRow("line %d", number) << number << QString::fromLatin1(text);
+        QString line = QString::fromLatin1(text);
+        // The version is this build's own.
+        if (line.contains(QLatin1String("%1")))
+            line = line.arg(corvelle::ProgramVersion());
+        QTest::addRow("line %d", number) << number << line;
     }
 }
 
@@ -509,7 +515,7 @@ void TestInfoWindows::aboutLinksFitTheirPanels()
     QCOMPARE(about.Label1->size(), about.Label1->sizeHint());
     QVERIFY(about.Label1->geometry().right() < about.JDUrlLabel2->geometry().left());
 
-    QCOMPARE(about.Label3->text(), QStringLiteral("Corvelle v3.0"));
+    QCOMPARE(about.Label3->text(), corvelle::ProgramTitle());
     QCOMPARE(about.StaticText3->text(), QStringLiteral("Made in England"));
     QCOMPARE(about.Label2->parentWidget(), about.Panel2);
     QVERIFY(about.Label2->text().contains(QLatin1String("Freeware")));

@@ -3,6 +3,8 @@
 #include "support/FormParts.h"
 #include "support/TestSupport.h"
 
+#include "core/Version.h"
+
 #include "ui/calcform/CalcForm.h"
 #include "ui/settings/CuePlayer.h"
 #include "ui/widgets/FilterEdit.h"
@@ -77,8 +79,8 @@ private slots:
 
     void startsAsDesigned()
     {
-        QCOMPARE(Application::instance()->Title(), QStringLiteral("Corvelle v3.0"));
-        QCOMPARE(f->windowTitle(), QStringLiteral("Corvelle v3.0"));
+        QCOMPARE(Application::instance()->Title(), ProgramTitle());
+        QCOMPARE(f->windowTitle(), ProgramTitle());
         QCOMPARE(f->centralWidget()->size(), QSize(444, 248));
         QCOMPARE(f->pos(), QPoint(466, 248));
         QVERIFY(f->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -569,7 +571,7 @@ private slots:
         QCOMPARE(p->messages.boxes.size(), 1);
         const MessageRequest box = p->messages.boxes.first();
         QCOMPARE(box.kind, MessageKind::Error);
-        QCOMPARE(box.title, QStringLiteral("Corvelle v3.0"));
+        QCOMPARE(box.title, ProgramTitle());
         QCOMPARE(box.text, QStringLiteral("Failed to set data for 'Left'"));
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }

@@ -3,6 +3,8 @@
 #include "support/FormParts.h"
 #include "support/TestSupport.h"
 
+#include "core/Version.h"
+
 #include "core/settings/SettingsStore.h"
 #include "ui/calcform/CalcForm.h"
 #include "ui/settings/CuePlayer.h"
@@ -191,7 +193,7 @@ private slots:
         start(QStringLiteral("\"TaxRate\"=\"20\"\n\"Left\"=dword:00000010\n\"Top\"=\"10\"\n"
                              "\"Sound\"=\"1\"\n\"MoneySym\"=\"$\"\n"));
         QCOMPARE(p->messages.texts(), QStringList{"Invalid data type for 'Left'"});
-        QCOMPARE(p->messages.boxes.first().title, QStringLiteral("Corvelle v3.0"));
+        QCOMPARE(p->messages.boxes.first().title, ProgramTitle());
         QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
         QCOMPARE(f->pos(), QPoint(466, 248));
         QCOMPARE(f->Prefs().SoundSetting, 0);

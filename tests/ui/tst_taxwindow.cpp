@@ -3,6 +3,8 @@
 // display, the captions and the calculation cue.
 #include "support/FormParts.h"
 #include "support/TestSupport.h"
+
+#include "core/Version.h"
 #include "support/tax_examples.h"
 
 #include "ui/calcform/CalcForm.h"
@@ -204,7 +206,7 @@ private slots:
         const MessageRequest &box = p->messages.boxes.front();
         QCOMPARE(box.text, message);
         QCOMPARE(box.kind, MessageKind::Error);
-        QCOMPARE(box.title, QStringLiteral("Corvelle v3.0"));
+        QCOMPARE(box.title, ProgramTitle());
         QCOMPARE(ui.LabelVATOutput->text(), taxRow);
         QCOMPARE(ui.LabelGrandTotal->text(), totalRow);
         if (relabelled)

@@ -3,6 +3,8 @@
 #include "support/FormParts.h"
 #include "support/TestSupport.h"
 
+#include "core/Version.h"
+
 #include "ui/calcform/CalcForm.h"
 #include "ui/tray/TrayController.h"
 #include "ui/widgets/MenuItem.h"
@@ -50,9 +52,9 @@ private slots:
     void trayRecordFilledAtCreation()
     {
         QCOMPARE(ui.Tray->TrayIconData.hWnd, f);
-        QCOMPARE(ui.Tray->TrayIconData.szTip, QStringLiteral("Corvelle v3.0"));
+        QCOMPARE(ui.Tray->TrayIconData.szTip, ProgramTitle());
         QVERIFY(!ui.Tray->TrayIconData.hIcon.isNull());
-        QCOMPARE(ui.TrayIcon->toolTip(), QStringLiteral("Corvelle v3.0"));
+        QCOMPARE(ui.TrayIcon->toolTip(), ProgramTitle());
         QVERIFY(!ui.TrayIcon->isVisible());
     }
 
@@ -92,7 +94,7 @@ private slots:
         QTimer::singleShot(0, f, [this] { ui.Exit1->trigger(); });
         QVERIFY(!endsWithin(500));
         QCOMPARE(p->messages.texts(), QStringList{"Failed to create key Corvelle."});
-        QCOMPARE(p->messages.boxes.first().title, QStringLiteral("Corvelle v3.0"));
+        QCOMPARE(p->messages.boxes.first().title, ProgramTitle());
         QVERIFY(f->isVisible());
     }
 

@@ -6,6 +6,8 @@
 
 #include "support/UpdateTestSupport.h"
 
+#include "core/Version.h"
+
 #include "ui/calcform/CalcForm.h"
 #include "ui/update/ShowInfoUpdate.h"
 #include "ui/update/UpdateMessages.h"
@@ -44,12 +46,22 @@ const QByteArray UpdateFile = QByteArray("\x7f"
                               QByteArray(40000, 'u');
 const QString RunParameters = QStringLiteral("/S  /D=C:\\Corvelle");
 
+// The versions the scenarios offer, beside this build's own: the same one,
+// and the next minor one.
+const QByteArray Current = ProgramVersion().toLatin1();
+QByteArray NextVersion()
+{
+    const QList<QByteArray> parts = Current.split('.');
+    return parts.value(0) + '.' + QByteArray::number(parts.value(1).toInt() + 1);
+}
+const QByteArray Next = NextVersion();
+
 QString Question(const QString &offered)
 {
-    return QStringLiteral("You are using version 3.0, but version %1 is available to \r\n"
+    return QStringLiteral("You are using version %1, but version %2 is available to \r\n"
                           "download at the author's website.\r\n"
                           "Do you want to update your application now?")
-        .arg(offered);
+        .arg(ProgramVersion(), offered);
 }
 
 QByteArray Tag(const char *name, const QByteArray &value)
@@ -79,7 +91,7 @@ struct Scenario
     // The file served, and the minisign trusted comment of the signature
     // served beside it, or none at all.
     QByteArray content = UpdateFile;
-    QString signedAs = TestSigningKey::Comment("setup.exe", "3.1", RunParameters);
+    QString signedAs = TestSigningKey::Comment("setup.exe", Next, RunParameters);
     bool tamperFile = false;
     bool fileThere = false;
     bool startFails = false;
@@ -249,7 +261,7 @@ private slots:
         TmxWebUpdate *c = ui.mxWebUpdate1;
         QCOMPARE(c->objectName(), QStringLiteral("mxWebUpdate1"));
         QCOMPARE(c->parent(), f);
-        QCOMPARE(c->ProductInfo.Version, QStringLiteral("3.0"));
+        QCOMPARE(c->ProductInfo.Version, ProgramVersion());
         QCOMPARE(c->ProductInfo.VersionFormat, vfStandard);
         // The distribution build's switch, as this build was made.
         TCalcForm builtForm;
@@ -322,7 +334,7 @@ private slots:
             QTest::newRow("nothing received for the page") << s;
         }
         {
-            Scenario s = Offering(Tag("mxVersion", "3.1"));
+            Scenario s = Offering(Tag("mxVersion", Next));
             s.boxes = {CannotDownload};
             s.targets = {page};
             QTest::newRow("version but no product name") << s;
@@ -334,86 +346,89 @@ private slots:
             QTest::newRow("product name but empty version") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1").replace("META NAME", "meta name"));
+            Scenario s = Offering(OfferPage(Next).replace("META NAME", "meta name"));
             s.boxes = {CannotDownload};
             s.targets = {page};
             QTest::newRow("tags in lower case") << s;
         }
-        for (const char *version : {"3.0", "3.0.1", "3.00", "2.9", "3"}) {
+        const QByteArray major = Current.split('.').value(0);
+        const QByteArray earlier = QByteArray::number(major.toInt() - 1) + ".9";
+        for (const QByteArray &version :
+             {Current, Current + ".1", Current + "0", earlier, major}) {
             Scenario s = Offering(OfferPage(version));
             s.boxes = {NoUpdate};
             s.targets = {page};
-            QTest::addRow("%s is not newer", version) << s;
+            QTest::addRow("%s is not newer", version.constData()) << s;
         }
-        for (const char *version : {"3.1", "10.0"}) {
+        for (const QByteArray &version : {Next, QByteArray("10.0")}) {
             Scenario s = Offering(OfferPage(version));
             s.answers = {QMessageBox::No};
             s.boxes = {Question(version)};
             s.targets = {page};
-            QTest::addRow("%s offered, user answers No", version) << s;
+            QTest::addRow("%s offered, user answers No", version.constData()) << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1").replace("CONTENT=", "content="));
+            Scenario s = Offering(OfferPage(Next).replace("CONTENT=", "content="));
             s.info = InfoAnswer::Cancel;
-            s.boxes = {Question("3.1")};
+            s.boxes = {Question(Next)};
             s.targets = {page};
             QTest::newRow("information window cancelled") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             s.info = InfoAnswer::Close;
-            s.boxes = {Question("3.1")};
+            s.boxes = {Question(Next)};
             s.targets = {page};
             QTest::newRow("information window closed") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             s.fileThere = true;
-            s.boxes = {Question("3.1"), DownloadTo, CannotDownload};
+            s.boxes = {Question(Next), DownloadTo, CannotDownload};
             s.targets = {page};
             QTest::newRow("file already in the temporary folder") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             s.replies[file] = HttpReply::File(UpdateFile, -1);
-            s.boxes = {Question("3.1"), DownloadTo, CannotDownload};
+            s.boxes = {Question(Next), DownloadTo, CannotDownload};
             s.targets = {page, file};
             QTest::newRow("no length announced") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             s.replies[file] = HttpReply::File(UpdateFile, UpdateFile.size() + 1);
-            s.boxes = {Question("3.1"), DownloadTo, CannotDownload};
+            s.boxes = {Question(Next), DownloadTo, CannotDownload};
             s.targets = {page, file};
             QTest::newRow("fewer bytes than announced") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             s.replies[file] = HttpReply::File(UpdateFile, UpdateFile.size() - 1);
-            s.boxes = {Question("3.1"), DownloadTo, CannotDownload};
+            s.boxes = {Question(Next), DownloadTo, CannotDownload};
             s.targets = {page, file};
             QTest::newRow("more bytes than announced") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             s.replies.remove(file);
-            s.boxes = {Question("3.1"), DownloadTo, CannotDownload};
+            s.boxes = {Question(Next), DownloadTo, CannotDownload};
             s.targets = {page, file};
             QTest::newRow("file not found") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             HttpReply stalled = HttpReply::File("", UpdateFile.size());
             stalled.blocks = {UpdateFile.left(1000)};
             stalled.stall = true;
             s.replies[file] = stalled;
-            s.boxes = {Question("3.1"), DownloadTo, CannotDownload};
+            s.boxes = {Question(Next), DownloadTo, CannotDownload};
             s.targets = {page, file};
             QTest::newRow("server stalls in the file") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
-            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            Scenario s = Offering(OfferPage(Next));
+            s.boxes = {Question(Next), DownloadTo, Downloaded};
             s.result = true;
             s.started = true;
             s.targets = {page, file, signature};
@@ -421,9 +436,9 @@ private slots:
             QTest::newRow("download complete and signed") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1", QByteArray("http://127.0.0.1:%PORT%") + file,
+            Scenario s = Offering(OfferPage(Next, QByteArray("http://127.0.0.1:%PORT%") + file,
                                             "..\\..\\evil/setup.exe"));
-            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            s.boxes = {Question(Next), DownloadTo, Downloaded};
             s.result = true;
             s.started = true;
             s.targets = {page, file, signature};
@@ -431,69 +446,69 @@ private slots:
             QTest::newRow("full download address, client name with folders") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             s.tamperFile = true;
-            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            s.boxes = {Question(Next), DownloadTo, Downloaded};
             s.result = true;
             s.targets = {page, file, signature};
             // Not the maker's: removed, so that it blocks no later update.
             QTest::newRow("bad signature: not started") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             s.signedAs.clear();
-            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            s.boxes = {Question(Next), DownloadTo, Downloaded};
             s.result = true;
             s.targets = {page, file, signature};
             // Not the maker's: removed, so that it blocks no later update.
             QTest::newRow("no signature: not started") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
-            s.signedAs = TestSigningKey::Comment("setup.exe", "3.0");
-            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            Scenario s = Offering(OfferPage(Next));
+            s.signedAs = TestSigningKey::Comment("setup.exe", Current);
+            s.boxes = {Question(Next), DownloadTo, Downloaded};
             s.result = true;
             s.targets = {page, file, signature};
             // Not the maker's: removed, so that it blocks no later update.
             QTest::newRow("signed for another version: not started") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
-            s.signedAs = TestSigningKey::Comment("setup.exe", "3.1", "/S");
-            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            Scenario s = Offering(OfferPage(Next));
+            s.signedAs = TestSigningKey::Comment("setup.exe", Next, "/S");
+            s.boxes = {Question(Next), DownloadTo, Downloaded};
             s.result = true;
             s.targets = {page, file, signature};
             QTest::newRow("run parameters changed on the page: not started") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
-            s.signedAs = TestSigningKey::Comment("setup.exe", "3.1");
-            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            Scenario s = Offering(OfferPage(Next));
+            s.signedAs = TestSigningKey::Comment("setup.exe", Next);
+            s.boxes = {Question(Next), DownloadTo, Downloaded};
             s.result = true;
             s.targets = {page, file, signature};
             QTest::newRow("run parameters added on the page: not started") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             s.content = "MZ\x90 a Windows program" + QByteArray(1000, 'w');
-            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            s.boxes = {Question(Next), DownloadTo, Downloaded};
             s.result = true;
             s.targets = {page, file, signature};
             s.fileLeft = true;
             QTest::newRow("signed, but neither package nor program: not started") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             s.replies[file] = HttpReply::File("");
             s.replies[file].head = "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
-            s.boxes = {Question("3.1"), DownloadTo, CannotDownload};
+            s.boxes = {Question(Next), DownloadTo, CannotDownload};
             s.targets = {page, file};
             QTest::newRow("404 with an empty body") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             s.startFails = true;
-            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            s.boxes = {Question(Next), DownloadTo, Downloaded};
             s.result = true;
             s.started = true;
             s.targets = {page, file, signature};
@@ -503,7 +518,7 @@ private slots:
         {
             Scenario s = Offering(Tag("mxProduct", "Old") + Tag("mxVersion", "9.0") +
                                   Tag("mxRedirection", "/moved/update.htm"));
-            s.replies["/moved/update.htm"] = HttpReply::Page(OfferPage("3.0"));
+            s.replies["/moved/update.htm"] = HttpReply::Page(OfferPage(Current));
             s.boxes = {NoUpdate};
             s.targets = {page, "/moved/update.htm"};
             QTest::newRow("redirection: only the new page counts") << s;
@@ -517,7 +532,7 @@ private slots:
             QTest::newRow("redirection: nothing of the first page survives") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1") + Tag("mxRedirection", page));
+            Scenario s = Offering(OfferPage(Next) + Tag("mxRedirection", page));
             s.boxes = {CannotDownload};
             s.targets = QByteArrayList(9, page);
             QTest::newRow("page redirects to itself") << s;
@@ -533,7 +548,7 @@ private slots:
             QTest::newRow("server stalls on the page") << s;
         }
         {
-            Scenario s = Offering(OfferPage("3.1") + QByteArray(1024 * 1024, ' '));
+            Scenario s = Offering(OfferPage(Next) + QByteArray(1024 * 1024, ' '));
             s.boxes = {CannotDownload};
             s.targets = {page};
             QTest::newRow("page over 1 MiB") << s;
@@ -550,7 +565,7 @@ private slots:
         Serve(s);
         if (s.tamperFile)
             server.SetReply("/files/setup.exe",
-                            HttpReply::File(QByteArray(UpdateFile).replace("3.1", "6.6")));
+                            HttpReply::File(QByteArray(UpdateFile).replace(Next, "6.6")));
         if (s.noServer)
             ui.mxWebUpdate1->ProductInfo.URL = QStringLiteral("127.0.0.1:%1/corvelle/update.htm")
                                                    .arg(HttpTestServer::ClosedPort());
@@ -619,12 +634,12 @@ private slots:
 
     void questionBoxAnswersEscWithNo()
     {
-        Serve(Offering(OfferPage("3.1")));
+        Serve(Offering(OfferPage(Next)));
         p->messages.answers = {QMessageBox::No};
         QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
         QCOMPARE(p->messages.boxes.size(), 1);
         const MessageRequest box = p->messages.boxes[0];
-        QCOMPARE(box.text, Question("3.1"));
+        QCOMPARE(box.text, Question(Next));
         QVERIFY(box.text.split("\r\n")[0].endsWith(' '));
         QCOMPARE(box.defaultButton, QMessageBox::Yes);
         QCOMPARE(box.escapeButton, QMessageBox::No);
@@ -632,7 +647,7 @@ private slots:
 
     void menuCommandRunsTheCheck()
     {
-        Serve(Offering(OfferPage("3.0")));
+        Serve(Offering(OfferPage(Current)));
         ui.Checkforupdates1->trigger();
         QCOMPARE(p->messages.texts(), QStringList{NoUpdate});
         QVERIFY(!MessageWindow()->isVisible());
@@ -642,7 +657,7 @@ private slots:
     {
         Scenario s = Offering("");
         HttpReply slow = HttpReply::Page("");
-        slow.blocks = {"<html>\r\n", Tag("mxProduct", "Corvelle"), Tag("mxVersion", "3.0"),
+        slow.blocks = {"<html>\r\n", Tag("mxProduct", "Corvelle"), Tag("mxVersion", Current),
                        "</html>"};
         slow.head = "HTTP/1.0 200 OK\r\n\r\n";
         slow.pauseMs = 150;
@@ -673,7 +688,7 @@ private slots:
 
     void checkResetsDisplayWhenFocusComesBack()
     {
-        Serve(Offering(OfferPage("3.0")));
+        Serve(Offering(OfferPage(Current)));
         f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
         ui.Checkforupdates1->trigger();
         QCOMPARE(p->messages.texts(), QStringList{NoUpdate});
@@ -685,10 +700,10 @@ private slots:
     void eventsInOrder()
     {
         // The component on its own, every event assigned.
-        Serve(Offering(OfferPage("3.1")));
+        Serve(Offering(OfferPage(Next)));
         TmxWebUpdate c;
         c.ProductInfo.URL = server.Url("/corvelle/update.htm");
-        c.ProductInfo.Version = "3.0";
+        c.ProductInfo.Version = ProgramVersion();
         c.PublicKey = key.PublicKey();
         QStringList log;
         qint64 lastDownloaded = 0;
@@ -748,7 +763,7 @@ private slots:
 
         const QString local = TempFolder() + "/setup.exe";
         QCOMPARE(log, QStringList(
-                          {"BeforeGetInfo", "Download", "AfterGetInfo", "UpdateAvailable 3.0 3.1 1",
+                          {"BeforeGetInfo", "Download", "AfterGetInfo", "UpdateAvailable " + Current + " " + Next + " 1",
                            "BeforeShowInfo 1 1", "AfterShowInfo 0", "GetClientFileName " + local,
                            "BeforeDownload " + local, "Download", "AfterDownload " + local}));
         QCOMPARE(starts.size(), 1);
@@ -794,10 +809,10 @@ private slots:
 
     void noHandlersAssigned()
     {
-        Serve(Offering(OfferPage("3.1")));
+        Serve(Offering(OfferPage(Next)));
         TmxWebUpdate c;
         c.ProductInfo.URL = server.Url("/corvelle/update.htm");
-        c.ProductInfo.Version = "3.0";
+        c.ProductInfo.Version = ProgramVersion();
         c.PublicKey = key.PublicKey();
         c.Options = {};
         AnswerInfoWindow(InfoAnswer::Ok);
@@ -809,7 +824,7 @@ private slots:
 
     void targetFolder()
     {
-        Serve(Offering(OfferPage("3.1", "/files/setup.exe", "C:\\Downloads\\setup.exe")));
+        Serve(Offering(OfferPage(Next, "/files/setup.exe", "C:\\Downloads\\setup.exe")));
         QTemporaryDir target;
         ui.mxWebUpdate1->TargetFolder = target.path();
         AnswerInfoWindow(InfoAnswer::Ok);
@@ -831,7 +846,7 @@ private slots:
     {
         QTest::addColumn<HttpReply>("first");
         QTest::addColumn<QString>("firstLastBox");
-        HttpReply foreign = HttpReply::File(QByteArray(UpdateFile).replace("3.1", "6.6"));
+        HttpReply foreign = HttpReply::File(QByteArray(UpdateFile).replace(Next, "6.6"));
         QTest::newRow("a file that is not the maker's") << foreign << Downloaded;
         HttpReply notFound = HttpReply::File("");
         notFound.head = "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
@@ -845,7 +860,7 @@ private slots:
     {
         QFETCH(HttpReply, first);
         QFETCH(QString, firstLastBox);
-        Serve(Offering(OfferPage("3.1")));
+        Serve(Offering(OfferPage(Next)));
         server.SetReply("/files/setup.exe", first);
         AnswerInfoWindow(InfoAnswer::Ok);
         ui.mxWebUpdate1->RunUpdateCheck();
@@ -854,7 +869,7 @@ private slots:
 
         // The maker's genuine update, under the same name, straight after.
         p->messages.clear();
-        Serve(Offering(OfferPage("3.1")));
+        Serve(Offering(OfferPage(Next)));
         AnswerInfoWindow(InfoAnswer::Ok);
         QVERIFY(ui.mxWebUpdate1->RunUpdateCheck());
         QCOMPARE(p->messages.texts().last(), Downloaded);
@@ -886,12 +901,12 @@ private slots:
             return reply;
         };
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             s.boxes = {CannotDownload};
             QTest::newRow("connection hangs") << s << true << byLimit;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             HttpReply silent;
             silent.head = "HTTP/1.0 200 OK\r\n";
             silent.stall = true;
@@ -901,62 +916,62 @@ private slots:
             QTest::newRow("silent page") << s << false << byLimit;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
-            s.replies[page] = drip(OfferPage("3.1"), 1, 300);
+            Scenario s = Offering(OfferPage(Next));
+            s.replies[page] = drip(OfferPage(Next), 1, 300);
             s.boxes = {CannotDownload};
             s.targets = {page};
             QTest::newRow("page one byte at a time") << s << false << byLimit;
         }
         {
-            Scenario s = Offering(OfferPage("3.0"));
+            Scenario s = Offering(OfferPage(Current));
             s.replies[page].stall = true;
             s.boxes = {NoUpdate};
             s.targets = {page};
             QTest::newRow("page, connection kept open after it") << s << false << 1000;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             s.replies[file] = drip(UpdateFile, 1, 300);
-            s.boxes = {Question("3.1"), DownloadTo, CannotDownload};
+            s.boxes = {Question(Next), DownloadTo, CannotDownload};
             s.targets = {page, file};
             QTest::newRow("file one byte at a time") << s << false << byLimit;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             s.replies[file] = drip(UpdateFile + QByteArray(1000000, 'x'), 200, 20);
             s.signedAs.clear();
-            s.boxes = {Question("3.1"), DownloadTo, CannotDownload};
+            s.boxes = {Question(Next), DownloadTo, CannotDownload};
             s.targets = {page, file};
             QTest::newRow("file steady but too slow for the check's time")
                 << s << false << byDeadline;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             s.replies[file].stall = true;
-            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            s.boxes = {Question(Next), DownloadTo, Downloaded};
             s.result = true;
             s.started = true;
             s.targets = {page, file, signature};
             QTest::newRow("file, connection kept open after it") << s << false << 1000;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             s.signedAs.clear();
             HttpReply silent;
             silent.stall = true;
             s.replies[signature] = silent;
-            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            s.boxes = {Question(Next), DownloadTo, Downloaded};
             s.result = true;
             s.targets = {page, file, signature};
             QTest::newRow("silent signature") << s << false << byLimit;
         }
         {
-            Scenario s = Offering(OfferPage("3.1"));
+            Scenario s = Offering(OfferPage(Next));
             s.signedAs.clear();
             s.replies[signature] = drip(
-                key.Sign(UpdateFile, TestSigningKey::Comment("setup.exe", "3.1", RunParameters)), 1,
+                key.Sign(UpdateFile, TestSigningKey::Comment("setup.exe", Next, RunParameters)), 1,
                 300);
-            s.boxes = {Question("3.1"), DownloadTo, Downloaded};
+            s.boxes = {Question(Next), DownloadTo, Downloaded};
             s.result = true;
             s.targets = {page, file, signature};
             QTest::newRow("signature one byte at a time") << s << false << byLimit;
@@ -970,7 +985,7 @@ private slots:
         QFETCH(int, withinMs);
         // The windows of a check, once shown and painted, as they are in a
         // program that has been running a while.
-        Serve(Offering(OfferPage("3.1")));
+        Serve(Offering(OfferPage(Next)));
         p->messages.answers = {QMessageBox::Yes};
         AnswerInfoWindow(InfoAnswer::Cancel);
         QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
@@ -1027,7 +1042,7 @@ private slots:
     void quittingStopsTheCheck()
     {
         QFETCH(int, how);
-        Scenario s = Offering(OfferPage("3.1"));
+        Scenario s = Offering(OfferPage(Next));
         HttpReply slow = HttpReply::File(UpdateFile);
         slow.blocks.clear();
         for (qsizetype at = 0; at < UpdateFile.size(); at += 1000)
@@ -1102,7 +1117,7 @@ private slots:
         QFETCH(QByteArray, open);
         QFETCH(QByteArray, close);
         QFETCH(int, levels);
-        const QByteArray head = OfferPage("3.1").replace("</body></html>\r\n", "");
+        const QByteArray head = OfferPage(Next).replace("</body></html>\r\n", "");
         QByteArray page = head;
         const qsizetype room = corvelle::update::MaxPageSize - head.size() - 100;
         if (levels == 0)
@@ -1161,7 +1176,7 @@ private slots:
     {
         QFETCH(bool, noKey);
         QFETCH(QString, box);
-        Serve(Offering(OfferPage("3.1")));
+        Serve(Offering(OfferPage(Next)));
         if (noKey)
             ui.mxWebUpdate1->PublicKey.clear();
         else
@@ -1185,7 +1200,7 @@ private slots:
 
         // Not newer: the same as in every build.
         p->messages.clear();
-        Serve(Offering(OfferPage("3.0")));
+        Serve(Offering(OfferPage(Current)));
         QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
         QCOMPARE(p->messages.texts(), QStringList{NoUpdate});
     }
@@ -1223,7 +1238,7 @@ private slots:
         tool.setProcessChannelMode(QProcess::MergedChannels);
         tool.start("bash",
                    {qEnvironmentVariable("CORVELLE_SOURCE_DIR") + "/tools/publish-update.sh",
-                    "--package", package, "--version", "3.1", "--info", info.fileName(),
+                    "--package", package, "--version", Next, "--info", info.fileName(),
                     "--secret-key", key.SecretKeyFile(), "--public-key", key.PublicKeyFile(),
                     "--download-base", "/corvelle/", "--out", work.filePath("out")});
         tool.closeWriteChannel();
@@ -1257,7 +1272,7 @@ private slots:
         const QString local = TempFolder() + "/corvelle_3.1-1_all.deb";
         QCOMPARE(
             p->messages.texts(),
-            QStringList({Question("3.1"), "Update will be downloaded to " + local, Downloaded}));
+            QStringList({Question(Next), "Update will be downloaded to " + local, Downloaded}));
         QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(local)});
         QVERIFY(starts.isEmpty());
         QFile downloaded(local);

@@ -16,13 +16,7 @@ void Preferences::Read(const QPoint &defaultPosition)
         SettingsStore &store;
         ~NoteMovedAside() { prefs.m_movedAside = store.MovedAsideTo(); }
     } note{*this, store};
-    // A rate that is not stored yet is the default one, stored at its first
-    // showing as any other change of the field; a stored one is not written
-    // back. A non-character tells the two apart.
-    const QString absent(QChar(0xFFFF));
-    const QString stored = store.ReadSettingText(setting::Section, setting::TaxRate, absent);
-    m_taxRateStored = stored != absent;
-    m_taxRate = m_taxRateStored ? stored : QStringLiteral("17.5");
+    m_taxRate = store.ReadSettingText(setting::Section, setting::TaxRate, QStringLiteral("17.5"));
     m_taxRateRead = true;
     m_position.setX(store.ReadSettingNumber(setting::Section, setting::Left, m_position.x()));
     m_position.setY(store.ReadSettingNumber(setting::Section, setting::Top, m_position.y()));
@@ -32,12 +26,9 @@ void Preferences::Read(const QPoint &defaultPosition)
 
 void Preferences::SetTaxRate(const QString &rate)
 {
-    if (rate == m_taxRate && m_taxRateStored)
-        return;
     SettingsStore store;
     store.WriteSettingText(setting::Section, setting::TaxRate, rate);
     m_taxRate = rate;
-    m_taxRateStored = true;
 }
 
 void Preferences::StoreAtExit(const QPoint &position)

@@ -26,8 +26,9 @@ public:
     QString TaxRate() const { return m_taxRate; }
     // False when reading failed before the rate was read.
     bool TaxRateRead() const { return m_taxRateRead; }
-    // Stores the rate when it differs from what is stored; throws the store's
-    // error when the write fails (the rate held here then stays the old one).
+    // Stores the rate, as every change of the rate field does (the one at
+    // start included); throws the store's error when the write fails, and
+    // the rate held here then stays the old one.
     void SetTaxRate(const QString &rate);
 
     // The symbol put before money results, and the sound switch (1 on, 0 off;
@@ -44,7 +45,6 @@ public:
 private:
     QString m_taxRate;
     bool m_taxRateRead = false;
-    bool m_taxRateStored = false;
     QPoint m_position;
     QString m_movedAside;
 };

@@ -21,7 +21,7 @@ Application *Application::instance()
 void Application::SetTitle(const QString &title)
 {
     // Kept as the program's own title only: as the application display name
-    // it would be appended to every window title (" — Corvelle v3.0") once a
+    // it would be appended to every window title (" — Corvelle vX.Y") once a
     // window manager shows the titles.
     m_title = title;
 }

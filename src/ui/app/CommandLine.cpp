@@ -21,16 +21,18 @@ std::optional<int> RunInformationOptions(int argc, char **argv)
     // "-reverse" or "-stylesheet" (Qt's own options) are words, not bundles
     // of single letters that could hold an "h" or a "v".
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, "
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "corvelle::CommandLine",
+        "Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, "
                        "takes it out of one, or finds the rate that was charged."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and ends."));
+                                  QCoreApplication::translate("corvelle::CommandLine", "Shows this help and ends."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and ends."));
+                                     QCoreApplication::translate("corvelle::CommandLine", "Shows the version and ends."));
     const QCommandLineOption minimized(
         QStringLiteral("minimized"),
-        QStringLiteral("Starts with no window shown: the icon waits in the notification area "
+        QCoreApplication::translate("corvelle::CommandLine",
+                                    "Starts with no window shown: the icon waits in the notification area "
                        "(or the window on the task bar, where the desktop has no notification "
                        "area). While Corvelle runs, a new start brings its window forward, "
                        "unless it was given this option: then it does nothing."));

@@ -3,6 +3,8 @@
 #include "core/Version.h"
 #include "core/calc/Errors.h"
 
+#include <QCoreApplication>
+
 namespace corvelle {
 
 namespace {
@@ -63,13 +65,13 @@ QMessageBox::StandardButton MessageDlg(const QString &text, MessageKind kind,
     request.kind = kind;
     switch (kind) {
     case MessageKind::Error:
-        request.title = QStringLiteral("Error");
+        request.title = QCoreApplication::translate("corvelle::MessageDlg", "Error");
         break;
     case MessageKind::Warning:
-        request.title = QStringLiteral("Warning");
+        request.title = QCoreApplication::translate("corvelle::MessageDlg", "Warning");
         break;
     case MessageKind::Information:
-        request.title = QStringLiteral("Information");
+        request.title = QCoreApplication::translate("corvelle::MessageDlg", "Information");
         break;
     }
     request.text = text;

@@ -5,6 +5,7 @@
 #include "ui/app/CommandLine.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/SingleInstance.h"
+#include "ui/app/Translations.h"
 #include "ui/calcform/CalcForm.h"
 #include "ui/windows/AboutBox.h"
 #include "ui/windows/FormMessage.h"
@@ -148,6 +149,7 @@ int RunProgram(int argc, char **argv)
     FontConfigReader fontConfig;
     Application app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    InstallTranslations(app);
     fontConfig.Finish();
     LoadFonts();
     ProgramWindows windows;

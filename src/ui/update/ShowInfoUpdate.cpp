@@ -233,7 +233,7 @@ Tfrm_ShowInfoUpdate::Tfrm_ShowInfoUpdate(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frm_ShowInfoUpdate"));
-    setWindowTitle(QStringLiteral("mxWebUpdate"));
+    setWindowTitle(tr("mxWebUpdate"));
     setModal(true);
     setSizeGripEnabled(false);
 

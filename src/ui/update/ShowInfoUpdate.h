@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 
@@ -11,9 +12,10 @@ class QTextBrowser;
 // Captions of the information window, set before each showing.
 struct TInfoCaption
 {
-    QString OkButton = QStringLiteral("&OK");
-    QString CancelButton = QStringLiteral("&Cancel");
-    QString CheckForUpdate = QStringLiteral("C&heck for updates in the future");
+    QString OkButton = QCoreApplication::translate("TInfoCaption", "&OK");
+    QString CancelButton = QCoreApplication::translate("TInfoCaption", "&Cancel");
+    QString CheckForUpdate =
+        QCoreApplication::translate("TInfoCaption", "C&heck for updates in the future");
 };
 
 // The information window of the web update component: the update page above,

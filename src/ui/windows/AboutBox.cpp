@@ -1,5 +1,7 @@
 #include "ui/windows/AboutBox.h"
 
+#include "core/Version.h"
+
 #include "ui/app/Fonts.h"
 #include "ui/widgets/WidgetHelpers.h"
 #include "ui/windows/UrlLabel.h"
@@ -72,7 +74,7 @@ TAboutBox::TAboutBox(QWidget *parent)
 {
     using corvelle::UiFont;
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About the Author & Program"));
+    setWindowTitle(tr("About the Author & Program"));
     setFixedSize(444, 269);
     setFont(UiFont(11));
 
@@ -81,7 +83,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(14, 8, 414, 208);
 
-    Label3 = MakeLabel("Label3", QStringLiteral("Corvelle v3.0"), QRect(91, 5, 233, 25),
+    Label3 = MakeLabel("Label3", corvelle::ProgramTitle(), QRect(91, 5, 233, 25),
                        UiFont(19, true), Panel1);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     corvelle::SetTextColour(Label3, Qt::blue);
@@ -90,13 +92,13 @@ TAboutBox::TAboutBox(QWidget *parent)
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(60, 32, 285, 53);
     Label2 = MakeLabel("Label2",
-                       QStringLiteral("Corvelle v3.0 is Freeware\nA Sales Tax (VAT) Calculator"),
+                       tr("%1 is Freeware\nA Sales Tax (VAT) Calculator").arg(corvelle::ProgramTitle()),
                        QRect(4, 4, 277, 45), UiFont(13, true), Panel2);
     Label2->setAlignment(Qt::AlignCenter);
 
     Comments1 = MakeLabel("Comments1",
-                          QStringLiteral("Written in C++ with the Qt toolkit. Comments and "
-                                         "suggestions are welcome at the address below."),
+                          tr("Written in C++ with the Qt toolkit. Comments and "
+                             "suggestions are welcome at the address below."),
                           QRect(25, 86, 353, 41), UiFont(13, true), Panel1);
     Comments1->setAlignment(Qt::AlignCenter);
     Comments1->setWordWrap(true);
@@ -118,7 +120,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     JDUrlLabel1->SetLink(corvelle::RegistrationMailLink());
     FitAroundCentre(JDUrlLabel1, QRect(56, 12, 167, 19));
 
-    Label1 = MakeLabel("Label1", QStringLiteral("Visit my Web Site at :-"), QRect(35, 180, 154, 20),
+    Label1 = MakeLabel("Label1", tr("Visit my Web Site at :-"), QRect(35, 180, 154, 20),
                        UiFont(16), Panel1);
     corvelle::SetTextColour(Label1, Qt::blue);
     Label1->adjustSize();
@@ -130,8 +132,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     JDUrlLabel2->setFont(corvelle::TahomaFont(16));
     JDUrlLabel2->SetShowUrlHint(false);
     JDUrlLabel2->SetLink(corvelle::WebSiteLink());
-    JDUrlLabel2->setToolTip(QStringLiteral(" Please sign my Guestbook "));
-    JDUrlLabel2->setStatusTip(QStringLiteral(" Please sign my Guestbook "));
+    JDUrlLabel2->setToolTip(tr(" Please sign my Guestbook "));
+    JDUrlLabel2->setStatusTip(tr(" Please sign my Guestbook "));
     FitAroundCentre(JDUrlLabel2, QRect(195, 180, 185, 19));
 
     for (TJDUrlLabel *link : {JDUrlLabel1, JDUrlLabel2}) {
@@ -142,7 +144,7 @@ TAboutBox::TAboutBox(QWidget *parent)
         link->SetUnderlineOnEnter(true);
     }
 
-    SpeedButton1 = new QPushButton(QStringLiteral("&Ok"), this);
+    SpeedButton1 = new QPushButton(tr("&Ok"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setGeometry(185, 223, 73, 36);
     QIcon tick(QStringLiteral(":/pictures/tick.png"));
@@ -159,10 +161,10 @@ TAboutBox::TAboutBox(QWidget *parent)
     Image1 = MakeLabel("Image1", QString(), QRect(322, 220, 47, 40), font(), this);
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/flag.png")));
-    Image1->setToolTip(QStringLiteral(" Rule Britannia "));
-    Image1->setStatusTip(QStringLiteral(" Rule Britannia "));
+    Image1->setToolTip(tr(" Rule Britannia "));
+    Image1->setStatusTip(tr(" Rule Britannia "));
 
-    StaticText3 = MakeLabel("StaticText3", QStringLiteral("Made in England"),
+    StaticText3 = MakeLabel("StaticText3", tr("Made in England"),
                             QRect(18, 230, 143, 28), UiFont(16, true), this);
     StaticText3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // A screen reader reads the bottom line from the left: this text, then

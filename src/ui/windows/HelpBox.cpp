@@ -1,5 +1,7 @@
 #include "ui/windows/HelpBox.h"
 
+#include "core/Version.h"
+
 #include "ui/app/Fonts.h"
 
 #include <QKeyEvent>
@@ -44,37 +46,38 @@ protected:
 QStringList THelpBox::HelpLines()
 {
     return {
-        QStringLiteral("INSTRUCTIONS ON USING CORVELLE"),
+        tr("INSTRUCTIONS ON USING CORVELLE"),
         QString(91, QLatin1Char('-')),
-        QStringLiteral("I write these applications in my spare time as a hobby, I am self taught "
+        tr("I write these applications in my spare time as a hobby, I am self taught "
                        "and learning "),
-        QStringLiteral("all the time from the Internet, books and magazines."),
+        tr("all the time from the Internet, books and magazines."),
         QString(),
-        QStringLiteral("Use the mouse on the number buttons or the keyboard to enter the amount. "
+        tr("Use the mouse on the number buttons or the keyboard to enter the amount. "
                        "Click"),
-        QStringLiteral("on the Plus Tax button to add Tax to the Sub Total, or click on the Minus "
+        tr("on the Plus Tax button to add Tax to the Sub Total, or click on the Minus "
                        "Tax"),
-        QStringLiteral("button to deduct Tax from the Grand Total. The Clear button wipes out the"),
-        QStringLiteral("amounts."),
+        tr("button to deduct Tax from the Grand Total. The Clear button wipes out the"),
+        tr("amounts."),
         QString(),
-        QStringLiteral("The percentage rate can be changed and stored at any time. The screen "
+        tr("The percentage rate can be changed and stored at any time. The screen "
                        "position"),
-        QStringLiteral("can also be saved at any point. The optional sound can be turned on and "
+        tr("can also be saved at any point. The optional sound can be turned on and "
                        "off."),
         QString(),
-        QStringLiteral("At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen "
+        tr("At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen "
                        "or"),
-        QStringLiteral("Bolivar. Let me know if you want your country included."),
+        tr("Bolivar. Let me know if you want your country included."),
         QString(),
-        QStringLiteral("The maximum input is 10 digits including the decimal point."),
+        tr("The maximum input is 10 digits including the decimal point."),
         QString(),
-        QStringLiteral("New to this version is by request of users, with version 3.0 you can now "
-                       "find out"),
-        QStringLiteral("how much the Vat Rate is when you know the total purchase prise including "
+        tr("New to this version is by request of users, with version %1 you can now "
+           "find out")
+            .arg(corvelle::ProgramVersion()),
+        tr("how much the Vat Rate is when you know the total purchase prise including "
                        "the"),
-        QStringLiteral("tax you simply enter the total amount paid and how much tax was paid the "
+        tr("tax you simply enter the total amount paid and how much tax was paid the "
                        "it now"),
-        QStringLiteral("gives you the Vat Percentage Rate."),
+        tr("gives you the Vat Percentage Rate."),
     };
 }
 
@@ -82,7 +85,7 @@ THelpBox::THelpBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("HelpBox"));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     setFixedSize(444, 269);
     setFont(corvelle::UiFont(11));
 
@@ -90,7 +93,7 @@ THelpBox::THelpBox(QWidget *parent)
     Memo1 = memo;
     Memo1->setObjectName(QStringLiteral("Memo1"));
     // A screen reader names the text area, which has no caption on screen.
-    Memo1->setAccessibleName(QStringLiteral("Help"));
+    Memo1->setAccessibleName(tr("Help"));
     Memo1->setGeometry(12, 8, 420, 218);
     Memo1->setFont(corvelle::UiFont(11));
     QPalette memoColours = Memo1->palette();
@@ -118,7 +121,7 @@ THelpBox::THelpBox(QWidget *parent)
         Memo1MouseDown();
     };
 
-    CloseButton = new QPushButton(QStringLiteral("Return to Program"), this);
+    CloseButton = new QPushButton(tr("Return to Program"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setGeometry(155, 232, 128, 28);
     CloseButton->setIcon(QIcon(QStringLiteral(":/pictures/close.png")));

@@ -1,0 +1,248 @@
+// Every text a user can see is marked for translation and found by lupdate:
+// the windows are made under a translator that brackets whatever it is asked
+// for, so a text shown without brackets never went through tr(); and every
+// text the program asked to translate must be in the catalogue lupdate
+// writes from the sources.
+#include "support/FormParts.h"
+#include "support/TestSupport.h"
+
+#include "core/Version.h"
+#include "ui/update/ShowInfoUpdate.h"
+#include "ui/update/UpdateMessages.h"
+#include "ui/update/WebUpdate.h"
+#include "ui/widgets/FilterEdit.h"
+#include "ui/widgets/MenuItem.h"
+#include "ui/windows/AboutBox.h"
+#include "ui/windows/FormMessage.h"
+#include "ui/windows/HelpBox.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+using namespace corvelle;
+using namespace corvelle::test;
+
+namespace {
+
+const QChar Open(u'\u27e6');
+const QChar Close(u'\u27e7');
+
+// Brackets every text it is asked for and remembers what was asked.
+class BracketTranslator : public QTranslator
+{
+public:
+    QSet<QPair<QString, QString>> asked;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override
+    {
+        const QString source = QString::fromUtf8(sourceText);
+        const_cast<BracketTranslator *>(this)->asked.insert({QString::fromUtf8(context), source});
+        return Open + source + Close;
+    }
+};
+
+// What the user sees of a widget or menu item: captions, titles, hints and
+// what a screen reader reads.
+QStringList Shown(QObject *object)
+{
+    QStringList texts;
+    if (auto *widget = qobject_cast<QWidget *>(object)) {
+        if (widget->isWindow())
+            texts << widget->windowTitle();
+        texts << widget->toolTip() << widget->statusTip() << widget->accessibleName()
+              << widget->accessibleDescription();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts << button->text();
+        if (auto *menu = qobject_cast<QMenu *>(widget))
+            texts << menu->title();
+        if (auto *memo = qobject_cast<QTextEdit *>(widget))
+            texts << memo->toPlainText().split(QLatin1Char('\n'));
+    } else if (auto *action = qobject_cast<QAction *>(object)) {
+        texts << action->text() << action->toolTip() << action->statusTip();
+    }
+    return texts;
+}
+
+// Texts that are data rather than words: numbers, symbols, the program's
+// name and version, addresses. What remains has a word in it.
+bool NeedsTranslation(const QString &text)
+{
+    static const QRegularExpression address(QStringLiteral("^(https?://|mailto:|[^ ]+@[^ ]+$)"));
+    const QString trimmed = text.trimmed();
+    if (trimmed == ProgramTitle() || address.match(trimmed).hasMatch())
+        return false;
+    int letters = 0;
+    for (const QChar ch : trimmed)
+        letters += ch.isLetter() ? 1 : 0;
+    return letters >= 2;
+}
+
+} // namespace
+
+class TestTranslatable : public QObject
+{
+    Q_OBJECT
+
+private:
+    BracketTranslator *m_translator = nullptr;
+
+    void checkShown(QWidget *window, const QString &where)
+    {
+        QList<QObject *> objects{window};
+        for (QObject *child : window->findChildren<QObject *>())
+            objects << child;
+        for (QObject *object : objects) {
+            for (const QString &text : Shown(object)) {
+                if (NeedsTranslation(text) && !text.contains(Open))
+                    QFAIL(qPrintable(QStringLiteral("%1: \"%2\" (%3) is not marked for translation")
+                                         .arg(where, text, object->objectName())));
+            }
+        }
+    }
+
+    // A source text; lupdate writes a control character as <byte value="xd"/>.
+    static QString SourceText(QXmlStreamReader &xml)
+    {
+        QString text;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isCharacters())
+                text += xml.text();
+            else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+                text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUShort(
+                    nullptr, 16));
+            else if (xml.isEndElement() && xml.name() == QLatin1String("source"))
+                break;
+        }
+        return text;
+    }
+
+    // The catalogue lupdate makes from the sources: context and source text.
+    QSet<QPair<QString, QString>> LupdateCatalogue()
+    {
+        QTemporaryDir dir;
+        const QString ts = dir.filePath(QStringLiteral("check_en.ts"));
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QString src = qEnvironmentVariable("CORVELLE_SOURCE_DIR") + QStringLiteral("/src");
+        lupdate.start(QStringLiteral(CORVELLE_LUPDATE),
+                      {QStringLiteral("-silent"), QStringLiteral("-locations"),
+                       QStringLiteral("none"), QStringLiteral("-recursive"), src,
+                       QStringLiteral("-ts"), ts});
+        if (!lupdate.waitForFinished(120000) || lupdate.exitCode() != 0)
+            qFatal("lupdate failed");
+        QFile file(ts);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("lupdate wrote no catalogue");
+        QSet<QPair<QString, QString>> catalogue;
+        QXmlStreamReader xml(&file);
+        QString context;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("source"))
+                catalogue.insert({context, SourceText(xml)});
+        }
+        if (xml.hasError())
+            qFatal("cannot read lupdate's catalogue: %s", qPrintable(xml.errorString()));
+        return catalogue;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_translator = new BracketTranslator;
+        QCoreApplication::installTranslator(m_translator);
+    }
+
+    void cleanupTestCase()
+    {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+    }
+
+    void everyShownTextIsMarkedAndFoundByLupdate()
+    {
+        ProgramFixture p;
+        p.Start();
+        QVERIFY(p.ShowAndActivate());
+        const FormParts ui(p.form);
+
+        // Both modes, a calculation and the messages the window can give.
+        p.form->SetFieldText(ui.MemoInput, QStringLiteral("100"));
+        p.form->SpeedButtonPlusVATClick();
+        checkShown(p.form, QStringLiteral("standard mode"));
+        QVERIFY(!QTest::currentTestFailed());
+        p.form->FindVatRateModeClick();
+        p.form->FindRateButtonClick();
+        checkShown(p.form, QStringLiteral("find-rate mode"));
+        QVERIFY(!QTest::currentTestFailed());
+        p.form->StdVatCalcModeClick();
+        p.form->SpeedButtonClearClick();
+        checkShown(p.form, QStringLiteral("after Clear"));
+        QVERIFY(!QTest::currentTestFailed());
+        ui.Updates->mxWebUpdate1BeforeGetInfo(ui.mxWebUpdate1);
+        ui.Updates->mxWebUpdate1NoUpdateFound(ui.mxWebUpdate1);
+        bool canUpdate = false;
+        ui.Updates->mxWebUpdate1UpdateAvailable(ui.mxWebUpdate1, ProgramVersion(),
+                                                QStringLiteral("9.0"), canUpdate);
+        QString fileName = QStringLiteral("/tmp/x");
+        ui.Updates->mxWebUpdate1GetClientFileName(ui.mxWebUpdate1, fileName);
+        ui.Updates->mxWebUpdate1AfterDownload(ui.mxWebUpdate1, fileName);
+        ui.Updates->mxWebUpdate1DownloadError(ui.mxWebUpdate1);
+        ui.Updates->UpdateAnnounced(QStringLiteral("9.0"), QStringLiteral("https://example/"));
+        RunHandler([] { throw Error(ErrorId::SetDataFailed, QStringLiteral("Left")); });
+
+        checkShown(p.windows.aboutBox.get(), QStringLiteral("About"));
+        checkShown(p.windows.helpBox.get(), QStringLiteral("Help"));
+        checkShown(p.windows.formMessage.get(), QStringLiteral("checking window"));
+        Tfrm_ShowInfoUpdate info;
+        info.btn_OK->setText(TInfoCaption().OkButton);
+        info.btn_Cancel->setText(TInfoCaption().CancelButton);
+        info.chk_FutureUpdate->setText(TInfoCaption().CheckForUpdate);
+        checkShown(&info, QStringLiteral("information window"));
+        QVERIFY(!QTest::currentTestFailed());
+
+        QVERIFY(p.messages.boxes.size() >= 7);
+        for (const MessageRequest &box : std::as_const(p.messages.boxes)) {
+            for (const QString &text : {box.title, box.text}) {
+                if (NeedsTranslation(text) && !text.contains(Open))
+                    QFAIL(qPrintable(QStringLiteral("message box: \"%1\" is not marked for "
+                                                    "translation")
+                                         .arg(text)));
+            }
+        }
+
+        // Qt's own texts (standard buttons and the like) come with Qt's
+        // catalogues; the program's own must be in its catalogue.
+        const QSet<QPair<QString, QString>> catalogue = LupdateCatalogue();
+        QVERIFY(catalogue.size() > 50);
+        for (const auto &[context, source] : std::as_const(m_translator->asked)) {
+            if (context.startsWith(QLatin1Char('Q')))
+                continue;
+            if (!catalogue.contains({context, source}))
+                QFAIL(qPrintable(QStringLiteral("lupdate does not find \"%1\" (%2)")
+                                     .arg(source, context)));
+        }
+    }
+};
+
+CORVELLE_TEST_MAIN(TestTranslatable)
+#include "tst_translatable.moc"
