@@ -88,8 +88,8 @@ int main(int argc, char **argv)
         press.push_back(MsSince(start));
 
         start = Clock::now();
-        corvelle::AddTax(amount->text(), rate->text(), form.NumberFormat(),
-                         QStringLiteral("£"), nothing);
+        corvelle::AddTax(amount->text(), rate->text(), form.NumberFormat(), QStringLiteral("£"),
+                         nothing);
         arithmetic.push_back(MsSince(start));
         // Painting happens between events, as it would for the user.
         QCoreApplication::processEvents();

@@ -142,10 +142,7 @@ private slots:
         m_original = QApplication::palette();
     }
 
-    void cleanup()
-    {
-        QApplication::setPalette(m_original);
-    }
+    void cleanup() { QApplication::setPalette(m_original); }
 
     void lightPaletteKeepsTheDesignedColours()
     {

@@ -44,8 +44,7 @@ public:
     QSet<QPair<QString, QString>> asked;
 
     bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
         const QString source = QString::fromUtf8(sourceText);
         const_cast<BracketTranslator *>(this)->asked.insert({QString::fromUtf8(context), source});
@@ -123,8 +122,8 @@ private:
             if (xml.isCharacters())
                 text += xml.text();
             else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
-                text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUShort(
-                    nullptr, 16));
+                text += QChar(
+                    xml.attributes().value(QLatin1String("value")).mid(1).toUShort(nullptr, 16));
             else if (xml.isEndElement() && xml.name() == QLatin1String("source"))
                 break;
         }
@@ -238,8 +237,8 @@ private slots:
             if (context.startsWith(QLatin1Char('Q')))
                 continue;
             if (!catalogue.contains({context, source}))
-                QFAIL(qPrintable(QStringLiteral("lupdate does not find \"%1\" (%2)")
-                                     .arg(source, context)));
+                QFAIL(qPrintable(
+                    QStringLiteral("lupdate does not find \"%1\" (%2)").arg(source, context)));
         }
     }
 };

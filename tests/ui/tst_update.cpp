@@ -353,8 +353,7 @@ private slots:
         }
         const QByteArray major = Current.split('.').value(0);
         const QByteArray earlier = QByteArray::number(major.toInt() - 1) + ".9";
-        for (const QByteArray &version :
-             {Current, Current + ".1", Current + "0", earlier, major}) {
+        for (const QByteArray &version : {Current, Current + ".1", Current + "0", earlier, major}) {
             Scenario s = Offering(OfferPage(version));
             s.boxes = {NoUpdate};
             s.targets = {page};
@@ -762,10 +761,11 @@ private slots:
         QVERIFY(c.RunUpdateCheck());
 
         const QString local = TempFolder() + "/setup.exe";
-        QCOMPARE(log, QStringList(
-                          {"BeforeGetInfo", "Download", "AfterGetInfo", "UpdateAvailable " + Current + " " + Next + " 1",
-                           "BeforeShowInfo 1 1", "AfterShowInfo 0", "GetClientFileName " + local,
-                           "BeforeDownload " + local, "Download", "AfterDownload " + local}));
+        QCOMPARE(log,
+                 QStringList({"BeforeGetInfo", "Download", "AfterGetInfo",
+                              "UpdateAvailable " + Current + " " + Next + " 1",
+                              "BeforeShowInfo 1 1", "AfterShowInfo 0", "GetClientFileName " + local,
+                              "BeforeDownload " + local, "Download", "AfterDownload " + local}));
         QCOMPARE(starts.size(), 1);
 
         // The information window as it was shown, made once and reused.

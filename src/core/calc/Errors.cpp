@@ -35,8 +35,7 @@ QString Filled(const QString &text, const QString &argument)
 Error::Error(ErrorId id, QString argument)
     : m_id(id), m_argument(std::move(argument)),
       m_english(Filled(QString::fromLatin1(SourceText(id)), m_argument).toUtf8())
-{
-}
+{}
 
 QString Error::message() const
 {

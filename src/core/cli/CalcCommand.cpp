@@ -29,11 +29,10 @@ struct CalcCommand
     Q_DECLARE_TR_FUNCTIONS(CalcCommand)
 };
 
-const char UsageLine[] =
-    QT_TRANSLATE_NOOP("CalcCommand",
-                      "usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] "
-                      "(add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | "
-                      "--rate RATE [--column N] add|remove)\n");
+const char UsageLine[] = QT_TRANSLATE_NOOP(
+    "CalcCommand", "usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] "
+                   "(add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | "
+                   "--rate RATE [--column N] add|remove)\n");
 
 const char HelpText[] = QT_TRANSLATE_NOOP(
     "CalcCommand",

@@ -24,18 +24,21 @@ std::optional<int> RunInformationOptions(int argc, char **argv)
     parser.setApplicationDescription(QCoreApplication::translate(
         "corvelle::CommandLine",
         "Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, "
-                       "takes it out of one, or finds the rate that was charged."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QCoreApplication::translate("corvelle::CommandLine", "Shows this help and ends."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QCoreApplication::translate("corvelle::CommandLine", "Shows the version and ends."));
+        "takes it out of one, or finds the rate that was charged."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("corvelle::CommandLine", "Shows this help and ends."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("corvelle::CommandLine", "Shows the version and ends."));
     const QCommandLineOption minimized(
         QStringLiteral("minimized"),
-        QCoreApplication::translate("corvelle::CommandLine",
-                                    "Starts with no window shown: the icon waits in the notification area "
-                       "(or the window on the task bar, where the desktop has no notification "
-                       "area). While Corvelle runs, a new start brings its window forward, "
-                       "unless it was given this option: then it does nothing."));
+        QCoreApplication::translate(
+            "corvelle::CommandLine",
+            "Starts with no window shown: the icon waits in the notification area "
+            "(or the window on the task bar, where the desktop has no notification "
+            "area). While Corvelle runs, a new start brings its window forward, "
+            "unless it was given this option: then it does nothing."));
     parser.addOptions({help, version, minimized});
     // Options this parser does not know (Qt's own, such as -platform) are
     // Qt's business; only help and version are acted on here.

@@ -131,29 +131,26 @@ void TCalcForm::CreateControls()
         return button;
     };
 
-    SpeedButtonPlusVAT =
-        makeFlat(QStringLiteral("SpeedButtonPlusVAT"), {145, 179, 90, 35}, tr("&Tax"),
-                 tr("Add the Tax on"), UiFont(16, true));
+    SpeedButtonPlusVAT = makeFlat(QStringLiteral("SpeedButtonPlusVAT"), {145, 179, 90, 35},
+                                  tr("&Tax"), tr("Add the Tax on"), UiFont(16, true));
     SpeedButtonPlusVAT->SetGlyph(QStringLiteral(":/pictures/plusvat.png"),
                                  QStringLiteral(":/pictures/plusvat_disabled.png"));
-    SpeedButtonMinusVAT =
-        makeFlat(QStringLiteral("SpeedButtonMinusVAT"), {246, 179, 90, 35}, tr("T&ax"),
-                 tr("Take the Tax off"), UiFont(16, true));
+    SpeedButtonMinusVAT = makeFlat(QStringLiteral("SpeedButtonMinusVAT"), {246, 179, 90, 35},
+                                   tr("T&ax"), tr("Take the Tax off"), UiFont(16, true));
     SpeedButtonMinusVAT->SetGlyph(QStringLiteral(":/pictures/minusvat.png"),
                                   QStringLiteral(":/pictures/minusvat_disabled.png"));
     // Both tax buttons read "Tax"; a screen reader names each by its hint.
     SpeedButtonPlusVAT->setAccessibleName(tr("Add the Tax on"));
     SpeedButtonMinusVAT->setAccessibleName(tr("Take the Tax off"));
-    SpeedButtonClear =
-        makeFlat(QStringLiteral("SpeedButtonClear"), {344, 179, 90, 35}, tr("&Clear"),
-                 tr("Clear Amounts"), UiFont(16, true));
+    SpeedButtonClear = makeFlat(QStringLiteral("SpeedButtonClear"), {344, 179, 90, 35},
+                                tr("&Clear"), tr("Clear Amounts"), UiFont(16, true));
     SpeedButtonClear->SetGlyph(QStringLiteral(":/pictures/clear.png"),
                                QStringLiteral(":/pictures/clear_disabled.png"));
     // The one control of the window that shows its hint as a tooltip.
     SpeedButtonClear->setToolTip(tr("Clear Amounts"));
 
-    LabelVAT = MakePlainLabel(QStringLiteral("LabelVAT"), c, {150, 102, 25, 20},
-                              tr("Tax"), UiFont(16));
+    LabelVAT =
+        MakePlainLabel(QStringLiteral("LabelVAT"), c, {150, 102, 25, 20}, tr("Tax"), UiFont(16));
     LabelNetAmount = MakePlainLabel(QStringLiteral("LabelNetAmount"), c, {150, 58, 68, 20},
                                     tr("Sub Total"), UiFont(16));
     Label5 = MakePlainLabel(QStringLiteral("Label5"), c, {150, 15, 174, 20},
@@ -170,9 +167,8 @@ void TCalcForm::CreateControls()
                             tr("Nine"), keyFont);
     SpeedButton1 = makeFlat(QStringLiteral("SpeedButton1"), {8, 95, 35, 35}, QStringLiteral("1"),
                             tr("One"), keyFont);
-    SpeedButtonDot =
-        makeFlat(QStringLiteral("SpeedButtonDot"), {94, 138, 35, 35}, QStringLiteral("."),
-                 tr("Decimal Point"), UiFont(21, true));
+    SpeedButtonDot = makeFlat(QStringLiteral("SpeedButtonDot"), {94, 138, 35, 35},
+                              QStringLiteral("."), tr("Decimal Point"), UiFont(21, true));
     SpeedButtonDot->setAccessibleName(tr("Decimal Point"));
     SpeedButton2 = makeFlat(QStringLiteral("SpeedButton2"), {50, 95, 35, 35}, QStringLiteral("2"),
                             tr("Two"), keyFont);
@@ -206,9 +202,9 @@ void TCalcForm::CreateControls()
     LabelTotal = MakePlainLabel(QStringLiteral("LabelTotal"), c, {150, 147, 117, 20},
                                 tr("Sub/Grand Total"), totalFont);
 
-    FindRateButton = makeFlat(QStringLiteral("FindRateButton"), {145, 179, 192, 35},
-                              tr("&Calculate the Vat Rate"),
-                              tr("Calculate the Vat Rate"), UiFont(13, true));
+    FindRateButton =
+        makeFlat(QStringLiteral("FindRateButton"), {145, 179, 192, 35},
+                 tr("&Calculate the Vat Rate"), tr("Calculate the Vat Rate"), UiFont(13, true));
     FindRateButton->SetGlyph(QStringLiteral(":/pictures/plusvat.png"),
                              QStringLiteral(":/pictures/plusvat_disabled.png"));
 
@@ -335,10 +331,10 @@ void TCalcForm::CreateMenus()
 
     Mode1 = MainMenu1->addMenu(tr("&Mode"));
     Mode1->setObjectName(QStringLiteral("Mode1"));
-    StdVatCalcMode = new MenuItem(QStringLiteral("StdVatCalcMode"),
-                                  tr("&Standard Vat Calculator Mode"), this);
-    FindVatRateMode = new MenuItem(QStringLiteral("FindVatRateMode"),
-                                   tr("&Find out the Vat Rate Mode"), this);
+    StdVatCalcMode =
+        new MenuItem(QStringLiteral("StdVatCalcMode"), tr("&Standard Vat Calculator Mode"), this);
+    FindVatRateMode =
+        new MenuItem(QStringLiteral("FindVatRateMode"), tr("&Find out the Vat Rate Mode"), this);
     Mode1->addAction(StdVatCalcMode);
     Mode1->addAction(FindVatRateMode);
 

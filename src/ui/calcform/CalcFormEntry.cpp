@@ -4,8 +4,8 @@
 
 #include "core/calc/EntryRules.h"
 #include "ui/app/Application.h"
-#include "ui/widgets/FilterEdit.h"
 #include "ui/settings/CuePlayer.h"
+#include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
 
 #include <QLabel>

@@ -16,8 +16,12 @@ UpdateMessages::UpdateMessages(TmxWebUpdate &component, QObject *parent)
     : QObject(parent), m_component(component)
 {
     setObjectName(QStringLiteral("UpdateMessages"));
-    component.OnBeforeGetInfo = [this](QObject *sender) { mxWebUpdate1BeforeGetInfo(sender); };
-    component.OnNoUpdateFound = [this](QObject *sender) { mxWebUpdate1NoUpdateFound(sender); };
+    component.OnBeforeGetInfo = [this](QObject *sender) {
+        mxWebUpdate1BeforeGetInfo(sender);
+    };
+    component.OnNoUpdateFound = [this](QObject *sender) {
+        mxWebUpdate1NoUpdateFound(sender);
+    };
     component.OnUpdateAvailable = [this](QObject *sender, const QString &actual,
                                          const QString &offered, bool &canUpdate) {
         mxWebUpdate1UpdateAvailable(sender, actual, offered, canUpdate);
@@ -28,9 +32,13 @@ UpdateMessages::UpdateMessages(TmxWebUpdate &component, QObject *parent)
     component.OnAfterDownload = [this](QObject *sender, const QString &fileName) {
         mxWebUpdate1AfterDownload(sender, fileName);
     };
-    component.OnDownloadError = [this](QObject *sender) { mxWebUpdate1DownloadError(sender); };
+    component.OnDownloadError = [this](QObject *sender) {
+        mxWebUpdate1DownloadError(sender);
+    };
     component.OnUpdateAnnounced = [this](QObject *, const QString &, const QString &offered,
-                                         const QString &page) { UpdateAnnounced(offered, page); };
+                                         const QString &page) {
+        UpdateAnnounced(offered, page);
+    };
 }
 
 void UpdateMessages::HideMessageForm()

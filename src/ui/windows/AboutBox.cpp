@@ -83,17 +83,17 @@ TAboutBox::TAboutBox(QWidget *parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(14, 8, 414, 208);
 
-    Label3 = MakeLabel("Label3", corvelle::ProgramTitle(), QRect(91, 5, 233, 25),
-                       UiFont(19, true), Panel1);
+    Label3 = MakeLabel("Label3", corvelle::ProgramTitle(), QRect(91, 5, 233, 25), UiFont(19, true),
+                       Panel1);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     corvelle::SetTextColour(Label3, Qt::blue);
 
     Panel2 = new BevelPanel(Bevel::Raised, Bevel::Lowered, 2, Panel1);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(60, 32, 285, 53);
-    Label2 = MakeLabel("Label2",
-                       tr("%1 is Freeware\nA Sales Tax (VAT) Calculator").arg(corvelle::ProgramTitle()),
-                       QRect(4, 4, 277, 45), UiFont(13, true), Panel2);
+    Label2 = MakeLabel(
+        "Label2", tr("%1 is Freeware\nA Sales Tax (VAT) Calculator").arg(corvelle::ProgramTitle()),
+        QRect(4, 4, 277, 45), UiFont(13, true), Panel2);
     Label2->setAlignment(Qt::AlignCenter);
 
     Comments1 = MakeLabel("Comments1",
@@ -120,8 +120,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     JDUrlLabel1->SetLink(corvelle::RegistrationMailLink());
     FitAroundCentre(JDUrlLabel1, QRect(56, 12, 167, 19));
 
-    Label1 = MakeLabel("Label1", tr("Visit my Web Site at :-"), QRect(35, 180, 154, 20),
-                       UiFont(16), Panel1);
+    Label1 = MakeLabel("Label1", tr("Visit my Web Site at :-"), QRect(35, 180, 154, 20), UiFont(16),
+                       Panel1);
     corvelle::SetTextColour(Label1, Qt::blue);
     Label1->adjustSize();
 
@@ -164,8 +164,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     Image1->setToolTip(tr(" Rule Britannia "));
     Image1->setStatusTip(tr(" Rule Britannia "));
 
-    StaticText3 = MakeLabel("StaticText3", tr("Made in England"),
-                            QRect(18, 230, 143, 28), UiFont(16, true), this);
+    StaticText3 = MakeLabel("StaticText3", tr("Made in England"), QRect(18, 230, 143, 28),
+                            UiFont(16, true), this);
     StaticText3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // A screen reader reads the bottom line from the left: this text, then
     // the button beside it.

@@ -49,23 +49,23 @@ QStringList THelpBox::HelpLines()
         tr("INSTRUCTIONS ON USING CORVELLE"),
         QString(91, QLatin1Char('-')),
         tr("I write these applications in my spare time as a hobby, I am self taught "
-                       "and learning "),
+           "and learning "),
         tr("all the time from the Internet, books and magazines."),
         QString(),
         tr("Use the mouse on the number buttons or the keyboard to enter the amount. "
-                       "Click"),
+           "Click"),
         tr("on the Plus Tax button to add Tax to the Sub Total, or click on the Minus "
-                       "Tax"),
+           "Tax"),
         tr("button to deduct Tax from the Grand Total. The Clear button wipes out the"),
         tr("amounts."),
         QString(),
         tr("The percentage rate can be changed and stored at any time. The screen "
-                       "position"),
+           "position"),
         tr("can also be saved at any point. The optional sound can be turned on and "
-                       "off."),
+           "off."),
         QString(),
         tr("At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen "
-                       "or"),
+           "or"),
         tr("Bolivar. Let me know if you want your country included."),
         QString(),
         tr("The maximum input is 10 digits including the decimal point."),
@@ -74,9 +74,9 @@ QStringList THelpBox::HelpLines()
            "find out")
             .arg(corvelle::ProgramVersion()),
         tr("how much the Vat Rate is when you know the total purchase prise including "
-                       "the"),
+           "the"),
         tr("tax you simply enter the total amount paid and how much tax was paid the "
-                       "it now"),
+           "it now"),
         tr("gives you the Vat Percentage Rate."),
     };
 }
