@@ -5,7 +5,7 @@
 # (How the fields and buttons are named on the bus: sys_accessibility.sh.)
 set -euo pipefail
 : "${CORVELLE_VERSION:?run from ctest, which names the version}"
-TITLE="^Corvelle v${CORVELLE_VERSION//./\\.}\$"
+export TITLE="^Corvelle v${CORVELLE_VERSION//./\\.}\$"
 
 SRC="${CORVELLE_SOURCE_DIR:?}"
 source "$SRC/tests/system/tools/xsession.sh"
