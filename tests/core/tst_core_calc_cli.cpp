@@ -75,6 +75,11 @@ private slots:
     void failures();
     void badUsage_data();
     void badUsage();
+    void sameSeparators_data();
+    void sameSeparators();
+    void inputInMessages();
+    void regionalDecimalRead();
+    void csvPlainByDefault();
     void help();
     void version();
     void defaultsAndOptionForms();
@@ -192,6 +197,12 @@ void CalcCliTest::badUsage_data()
     QTest::newRow("two-character decimal") << QStringList{"--decimal", "ab", "add", "1", "2"};
     QTest::newRow("empty decimal") << QStringList{"--decimal", "", "add", "1", "2"};
     QTest::newRow("two-character thousands") << QStringList{"--thousands=ab", "add", "1", "2"};
+    // Separators that are part of a number themselves.
+    QTest::newRow("digit decimal") << QStringList{"--decimal", "1", "add", "1", "2"};
+    QTest::newRow("sign decimal") << QStringList{"--decimal=+", "add", "1", "2"};
+    QTest::newRow("exponent decimal") << QStringList{"--decimal", "e", "add", "1", "2"};
+    QTest::newRow("exponent thousands") << QStringList{"--thousands", "E", "add", "1", "2"};
+    QTest::newRow("digit thousands") << QStringList{"--thousands", "0", "add", "1", "2"};
 }
 
 void CalcCliTest::badUsage()
@@ -203,6 +214,79 @@ void CalcCliTest::badUsage()
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
     QVERIFY(run.err.endsWith(QLatin1Char('\n')));
     QCOMPARE(run.exitCode, 2);
+}
+
+void CalcCliTest::sameSeparators_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("both given the same")
+        << QStringList{"--decimal", ",", "--thousands", ",", "add", "1", "2"} << "C.UTF-8"
+        << QString();
+    // The C locale groups with ",": the comma asked for as the decimal once
+    // made "1,481,481,47". A separator given beats one taken by default.
+    QTest::newRow("decimal as the regional thousands")
+        << QStringList{"--decimal", ",", "add", "1234567,89", "20"} << "C.UTF-8"
+        << " 246913,58\n 1481481,47\n";
+    QTest::newRow("thousands as the regional decimal")
+        << QStringList{"--thousands", ",", "add", "1234567.89", "20"} << "de_DE.UTF-8"
+        << " 246,913.58\n 1,481,481.47\n";
+}
+
+void CalcCliTest::sameSeparators()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(QString, out);
+    const Run run = RunCalc(arguments, locale);
+    QCOMPARE(run.out, out);
+    if (out.isEmpty()) {
+        QVERIFY2(run.err.contains(QLatin1String("separators are both ','")), qPrintable(run.err));
+        QCOMPARE(run.exitCode, 2);
+    } else {
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+    }
+}
+
+void CalcCliTest::inputInMessages()
+{
+    // Control characters of the input never reach the terminal as they are.
+    Run run = RunCalc({"add", QString::fromLatin1("1\x1b[2J"), "20"});
+    QCOMPARE(run.err, QStringLiteral("corvelle-calc: not a number: '1\\x1b[2J'\n"));
+    run = RunList({"-"}, QByteArray("add 1") + '\0' + "2 20\nadd 1 2\x07\n");
+    QCOMPARE(run.out, QStringLiteral("error: line 1: not a number: '1\\x002'\n"
+                                     "error: line 2: not a number: '2\\x07'\n"));
+    QVERIFY(!run.err.contains(QChar(0)) && !run.err.contains(QChar(7)));
+}
+
+void CalcCliTest::regionalDecimalRead()
+{
+    // What corvelle-calc writes under German settings it reads back, as it
+    // reads "."; grouping is never read.
+    Run run = RunCalc({"add", "100,5", "17,5"}, QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(run.out, QStringLiteral(" 17,59\n 118,09\n"));
+    run = RunCalc({"add", "100.5", "17.5"}, QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(run.out, QStringLiteral(" 17,59\n 118,09\n"));
+    run = RunCalc({"add", "1.234,5", "17,5"}, QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(run.exitCode, 2);
+    run = RunList({"-"}, "rate 117,5 17,5\n");
+    QCOMPARE(run.out, QStringLiteral("error: line 1: not a number: '117,5'\n"));
+}
+
+void CalcCliTest::csvPlainByDefault()
+{
+    // A spreadsheet reads these as numbers: no grouping, "." as the point,
+    // whatever the regional settings; options still choose otherwise.
+    for (const char *locale : {"C.UTF-8", "de_DE.UTF-8"}) {
+        const Run run =
+            RunCalc({"--rate", "20", "add"}, QString::fromLatin1(locale), "1234567.89\n");
+        QCOMPARE(run.out, QStringLiteral("1234567.89,246913.58,1481481.47\n"));
+    }
+    const Run run = RunCalc({"--rate", "20", "--thousands", ",", "add"}, QStringLiteral("C.UTF-8"),
+                            "1234567.89\n");
+    QCOMPARE(run.out, QStringLiteral("1234567.89,\"246,913.58\",\"1,481,481.47\"\n"));
 }
 
 void CalcCliTest::help()

@@ -105,6 +105,8 @@ int Usage()
 }
 
 // One separator character, or none for an empty text when that is allowed.
+// A character that is part of a number itself (a digit, a sign, the
+// exponent's letter) would make the numbers ambiguous.
 bool ParseSeparator(const QString &text, bool emptyAllowed, QChar &separator)
 {
     if (text.isEmpty() && emptyAllowed) {
@@ -113,19 +115,42 @@ bool ParseSeparator(const QString &text, bool emptyAllowed, QChar &separator)
     }
     if (text.size() != 1 || text.front().isSurrogate())
         return false;
-    separator = text.front();
+    const QChar ch = text.front();
+    if (ch.isDigit() || ch == u'+' || ch == u'-' || ch == u'e' || ch == u'E' || ch.isSpace() ||
+        ch.category() == QChar::Other_Control)
+        return false;
+    separator = ch;
     return true;
+}
+
+// Text from the input as a message shows it: control characters (a NUL, an
+// escape that would steer the terminal) are written as \xNN.
+QString Printable(QStringView text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f ||
+            (ch.unicode() >= 0x80 && ch.unicode() < 0xa0))
+            shown += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += ch;
+    }
+    return shown;
 }
 
 QString NotANumber(QStringView text)
 {
-    return CalcCommand::tr("not a number: '%1'").arg(text);
+    return CalcCommand::tr("not a number: '%1'").arg(Printable(text));
 }
 
 struct Options
 {
     corvelle::NumberFormat format = corvelle::CurrentNumberFormat();
     QChar decimal = QLatin1Char('.'); // of the numbers read
+    // Without --decimal, numbers may also use the user's own decimal
+    // separator; none reads grouping, so either is unambiguous.
+    QChar regionalDecimal;
     QString symbol;
     std::optional<QString> rate; // a CSV column of amounts is read
     int column = 1;
@@ -154,13 +179,21 @@ struct Outcome
 
 // Runs one sum on two number texts as given; the rows it reached are kept in
 // `rows`.
+std::optional<QString> NumberText(QStringView text, const Options &options)
+{
+    std::optional<QString> number = corvelle::StrictNumberText(text, options.decimal);
+    if (!number && !options.regionalDecimal.isNull())
+        number = corvelle::StrictNumberText(text, options.regionalDecimal);
+    return number;
+}
+
 Outcome RunSum(Operation operation, QStringView first, QStringView second, const Options &options,
                RowRecorder &rows)
 {
-    const std::optional<QString> a = corvelle::StrictNumberText(first, options.decimal);
+    const std::optional<QString> a = NumberText(first, options);
     if (!a)
         return {Outcome::BadNumber, NotANumber(first)};
-    const std::optional<QString> b = corvelle::StrictNumberText(second, options.decimal);
+    const std::optional<QString> b = NumberText(second, options);
     if (!b)
         return {Outcome::BadNumber, NotANumber(second)};
     try {
@@ -394,7 +427,7 @@ int RunWordList(const Options &options)
         const std::optional<Operation> operation =
             words.isEmpty() ? std::nullopt : OperationNamed(words[0]);
         if (!operation || words.size() != 3) {
-            message = CalcCommand::tr("not a sum: '%1'").arg(line);
+            message = CalcCommand::tr("not a sum: '%1'").arg(Printable(line));
             return;
         }
         RowRecorder rows;
@@ -509,6 +542,33 @@ int corvelle::RunCalcCommand(int argc, char **argv)
     if (parser.isSet(thousands) &&
         !ParseSeparator(last(thousands), true, options.format.thousandsSeparator))
         return Usage();
+    if (parser.isSet(rate)) {
+        // A column written for a spreadsheet: plain numbers unless asked
+        // otherwise, so that it reads them as numbers and not as text.
+        if (!parser.isSet(thousands))
+            options.format.thousandsSeparator = QChar();
+        if (!parser.isSet(decimal))
+            options.format.decimalSeparator = QLatin1Char('.');
+    }
+    // A separator asked for beats one taken from the regional settings; two
+    // asked for alike leave no way to read the numbers written.
+    if (options.format.decimalSeparator == options.format.thousandsSeparator &&
+        !(parser.isSet(decimal) && parser.isSet(thousands))) {
+        if (parser.isSet(decimal))
+            options.format.thousandsSeparator = QChar();
+        else
+            options.format.decimalSeparator =
+                options.format.thousandsSeparator == u'.' ? u',' : u'.';
+    }
+    if (options.format.decimalSeparator == options.format.thousandsSeparator) {
+        Print(stderr, CalcCommand::tr("corvelle-calc: the decimal and thousands separators are "
+                                      "both '%1'; give --thousands another one, or ''\n")
+                          .arg(options.format.decimalSeparator));
+        return 2;
+    }
+    if (const QChar regional = corvelle::CurrentNumberFormat().decimalSeparator;
+        !parser.isSet(decimal) && regional != QLatin1Char('.'))
+        options.regionalDecimal = regional;
     if (parser.isSet(column)) {
         bool ok = false;
         options.column = last(column).toInt(&ok);
@@ -525,8 +585,7 @@ int corvelle::RunCalcCommand(int argc, char **argv)
         const std::optional<Operation> operation = OperationNamed(options.operands[0]);
         if (!operation || *operation == Operation::Rate)
             return Usage();
-        const std::optional<QString> rateText =
-            corvelle::StrictNumberText(*options.rate, options.decimal);
+        const std::optional<QString> rateText = NumberText(*options.rate, options);
         if (!rateText) {
             Print(stderr, QStringLiteral("corvelle-calc: ") + NotANumber(*options.rate) +
                               QLatin1Char('\n'));
