@@ -614,6 +614,75 @@ private slots:
     // A megabyte of settings (one key with many values, then many keys)
     // reads whole and writes back unchanged. How long it takes, against the
     // same file at twice the size, is bench_settings_parse's figure.
+    // A dotfile manager's link stays a link, and its target gets the value.
+    void writeGoesThroughALink()
+    {
+        QTemporaryDir dotfiles;
+        const QString target = dotfiles.filePath(QStringLiteral("Corvelle.reg"));
+        writeAll(target, sectionFile("\"Sound\"=\"1\""));
+        QVERIFY(QDir().mkpath(keyFolder()));
+        QVERIFY(QFile::link(target, storeFile()));
+        SettingsStore().WriteSettingText(kSection, QStringLiteral("TaxRate"), QStringLiteral("20"));
+        QVERIFY(QFileInfo(storeFile()).isSymLink());
+        QCOMPARE(readAll(target), sectionFile("\"Sound\"=\"1\"\n\"TaxRate\"=\"20\""));
+        QCOMPARE(SettingsStore().ReadSettingText(kSection, QStringLiteral("TaxRate"), QString()),
+                 QStringLiteral("20"));
+    }
+
+    // A file the user made read-only is left alone, even by root, and the
+    // write reports the store's failure.
+    void readOnlyFileIsRespected()
+    {
+        const QByteArray content = sectionFile("\"TaxRate\"=\"15\"");
+        seed(content);
+        QVERIFY(QFile::setPermissions(storeFile(), QFile::ReadOwner | QFile::ReadGroup));
+        try {
+            SettingsStore().WriteSettingText(kSection, QStringLiteral("TaxRate"),
+                                             QStringLiteral("20"));
+            QFAIL("no error was raised");
+        } catch (const corvelle::Error &e) {
+            QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'TaxRate'"));
+        }
+        QCOMPARE(readAll(storeFile()), content);
+        QCOMPARE(QFileInfo(storeFile()).permissions() & QFile::WriteOwner, QFile::Permissions());
+    }
+
+    // Several values in one save: all of them, and one flush.
+    void severalValuesInOneSave()
+    {
+        SettingsStore store;
+        store.WriteSettingTexts(kSection, {{QStringLiteral("Left"), QStringLiteral("1")},
+                                           {QStringLiteral("Top"), QStringLiteral("2")}});
+        QCOMPARE(readAll(storeFile()), sectionFile("\"Left\"=\"1\"\n\"Top\"=\"2\""));
+        // A name the file cannot hold fails the save before anything is written.
+        try {
+            store.WriteSettingTexts(kSection, {{QStringLiteral("Left"), QStringLiteral("5")},
+                                               {QStringLiteral("T\nop"), QStringLiteral("6")}});
+            QFAIL("no error was raised");
+        } catch (const corvelle::Error &e) {
+            QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'T\nop'"));
+        }
+        QCOMPARE(readAll(storeFile()), sectionFile("\"Left\"=\"1\"\n\"Top\"=\"2\""));
+    }
+
+    // A file of megabytes is nobody's settings: moved aside at once, so the
+    // start and every keystroke stay quick.
+    void oversizedFileIsMovedAside()
+    {
+        QByteArray text = sectionFile("\"TaxRate\"=\"15\"");
+        text.chop(1);
+        while (text.size() <= (1 << 20))
+            text += "\"Filler" + QByteArray::number(text.size()) + "\"=\"" + QByteArray(200, 'x') +
+                    "\"\n";
+        seed(text);
+        SettingsStore store;
+        QCOMPARE(store.ReadSettingText(kSection, QStringLiteral("TaxRate"), QStringLiteral("17.5")),
+                 QStringLiteral("17.5"));
+        QCOMPARE(asideFiles().size(), 1);
+        QVERIFY(!store.MovedAsideTo().isEmpty());
+        QCOMPARE(readAll(store.MovedAsideTo()), text);
+    }
+
     void largeFileReadsWhole()
     {
         QByteArray text = sectionFile("");

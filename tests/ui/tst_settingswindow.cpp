@@ -16,8 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 
 using namespace corvelle;
@@ -111,6 +113,37 @@ private slots:
         QCOMPARE(Stored(QStringLiteral("Sound")), QStringLiteral("2"));
         QCOMPARE(Stored(QStringLiteral("MoneySym")), QStringLiteral("fr"));
         QCOMPARE(Stored(QStringLiteral("Left")), QStringLiteral("466"));
+    }
+
+    // A position stored on a monitor since unplugged brings the window back
+    // onto the screen, and Exit stores where it is now; one that still shows
+    // a good part of the window is kept.
+    void storedPositionOffEveryScreen_data()
+    {
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<bool>("kept");
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("far left") << QPoint(-4000, 100) << false;
+        QTest::newRow("far below") << QPoint(100, 5000) << false;
+        QTest::newRow("a sliver at the right")
+            << QPoint(screen.right() - 20, screen.top() + 100) << false;
+        QTest::newRow("a good part at the right")
+            << QPoint(screen.right() - 120, screen.top() + 100) << true;
+        QTest::newRow("inside") << QPoint(screen.left() + 30, screen.top() + 40) << true;
+    }
+
+    void storedPositionOffEveryScreen()
+    {
+        QFETCH(QPoint, stored);
+        QFETCH(bool, kept);
+        start(QStringLiteral("\"Left\"=\"%1\"\n\"Top\"=\"%2\"\n").arg(stored.x()).arg(stored.y()));
+        const QRect seen = f->frameGeometry() & f->screen()->availableGeometry();
+        QVERIFY2(seen.width() >= 50 && seen.height() >= 50,
+                 qPrintable(QStringLiteral("%1,%2").arg(f->x()).arg(f->y())));
+        QCOMPARE(f->pos() == stored, kept);
+        f->Exit1Click();
+        QCOMPARE(Stored(QStringLiteral("Left")), QString::number(f->x()));
+        QCOMPARE(Stored(QStringLiteral("Top")), QString::number(f->y()));
     }
 
     // A hand edit the store cannot read costs the user nothing: the other

@@ -29,10 +29,14 @@ private:
     bool endsWithin(int ms)
     {
         bool timedOut = false;
-        QTimer::singleShot(ms, qApp, [&timedOut] {
+        // Gone with this call, so it never ends a later test's loop.
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, qApp, [&timedOut] {
             timedOut = true;
             QCoreApplication::exit(1);
         });
+        limit.start(ms);
         const int code = QCoreApplication::exec();
         return !timedOut && code == 0;
     }
@@ -83,19 +87,38 @@ private slots:
         QVERIFY(stored.contains(QStringLiteral("\"MoneySym\"=\"\"")));
     }
 
-    void exitWithUnwritableStoreKeepsRunning()
+    // A store that cannot be written: Exit tells the error, then asks
+    // whether to end without the window's settings; never a loop of boxes
+    // with no way out.
+    void exitWithUnwritableStore_data()
     {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("stay") << QMessageBox::No << false;
+        QTest::newRow("exit without saving") << QMessageBox::Yes << true;
+    }
+
+    void exitWithUnwritableStore()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, ends);
         // A file where the settings folder should be: the section cannot be made.
         const QString folder = p->config.configHome() + QStringLiteral("/Mossgrove");
         QVERIFY(QDir(folder).removeRecursively());
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
+        p->messages.answers = {QMessageBox::Ok, answer};
         QTimer::singleShot(0, f, [this] { ui.Exit1->trigger(); });
-        QVERIFY(!endsWithin(500));
-        QCOMPARE(p->messages.texts(), QStringList{"Failed to create key Corvelle."});
-        QCOMPARE(p->messages.boxes.first().title, ProgramTitle());
-        QVERIFY(f->isVisible());
+        QCOMPARE(endsWithin(ends ? 10000 : 500), ends);
+        QCOMPARE(p->messages.boxes.size(), 2);
+        QCOMPARE(p->messages.boxes[0].text, QStringLiteral("Failed to create key Corvelle."));
+        QCOMPARE(p->messages.boxes[0].title, ProgramTitle());
+        QCOMPARE(p->messages.boxes[1].kind, MessageKind::Warning);
+        QCOMPARE(p->messages.boxes[1].defaultButton, QMessageBox::No);
+        QVERIFY(p->messages.boxes[1].text.contains(QLatin1String("Exit without saving them?")));
+        QCOMPARE(f->isVisible(), !ends);
+        QCOMPARE(blocker.size(), 0);
     }
 
     void closeRequestEndsWithoutStoring()

@@ -33,11 +33,13 @@ void Preferences::SetTaxRate(const QString &rate)
 
 void Preferences::StoreAtExit(const QPoint &position)
 {
+    // One save: a program stopped during Exit never leaves the new Left with
+    // the old Top.
     SettingsStore store;
-    store.WriteSettingNumber(setting::Section, setting::Left, position.x());
-    store.WriteSettingNumber(setting::Section, setting::Top, position.y());
-    store.WriteSettingNumber(setting::Section, setting::Sound, SoundSetting);
-    store.WriteSettingText(setting::Section, setting::MoneySym, MoneySymbol);
+    store.WriteSettingTexts(setting::Section, {{setting::Left, QString::number(position.x())},
+                                               {setting::Top, QString::number(position.y())},
+                                               {setting::Sound, QString::number(SoundSetting)},
+                                               {setting::MoneySym, MoneySymbol}});
     m_position = position;
 }
 

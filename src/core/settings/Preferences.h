@@ -38,8 +38,8 @@ public:
 
     QPoint Position() const { return m_position; }
 
-    // Stores position, sound and symbol, in that order; throws at the first
-    // write that fails, leaving the later ones unwritten.
+    // Stores position, sound and symbol in one save; throws the store's
+    // error (naming "Left") when it fails, and nothing is written then.
     void StoreAtExit(const QPoint &position);
 
 private:

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
 #include <memory>
+#include <utility>
 
 // The per-user settings below the key "Software\Mossgrove". On Windows that is
 // the registry under HKEY_CURRENT_USER; elsewhere each section is the file
@@ -30,6 +32,10 @@ public:
     // Stores a text value, replacing the old value whatever its type. Throws
     // "Failed to create key SECTION" or "Failed to set data for 'NAME'".
     void WriteSettingText(const QString &section, const QString &name, const QString &value);
+    // Stores several text values in one save: all of them or, with the
+    // failure of the first name, none.
+    void WriteSettingTexts(const QString &section,
+                           const QList<std::pair<QString, QString>> &values);
     // Stores the integer as decimal text.
     void WriteSettingNumber(const QString &section, const QString &name, qint32 value);
 

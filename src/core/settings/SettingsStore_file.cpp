@@ -31,8 +31,13 @@ constexpr QLatin1String kKeyFolder("Mossgrove");
 constexpr QLatin1String kKeyPath("HKEY_CURRENT_USER\\Software\\Mossgrove\\");
 
 // A write takes milliseconds; a writer that dies lets go of the lock at once.
-// Only a writer that hangs inside a write makes the others give up.
-constexpr int kLockWaitMs = 10000;
+// Only a writer that hangs inside a write makes the others give up, soon
+// enough that the user is told rather than kept waiting.
+constexpr int kLockWaitMs = 2000;
+
+// Five values take a few hundred bytes. A file far larger is no settings file
+// of ours, and reading it at every keystroke would stall the window.
+constexpr qint64 kMaxFileSize = 1 << 20;
 
 QString lockPath(const QString &path)
 {
@@ -47,8 +52,11 @@ struct Loaded
 
 Loaded load(const QString &path)
 {
-    if (!QFileInfo::exists(path))
+    const QFileInfo info(path);
+    if (!info.exists())
         return {};
+    if (info.size() > kMaxFileSize)
+        return {Loaded::Unparsable, {}};
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
         return {Loaded::Unreadable, {}};
@@ -72,6 +80,24 @@ QString moveAside(const QString &path)
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = stem + QStringLiteral("-%1").arg(n);
     return QFile::rename(path, aside) ? aside : QString();
+}
+
+// The file a save replaces. Through a symbolic link (a dotfile manager's)
+// that is the link's target, so the link stays and the target gets the values.
+QString savedPath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
+// A file the user made read-only is left as it is, whoever runs the program.
+bool isReadOnly(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
 }
 
 bool isPlainName(const QString &section)
@@ -133,19 +159,32 @@ QString SettingsStore::ReadSettingText(const QString &section, const QString &na
 void SettingsStore::WriteSettingText(const QString &section, const QString &name,
                                      const QString &value)
 {
+    WriteSettingTexts(section, {{name, value}});
+}
+
+void SettingsStore::WriteSettingTexts(const QString &section,
+                                      const QList<std::pair<QString, QString>> &values)
+{
+    if (values.isEmpty())
+        return;
     const QString path = d->sectionFile(section);
     if (path.isEmpty() || !QDir().mkpath(d->keyFolder))
         throw corvelle::Error(corvelle::ErrorId::CreateKeyFailed, section);
     const auto failed = [&] {
-        return corvelle::Error(corvelle::ErrorId::SetDataFailed, name);
+        return corvelle::Error(corvelle::ErrorId::SetDataFailed, values.front().first);
     };
-    if (!RegFile::isStorableName(name))
-        throw failed();
+    for (const auto &value : values) {
+        if (!RegFile::isStorableName(value.first))
+            throw corvelle::Error(corvelle::ErrorId::SetDataFailed, value.first);
+    }
 
     SettingsFileLock lock(lockPath(path));
     if (!lock.lock(kLockWaitMs))
         throw failed();
-    corvelle::RemoveStaleSaves(path);
+    const QString target = savedPath(path);
+    corvelle::RemoveStaleSaves(target);
+    if (isReadOnly(target))
+        throw failed();
     Loaded loaded = load(path);
     switch (loaded.state) {
     case Loaded::Unreadable:
@@ -159,14 +198,18 @@ void SettingsStore::WriteSettingText(const QString &section, const QString &name
     case Loaded::Ok:
         break;
     }
-    const RegValue stored = RegValue::text(name, value);
-    // A value the file already holds, byte for byte, is not written again:
+    // Values the file already holds, byte for byte, are not written again:
     // the file would come out the same, and each save costs a disk flush
     // (the rate is stored back at every start).
-    if (const RegValue *current = loaded.file.value(kKeyPath + section, name);
-        loaded.state == Loaded::Ok && current && *current == stored)
-        return;
-    loaded.file.setValue(kKeyPath + section, stored);
-    if (!corvelle::SaveFileAtomically(path, loaded.file.serialise()))
+    bool changed = loaded.state != Loaded::Ok;
+    for (const auto &[name, value] : values) {
+        const RegValue stored = RegValue::text(name, value);
+        const RegValue *current = loaded.file.value(kKeyPath + section, name);
+        if (current && *current == stored)
+            continue;
+        loaded.file.setValue(kKeyPath + section, stored);
+        changed = true;
+    }
+    if (changed && !corvelle::SaveFileAtomically(target, loaded.file.serialise()))
         throw failed();
 }

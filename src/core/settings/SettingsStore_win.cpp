@@ -114,3 +114,11 @@ void SettingsStore::WriteSettingText(const QString &section, const QString &name
                        static_cast<DWORD>(data.size())) != ERROR_SUCCESS)
         throw corvelle::Error(corvelle::ErrorId::SetDataFailed, name);
 }
+
+void SettingsStore::WriteSettingTexts(const QString &section,
+                                      const QList<std::pair<QString, QString>> &values)
+{
+    // The registry stores each value by itself, atomically.
+    for (const auto &[name, value] : values)
+        WriteSettingText(section, name, value);
+}

@@ -31,8 +31,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QWindow>
+
+#include <algorithm>
 
 using corvelle::Application;
 using corvelle::RunHandler;
@@ -467,7 +470,7 @@ void TCalcForm::FormCreate()
     }
     if (m_prefs.TaxRateRead())
         RunHandler([this] { SetFieldText(EditVATRate, m_prefs.TaxRate()); });
-    PlaceWindow(m_prefs.Position());
+    PlaceWindow(OnAScreen(m_prefs.Position()));
     m_startPosition = pos();
     if (failure)
         std::rethrow_exception(failure);
@@ -498,6 +501,30 @@ void TCalcForm::PlaceWindow(const QPoint &frameTopLeft)
     move(frameTopLeft);
     if (frameUnknown)
         windowHandle()->setFramePosition(frameTopLeft);
+}
+
+QPoint TCalcForm::OnAScreen(const QPoint &frameTopLeft)
+{
+    // A position stored on a monitor since unplugged (or a hand-edited one)
+    // would leave the window on no screen at all, with no title-bar buttons to
+    // drag it back: less than a corner of it showing counts as off screen.
+    constexpr int Visible = 50;
+    layout()->activate();
+    const QRect window(frameTopLeft, size());
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens) {
+        const QRect seen = window & screen->availableGeometry();
+        if (seen.width() >= Visible && seen.height() >= Visible)
+            return frameTopLeft;
+    }
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return frameTopLeft;
+    // The designed place on the primary screen, inside it whatever its size.
+    const QRect area = primary->availableGeometry();
+    return {
+        std::clamp(area.left() + 466, area.left(), std::max(area.left(), area.right() - width())),
+        std::clamp(area.top() + 248, area.top(), std::max(area.top(), area.bottom() - height()))};
 }
 
 QPoint TCalcForm::WindowPosition() const

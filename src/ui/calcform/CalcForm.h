@@ -156,6 +156,9 @@ private:
     // Shows a caption and lets the label fit it.
     void SetCaption(QLabel *label, const QString &caption);
     QLabel *StatusPanel(int index) const;
+    // The stored position, or the designed one on the primary screen when
+    // the stored one would leave the window on no screen.
+    QPoint OnAScreen(const QPoint &frameTopLeft);
     // Plays a cue when the sound switch is on.
     void PlayCueIfSoundOn(const QString &name);
 

@@ -2,6 +2,8 @@
 #include "ui/calcform/CalcForm.h"
 
 #include "core/Version.h"
+#include "core/calc/Errors.h"
+#include "ui/app/Dialogs.h"
 #include "ui/tray/TrayController.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
@@ -49,8 +51,19 @@ void TCalcForm::Exit1Click()
 {
     // Nothing of a running update check goes on, or starts, once the user quits.
     mxWebUpdate1->Cancel();
-    // The program ends only when all four values were stored.
-    m_prefs.StoreAtExit(WindowPosition());
+    try {
+        m_prefs.StoreAtExit(WindowPosition());
+    } catch (const corvelle::Error &error) {
+        corvelle::ShowErrorBox(error.message());
+        // The rate is stored already. Without this way out a folder that
+        // cannot be written would keep the user in a window that has no
+        // title-bar buttons to close it.
+        if (corvelle::MessageDlg(tr("The window's position, sound and currency settings could "
+                                    "not be saved.\r\nExit without saving them?"),
+                                 corvelle::MessageKind::Warning, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+    }
     QCoreApplication::quit();
 }
 
