@@ -1,4 +1,9 @@
-// The lock is an flock on a file in the runtime folder: the system lets go of
+// The lock and the socket live only in a folder that is the user's own and
+// private (owned by the user, mode 0700, no symbolic link): the session's
+// runtime folder, else a folder of the program's in the user's cache folder;
+// never a folder others can write, where another user could plant a lock
+// that keeps the program from starting, or a socket that hears its requests.
+// The lock is an flock on a file in that folder: the system lets go of
 // it when the program ends however it ends, so no lock is ever stale. Later
 // starts reach the running program over a Unix domain socket beside it, with
 // the system calls themselves: Qt's local sockets would load Qt Network, and
@@ -8,9 +13,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -77,7 +85,58 @@ private:
     QByteArray m_line;
 };
 
+// Whether the folder is a real folder of this user's that no one else can
+// enter.
+bool IsPrivateFolder(const QByteArray &path)
+{
+    struct stat info = {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
+// Makes the folder private when it is this user's own, or makes it so.
+bool MakePrivateFolder(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    QDir().mkpath(QFileInfo(folder).path());
+    if (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return false;
+    struct stat info = {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid())
+        return false;
+    return IsPrivateFolder(path) || ::chmod(path.constData(), S_IRWXU) == 0;
+}
+
+void Note(const QString &text)
+{
+    const QByteArray line = QStringLiteral("corvelle: %1\n").arg(text).toLocal8Bit();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+}
+
+// Whether the open file or socket is this user's.
+bool OwnedByUser(int fd)
+{
+    struct stat info = {};
+    return ::fstat(fd, &info) == 0 && info.st_uid == ::getuid();
+}
+
 } // namespace
+
+QString SingleInstance::RuntimeFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && IsPrivateFolder(runtime))
+        return QFile::decodeName(runtime);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty()) {
+        const QString folder = cache + QStringLiteral("/corvelle");
+        if (MakePrivateFolder(folder))
+            return folder;
+    }
+    Note(QStringLiteral("no private folder for the lock; starts are not coordinated"));
+    return QString();
+}
 
 struct SingleInstance::Lock
 {
@@ -97,13 +156,20 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::Claim()
 {
-    QDir().mkpath(m_folder);
-    const int fd =
-        ::open(QFile::encodeName(m_folder + QStringLiteral("/corvelle.lock")).constData(),
-               O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    // Without a lock file that can be made there is no one to defer to.
+    // Without a private folder, or a lock file that can be made there, there
+    // is no one to defer to.
+    if (m_folder.isEmpty() || !IsPrivateFolder(QFile::encodeName(m_folder)))
+        return true;
+    const QString path = m_folder + QStringLiteral("/corvelle.lock");
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
     if (fd < 0)
         return true;
+    if (!OwnedByUser(fd)) {
+        Note(QStringLiteral("ignoring %1, which is not yours").arg(path));
+        ::close(fd);
+        return true;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool taken = errno == EWOULDBLOCK;
         ::close(fd);
@@ -116,7 +182,7 @@ bool SingleInstance::Claim()
 bool SingleInstance::Listen()
 {
     sockaddr_un address;
-    if (!SocketAddress(SocketPath(), address))
+    if (!m_lock || !SocketAddress(SocketPath(), address))
         return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
@@ -166,6 +232,14 @@ bool SingleInstance::Tell(const QByteArray &request, int timeoutMs) const
         if (fd < 0)
             return false;
         if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0) {
+            // Only the user's own program hears the request.
+            ucred peer = {};
+            socklen_t size = sizeof peer;
+            if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
+                peer.uid != ::getuid()) {
+                ::close(fd);
+                return false;
+            }
             // The listener reads as it comes; the kernel's buffer takes a line
             // this short at once, and a full buffer waits at most two seconds.
             pollfd writable{fd, POLLOUT, 0};
