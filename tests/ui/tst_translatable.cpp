@@ -206,6 +206,7 @@ private slots:
         ui.Updates->mxWebUpdate1GetClientFileName(ui.mxWebUpdate1, fileName);
         ui.Updates->mxWebUpdate1AfterDownload(ui.mxWebUpdate1, fileName);
         ui.Updates->mxWebUpdate1DownloadError(ui.mxWebUpdate1);
+        ui.Updates->VerificationFailed(ui.mxWebUpdate1, fileName);
         ui.Updates->UpdateAnnounced(QStringLiteral("9.0"), QStringLiteral("https://example/"));
         RunHandler([] { throw Error(ErrorId::SetDataFailed, QStringLiteral("Left")); });
 
@@ -219,7 +220,7 @@ private slots:
         checkShown(&info, QStringLiteral("information window"));
         QVERIFY(!QTest::currentTestFailed());
 
-        QVERIFY(p.messages.boxes.size() >= 7);
+        QVERIFY(p.messages.boxes.size() >= 8);
         for (const MessageRequest &box : std::as_const(p.messages.boxes)) {
             for (const QString &text : {box.title, box.text}) {
                 if (NeedsTranslation(text) && !text.contains(Open))

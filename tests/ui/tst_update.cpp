@@ -38,6 +38,9 @@ const QString NoUpdate =
     QStringLiteral("You have the latest version, there is no update available at this time!");
 const QString CannotDownload = QStringLiteral("Cannot download data from the web!");
 const QString Downloaded = QStringLiteral("Update has been downloaded.");
+const QString NotVerified = QStringLiteral(
+    "The downloaded update could not be verified as the author's, so it has been deleted and "
+    "not started.");
 const QString DownloadTo = QStringLiteral("Update will be downloaded to %TEMP%/setup.exe");
 // A program (an ELF header), with a NUL byte early on.
 const QByteArray UpdateFile = QByteArray("\x7f"
@@ -381,11 +384,26 @@ private slots:
             QTest::newRow("information window closed") << s;
         }
         {
+            // The same version fetched again (its installer was cancelled, say):
+            // the new file replaces the old one once it is verified.
             Scenario s = Offering(OfferPage(Next));
             s.fileThere = true;
-            s.boxes = {Question(Next), DownloadTo, CannotDownload};
-            s.targets = {page};
+            s.boxes = {Question(Next), DownloadTo, Downloaded};
+            s.result = true;
+            s.started = true;
+            s.targets = {page, file, signature};
+            s.fileLeft = true;
             QTest::newRow("file already in the temporary folder") << s;
+        }
+        {
+            // An unverified download never takes the earlier file's place.
+            Scenario s = Offering(OfferPage(Next));
+            s.fileThere = true;
+            s.tamperFile = true;
+            s.boxes = {Question(Next), DownloadTo, NotVerified};
+            s.result = true;
+            s.targets = {page, file, signature};
+            QTest::newRow("file already there, the new one not the maker's") << s;
         }
         {
             Scenario s = Offering(OfferPage(Next));
@@ -447,7 +465,7 @@ private slots:
         {
             Scenario s = Offering(OfferPage(Next));
             s.tamperFile = true;
-            s.boxes = {Question(Next), DownloadTo, Downloaded};
+            s.boxes = {Question(Next), DownloadTo, NotVerified};
             s.result = true;
             s.targets = {page, file, signature};
             // Not the maker's: removed, so that it blocks no later update.
@@ -456,7 +474,7 @@ private slots:
         {
             Scenario s = Offering(OfferPage(Next));
             s.signedAs.clear();
-            s.boxes = {Question(Next), DownloadTo, Downloaded};
+            s.boxes = {Question(Next), DownloadTo, NotVerified};
             s.result = true;
             s.targets = {page, file, signature};
             // Not the maker's: removed, so that it blocks no later update.
@@ -465,7 +483,7 @@ private slots:
         {
             Scenario s = Offering(OfferPage(Next));
             s.signedAs = TestSigningKey::Comment("setup.exe", Current);
-            s.boxes = {Question(Next), DownloadTo, Downloaded};
+            s.boxes = {Question(Next), DownloadTo, NotVerified};
             s.result = true;
             s.targets = {page, file, signature};
             // Not the maker's: removed, so that it blocks no later update.
@@ -474,7 +492,7 @@ private slots:
         {
             Scenario s = Offering(OfferPage(Next));
             s.signedAs = TestSigningKey::Comment("setup.exe", Next, "/S");
-            s.boxes = {Question(Next), DownloadTo, Downloaded};
+            s.boxes = {Question(Next), DownloadTo, NotVerified};
             s.result = true;
             s.targets = {page, file, signature};
             QTest::newRow("run parameters changed on the page: not started") << s;
@@ -482,7 +500,7 @@ private slots:
         {
             Scenario s = Offering(OfferPage(Next));
             s.signedAs = TestSigningKey::Comment("setup.exe", Next);
-            s.boxes = {Question(Next), DownloadTo, Downloaded};
+            s.boxes = {Question(Next), DownloadTo, NotVerified};
             s.result = true;
             s.targets = {page, file, signature};
             QTest::newRow("run parameters added on the page: not started") << s;
@@ -589,7 +607,8 @@ private slots:
         // Every box has its kind, title and buttons; none shows with the
         // checking window still up, and none leaves it on screen.
         for (const MessageRequest &box : p->messages.boxes) {
-            const bool error = box.text == CannotDownload || box.text == NoUpdate;
+            const bool error =
+                box.text == CannotDownload || box.text == NoUpdate || box.text == NotVerified;
             const bool question = box.text.startsWith("You are using version");
             const MessageKind kind = error      ? MessageKind::Error
                                      : question ? MessageKind::Warning
@@ -614,7 +633,7 @@ private slots:
             QVERIFY(starts.isEmpty());
         }
         QFile local(localFile);
-        if (s.fileThere) {
+        if (s.fileThere && !s.fileLeft) {
             QVERIFY(local.open(QIODevice::ReadOnly));
             QCOMPARE(local.readAll(), QByteArray("partial"));
         } else if (s.fileLeft) {
@@ -779,8 +798,10 @@ private slots:
         Tfrm_ShowInfoUpdate *window = c.InfoWindow();
         QVERIFY(window);
 
-        // A file already there, not overwritten; then overwritten on the handler's word.
+        // Without starting it, a file already there is not overwritten; then
+        // it is, on the handler's word.
         log.clear();
+        c.Options = {};
         c.OnClientFileExists = [&](QObject *, QString &fileName, bool &overwrite) {
             log << QStringLiteral("ClientFileExists %1 %2").arg(fileName).arg(overwrite);
         };
@@ -847,7 +868,7 @@ private slots:
         QTest::addColumn<HttpReply>("first");
         QTest::addColumn<QString>("firstLastBox");
         HttpReply foreign = HttpReply::File(QByteArray(UpdateFile).replace(Next, "6.6"));
-        QTest::newRow("a file that is not the maker's") << foreign << Downloaded;
+        QTest::newRow("a file that is not the maker's") << foreign << NotVerified;
         HttpReply notFound = HttpReply::File("");
         notFound.head = "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
         QTest::newRow("404 with Content-Length: 0") << notFound << CannotDownload;

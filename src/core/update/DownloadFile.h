@@ -32,6 +32,10 @@ public:
     // removed, never followed); without it, a taken name fails.
     bool Create(const QString &path, bool replace);
     QFile &File() { return m_file; }
+    // Gives the file the name `path` in the same folder, replacing a file of
+    // that name (never following a link there) in one step.
+    bool RenameTo(const QString &path);
+    const QString &Path() const { return m_path; }
     // Lets the user run the file; only for a file that has been verified.
     bool MakeExecutable();
     void Close() { m_file.close(); }

@@ -84,6 +84,15 @@ bool DownloadFile::Create(const QString &path, bool replace)
     return true;
 }
 
+bool DownloadFile::RenameTo(const QString &path)
+{
+    if (!m_created || ParentFolder(path) != ParentFolder(m_path) ||
+        ::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    m_path = path;
+    return true;
+}
+
 bool DownloadFile::MakeExecutable()
 {
     return m_file.isOpen() && m_file.flush() && fchmod(m_file.handle(), 0700) == 0;

@@ -35,6 +35,9 @@ UpdateMessages::UpdateMessages(TmxWebUpdate &component, QObject *parent)
     component.OnDownloadError = [this](QObject *sender) {
         mxWebUpdate1DownloadError(sender);
     };
+    component.OnVerificationFailed = [this](QObject *sender, const QString &fileName) {
+        VerificationFailed(sender, fileName);
+    };
     component.OnUpdateAnnounced = [this](QObject *, const QString &, const QString &offered,
                                          const QString &page) {
         UpdateAnnounced(offered, page);
@@ -91,6 +94,14 @@ void UpdateMessages::mxWebUpdate1GetClientFileName(QObject *, QString &FileName)
 void UpdateMessages::mxWebUpdate1AfterDownload(QObject *, const QString &)
 {
     MessageDlg(tr("Update has been downloaded."), MessageKind::Information, QMessageBox::Ok);
+}
+
+void UpdateMessages::VerificationFailed(QObject *, const QString &)
+{
+    HideMessageForm();
+    MessageDlg(tr("The downloaded update could not be verified as the author's, so it has been "
+                  "deleted and not started."),
+               MessageKind::Error, QMessageBox::Ok);
 }
 
 void UpdateMessages::mxWebUpdate1DownloadError(QObject *)

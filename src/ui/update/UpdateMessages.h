@@ -27,6 +27,8 @@ public:
     void mxWebUpdate1GetClientFileName(QObject *sender, QString &FileName);
     void mxWebUpdate1AfterDownload(QObject *sender, const QString &FileName);
     void mxWebUpdate1DownloadError(QObject *sender);
+    // A download that could not be shown to be the maker's, deleted.
+    void VerificationFailed(QObject *sender, const QString &FileName);
     // A newer version that this build does not install: told with its page.
     void UpdateAnnounced(const QString &NewVersion, const QString &PageURL);
 

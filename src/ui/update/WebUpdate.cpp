@@ -150,10 +150,15 @@ bool TmxWebUpdate::Check()
 
     bool overwrite = Options.testFlag(uoOverwrite);
     const bool exists = PathExists(fileName);
+    // A file that is started is verified first; it goes to a name of its
+    // own and takes the client file name only once it is verified, so an
+    // earlier download under that name (the same version, fetched again)
+    // never blocks this one, and an unverified file never takes its place.
+    const bool verified = Options.testFlag(uoRunUpdate);
     if (exists) {
         if (OnClientFileExists)
             OnClientFileExists(this, fileName, overwrite);
-        if (!overwrite) {
+        if (!overwrite && !verified) {
             if (OnDownloadError)
                 OnDownloadError(this);
             return false;
@@ -163,7 +168,8 @@ bool TmxWebUpdate::Check()
     if (OnBeforeDownload)
         OnBeforeDownload(this, fileName);
     DownloadFile file;
-    if (!file.Create(fileName, exists && overwrite)) {
+    const QString receiving = verified ? fileName + QStringLiteral(".part") : fileName;
+    if (!file.Create(receiving, verified || (exists && overwrite))) {
         if (OnDownloadError)
             OnDownloadError(this);
         return false;
@@ -183,29 +189,45 @@ bool TmxWebUpdate::Check()
             OnDownloadError(this);
         return false;
     }
+    if (verified) {
+        // A file that cannot be shown to be the maker's is of no use: it goes,
+        // and the user is told so rather than that it was downloaded.
+        const bool makers = !m_cancelled && IsMakersFile(file);
+        if (m_cancelled) {
+            file.Remove();
+            return false;
+        }
+        if (!makers) {
+            file.Remove();
+            if (OnVerificationFailed)
+                OnVerificationFailed(this, fileName);
+            return true;
+        }
+        if (!file.RenameTo(fileName)) {
+            file.Remove();
+            if (OnDownloadError)
+                OnDownloadError(this);
+            return false;
+        }
+    }
     if (OnAfterDownload)
         OnAfterDownload(this, fileName);
 
-    if (Options.testFlag(uoRunUpdate) && !StartFile(file, fileName)) {
+    if (verified && !StartFile(file, fileName)) {
         if (!m_cancelled && OnCannotExecute)
             OnCannotExecute(this);
-    } else if (Options.testFlag(uoRunUpdate) && Options.testFlag(uoTerminate)) {
+    } else if (verified && Options.testFlag(uoTerminate)) {
         QCoreApplication::quit();
     }
     file.Close();
     return true;
 }
 
-// Starts a complete download once it is known to be the maker's. A file that
-// cannot be shown to be the maker's is removed: it is of no use, and under its
-// name it would block every later update.
+// Starts a complete download that is known to be the maker's.
 bool TmxWebUpdate::StartFile(DownloadFile &file, const QString &fileName)
 {
-    const bool makers = !m_cancelled && IsMakersFile(file);
-    if (!makers || m_cancelled) {
-        file.Remove();
+    if (m_cancelled)
         return false;
-    }
     switch (KindOfFile(file.File())) {
     case FileKind::DebianPackage:
         // The desktop's software installer takes it from here; the page's

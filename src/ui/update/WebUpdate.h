@@ -108,6 +108,9 @@ public:
     TDownloadEvent OnDownload;
     TNotifyEvent OnDownloadError;
     TNotifyEvent OnCannotExecute;
+    // A complete download that could not be shown to be the maker's; the
+    // file has been deleted.
+    TDownloadFileEvent OnVerificationFailed;
     // Raised instead of OnUpdateAvailable when this component only announces.
     TUpdateAnnouncedEvent OnUpdateAnnounced;
 
