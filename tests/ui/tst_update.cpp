@@ -794,7 +794,7 @@ private slots:
         QCOMPARE(info->cancel, QStringLiteral("&Cancel"));
         QCOMPARE(info->check, QStringLiteral("C&heck for updates in the future"));
         QVERIFY(info->checked);
-        QVERIFY(info->text.contains("Corvelle 3.1\nWhat is new."));
+        QVERIFY(info->text.contains("Corvelle " + Next + "\nWhat is new."));
         Tfrm_ShowInfoUpdate *window = c.InfoWindow();
         QVERIFY(window);
 
@@ -981,7 +981,7 @@ private slots:
             HttpReply silent;
             silent.stall = true;
             s.replies[signature] = silent;
-            s.boxes = {Question(Next), DownloadTo, Downloaded};
+            s.boxes = {Question(Next), DownloadTo, NotVerified};
             s.result = true;
             s.targets = {page, file, signature};
             QTest::newRow("silent signature") << s << false << byLimit;
@@ -992,7 +992,7 @@ private slots:
             s.replies[signature] = drip(
                 key.Sign(UpdateFile, TestSigningKey::Comment("setup.exe", Next, RunParameters)), 1,
                 300);
-            s.boxes = {Question(Next), DownloadTo, Downloaded};
+            s.boxes = {Question(Next), DownloadTo, NotVerified};
             s.result = true;
             s.targets = {page, file, signature};
             QTest::newRow("signature one byte at a time") << s << false << byLimit;
@@ -1121,10 +1121,11 @@ private slots:
         const QByteArray table = "<table><tr><td>";
         const QByteArray tableEnd = "</td></tr></table>";
         QTest::newRow("nested tables") << table << tableEnd << 0;
-        QTest::newRow("nested tables, cells left open") << table + "x" << QByteArray() << 0;
+        // As many levels as the text a page shows at the most allows.
+        QTest::newRow("nested tables, cells left open") << table + "x" << QByteArray() << 25000;
         QTest::newRow("nested lists") << QByteArray("<ul><li>") << QByteArray("</li></ul>") << 0;
         QTest::newRow("nested blocks") << QByteArray("<div>") << QByteArray("</div>") << 0;
-        QTest::newRow("side by side tables") << table + "a" + tableEnd << QByteArray() << 0;
+        QTest::newRow("side by side tables") << table + "a" + tableEnd << QByteArray() << 25000;
         QTest::newRow("pictures") << QByteArray("<img src=\"p.png\">") << QByteArray() << 0;
         // Small enough to be shown as rich text.
         QTest::newRow("a few hundred nested tables") << table << tableEnd << 300;
@@ -1172,8 +1173,69 @@ private slots:
         QVERIFY2(shownAfter < 1000,
                  qPrintable(QStringLiteral("shown after %1 ms").arg(shownAfter)));
         // What the page says is still there.
-        QVERIFY(text.contains("Corvelle 3.1"));
+        QVERIFY(text.contains("Corvelle " + Next));
         QVERIFY(text.contains("deepest"));
+    }
+
+    // Text that is long, or long without a blank, is shown shortened, with a
+    // note saying so, and never keeps the window from showing.
+    void longPageIsShortened_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("shortened");
+        const qsizetype room = corvelle::update::MaxPageSize - 1000;
+        QTest::newRow("one word of a million letters") << "<p>" + QByteArray(room, 'w') << true;
+        QByteArray words;
+        while (words.size() < room)
+            words += "short words ";
+        QTest::newRow("a megabyte of short words") << "<p>" + words << true;
+        QByteArray lines;
+        while (lines.size() < room)
+            lines += "a line of preformatted text\n";
+        QTest::newRow("a megabyte of preformatted lines") << "<pre>" + lines + "</pre>" << true;
+        QByteArray inline_;
+        while (inline_.size() < room)
+            inline_ += "<b>x</b> ";
+        QTest::newRow("inline tags past the limit") << inline_ << true;
+        QTest::newRow("a page of ordinary length")
+            << "<p>" + QByteArray("What is new. ").repeated(200) << false;
+    }
+
+    void longPageIsShortened()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, shortened);
+        QByteArray page = OfferPage(Next).replace("</body></html>\r\n", "") + body;
+        page.truncate(corvelle::update::MaxPageSize);
+        Serve(Offering(page));
+        p->messages.answers = {QMessageBox::Yes};
+        QString text;
+        QTimer answer;
+        answer.setInterval(5);
+        connect(&answer, &QTimer::timeout, &answer, [&] {
+            auto *info = qobject_cast<Tfrm_ShowInfoUpdate *>(QApplication::activeModalWidget());
+            if (!info || !info->isVisible() || !text.isNull())
+                return;
+            text = info->WebBrowser->toPlainText();
+            info->btn_Cancel->click();
+        });
+        answer.start();
+        // The window goes on handling events all along: no freeze of a
+        // second (the benchmark holds the tight figure).
+        QElapsedTimer sinceTick;
+        qint64 longestGap = 0;
+        QTimer tick;
+        tick.setInterval(10);
+        connect(&tick, &QTimer::timeout, &tick,
+                [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        sinceTick.start();
+        tick.start();
+        QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(!text.isNull());
+        QVERIFY(text.contains("Corvelle " + Next));
+        QCOMPARE(text.contains("The page is too long to be shown here in full."), shortened);
+        QVERIFY2(longestGap < 1000,
+                 qPrintable(QStringLiteral("no event for %1 ms").arg(longestGap)));
     }
 
     void announcesWithoutInstalling_data()
@@ -1183,13 +1245,15 @@ private slots:
         const QString page = "http://127.0.0.1:%PORT%/corvelle/update.htm";
         QTest::newRow("a build without the maker's key")
             << true
-            << "Version 3.1 is available, but this build of Corvelle cannot install updates.\r\n"
-               "You can get the new version from the author's website: " +
+            << "Version " + Next +
+                   " is available, but this build of Corvelle cannot install updates.\r\n"
+                   "You can get the new version from the author's website: " +
                    page;
         QTest::newRow("a distribution's build")
             << false
-            << "Version 3.1 is available. This copy of Corvelle is updated by your system's "
-               "software manager.\r\nWhat is new is described at " +
+            << "Version " + Next +
+                   " is available. This copy of Corvelle is updated by your system's "
+                   "software manager.\r\nWhat is new is described at " +
                    page;
     }
 

@@ -37,6 +37,34 @@ constexpr int CheckBoxHeight = 21;
 constexpr int MaxNesting = 32;
 constexpr int MaxTableNesting = 8;
 constexpr int MaxTags = 2000;
+// Laying out text costs time that grows with its length, and a word with no
+// place to break costs more: a page shows at most this much of its text, and
+// a longer run of characters without a blank gets places to break.
+constexpr qsizetype MaxShownText = 30000;
+constexpr int MaxRun = 60;
+const QChar BreakHere(u'\u200b');
+
+// Appends the text with a place to break in every long run of characters,
+// never inside an entity ("&amp;") of the page.
+void AppendBreakable(QString &out, QStringView text, int &run, int &inEntity)
+{
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            run = 0;
+            inEntity = 0;
+        } else {
+            if (c == u'&')
+                inEntity = 10;
+            else if (c == u';' || inEntity > 0)
+                inEntity = c == u';' ? 0 : inEntity - 1;
+            if (++run > MaxRun && inEntity == 0) {
+                out += BreakHere;
+                run = 1;
+            }
+        }
+        out += c;
+    }
+}
 
 bool IsOneOf(QStringView name, std::initializer_list<const char *> names)
 {
@@ -117,6 +145,7 @@ struct ShownPage
 {
     QString text;
     bool rich = true;
+    bool shortened = false;
 };
 
 // The page as it is shown, made in one pass: as rich text with every element
@@ -137,12 +166,20 @@ ShownPage BoundPage(const QString &html)
     const QStringView page(html);
     qsizetype at = 0;
     const qsizetype size = page.size();
+    qsizetype textLeft = MaxShownText;
+    bool shortened = false;
+    int richRun = 0, richEntity = 0, plainRun = 0, plainEntity = 0;
     while (at < size) {
         const qsizetype open = page.indexOf(QLatin1Char('<'), at);
-        const QStringView text = page.mid(at, (open < 0 ? size : open) - at);
-        rich += text;
-        plain += text;
-        if (open < 0)
+        QStringView text = page.mid(at, (open < 0 ? size : open) - at);
+        if (text.size() > textLeft) {
+            text = text.left(textLeft);
+            shortened = true;
+        }
+        textLeft -= text.size();
+        AppendBreakable(rich, text, richRun, richEntity);
+        AppendBreakable(plain, text, plainRun, plainEntity);
+        if (open < 0 || shortened)
             break;
         if (page.mid(open, 4) == QLatin1String("<!--")) {
             const qsizetype end = page.indexOf(QLatin1String("-->"), open + 4);
@@ -215,8 +252,8 @@ ShownPage BoundPage(const QString &html)
             rich += tag;
     }
     if (tags > MaxTags)
-        return {DecodeEntities(plain), false};
-    return {rich, true};
+        return {DecodeEntities(plain), false, shortened};
+    return {rich, true, shortened};
 }
 
 QString DecodePage(const QByteArray &page)
@@ -268,10 +305,15 @@ bool Tfrm_ShowInfoUpdate::ShowPage(const QByteArray &page, const TInfoCaption &c
     chk_FutureUpdate->setText(captions.CheckForUpdate);
     chk_FutureUpdate->setChecked(CheckForUpdate);
     const ShownPage shown = BoundPage(DecodePage(page));
+    const QString note = tr("The page is too long to be shown here in full.");
     if (shown.rich)
-        WebBrowser->setHtml(shown.text);
+        WebBrowser->setHtml(shown.shortened
+                                ? shown.text +
+                                      QStringLiteral("<p><i>%1</i></p>").arg(note.toHtmlEscaped())
+                                : shown.text);
     else
-        WebBrowser->setPlainText(shown.text);
+        WebBrowser->setPlainText(shown.shortened ? shown.text + QStringLiteral("\n\n") + note
+                                                 : shown.text);
     btn_OK->setFocus();
 
     const bool ok = exec() == QDialog::Accepted;
