@@ -39,13 +39,42 @@ std::optional<int> RunInformationOptions(int argc, char **argv)
             "(or the window on the task bar, where the desktop has no notification "
             "area). While Corvelle runs, a new start brings its window forward, "
             "unless it was given this option: then it does nothing."));
-    parser.addOptions({help, version, minimized});
-    // Options this parser does not know (Qt's own, such as -platform) are
-    // Qt's business; only help and version are acted on here.
-    parser.parse(arguments);
+    QCommandLineOption iconic(QStringLiteral("iconic"));
+    iconic.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({help, version, minimized, iconic});
+    // Qt's own options, which the application object takes (with their values).
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                             "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+                             "session", "display", "geometry", "style", "stylesheet", "title",
+                             "name", "visual"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "ncols", "cmap"}) {
+        QCommandLineOption option{QString::fromLatin1(name)};
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    const bool parsed = parser.parse(arguments);
 
-    if (!parser.isSet(help) && !parser.isSet(version))
-        return std::nullopt;
+    if (!parser.isSet(help) && !parser.isSet(version)) {
+        if (parsed && parser.positionalArguments().isEmpty())
+            return std::nullopt;
+        // A mistyped option would otherwise start the window as if nothing
+        // had been asked.
+        const QString what =
+            parsed ? QCoreApplication::translate("corvelle::CommandLine", "unexpected argument '%1'")
+                         .arg(parser.positionalArguments().constFirst())
+                   : parser.errorText();
+        const QByteArray line =
+            (QStringLiteral("corvelle: ") + what + QLatin1Char('\n') +
+             QCoreApplication::translate("corvelle::CommandLine",
+                                         "Usage: corvelle [--minimized] [--help] [--version]\n"))
+                .toLocal8Bit();
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+        return 2;
+    }
     // An application object without a display names the program in the help.
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corvelle"));

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -147,7 +148,23 @@ int RunProgram(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "wayland");
 
     FontConfigReader fontConfig;
+    // Without a display Qt ends the process at once, with a core dump; the
+    // user gets one line and the exit code 1 instead.
+    const QtMessageHandler qtHandler = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (type != QtFatalMsg) {
+                std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+                return;
+            }
+            const QString detail = message.section(QLatin1Char('\n'), 0, 0).trimmed();
+            std::fprintf(stderr, "corvelle: %s (%s)\n",
+                         qPrintable(QCoreApplication::translate("corvelle::Startup",
+                                                                "cannot open a display")),
+                         qPrintable(detail));
+            std::_Exit(1);
+        });
     Application app(argc, argv);
+    qInstallMessageHandler(qtHandler);
     app.setQuitOnLastWindowClosed(false);
     InstallTranslations(app);
     fontConfig.Finish();
