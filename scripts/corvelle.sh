@@ -95,7 +95,7 @@ run_tests() {
 
 make_package() {
   local dir="$ROOT/build-package"
-  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+  cmake -C "$ROOT/dist/package-options.cmake" -S "$ROOT" -B "$dir" -G Ninja >/dev/null
   cmake --build "$dir" -j "$JOBS"
   rm -f "$dir"/corvelle_*.deb
   (cd "$dir" && cpack -G DEB >/dev/null)

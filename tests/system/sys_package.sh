@@ -14,8 +14,8 @@ ID=example.mossgrove.Corvelle
 PACKAGE_BUILD="${CORVELLE_BINARY_DIR:?}/package"
 
 # 1. Build the package.
-cmake -S "$SRC" -B "$PACKAGE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DCORVELLE_SANITIZE=OFF >"$WORK/configure.log" 2>&1 || { cat "$WORK/configure.log"; fail "configure"; }
+cmake -C "$SRC/dist/package-options.cmake" -S "$SRC" -B "$PACKAGE_BUILD" -G Ninja \
+  >"$WORK/configure.log" 2>&1 || { cat "$WORK/configure.log"; fail "configure"; }
 cmake --build "$PACKAGE_BUILD" -j "$(nproc)" >"$WORK/build.log" 2>&1 || { tail -50 "$WORK/build.log"; fail "build"; }
 deb="$PACKAGE_BUILD/corvelle_${VERSION}-1_$(dpkg --print-architecture).deb"
 rm -f "$deb"
@@ -23,10 +23,17 @@ rm -f "$deb"
 [[ -f "$deb" ]] || fail "cpack made no $(basename "$deb"): $(ls "$PACKAGE_BUILD"/*.deb 2>/dev/null)"
 pass "cpack makes $(basename "$deb")"
 
-# No error from Debian's package checker (its warnings are printed for the log).
+# Debian's package checker finds nothing to say but that this first upload
+# closes no bug report.
 lintian --fail-on error "$deb" >"$WORK/lintian.log" 2>&1 || { cat "$WORK/lintian.log"; fail "lintian finds errors"; }
-grep -v 'root privileges' "$WORK/lintian.log" || true
-pass "lintian finds no error"
+if grep -v -e 'root privileges' -e 'initial-upload-closes-no-bugs' "$WORK/lintian.log" | grep -q '^[EWI]:'; then
+  cat "$WORK/lintian.log"
+  fail "lintian warns"
+fi
+pass "lintian finds no error and no warning"
+steps="$(grep -c '^\[' "$WORK/build.log" || true)"
+grep -q -e 'bench_' -e 'tst_' "$WORK/build.log" && fail "the package build built tests or benchmarks"
+pass "the package build builds only what it installs ($steps steps)"
 
 # 2. The control fields, with dependencies found from the binaries.
 field() { dpkg-deb --field "$deb" "$1"; }

@@ -284,7 +284,7 @@ private slots:
                 !c->OnCannotExecute);
 
         QCOMPARE(built.mxWebUpdate1->ProductInfo.URL,
-                 QStringLiteral("http://www.mossgrove.example/corvelle/update.htm"));
+                 QStringLiteral("https://www.mossgrove.example/corvelle/update.htm"));
         // The key is the build's; none unless the maker's release build names it.
         QCOMPARE(built.mxWebUpdate1->PublicKey, QByteArray(CORVELLE_UPDATE_PUBLIC_KEY));
         QCOMPARE(built.mxWebUpdate1->CanInstall(),

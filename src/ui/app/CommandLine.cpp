@@ -43,15 +43,16 @@ std::optional<int> RunInformationOptions(int argc, char **argv)
     iconic.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOptions({help, version, minimized, iconic});
     // Qt's own options, which the application object takes (with their values).
-    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-                             "session", "display", "geometry", "style", "stylesheet", "title",
-                             "name", "visual"}) {
+    for (const char *name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+          "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
+          "style", "stylesheet", "title", "name", "visual"}) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "ncols", "cmap"}) {
+    for (const char *name :
+         {"reverse", "widgetcount", "nograb", "dograb", "sync", "ncols", "cmap"}) {
         QCommandLineOption option{QString::fromLatin1(name)};
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -63,10 +64,10 @@ std::optional<int> RunInformationOptions(int argc, char **argv)
             return std::nullopt;
         // A mistyped option would otherwise start the window as if nothing
         // had been asked.
-        const QString what =
-            parsed ? QCoreApplication::translate("corvelle::CommandLine", "unexpected argument '%1'")
-                         .arg(parser.positionalArguments().constFirst())
-                   : parser.errorText();
+        const QString what = parsed ? QCoreApplication::translate("corvelle::CommandLine",
+                                                                  "unexpected argument '%1'")
+                                          .arg(parser.positionalArguments().constFirst())
+                                    : parser.errorText();
         const QByteArray line =
             (QStringLiteral("corvelle: ") + what + QLatin1Char('\n') +
              QCoreApplication::translate("corvelle::CommandLine",

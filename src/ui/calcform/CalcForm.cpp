@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QWindow>
 
@@ -428,6 +429,11 @@ void TCalcForm::ConnectHandlers()
             [this](const QString &symbol) { m_prefs.MoneySymbol = symbol; });
     connect(m_defaults, &DefaultsMenu::soundSwitched, this,
             [this](qint32 sound) { m_prefs.SoundSetting = sound; });
+
+    // F1 opens Help, as in other programs; the menu item keeps its caption.
+    auto *help = new QShortcut(QKeySequence::HelpContents, this);
+    help->setObjectName(QStringLiteral("HelpKey"));
+    connect(help, &QShortcut::activated, this, [this] { RunHandler([this] { VatHelp1Click(); }); });
 
     // The window sees every key of its own widgets first, for Alt+letter.
     installEventFilter(this);

@@ -77,6 +77,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     setWindowTitle(tr("About the Author & Program"));
     setFixedSize(444, 269);
     setFont(UiFont(11));
+    // The box itself holds the focus when it opens (see setVisible).
+    setFocusPolicy(Qt::ClickFocus);
 
     using Bevel = BevelPanel::Bevel;
     Panel1 = new BevelPanel(Bevel::None, Bevel::Lowered, 3, this);
@@ -177,12 +179,11 @@ void TAboutBox::SpeedButton1Click()
     close();
 }
 
-void TAboutBox::keyPressEvent(QKeyEvent *event)
+void TAboutBox::setVisible(bool visible)
 {
-    // No button of this window is a Cancel button, so Escape closes nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    QDialog::setVisible(visible);
+    // Nothing holds the focus when the box opens, as before the links could
+    // take it: Enter does not open the mail link unasked; Tab goes to it.
+    if (visible)
+        setFocus(Qt::OtherFocusReason);
 }

@@ -34,5 +34,5 @@ public:
     void SpeedButton1Click();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    void setVisible(bool visible) override;
 };

@@ -149,13 +149,3 @@ bool THelpBox::event(QEvent *event)
         FormActivate();
     return handled;
 }
-
-void THelpBox::keyPressEvent(QKeyEvent *event)
-{
-    // No button of this window is a Cancel button, so Escape closes nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

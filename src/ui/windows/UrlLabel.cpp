@@ -2,11 +2,19 @@
 
 #include "ui/app/Shell.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 TJDUrlLabel::TJDUrlLabel(QWidget *parent) : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    // Reached by Tab, as links are, not taken by a click.
+    setFocusPolicy(Qt::TabFocus);
+    InstallAccessibility();
 }
 
 void TJDUrlLabel::SetURLType(corvelle::TURLType type)
@@ -129,4 +137,77 @@ void TJDUrlLabel::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (click)
         Click();
+}
+
+void TJDUrlLabel::keyPressEvent(QKeyEvent *event)
+{
+    // From the keyboard, as a browser's links: Enter or Space opens it.
+    if (event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+         event->key() == Qt::Key_Space)) {
+        event->accept();
+        Click();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TJDUrlLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+}
+
+namespace {
+
+// What a screen reader is told of the label: a link, named by its text, that
+// its "press" action opens.
+class UrlLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit UrlLabelAccessible(TJDUrlLabel *label) : QAccessibleWidget(label, QAccessible::Link)
+    {
+        addControllingSignal(QStringLiteral("linkActivated(QString)"));
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return label()->text();
+        if (t == QAccessible::Value)
+            return label()->TargetString();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            label()->Click();
+    }
+
+private:
+    TJDUrlLabel *label() const { return static_cast<TJDUrlLabel *>(widget()); }
+};
+
+QAccessibleInterface *UrlLabelAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TJDUrlLabel") && object && object->isWidgetType())
+        return new UrlLabelAccessible(static_cast<TJDUrlLabel *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void TJDUrlLabel::InstallAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(UrlLabelAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }

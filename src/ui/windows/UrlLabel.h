@@ -46,9 +46,13 @@ protected:
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void LinkChanged();
+    // Screen readers are told each such label is a link they can press.
+    static void InstallAccessibility();
 
     corvelle::UrlLinkProps m_link;
     bool m_showUrlHint = false;

@@ -1,0 +1,8 @@
+# The settings of a distribution's package build (cmake -C dist/package-options.cmake):
+# only what the package installs is built, and "Check for updates" only tells
+# of a new version, since the distribution's own packages update the program.
+set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
+set(BUILD_TESTING OFF CACHE BOOL "" FORCE)
+set(CORVELLE_BENCH OFF CACHE BOOL "" FORCE)
+set(CORVELLE_SANITIZE OFF CACHE BOOL "" FORCE)
+set(CORVELLE_SELF_UPDATE OFF CACHE BOOL "" FORCE)
