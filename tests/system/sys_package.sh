@@ -104,7 +104,7 @@ launchable="$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1
 [[ -f "$usr/share/applications/$launchable" ]] || fail "launchable $launchable is not installed"
 grep -q "<release version=\"$VERSION\"" "$metainfo" || fail "metainfo has no release $VERSION"
 # Each language the program speaks has its generic name, comment and summary.
-for lang in $(ls "$CORVELLE_SOURCE_DIR"/translations/corvelle_*.ts | sed -n 's/.*corvelle_\(.*\)\.ts/\1/p'); do
+for lang in $(ls "$SRC"/translations/corvelle_*.ts | sed -n 's/.*corvelle_\(.*\)\.ts/\1/p'); do
   [[ $lang == en ]] && continue
   for key in GenericName Comment Keywords; do
     [[ -n "$(entry "$key\\[$lang\\]")" ]] || fail "the desktop entry has no $key[$lang]"
