@@ -7,24 +7,51 @@
 
 namespace corvelle {
 
+namespace {
+
+const char OwnCatalogue[] = "CorvelleCatalogue";
+const char QtCatalogue[] = "QtCatalogue";
+
+void Load(QCoreApplication &app, const char *name, const QLocale &locale, const QString &file,
+          const QString &folder)
+{
+    auto *translator = new QTranslator(&app);
+    translator->setObjectName(QLatin1String(name));
+    if (translator->load(locale, file, QStringLiteral("_"), folder))
+        app.installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
+
 void InstallTranslations(QCoreApplication &app)
 {
     const QLocale locale;
     if (locale.uiLanguages().value(0).startsWith(QLatin1String("en")))
         return;
-    auto *own = new QTranslator(&app);
-    if (own->load(locale, QStringLiteral("corvelle"), QStringLiteral("_"),
-                  QStringLiteral(":/i18n")))
-        app.installTranslator(own);
-    else
-        delete own;
+    Load(app, OwnCatalogue, locale, QStringLiteral("corvelle"), QStringLiteral(":/i18n"));
     // Qt's standard buttons and dialogs.
-    auto *qt = new QTranslator(&app);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(qt);
-    else
-        delete qt;
+    Load(app, QtCatalogue, locale, QStringLiteral("qtbase"),
+         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void RemoveTranslations(QCoreApplication &app)
+{
+    for (const char *name : {OwnCatalogue, QtCatalogue}) {
+        if (auto *translator =
+                app.findChild<QTranslator *>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+}
+
+bool InterfaceTranslated()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app &&
+           app->findChild<QTranslator *>(QLatin1String(OwnCatalogue), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace corvelle
