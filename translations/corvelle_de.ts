@@ -287,7 +287,7 @@ Ein Mehrwertsteuer-Rechner</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
-        <translation>Satz eingeben und Eingabetaste drücken</translation>
+        <translation>Satz eingeben und Enter drücken</translation>
     </message>
     <message>
         <source>%1 · Mossgrove Software</source>
@@ -466,7 +466,7 @@ Ein Mehrwertsteuer-Rechner</translation>
     </message>
     <message>
         <source>Return to Program</source>
-        <translation>Zurück zum Programm</translation>
+        <translation>Zum Programm</translation>
     </message>
 </context>
 <context>

@@ -287,7 +287,7 @@ Une calculatrice de TVA</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
-        <translation>Saisissez le taux et appuyez sur Entrée</translation>
+        <translation>Saisissez le taux, puis Entrée</translation>
     </message>
     <message>
         <source>%1 · Mossgrove Software</source>
@@ -466,7 +466,7 @@ Une calculatrice de TVA</translation>
     </message>
     <message>
         <source>Return to Program</source>
-        <translation>Retour au programme</translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>

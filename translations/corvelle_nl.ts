@@ -466,7 +466,7 @@ Een btw-rekenmachine</translation>
     </message>
     <message>
         <source>Return to Program</source>
-        <translation>Terug naar programma</translation>
+        <translation>Terug</translation>
     </message>
 </context>
 <context>

@@ -203,7 +203,7 @@ Kalkulator podatku VAT</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>&amp;Wyczyść</translation>
+        <translation>&amp;Kasuj</translation>
     </message>
     <message>
         <source>Clear Amounts</source>
@@ -418,7 +418,7 @@ Kalkulator podatku VAT</translation>
     </message>
     <message>
         <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
-        <translation>aby odliczyć podatek od kwoty brutto. Przycisk Wyczyść zeruje</translation>
+        <translation>aby odliczyć podatek od kwoty brutto. Przycisk Kasuj zeruje</translation>
     </message>
     <message>
         <source>amounts.</source>
