@@ -226,8 +226,13 @@ private slots:
         QLocale::setDefault(QLocale(language));
         InstallTranslations(*Application::instance());
         QCOMPARE(InterfaceTranslated(), language != QLatin1String("en"));
-        if (language != QLatin1String("en"))
+        if (language != QLatin1String("en")) {
             QVERIFY(QCoreApplication::translate("TCalcForm", "E&xit") != QLatin1String("E&xit"));
+            // Qt's standard buttons, which the message boxes show, come in
+            // the same language.
+            QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") !=
+                    QLatin1String("Cancel"));
+        }
 
         ProgramFixture p;
         p.Start();

@@ -1,6 +1,7 @@
 #include "ui/app/Translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -12,15 +13,15 @@ namespace {
 const char OwnCatalogue[] = "CorvelleCatalogue";
 const char QtCatalogue[] = "QtCatalogue";
 
-void Load(QCoreApplication &app, const char *name, const QLocale &locale, const QString &file,
+bool Load(QCoreApplication &app, const char *name, const QLocale &locale, const QString &file,
           const QString &folder)
 {
     auto *translator = new QTranslator(&app);
     translator->setObjectName(QLatin1String(name));
     if (translator->load(locale, file, QStringLiteral("_"), folder))
-        app.installTranslator(translator);
-    else
-        delete translator;
+        return app.installTranslator(translator);
+    delete translator;
+    return false;
 }
 
 } // namespace
@@ -31,9 +32,18 @@ void InstallTranslations(QCoreApplication &app)
     if (locale.uiLanguages().value(0).startsWith(QLatin1String("en")))
         return;
     Load(app, OwnCatalogue, locale, QStringLiteral("corvelle"), QStringLiteral(":/i18n"));
-    // Qt's standard buttons and dialogs.
-    Load(app, QtCatalogue, locale, QStringLiteral("qtbase"),
-         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt's standard buttons and dialogs; where Qt has none for the user's
+    // country, another country's of the same language (Portuguese comes as
+    // pt_BR only).
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (Load(app, QtCatalogue, locale, QStringLiteral("qtbase"), qtFolder))
+        return;
+    const QString language = QLocale::languageToCode(locale.language());
+    const QStringList kin = QDir(qtFolder).entryList(
+        {QStringLiteral("qtbase_%1_*.qm").arg(language)}, QDir::Files, QDir::Name);
+    if (!kin.isEmpty())
+        Load(app, QtCatalogue, QLocale(kin.constFirst().mid(7).chopped(3)),
+             QStringLiteral("qtbase"), qtFolder);
 }
 
 void RemoveTranslations(QCoreApplication &app)
