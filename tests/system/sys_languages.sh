@@ -8,6 +8,12 @@ SRC="${CORVELLE_SOURCE_DIR:?}"
 source "$SRC/tests/system/tools/xsession.sh"
 start_display
 
+# The help, before any window: the program's texts and Qt's own.
+help="$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 "$BIN" --help)"
+[[ "$help" == Aufruf:* && "$help" == *"  -h, --help     Zeigt diese Hilfe an und beendet das Programm."* ]] ||
+  fail "corvelle --help is not in German: $help"
+pass "de: corvelle --help is in German"
+
 for language in de fr; do
   case $language in
     de) locale=de_DE.UTF-8 ;;

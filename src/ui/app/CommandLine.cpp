@@ -1,6 +1,7 @@
 #include "ui/app/CommandLine.h"
 
 #include "core/Version.h"
+#include "ui/app/Translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -11,13 +12,30 @@
 
 namespace corvelle {
 
-std::optional<int> RunInformationOptions(int argc, char **argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+namespace {
 
-    QCommandLineParser parser;
+// The options, described in the language of the translators installed when
+// they are made.
+struct Options
+{
+    QCommandLineOption help{
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("corvelle::CommandLine", "Shows this help and ends.")};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("corvelle::CommandLine", "Shows the version and ends.")};
+    QCommandLineOption minimized{
+        QStringLiteral("minimized"),
+        QCoreApplication::translate(
+            "corvelle::CommandLine",
+            "Starts with no window shown: the icon waits in the notification area "
+            "(or the window on the task bar, where the desktop has no notification "
+            "area). While Corvelle runs, a new start brings its window forward, "
+            "unless it was given this option: then it does nothing.")};
+};
+
+void Prepare(QCommandLineParser &parser, const Options &options)
+{
     // "-reverse" or "-stylesheet" (Qt's own options) are words, not bundles
     // of single letters that could hold an "h" or a "v".
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -25,33 +43,42 @@ std::optional<int> RunInformationOptions(int argc, char **argv)
         "corvelle::CommandLine",
         "Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, "
         "takes it out of one, or finds the rate that was charged."));
-    const QCommandLineOption help(
-        {QStringLiteral("h"), QStringLiteral("help")},
-        QCoreApplication::translate("corvelle::CommandLine", "Shows this help and ends."));
-    const QCommandLineOption version(
-        {QStringLiteral("v"), QStringLiteral("version")},
-        QCoreApplication::translate("corvelle::CommandLine", "Shows the version and ends."));
-    const QCommandLineOption minimized(
-        QStringLiteral("minimized"),
-        QCoreApplication::translate(
-            "corvelle::CommandLine",
-            "Starts with no window shown: the icon waits in the notification area "
-            "(or the window on the task bar, where the desktop has no notification "
-            "area). While Corvelle runs, a new start brings its window forward, "
-            "unless it was given this option: then it does nothing."));
-    parser.addOptions({help, version, minimized});
-    // Options this parser does not know (Qt's own, such as -platform) are
-    // Qt's business; only help and version are acted on here.
-    parser.parse(arguments);
+    parser.addOptions({options.help, options.version, options.minimized});
+}
 
-    if (!parser.isSet(help) && !parser.isSet(version))
-        return std::nullopt;
-    // An application object without a display names the program in the help.
+} // namespace
+
+std::optional<int> RunInformationOptions(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    bool wantsHelp = false;
+    {
+        QCommandLineParser parser;
+        const Options options;
+        Prepare(parser, options);
+        // Options this parser does not know (Qt's own, such as -platform) are
+        // Qt's business; only help and version are acted on here.
+        parser.parse(arguments);
+        if (!parser.isSet(options.help) && !parser.isSet(options.version))
+            return std::nullopt;
+        wantsHelp = parser.isSet(options.help);
+    }
+    // An application object without a display names the program in the help,
+    // and holds the catalogues the help is written from.
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corvelle"));
-    const QString text = parser.isSet(help)
-                             ? parser.helpText()
-                             : QStringLiteral("corvelle ") + ProgramVersion() + QLatin1Char('\n');
+    QString text = QStringLiteral("corvelle ") + ProgramVersion() + QLatin1Char('\n');
+    if (wantsHelp) {
+        InstallTranslations(core);
+        QCommandLineParser parser;
+        const Options options;
+        Prepare(parser, options);
+        parser.parse(arguments);
+        text = parser.helpText();
+    }
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     return 0;
