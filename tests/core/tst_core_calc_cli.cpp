@@ -297,6 +297,25 @@ void CalcCliTest::help()
     for (const char *word : {"add AMOUNT RATE", "remove AMOUNT RATE", "rate GROSS PAID", "--symbol",
                              "--decimal", "--thousands"})
         QVERIFY2(run.out.contains(QLatin1String(word)), word);
+
+    // In the user's language, from the catalogue compiled into the program;
+    // the results keep their form.
+    Run german = RunCalc({"--help"}, QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(german.exitCode, 0);
+    QVERIFY2(
+        german.out.startsWith(QStringLiteral("Aufruf: corvelle-calc [OPTIONEN] add BETRAG SATZ\n")),
+        qPrintable(german.out.left(80)));
+    QVERIFY(german.out.contains(QStringLiteral("Tausendertrennzeichen")));
+    german = RunCalc({"add"}, QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(german.exitCode, 2);
+    QVERIFY2(german.err.startsWith(QStringLiteral("Aufruf: corvelle-calc [--symbol TEXT]")),
+             qPrintable(german.err));
+    const Run french = RunCalc({"--help"}, QStringLiteral("fr_FR.UTF-8"));
+    QVERIFY2(
+        french.out.startsWith(QStringLiteral("usage : corvelle-calc [OPTIONS] add MONTANT TAUX")),
+        qPrintable(french.out.left(80)));
+    QCOMPARE(RunCalc({"--symbol", "€", "add", "100", "17.5"}, QStringLiteral("de_DE.UTF-8")).out,
+             QStringLiteral("€ 17,50\n€ 117,50\n"));
 }
 
 void CalcCliTest::defaultsAndOptionForms()

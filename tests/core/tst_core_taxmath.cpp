@@ -1,3 +1,4 @@
+#include "core/calc/EntryRules.h"
 #include "core/calc/RegionalFormat.h"
 #include "core/calc/TaxCalc.h"
 #include "core/calc/TaxMath.h"
@@ -88,6 +89,9 @@ private slots:
     void numberFormatFromSymbols_data();
     void numberFormatFromSymbols();
     void currentNumberFormatFollowsDefaultLocale();
+    void symbolAfterAmount_data();
+    void symbolAfterAmount();
+    void fieldPointRules();
     void taxExamples_data();
     void taxExamples();
     void rateExamples_data();
@@ -314,6 +318,13 @@ void TaxMathTest::formatMoneyPutsSymbolAsPlainText()
              QStringLiteral(" 117.50"));
     QCOMPARE(corvelle::FormatMoney(Currency{-10000}, PointComma, QStringLiteral("<b>&%1")),
              QStringLiteral("<b>&%1 -1.00"));
+
+    NumberFormat after = CommaPoint;
+    after.symbolAfter = true;
+    QCOMPARE(corvelle::FormatMoney(Currency{12345670000}, after, QStringLiteral("€")),
+             QStringLiteral("1.234.567,00 €"));
+    QCOMPARE(corvelle::FormatMoney(117.5L, after, QStringLiteral("€")), QStringLiteral("117,50 €"));
+    QCOMPARE(corvelle::FormatMoney(Currency{-10000}, after, QString()), QStringLiteral("-1,00 "));
 }
 
 void TaxMathTest::errorMessages()
@@ -378,6 +389,55 @@ void TaxMathTest::currentNumberFormatFollowsDefaultLocale()
              QLocale(QLocale::French, QLocale::France).groupSeparator().front());
     QCOMPARE(corvelle::FormatNumber(Currency{12345670000}, french),
              QStringList({"1", "234", "567,00"}).join(french.thousandsSeparator));
+}
+
+void TaxMathTest::symbolAfterAmount_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("after");
+    QTest::newRow("de") << "de_DE" << true;
+    QTest::newRow("fr") << "fr_FR" << true;
+    QTest::newRow("es") << "es_ES" << true;
+    QTest::newRow("it") << "it_IT" << true;
+    QTest::newRow("pl") << "pl_PL" << true;
+    QTest::newRow("pt") << "pt_PT" << true;
+    QTest::newRow("nl") << "nl_NL" << false;
+    QTest::newRow("en_GB") << "en_GB" << false;
+    QTest::newRow("en_US") << "en_US" << false;
+}
+
+void TaxMathTest::symbolAfterAmount()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, after);
+    QCOMPARE(corvelle::SymbolAfterAmount(QLocale(locale)), after);
+}
+
+// A translated window's fields hold the locale's decimal separator; the
+// calculations and the stored rate still read ".".
+void TaxMathTest::fieldPointRules()
+{
+    const QChar comma(u',');
+    const QChar point(u'.');
+    // English: the user's separator types the point, as ever.
+    QCOMPARE(corvelle::TypedDecimalPoint(comma, comma), point);
+    QCOMPARE(corvelle::TypedDecimalPoint(point, comma), point);
+    QCOMPARE(corvelle::TypedDecimalPoint(u'5', comma), QChar(u'5'));
+    QVERIFY(corvelle::AmountCharPasses(point, QStringLiteral("12")));
+    QVERIFY(!corvelle::AmountCharPasses(point, QStringLiteral("1.2")));
+    QVERIFY(!corvelle::AmountCharPasses(comma, QStringLiteral("12")));
+    // A comma field: both keys type the comma, and only one gets in.
+    QCOMPARE(corvelle::TypedDecimalPoint(comma, comma, comma), comma);
+    QCOMPARE(corvelle::TypedDecimalPoint(point, comma, comma), comma);
+    QVERIFY(corvelle::AmountCharPasses(comma, QStringLiteral("12"), comma));
+    QVERIFY(!corvelle::AmountCharPasses(comma, QStringLiteral("1,2"), comma));
+    QVERIFY(!corvelle::AmountCharPasses(point, QStringLiteral("12"), comma));
+    QCOMPARE(corvelle::FieldNumberText(QStringLiteral("100,5"), comma), QStringLiteral("100.5"));
+    QCOMPARE(corvelle::FieldNumberText(QStringLiteral("100.5"), point), QStringLiteral("100.5"));
+    QCOMPARE(corvelle::FilterRateText(corvelle::FieldNumberText(QStringLiteral("17,5"), comma)),
+             QStringLiteral("17.5"));
+    QCOMPARE(corvelle::ReadNumberText(corvelle::FieldNumberText(QStringLiteral("100,5"), comma)),
+             100.5L);
 }
 
 void TaxMathTest::taxExamples_data()

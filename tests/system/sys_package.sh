@@ -110,7 +110,15 @@ appstreamcli validate --no-net "$metainfo" >"$WORK/appstream.log" 2>&1 ||
 launchable="$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")"
 [[ -f "$usr/share/applications/$launchable" ]] || fail "launchable $launchable is not installed"
 grep -q "<release version=\"$VERSION\"" "$metainfo" || fail "metainfo has no release $VERSION"
-pass "desktop entry and metainfo validate, and name the installed program, icon and entry"
+# Each language the program speaks has its generic name, comment and summary.
+for lang in $(ls "$SRC"/translations/corvelle_*.ts | sed -n 's/.*corvelle_\(.*\)\.ts/\1/p'); do
+  [[ $lang == en ]] && continue
+  for key in GenericName Comment Keywords; do
+    [[ -n "$(entry "$key\\[$lang\\]")" ]] || fail "the desktop entry has no $key[$lang]"
+  done
+  grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "metainfo has no summary in $lang"
+done
+pass "desktop entry and metainfo validate, name the installed program, icon and entry, and are translated"
 
 # 7. The manual pages: compressed without name or time stamp, and clean for groff.
 for page in corvelle corvelle-calc; do

@@ -470,7 +470,8 @@ void TestInfoWindows::helpTypingChangesNothing()
     QCOMPARE(QApplication::focusWidget(), help.Memo1);
     QTest::keyClick(help.Memo1, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(help.Memo1, QStringLiteral("xyz 12"));
-    for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Escape}) {
+    // (Escape closes the window, as Cancel: see tst_keyboard.)
+    for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return}) {
         QTest::keyClick(help.Memo1, key);
         QVERIFY2(help.isVisible(), qPrintable(QString::number(key, 16)));
     }
@@ -670,7 +671,8 @@ void TestInfoWindows::aboutOkButton_data()
     QTest::newRow("Alt+O") << "alt+o" << true;
     QTest::newRow("Enter") << "enter" << false;
     QTest::newRow("Space") << "space" << false;
-    QTest::newRow("Escape") << "escape" << false;
+    // Escape closes the box, as Cancel would.
+    QTest::newRow("Escape") << "escape" << true;
 }
 
 void TestInfoWindows::aboutOkButton()

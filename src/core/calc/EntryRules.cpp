@@ -2,23 +2,31 @@
 
 namespace corvelle {
 
-bool AmountCharPasses(QChar ch, const QString &fieldText)
+bool AmountCharPasses(QChar ch, const QString &fieldText, QChar point)
 {
     const char16_t c = ch.unicode();
     if (c == 8 || c == 9)
         return true;
     if (c >= u'0' && c <= u'9')
         return true;
-    if (c == u'.')
-        return !fieldText.contains(QLatin1Char('.'));
+    if (ch == point)
+        return !fieldText.contains(point);
     return false;
 }
 
-QChar TypedDecimalPoint(QChar typed, QChar decimalSeparator)
+QChar TypedDecimalPoint(QChar typed, QChar decimalSeparator, QChar point)
 {
-    if (!decimalSeparator.isNull() && typed == decimalSeparator)
-        return QLatin1Char('.');
+    if ((!decimalSeparator.isNull() && typed == decimalSeparator) || typed == QLatin1Char('.'))
+        return point;
     return typed;
+}
+
+QString FieldNumberText(const QString &fieldText, QChar point)
+{
+    QString text = fieldText;
+    if (point != QLatin1Char('.'))
+        text.replace(point, QLatin1Char('.'));
+    return text;
 }
 
 QString FilterRateText(const QString &text)

@@ -27,6 +27,14 @@ NumberFormat NumberFormatFrom(const QString &decimalSymbol, const QString &group
     return format;
 }
 
+bool SymbolAfterAmount(const QLocale &locale)
+{
+    // The locale's own pattern, with a symbol no locale writes itself.
+    const QString symbol = QStringLiteral("\u00a4");
+    const QString written = locale.toCurrencyString(1.0, symbol);
+    return written.endsWith(symbol) && !written.startsWith(symbol);
+}
+
 NumberFormat CurrentNumberFormat()
 {
     const QLocale locale;

@@ -301,14 +301,25 @@ QString FormatNumber(Currency value, const NumberFormat &format)
     return Layout(negative, cents / 100, cents % 100, format);
 }
 
+namespace {
+
+QString PlaceSymbol(const QString &number, const NumberFormat &format, const QString &symbol)
+{
+    if (format.symbolAfter)
+        return number + QLatin1Char(' ') + symbol;
+    return symbol + QLatin1Char(' ') + number;
+}
+
+} // namespace
+
 QString FormatMoney(long double value, const NumberFormat &format, const QString &symbol)
 {
-    return symbol + QLatin1Char(' ') + FormatNumber(value, format);
+    return PlaceSymbol(FormatNumber(value, format), format, symbol);
 }
 
 QString FormatMoney(Currency value, const NumberFormat &format, const QString &symbol)
 {
-    return symbol + QLatin1Char(' ') + FormatNumber(value, format);
+    return PlaceSymbol(FormatNumber(value, format), format, symbol);
 }
 
 } // namespace corvelle

@@ -16,10 +16,12 @@ struct Currency
 };
 
 // The separators results are shown with. A null thousands separator means none.
+// Money shows its symbol before the number unless symbolAfter says otherwise.
 struct NumberFormat
 {
     QChar decimalSeparator = QLatin1Char('.');
     QChar thousandsSeparator = QLatin1Char(',');
+    bool symbolAfter = false;
     friend bool operator==(const NumberFormat &, const NumberFormat &) = default;
 };
 
@@ -61,7 +63,8 @@ Currency ToCurrency(long double value);
 QString FormatNumber(long double value, const NumberFormat &format);
 QString FormatNumber(Currency value, const NumberFormat &format);
 
-// The currency symbol, one space, then FormatNumber.
+// The currency symbol, one space, then FormatNumber; with symbolAfter, FormatNumber,
+// one space, then the symbol.
 QString FormatMoney(long double value, const NumberFormat &format, const QString &symbol);
 QString FormatMoney(Currency value, const NumberFormat &format, const QString &symbol);
 

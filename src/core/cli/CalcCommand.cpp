@@ -12,8 +12,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
@@ -98,9 +100,28 @@ public:
     std::optional<QString> totalRow;
 };
 
+// The help and usage texts in the user's language. corvelle-calc runs
+// without an application object, which a translator would be installed in:
+// the catalogue (compiled into the program as ":/i18n/corvelle_LANG.qm") is
+// read only when one of them is printed, and asked directly.
+QString HelpTranslated(const char *source)
+{
+    const QLocale locale;
+    if (!locale.uiLanguages().value(0).startsWith(QLatin1String("en"))) {
+        QTranslator catalogue;
+        if (catalogue.load(locale, QStringLiteral("corvelle"), QStringLiteral("_"),
+                           QStringLiteral(":/i18n"))) {
+            const QString text = catalogue.translate("CalcCommand", source);
+            if (!text.isEmpty())
+                return text;
+        }
+    }
+    return CalcCommand::tr(source);
+}
+
 int Usage()
 {
-    Print(stderr, CalcCommand::tr(UsageLine));
+    Print(stderr, HelpTranslated(UsageLine));
     return 2;
 }
 
@@ -517,7 +538,7 @@ int corvelle::RunCalcCommand(int argc, char **argv)
     const bool parsed = parser.parse(MarkOperands(argc, argv));
     // Help and version win over anything else on the line.
     if (parser.isSet(help)) {
-        Print(stdout, CalcCommand::tr(HelpText));
+        Print(stdout, HelpTranslated(HelpText));
         return 0;
     }
     if (parser.isSet(version)) {

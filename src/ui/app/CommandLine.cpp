@@ -1,6 +1,7 @@
 #include "ui/app/CommandLine.h"
 
 #include "core/Version.h"
+#include "ui/app/Translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -11,13 +12,30 @@
 
 namespace corvelle {
 
-std::optional<int> RunInformationOptions(int argc, char **argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+namespace {
 
-    QCommandLineParser parser;
+// The options, described in the language of the translators installed when
+// they are made.
+struct Options
+{
+    QCommandLineOption help{
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("corvelle::CommandLine", "Shows this help and ends.")};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("corvelle::CommandLine", "Shows the version and ends.")};
+    QCommandLineOption minimized{
+        QStringLiteral("minimized"),
+        QCoreApplication::translate(
+            "corvelle::CommandLine",
+            "Starts with no window shown: the icon waits in the notification area "
+            "(or the window on the task bar, where the desktop has no notification "
+            "area). While Corvelle runs, a new start brings its window forward, "
+            "unless it was given this option: then it does nothing.")};
+};
+
+void Prepare(QCommandLineParser &parser, const Options &options)
+{
     // "-reverse" or "-stylesheet" (Qt's own options) are words, not bundles
     // of single letters that could hold an "h" or a "v".
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -25,65 +43,75 @@ std::optional<int> RunInformationOptions(int argc, char **argv)
         "corvelle::CommandLine",
         "Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, "
         "takes it out of one, or finds the rate that was charged."));
-    const QCommandLineOption help(
-        {QStringLiteral("h"), QStringLiteral("help")},
-        QCoreApplication::translate("corvelle::CommandLine", "Shows this help and ends."));
-    const QCommandLineOption version(
-        {QStringLiteral("v"), QStringLiteral("version")},
-        QCoreApplication::translate("corvelle::CommandLine", "Shows the version and ends."));
-    const QCommandLineOption minimized(
-        QStringLiteral("minimized"),
-        QCoreApplication::translate(
-            "corvelle::CommandLine",
-            "Starts with no window shown: the icon waits in the notification area "
-            "(or the window on the task bar, where the desktop has no notification "
-            "area). While Corvelle runs, a new start brings its window forward, "
-            "unless it was given this option: then it does nothing."));
-    QCommandLineOption iconic(QStringLiteral("iconic"));
-    iconic.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({help, version, minimized, iconic});
-    // Qt's own options, which the application object takes (with their values).
+    parser.addOptions({options.help, options.version, options.minimized});
+    // The launcher's name for a minimised start, and Qt's own options, which
+    // the application object takes (with their values): known, not shown.
+    const auto hidden = [&parser](QCommandLineOption option) {
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
+    hidden(QCommandLineOption(QStringLiteral("iconic")));
     for (const char *name :
          {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
           "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
-          "style", "stylesheet", "title", "name", "visual"}) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    for (const char *name :
-         {"reverse", "widgetcount", "nograb", "dograb", "sync", "ncols", "cmap"}) {
-        QCommandLineOption option{QString::fromLatin1(name)};
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    const bool parsed = parser.parse(arguments);
+          "style", "stylesheet", "title", "name", "visual"})
+        hidden(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "ncols", "cmap"})
+        hidden(QCommandLineOption(QString::fromLatin1(name)));
+}
 
-    if (!parser.isSet(help) && !parser.isSet(version)) {
-        if (parsed && parser.positionalArguments().isEmpty())
-            return std::nullopt;
-        // A mistyped option would otherwise start the window as if nothing
-        // had been asked.
-        const QString what = parsed ? QCoreApplication::translate("corvelle::CommandLine",
-                                                                  "unexpected argument '%1'")
-                                          .arg(parser.positionalArguments().constFirst())
-                                    : parser.errorText();
-        const QByteArray line =
-            (QStringLiteral("corvelle: ") + what + QLatin1Char('\n') +
-             QCoreApplication::translate("corvelle::CommandLine",
-                                         "Usage: corvelle [--minimized] [--help] [--version]\n"))
-                .toLocal8Bit();
-        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
-        return 2;
+void Write(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+} // namespace
+
+std::optional<int> RunInformationOptions(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    bool wantsHelp = false;
+    {
+        QCommandLineParser parser;
+        const Options options;
+        Prepare(parser, options);
+        const bool parsed = parser.parse(arguments);
+        if (!parser.isSet(options.help) && !parser.isSet(options.version)) {
+            if (parsed && parser.positionalArguments().isEmpty())
+                return std::nullopt;
+            // A mistyped option would otherwise start the window as if
+            // nothing had been asked.
+            const QString what =
+                parsed ? QCoreApplication::translate("corvelle::CommandLine",
+                                                     "unexpected argument '%1'")
+                             .arg(parser.positionalArguments().constFirst())
+                       : parser.errorText();
+            Write(stderr, QStringLiteral("corvelle: ") + what + QLatin1Char('\n') +
+                              QCoreApplication::translate(
+                                  "corvelle::CommandLine",
+                                  "Usage: corvelle [--minimized] [--help] [--version]\n"));
+            return 2;
+        }
+        wantsHelp = parser.isSet(options.help);
     }
-    // An application object without a display names the program in the help.
+    // An application object without a display names the program in the help,
+    // and holds the catalogues the help is written from.
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corvelle"));
-    const QString text = parser.isSet(help)
-                             ? parser.helpText()
-                             : QStringLiteral("corvelle ") + ProgramVersion() + QLatin1Char('\n');
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    QString text = QStringLiteral("corvelle ") + ProgramVersion() + QLatin1Char('\n');
+    if (wantsHelp) {
+        InstallTranslations(core);
+        QCommandLineParser parser;
+        const Options options;
+        Prepare(parser, options);
+        parser.parse(arguments);
+        text = parser.helpText();
+    }
+    Write(stdout, text);
     return 0;
 }
 

@@ -2,9 +2,11 @@
 
 #include "core/Version.h"
 #include "core/calc/EntryRules.h"
+#include "core/calc/RegionalFormat.h"
 #include "ui/app/Application.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/Fonts.h"
+#include "ui/app/Translations.h"
 #include "ui/settings/CuePlayer.h"
 #include "ui/settings/DefaultsMenu.h"
 #include "ui/tray/TrayController.h"
@@ -75,9 +77,8 @@ TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
     m_cues = new CuePlayer(this);
     m_cues->setObjectName(QStringLiteral("Cues"));
     m_tray = new TrayController(this);
-    m_numberFormat = corvelle::CurrentNumberFormat();
-
     CreateControls();
+    ReadRegionalFormat();
     CreateMenus();
     CreateUpdateCheck();
     ConnectHandlers();
@@ -475,7 +476,10 @@ void TCalcForm::FormCreate()
         failure = std::current_exception();
     }
     if (m_prefs.TaxRateRead())
-        RunHandler([this] { SetFieldText(EditVATRate, m_prefs.TaxRate()); });
+        RunHandler([this] {
+            SetFieldText(EditVATRate,
+                         QString(m_prefs.TaxRate()).replace(QLatin1Char('.'), m_fieldPoint));
+        });
     PlaceWindow(OnAScreen(m_prefs.Position()));
     m_startPosition = pos();
     if (failure)
@@ -557,6 +561,24 @@ void TCalcForm::PlayCueIfSoundOn(const QString &name)
 {
     if (m_defaults->SoundOn())
         m_cues->PlayCue(name);
+}
+
+void TCalcForm::ReadRegionalFormat()
+{
+    // English keeps the form it always had; a translated window writes money
+    // and takes numbers as the locale does, the symbol where the locale puts it.
+    m_numberFormat = corvelle::CurrentNumberFormat();
+    const bool translated = corvelle::InterfaceTranslated();
+    m_numberFormat.symbolAfter = translated && corvelle::SymbolAfterAmount(QLocale());
+    m_fieldPoint = translated && !m_numberFormat.decimalSeparator.isDigit()
+                       ? m_numberFormat.decimalSeparator
+                       : QLatin1Char('.');
+    SpeedButtonDot->SetCaption(QString(m_fieldPoint));
+}
+
+QString TCalcForm::FieldNumber(const FilterEdit *field) const
+{
+    return corvelle::FieldNumberText(field->text(), m_fieldPoint);
 }
 
 void TCalcForm::SetFieldText(FilterEdit *field, const QString &text)
@@ -643,7 +665,7 @@ bool TCalcForm::event(QEvent *event)
         }
         break;
     case QEvent::LocaleChange:
-        m_numberFormat = corvelle::CurrentNumberFormat();
+        ReadRegionalFormat();
         break;
     case QEvent::StatusTip:
         // Hints go to the status bar through the application's hint text.

@@ -118,6 +118,9 @@ public:
     // The separators that results are shown with; re-read when the user's
     // regional settings change.
     const corvelle::NumberFormat &NumberFormat() const { return m_numberFormat; }
+    // The decimal point the number fields hold: "." in English, the locale's
+    // own separator in a translated window.
+    QChar FieldPoint() const { return m_fieldPoint; }
 
     // Sets a field's text the way the program does: when the text really
     // changes, the field's change handling runs at once, before this returns.
@@ -150,7 +153,11 @@ private:
     // them where the desktop's palette is dark.
     void ApplyTextColours();
     bool CopyKeyPressed(QWidget *widget, QKeyEvent *key);
-    void NoteResult(QLabel *row, const QString &shown, const QString &prefix);
+    void NoteResult(QLabel *row, const QString &shown, const QString &prefix,
+                    const QString &suffix);
+    // A field's number as the calculations read it, "." for its point.
+    QString FieldNumber(const FilterEdit *field) const;
+    void ReadRegionalFormat();
     void AnnounceResults(bool taxRowToo);
     void ChangeHandled(FilterEdit *field);
     // Shows a caption and lets the label fit it.
@@ -220,6 +227,7 @@ private:
     THelpBox *m_helpBox = nullptr;
     Tform_Message *m_formMessage = nullptr;
     corvelle::NumberFormat m_numberFormat;
+    QChar m_fieldPoint = QLatin1Char('.');
     QPoint m_startPosition;
     bool m_everActivated = false;
     bool m_nonModalWindowHadFocus = false;

@@ -53,13 +53,16 @@ void TCalcForm::CopyNumber1Click()
         QGuiApplication::clipboard()->setText(plain);
 }
 
-void TCalcForm::NoteResult(QLabel *row, const QString &shown, const QString &prefix)
+void TCalcForm::NoteResult(QLabel *row, const QString &shown, const QString &prefix,
+                           const QString &suffix)
 {
-    // What follows the symbol and its blank is the number as FormatNumber
-    // wrote it; without its thousands separators a spreadsheet reads it.
+    // What stands between the symbol and its blank is the number as
+    // FormatNumber wrote it; without its thousands separators a spreadsheet
+    // reads it.
     QString plain;
-    if (shown.startsWith(prefix)) {
-        plain = shown.mid(prefix.size());
+    if (shown.size() >= prefix.size() + suffix.size() && shown.startsWith(prefix) &&
+        shown.endsWith(suffix)) {
+        plain = shown.sliced(prefix.size(), shown.size() - prefix.size() - suffix.size());
         if (!NumberFormat().thousandsSeparator.isNull())
             plain.remove(NumberFormat().thousandsSeparator);
     }

@@ -35,8 +35,8 @@ void TCalcForm::SpeedButtonDigitClick(int digit)
 void TCalcForm::SpeedButtonDotClick()
 {
     PlayCueIfSoundOn(QStringLiteral("buttons"));
-    if (!MemoInput->text().contains(QLatin1Char('.')))
-        InsertAmountChar(QLatin1Char('.'));
+    if (!MemoInput->text().contains(m_fieldPoint))
+        InsertAmountChar(m_fieldPoint);
     MemoInput->setFocus();
 }
 
@@ -67,18 +67,19 @@ void TCalcForm::SpeedButtonClearClick()
     MemoInput->setFocus();
 }
 
-// The key filter of both amount fields. Where the user's decimal separator
-// is not ".", typing it types the decimal point; in find-rate mode Enter
+// The key filter of both amount fields. The user's decimal separator and "."
+// both type the field's decimal point; in find-rate mode Enter
 // works out the rate, as the wide button does.
 static void AmountKeyPress(TCalcForm *form, bool findRateMode, FilterEdit *field, QChar &key)
 {
-    key = corvelle::TypedDecimalPoint(key, form->NumberFormat().decimalSeparator);
+    key =
+        corvelle::TypedDecimalPoint(key, form->NumberFormat().decimalSeparator, form->FieldPoint());
     if (key == QChar(13) && findRateMode) {
         key = QChar();
         corvelle::RunHandler([form] { form->FindRateButtonClick(); });
         return;
     }
-    if (!corvelle::AmountCharPasses(key, field->text()))
+    if (!corvelle::AmountCharPasses(key, field->text(), form->FieldPoint()))
         key = QChar();
 }
 

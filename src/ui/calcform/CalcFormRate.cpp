@@ -25,8 +25,8 @@ void TCalcForm::EnterKeyPress(QChar &key)
     }
     // Otherwise the rate takes what an amount takes, the user's decimal
     // separator typing the point as there.
-    key = corvelle::TypedDecimalPoint(key, NumberFormat().decimalSeparator);
-    if (!corvelle::AmountCharPasses(key, EditVATRate->text()))
+    key = corvelle::TypedDecimalPoint(key, NumberFormat().decimalSeparator, m_fieldPoint);
+    if (!corvelle::AmountCharPasses(key, EditVATRate->text(), m_fieldPoint))
         key = QChar();
 }
 
@@ -35,5 +35,6 @@ void TCalcForm::EditVATRateChange()
     VATCover->setText(tr("%1 &%").arg(EditVATRate->text()));
     // The "%" is the cover's accelerator; the window offers Alt+% itself.
     VATCover->setShortcut(QKeySequence());
-    m_prefs.SetTaxRate(corvelle::FilterRateText(EditVATRate->text()));
+    // Stored with "." whatever the window shows.
+    m_prefs.SetTaxRate(corvelle::FilterRateText(FieldNumber(EditVATRate)));
 }

@@ -13,9 +13,20 @@
 class TCalcForm::ResultLabels : public corvelle::TaxDisplay
 {
 public:
-    // `prefix` is what stands before the number in a row: the symbol and a
-    // blank for money, a blank alone for a rate.
-    ResultLabels(TCalcForm &form, const QString &prefix) : m_form(form), m_prefix(prefix) {}
+    // `prefix` and `suffix` are what stand around the number in a row: the
+    // symbol and a blank for money, on the side the format puts it; a blank
+    // alone before a rate.
+    ResultLabels(TCalcForm &form, const QString &prefix, const QString &suffix = QString())
+        : m_form(form), m_prefix(prefix), m_suffix(suffix)
+    {}
+
+    static ResultLabels ForMoney(TCalcForm &form, const QString &symbol)
+    {
+        const QString spaced = QLatin1Char(' ') + symbol;
+        if (form.NumberFormat().symbolAfter)
+            return ResultLabels(form, QString(), spaced);
+        return ResultLabels(form, symbol + QLatin1Char(' '));
+    }
 
     void SetCaptions(corvelle::Caption vatCaption, corvelle::Caption netAmountCaption,
                      corvelle::Caption totalCaption) override
@@ -31,11 +42,12 @@ private:
     void Show(QLabel *row, const QString &text)
     {
         row->setText(text);
-        m_form.NoteResult(row, text, m_prefix);
+        m_form.NoteResult(row, text, m_prefix, m_suffix);
     }
 
     TCalcForm &m_form;
     QString m_prefix;
+    QString m_suffix;
 };
 
 // The results as a screen reader says them: each row's caption, then what it
@@ -52,8 +64,9 @@ void TCalcForm::AnnounceResults(bool taxRowToo)
 void TCalcForm::SpeedButtonPlusVATClick()
 {
     const QString &symbol = m_prefs.MoneySymbol;
-    ResultLabels display(*this, symbol + QLatin1Char(' '));
-    corvelle::AddTax(MemoInput->text(), EditVATRate->text(), NumberFormat(), symbol, display);
+    ResultLabels display = ResultLabels::ForMoney(*this, symbol);
+    corvelle::AddTax(FieldNumber(MemoInput), FieldNumber(EditVATRate), NumberFormat(), symbol,
+                     display);
     AnnounceResults(true);
     PlayCueIfSoundOn(QStringLiteral("cashtill"));
 }
@@ -61,8 +74,9 @@ void TCalcForm::SpeedButtonPlusVATClick()
 void TCalcForm::SpeedButtonMinusVATClick()
 {
     const QString &symbol = m_prefs.MoneySymbol;
-    ResultLabels display(*this, symbol + QLatin1Char(' '));
-    corvelle::RemoveTax(MemoInput->text(), EditVATRate->text(), NumberFormat(), symbol, display);
+    ResultLabels display = ResultLabels::ForMoney(*this, symbol);
+    corvelle::RemoveTax(FieldNumber(MemoInput), FieldNumber(EditVATRate), NumberFormat(), symbol,
+                        display);
     AnnounceResults(true);
     PlayCueIfSoundOn(QStringLiteral("cashtill"));
 }
@@ -71,7 +85,7 @@ void TCalcForm::FindRateButtonClick()
 {
     ResultLabels display(*this, QStringLiteral(" "));
     try {
-        corvelle::FindRate(MemoInput->text(), VatInput->text(), NumberFormat(), display);
+        corvelle::FindRate(FieldNumber(MemoInput), FieldNumber(VatInput), NumberFormat(), display);
     } catch (const corvelle::FloatError &) {
         corvelle::MessageDlg(tr("*** Please input amounts! ***"),
                              corvelle::MessageKind::Information, QMessageBox::Ok);

@@ -54,7 +54,8 @@ QLabel *MakeLabel(const char *name, const QString &text, const QRect &geometry, 
 }
 
 // The link addresses are ours and may be wider than the box designed for
-// them: the box then grows about its centre so the address is never cut off.
+// them, and a translated caption may be too: the box then grows about its
+// centre so the text is never cut off.
 void FitAroundCentre(QLabel *label, const QRect &designed)
 {
     const int textWidth = label->sizeHint().width();
@@ -169,6 +170,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     StaticText3 = MakeLabel("StaticText3", tr("Made in England"), QRect(18, 230, 143, 28),
                             UiFont(16, true), this);
     StaticText3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // A language whose words run longer widens it, still clear of the button.
+    FitAroundCentre(StaticText3, QRect(18, 230, 143, 28));
     // A screen reader reads the bottom line from the left: this text, then
     // the button beside it.
     StaticText3->stackUnder(SpeedButton1);

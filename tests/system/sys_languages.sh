@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The real program under a German and a French locale, read over the
+# accessibility bus as a screen reader reads it: menus, names and results in
+# the user's language, money in the locale's own form.
+set -euo pipefail
+
+SRC="${CORVELLE_SOURCE_DIR:?}"
+source "$SRC/tests/system/tools/xsession.sh"
+start_display
+
+# The help, before any window: the program's texts and Qt's own.
+help="$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 "$BIN" --help)"
+[[ "$help" == Aufruf:* && "$help" == *"  -h, --help     Zeigt diese Hilfe an und beendet das Programm."* ]] ||
+  fail "corvelle --help is not in German: $help"
+pass "de: corvelle --help is in German"
+
+for language in de fr; do
+  case $language in
+    de) locale=de_DE.UTF-8 ;;
+    fr) locale=fr_FR.UTF-8 ;;
+  esac
+  export XDG_CONFIG_HOME="$WORK/config-$language"
+  mkdir -p "$XDG_CONFIG_HOME/Mossgrove"
+  # Euros, at the stored rate of 17.5 (kept with "." whatever the language).
+  printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Mossgrove\\Corvelle]\n"TaxRate"="17.5"\n"MoneySym"="\xe2\x82\xac"\n' \
+    >"$XDG_CONFIG_HOME/Mossgrove/Corvelle.reg"
+  # Qt reads the language from these itself; the glibc locale need not exist.
+  env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$locale" dbus-run-session -- bash -c '
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$1" >"$3/program-$4.log" 2>&1 &
+    program=$!
+    status=0
+    PYTHONPATH="$2/tests/system/tools" /usr/bin/python3 \
+      "$2/tests/system/tools/a11y_language_probe.py" corvelle "$4" || status=$?
+    kill $program 2>/dev/null || true
+    wait $program 2>/dev/null || true
+    exit $status
+  ' _ "$BIN" "$SRC" "$WORK" "$language" || { cat "$WORK/program-$language.log" >&2; fail "$language"; }
+  grep -q '^"TaxRate"="17.5"$' "$XDG_CONFIG_HOME/Mossgrove/Corvelle.reg" ||
+    fail "$language: the stored rate changed form"
+done
+echo "sys_languages: all passed"

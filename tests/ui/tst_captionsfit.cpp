@@ -1,0 +1,323 @@
+// Every language's captions, hints, buttons and menu titles fit where the
+// windows put them, drawn in the program's own fonts: the windows are made
+// under each catalogue in turn, both modes of the main window shown with
+// results in their rows, and every visible text measured against the room it
+// has. The main window keeps its English size in every language, and the keys
+// Alt opens stay unique.
+#include "support/FormParts.h"
+#include "support/TestSupport.h"
+
+#include "core/calc/EntryRules.h"
+#include "ui/app/Translations.h"
+#include "ui/update/ShowInfoUpdate.h"
+#include "ui/update/UpdateMessages.h"
+#include "ui/update/WebUpdate.h"
+#include "ui/widgets/FilterEdit.h"
+#include "ui/widgets/FitLabel.h"
+#include "ui/widgets/FlatButton.h"
+#include "ui/windows/AboutBox.h"
+#include "ui/windows/FormMessage.h"
+#include "ui/windows/HelpBox.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+using namespace corvelle;
+using namespace corvelle::test;
+
+namespace {
+
+// A caption as drawn: without its accelerator marks.
+QString Drawn(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+int Advance(const QWidget *widget, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : Drawn(text).split(QLatin1Char('\n')))
+        widest = std::max(widest, widget->fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+QString Name(const QWidget *widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// What a button's text needs beside its icon or check box, and the room the
+// button gives it.
+int ButtonNeeds(const QAbstractButton *button)
+{
+    int needed = Advance(button, button->text());
+    if (!button->icon().isNull())
+        needed += button->iconSize().width() + 4;
+    if (qobject_cast<const QCheckBox *>(button))
+        needed += button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                  button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+    else
+        needed += 4; // the frame, a pixel or two each side
+    return needed;
+}
+
+bool Shown(const QWidget *widget)
+{
+    return widget->isVisibleTo(widget->window()) && widget->width() > 0;
+}
+
+bool RowsOverlap(const QRect &a, const QRect &b)
+{
+    return a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+} // namespace
+
+class TestCaptionsFit : public QObject
+{
+    Q_OBJECT
+
+private:
+    QStringList m_faults;
+    QSize m_englishSize;
+
+    void fault(const QString &where, const QWidget *widget, const QString &text, int needed,
+               int room)
+    {
+        m_faults << QStringLiteral("%1 %2 \"%3\": needs %4 px, has %5")
+                        .arg(where, Name(widget), Drawn(text))
+                        .arg(needed)
+                        .arg(room);
+    }
+
+    // Each visible label and button of a window against its own box, and a
+    // label's text against the fields and buttons to its right in its row.
+    void checkWindow(QWidget *window, const QString &where)
+    {
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (!Shown(label) || dynamic_cast<FitLabel *>(label) || label->text().isEmpty())
+                continue;
+            const QRect room = label->contentsRect();
+            if (label->wordWrap()) {
+                const int height = label->heightForWidth(label->width());
+                if (height > label->height())
+                    fault(where + QStringLiteral(" (height)"), label, label->text(), height,
+                          label->height());
+            } else {
+                const int needed = Advance(label, label->text());
+                if (needed > room.width())
+                    fault(where, label, label->text(), needed, room.width());
+                const int lines = int(label->text().count(QLatin1Char('\n'))) + 1;
+                const int height = lines * label->fontMetrics().height();
+                if (height > room.height() + 2)
+                    fault(where + QStringLiteral(" (height)"), label, label->text(), height,
+                          room.height());
+            }
+            if (label->alignment() & (Qt::AlignRight | Qt::AlignHCenter))
+                continue;
+            const int textRight = label->x() + room.x() + Advance(label, label->text());
+            for (QWidget *sibling : label->parentWidget()->findChildren<QWidget *>(
+                     QString(), Qt::FindDirectChildrenOnly)) {
+                const bool input =
+                    qobject_cast<QAbstractButton *>(sibling) || qobject_cast<FilterEdit *>(sibling);
+                if (!input || !Shown(sibling) || sibling->x() <= label->x() ||
+                    !RowsOverlap(sibling->geometry(), label->geometry()))
+                    continue;
+                if (textRight > sibling->x())
+                    fault(where + QStringLiteral(" (runs into ") + Name(sibling) + QLatin1Char(')'),
+                          label, label->text(), textRight - label->x(), sibling->x() - label->x());
+            }
+        }
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (!Shown(button) || button->text().isEmpty())
+                continue;
+            const int needed = ButtonNeeds(button);
+            if (needed > button->width())
+                fault(where, button, button->text(), needed, button->width());
+        }
+    }
+
+    // A caption and the result in its row share the row: the caption ends
+    // before the result's text begins.
+    void checkResultRow(QLabel *caption, QLabel *result, const QString &where)
+    {
+        if (!Shown(caption) || result->text().trimmed().isEmpty())
+            return;
+        const int captionRight = caption->x() + Advance(caption, caption->text());
+        const int resultLeft = result->geometry().right() - Advance(result, result->text());
+        if (captionRight + 4 > resultLeft)
+            fault(where + QStringLiteral(" (meets ") + Name(result) + QLatin1Char(')'), caption,
+                  caption->text(), captionRight - caption->x() + 4, resultLeft - caption->x());
+    }
+
+    // The menu bar stays one line inside the window.
+    void checkMenuBar(QMenuBar *bar, const QString &where)
+    {
+        const QList<QAction *> actions = bar->actions();
+        const QRect first = bar->actionGeometry(actions.constFirst());
+        for (QAction *action : actions) {
+            const QRect box = bar->actionGeometry(action);
+            if (box.top() != first.top() || box.right() >= bar->width())
+                m_faults << QStringLiteral("%1: menu %2 \"%3\" does not fit the menu bar's line")
+                                .arg(where, action->objectName(), Drawn(action->text()));
+        }
+    }
+
+    // The characters Alt opens among the given captions are all different.
+    void checkAccelerators(const QStringList &captions, const QString &where)
+    {
+        QHash<QChar, QString> taken;
+        for (const QString &caption : captions) {
+            const QChar key = AcceleratorChar(caption).toLower();
+            if (key.isNull())
+                continue;
+            if (taken.contains(key))
+                m_faults << QStringLiteral("%1: \"%2\" and \"%3\" both take Alt+%4")
+                                .arg(where, taken.value(key), caption, key);
+            taken.insert(key, caption);
+        }
+    }
+
+    static QStringList Captions(const QList<QAction *> &actions)
+    {
+        QStringList captions;
+        for (const QAction *action : actions)
+            captions << action->text();
+        return captions;
+    }
+
+private slots:
+    void cleanup()
+    {
+        RemoveTranslations(*Application::instance());
+        PinLocale();
+    }
+
+    void everyCaptionFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        // English first: the size every other language keeps. Then each
+        // language of translations/.
+        QTest::newRow("en") << QStringLiteral("en");
+        const QDir translations(qEnvironmentVariable("CORVELLE_SOURCE_DIR") +
+                                QStringLiteral("/translations"));
+        for (const QString &name : translations.entryList({QStringLiteral("corvelle_*.ts")})) {
+            const QString language = QFileInfo(name).completeBaseName().section(u'_', 1);
+            if (language != QLatin1String("en"))
+                QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+
+    void everyCaptionFits()
+    {
+        QFETCH(QString, language);
+        QLocale::setDefault(QLocale(language));
+        InstallTranslations(*Application::instance());
+        QCOMPARE(InterfaceTranslated(), language != QLatin1String("en"));
+        if (language != QLatin1String("en")) {
+            QVERIFY(QCoreApplication::translate("TCalcForm", "E&xit") != QLatin1String("E&xit"));
+            // Qt's standard buttons, which the message boxes show, come in
+            // the same language.
+            QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") !=
+                    QLatin1String("Cancel"));
+        }
+
+        ProgramFixture p;
+        p.Start();
+        QVERIFY(p.ShowAndActivate());
+        const FormParts ui(p.form);
+        m_faults.clear();
+
+        // Standard mode, a sum done both ways.
+        p.form->SetFieldText(ui.MemoInput, QStringLiteral("1234567"));
+        p.form->SpeedButtonPlusVATClick();
+        checkWindow(p.form, QStringLiteral("add tax"));
+        checkResultRow(ui.LabelVAT, ui.LabelVATOutput, QStringLiteral("add tax"));
+        checkResultRow(ui.LabelTotal, ui.LabelGrandTotal, QStringLiteral("add tax"));
+        p.form->SpeedButtonMinusVATClick();
+        checkWindow(p.form, QStringLiteral("remove tax"));
+        checkResultRow(ui.LabelVAT, ui.LabelVATOutput, QStringLiteral("remove tax"));
+        checkResultRow(ui.LabelTotal, ui.LabelGrandTotal, QStringLiteral("remove tax"));
+        p.form->SpeedButtonClearClick();
+        checkWindow(p.form, QStringLiteral("cleared"));
+
+        // The rate being typed: the field shows instead of its cover.
+        p.form->VATCoverClick();
+        checkWindow(p.form, QStringLiteral("rate field"));
+        p.form->SetFieldText(ui.MemoInput, QString());
+
+        // Find-rate mode, before and after a rate is found.
+        p.form->FindVatRateModeClick();
+        checkWindow(p.form, QStringLiteral("find-rate mode"));
+        p.form->SetFieldText(ui.MemoInput, QStringLiteral("117"));
+        p.form->SetFieldText(ui.VatInput, QStringLiteral("17"));
+        p.form->FindRateButtonClick();
+        checkWindow(p.form, QStringLiteral("rate found"));
+        checkResultRow(ui.LabelTotal, ui.LabelGrandTotal, QStringLiteral("rate found"));
+        p.form->StdVatCalcModeClick();
+
+        checkMenuBar(ui.MainMenu1, QStringLiteral("menu bar"));
+        // Alt+letter: the menu bar's titles and the window's buttons. (The
+        // English window, as it always was, gives Clear and the find-rate
+        // button the same letter.)
+        QStringList altKeys = Captions(ui.MainMenu1->actions());
+        for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui.SpeedButtonPlusVAT),
+                                        static_cast<QAbstractButton *>(ui.SpeedButtonMinusVAT),
+                                        static_cast<QAbstractButton *>(ui.SpeedButtonClear),
+                                        static_cast<QAbstractButton *>(ui.FindRateButton)})
+            altKeys << button->text();
+        if (language != QLatin1String("en"))
+            checkAccelerators(altKeys, QStringLiteral("main window"));
+        for (QMenu *menu : {ui.Mode1, ui.Default1, ui.About1, ui.PopupMenu1, ui.ResultMenu1}) {
+            if (menu)
+                checkAccelerators(Captions(menu->actions()), menu->objectName());
+        }
+
+        // Every hint of the window in the status bar's hint panel.
+        auto *hintPanel = p.form->findChild<QLabel *>(QStringLiteral("StatusBar1Panel1"));
+        QVERIFY(hintPanel);
+        for (QWidget *widget : p.form->findChildren<QWidget *>()) {
+            const int needed = Advance(hintPanel, widget->statusTip());
+            if (needed > hintPanel->contentsRect().width())
+                fault(QStringLiteral("hint of ") + Name(widget), hintPanel, widget->statusTip(),
+                      needed, hintPanel->contentsRect().width());
+        }
+
+        // The window keeps its English size.
+        if (language == QLatin1String("en"))
+            m_englishSize = p.form->size();
+        else
+            QCOMPARE(p.form->size(), m_englishSize);
+
+        checkWindow(p.windows.aboutBox.get(), QStringLiteral("About"));
+        checkWindow(p.windows.helpBox.get(), QStringLiteral("Help"));
+        ui.Updates->mxWebUpdate1BeforeGetInfo(ui.mxWebUpdate1);
+        checkWindow(p.windows.formMessage.get(), QStringLiteral("checking window"));
+        Tfrm_ShowInfoUpdate info;
+        info.btn_OK->setText(TInfoCaption().OkButton);
+        info.btn_Cancel->setText(TInfoCaption().CancelButton);
+        info.chk_FutureUpdate->setText(TInfoCaption().CheckForUpdate);
+        info.show();
+        checkWindow(&info, QStringLiteral("information window"));
+        checkAccelerators(
+            {info.btn_OK->text(), info.btn_Cancel->text(), info.chk_FutureUpdate->text()},
+            QStringLiteral("information window"));
+
+        QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(u'\n')));
+    }
+};
+
+CORVELLE_TEST_MAIN(TestCaptionsFit)
+#include "tst_captionsfit.moc"

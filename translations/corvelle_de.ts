@@ -1,0 +1,632 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>Aufruf: corvelle-calc [--symbol TEXT] [--decimal Z] [--thousands Z] (add BETRAG SATZ | remove BETRAG SATZ | rate BRUTTO STEUER | - | --rate SATZ [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>Aufruf: corvelle-calc [OPTIONEN] add BETRAG SATZ
+        corvelle-calc [OPTIONEN] remove BETRAG SATZ
+        corvelle-calc [OPTIONEN] rate BRUTTO STEUER
+        corvelle-calc [OPTIONEN] -
+        corvelle-calc [OPTIONEN] --rate SATZ [--column N] add|remove
+
+add     schlägt die Steuer zu SATZ Prozent auf den Nettobetrag BETRAG auf;
+        gibt die Steuer aus, dann den Gesamtbetrag
+remove  rechnet die Steuer zu SATZ Prozent aus dem Bruttobetrag BETRAG heraus;
+        gibt die Steuer aus, dann den Nettobetrag
+rate    der Steuersatz, der auf BRUTTO erhoben wurde, wenn STEUER gezahlt wurde
+-       liest Rechnungen von der Standardeingabe, eine je Zeile in denselben
+        Worten (&quot;add 100 17.5&quot;), und schreibt für jede eine Zeile: die
+        Ergebniszeilen, durch einen Tabulator getrennt
+--rate  liest eine CSV-Spalte mit Beträgen von der Standardeingabe und
+        schlägt auf jeden die Steuer auf (add) oder rechnet sie heraus (remove);
+        schreibt jeden Datensatz mit Steuer und Gesamtbetrag (bzw. Nettobetrag)
+        als zwei zusätzliche Felder
+
+Eine Zahl ist das ganze Argument: Ziffern mit höchstens einem Dezimaltrenn-
+zeichen, wahlweise mit Vorzeichen und Exponent; Trennzeichen ist &quot;.&quot;, sofern
+--decimal kein anderes angibt. Alles andere wird abgelehnt. Eine fehlerhafte
+Zeile einer Liste erhält an ihrer Stelle eine eigene Fehlerzeile; die übrigen
+werden alle geschrieben, und der Exit-Status ist 1. Ergebnisse werden so
+ausgegeben, wie das Corvelle-Fenster sie anzeigt.
+
+  --symbol TEXT  Währungssymbol vor Geldbeträgen (Standard: keines)
+  --decimal Z    Dezimaltrennzeichen der gelesenen und geschriebenen Zahlen
+                 (Standard: &quot;.&quot; beim Lesen, die Regionaleinstellungen beim
+                 Schreiben)
+  --thousands Z  Tausendertrennzeichen; &apos;&apos; für keines (Standard: die
+                 Regionaleinstellungen)
+  --rate SATZ    der Steuersatz für eine CSV-Spalte von der Standardeingabe
+  --column N     die CSV-Spalte mit den Beträgen (Standard: 1)
+  -h, --help     zeigt diesen Text
+  -v, --version  zeigt die Version
+
+Exit-Status: 0, wenn jede Rechnung ausgeführt wurde, 1, wenn eine
+fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>keine Zahl: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Bitte Beträge eingeben! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>Zeile länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>Zeile %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>keine Rechnung: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>Anführungszeichen nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>keine Spalte %1</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - Pfund</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - Dollar</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - Euro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - Franken</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - Yen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - Bolívar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Ton an</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Über den Autor und das Programm</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 ist Freeware
+Ein Mehrwertsteuer-Rechner</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>In C++ mit dem Qt-Toolkit geschrieben. Anmerkungen und Vorschläge sind an die Adresse unten willkommen.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Meine Website:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Tragen Sie sich in mein Gästebuch ein </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Made in England</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>M&amp;wSt.</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>MwSt. aufschlagen</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>MwS&amp;t.</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>MwSt. herausrechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Beträge löschen</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>MwSt.</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Nettobetrag</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>MwSt.-Satz</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Eins</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Dezimalzeichen</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Letzte Ziffer löschen</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Netto/Brutto</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>MwSt.-Satz be&amp;rechnen</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>MwSt.-Satz berechnen</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Satz eingeben und Enter drücken</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Betrag hier eingeben</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>MwSt.-Satz ändern</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Gezahlte MwSt. hier eingeben</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modus</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Normaler MwSt.-Rechner</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>MwSt.-Satz &amp;ermitteln</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden. Sie wurde nach %1 verschoben, und Corvelle startet mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Zahl kopieren</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>MwSt.-Satz</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>MwSt.-Satz</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Modus: MwSt.-Satz ermitteln</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>MwSt.-Satz</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>Gezahlte MwSt.</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Betrag inkl. MwSt.</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Bitte Beträge eingeben! ***</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>ANLEITUNG ZU CORVELLE</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
+        <translation>Ich schreibe diese Programme als Hobby in meiner Freizeit. Ich bin Autodidakt und lerne </translation>
+    </message>
+    <message>
+        <source>all the time from the Internet, books and magazines.</source>
+        <translation>ständig dazu – aus dem Internet, aus Büchern und Zeitschriften.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
+        <translation>Geben Sie den Betrag mit der Maus über die Zifferntasten oder per Tastatur ein. Klicken</translation>
+    </message>
+    <message>
+        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
+        <translation>Sie auf „+ MwSt.“, um die MwSt. auf den Nettobetrag aufzuschlagen, oder auf „− MwSt.“,</translation>
+    </message>
+    <message>
+        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
+        <translation>um die MwSt. aus dem Bruttobetrag herauszurechnen. „Löschen“ setzt die</translation>
+    </message>
+    <message>
+        <source>amounts.</source>
+        <translation>Beträge zurück.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position</source>
+        <translation>Der Steuersatz lässt sich jederzeit ändern und speichern. Auch die Fensterposition</translation>
+    </message>
+    <message>
+        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>kann jederzeit gespeichert werden. Der Ton lässt sich nach Wunsch ein- und ausschalten.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
+        <translation>Zurzeit stehen Pfund, Dollar, Euro, Franken, Yen und</translation>
+    </message>
+    <message>
+        <source>Bolivar. Let me know if you want your country included.</source>
+        <translation>Bolívar zur Auswahl. Schreiben Sie mir, wenn Ihr Land dazukommen soll.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Die Eingabe ist auf 10 Zeichen einschließlich Dezimalzeichen begrenzt.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out</source>
+        <translation>Neu in dieser Version, auf Wunsch der Benutzer: Ab Version %1 können Sie</translation>
+    </message>
+    <message>
+        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
+        <translation>den MwSt.-Satz ermitteln, wenn Sie den Gesamtpreis einschließlich Steuer kennen.</translation>
+    </message>
+    <message>
+        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
+        <translation>Geben Sie einfach den gezahlten Gesamtbetrag und die gezahlte Steuer ein, dann</translation>
+    </message>
+    <message>
+        <source>gives you the Vat Percentage Rate.</source>
+        <translation>zeigt Corvelle Ihnen den MwSt.-Satz an.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Zum Programm</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Künftig nach Updates suchen</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Suche nach Updates</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Sie haben die neueste Version, derzeit ist kein Update verfügbar!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Sie verwenden Version %1, aber Version %2 steht auf der Website des <byte value="xd"/>
+Autors zum Download bereit.<byte value="xd"/>
+Möchten Sie Ihr Programm jetzt aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>Das Update wird nach %1 heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>Das Update wurde heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Die Daten konnten nicht aus dem Internet geladen werden!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>Version %1 ist verfügbar. Diese Corvelle-Installation wird über die Softwareverwaltung Ihres Systems aktualisiert.<byte value="xd"/>
+Die Neuerungen finden Sie unter %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>Version %1 ist verfügbar, aber dieser Build von Corvelle kann keine Updates installieren.<byte value="xd"/>
+Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>zzgl. MwSt.</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>enthaltene MwSt.</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Nettobetrag</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Bruttobetrag</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, ein Mehrwertsteuer-Rechner: schlägt die Steuer auf einen Betrag auf, rechnet sie aus einem heraus oder ermittelt den berechneten Steuersatz.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Zeigt die Version an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Startet ohne sichtbares Fenster: Das Symbol wartet im Infobereich (oder das Fenster in der Taskleiste, wenn die Arbeitsumgebung keinen Infobereich hat). Läuft Corvelle bereits, holt ein erneuter Start das Fenster nach vorn, es sei denn, er erhielt diese Option: Dann geschieht nichts.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Gleitkommadivision durch null</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Gleitkommaüberlauf</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für „%1“</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Schlüssel %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Daten für „%1“ konnten nicht gesetzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,634 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>uso: corvelle-calc [--symbol TEXTO] [--decimal C] [--thousands C] (add IMPORTE TIPO | remove IMPORTE TIPO | rate BRUTO PAGADO | - | --rate TIPO [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>uso: corvelle-calc [OPCIONES] add IMPORTE TIPO
+     corvelle-calc [OPCIONES] remove IMPORTE TIPO
+     corvelle-calc [OPCIONES] rate BRUTO PAGADO
+     corvelle-calc [OPCIONES] -
+     corvelle-calc [OPCIONES] --rate TIPO [--column N] add|remove
+
+add     añade el impuesto al TIPO por ciento al IMPORTE neto; escribe el
+        impuesto y después el total
+remove  descuenta el impuesto al TIPO por ciento del IMPORTE bruto; escribe
+        el impuesto y después el importe neto
+rate    el tipo aplicado a BRUTO cuando el impuesto pagado fue PAGADO
+-       lee cálculos de la entrada estándar, uno por línea con las mismas
+        palabras (&quot;add 100 17.5&quot;), y escribe una línea por cada uno: las
+        filas de resultado, separadas por un tabulador
+--rate  lee una columna CSV de importes de la entrada estándar y añade el
+        impuesto a cada uno (add) o lo descuenta (remove); escribe cada
+        registro con el impuesto y el total (o el importe neto) añadidos
+        como dos campos más
+
+Un número es el argumento entero: dígitos con un separador decimal como
+máximo, y signo y exponente opcionales; el separador es &quot;.&quot; salvo que
+--decimal indique otro. Todo lo demás se rechaza. Una línea errónea de una
+lista recibe en su lugar una línea de error propia; las demás se escriben
+todas y el estado de salida es 1. Los resultados se escriben tal como los
+muestra la ventana de Corvelle.
+
+  --symbol TEXTO símbolo de moneda delante de los importes (predeterminado:
+                 ninguno)
+  --decimal C    separador decimal de los números leídos y escritos
+                 (predeterminado: &quot;.&quot; para los leídos, la configuración
+                 regional para los escritos)
+  --thousands C  separador de miles; &apos;&apos; para ninguno (predeterminado: la
+                 configuración regional)
+  --rate TIPO    el tipo impositivo de una columna CSV leída de la entrada
+                 estándar
+  --column N     la columna CSV que contiene los importes (predeterminado: 1)
+  -h, --help     muestra este texto
+  -v, --version  muestra la versión
+
+Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
+2 si la línea de órdenes o un número no son válidos.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>no es un número: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** ¡Introduce los importes! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>línea de más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>línea %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>no es un cálculo: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>comillas sin cerrar</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>no existe la columna %1</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - Libra</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - Dólar</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - Euro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - Franco</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - Yen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - Bolívar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Sonido activado</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Acerca del autor y del programa</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 es software gratuito
+Una calculadora de IVA</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Escrito en C++ con la biblioteca Qt. Los comentarios y sugerencias son bienvenidos en la dirección de abajo.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Mi sitio web:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Firma en mi libro de visitas </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Hecho en Inglaterra</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;IVA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Añadir el IVA</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>I&amp;VA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Quitar el IVA</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Borrar los importes</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Tipo de IVA</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocho</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nueve</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Cero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Borrar el último dígito</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Subtotal/Total</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Calcular el tipo de IVA</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Calcular el tipo de IVA</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Escribe el tipo y pulsa Intro</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Introduce aquí el importe total</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Cambiar el tipo de IVA</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Introduce aquí el IVA pagado</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modo</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>Calculadora de IVA &amp;estándar</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Averiguar el tipo de IVA</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>No se pudo leer el archivo de configuración. Se ha movido a %1 y Corvelle se inicia con la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Copiar el número</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Tipo de IVA</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Tipo de IVA</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Modo: averiguar el tipo de IVA</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Tipo de IVA</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>IVA pagado</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Importe con IVA</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** ¡Introduce los importes! ***</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>INSTRUCCIONES DE USO DE CORVELLE</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
+        <translation>Escribo estas aplicaciones en mi tiempo libre, por afición. Soy autodidacta y aprendo </translation>
+    </message>
+    <message>
+        <source>all the time from the Internet, books and magazines.</source>
+        <translation>continuamente gracias a Internet, los libros y las revistas.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
+        <translation>Introduce el importe con el ratón en los botones numéricos o con el teclado. Haz clic</translation>
+    </message>
+    <message>
+        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
+        <translation>en el botón Más IVA para añadir el IVA al subtotal, o haz clic en el botón Menos IVA</translation>
+    </message>
+    <message>
+        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
+        <translation>para descontar el IVA del total. El botón Borrar pone a cero los</translation>
+    </message>
+    <message>
+        <source>amounts.</source>
+        <translation>importes.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position</source>
+        <translation>El tipo de IVA se puede cambiar y guardar en cualquier momento. La posición de la ventana</translation>
+    </message>
+    <message>
+        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>también se puede guardar cuando quieras. El sonido es opcional y se puede activar o desactivar.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
+        <translation>Por ahora puedes elegir entre libras, dólares, euros, francos, yenes o</translation>
+    </message>
+    <message>
+        <source>Bolivar. Let me know if you want your country included.</source>
+        <translation>bolívares. Escríbeme si quieres que incluya tu país.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Se admiten como máximo 10 caracteres, incluido el separador decimal.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out</source>
+        <translation>Novedad de esta versión, a petición de los usuarios: con la versión %1 ya puedes</translation>
+    </message>
+    <message>
+        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
+        <translation>averiguar el tipo de IVA cuando conoces el precio total de la compra con impuestos</translation>
+    </message>
+    <message>
+        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
+        <translation>incluidos: basta con introducir el importe total pagado y el IVA pagado, y el programa</translation>
+    </message>
+    <message>
+        <source>gives you the Vat Percentage Rate.</source>
+        <translation>te da el tipo de IVA.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Volver al programa</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Buscar actualizaciones en el futuro</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Buscando actualizaciones</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>¡Ya tienes la versión más reciente! No hay ninguna actualización disponible por ahora.</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Estás usando la versión %1, pero la versión %2 ya se puede <byte value="xd"/>
+descargar desde el sitio web del autor.<byte value="xd"/>
+¿Quieres actualizar la aplicación ahora?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>La actualización se descargará en %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>Se ha descargado la actualización.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>¡No se pueden descargar los datos de Internet!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>La versión %1 está disponible. Esta copia de Corvelle se actualiza con el gestor de software de tu sistema.<byte value="xd"/>
+Las novedades se describen en %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>La versión %1 está disponible, pero esta compilación de Corvelle no puede instalar actualizaciones.<byte value="xd"/>
+Puedes conseguir la nueva versión en el sitio web del autor: %2</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>Más IVA</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>Menos IVA</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, una calculadora de IVA: añade el impuesto a un importe, lo descuenta de uno o averigua el tipo aplicado.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Se inicia sin mostrar ninguna ventana: el icono espera en el área de notificación (o la ventana en la barra de tareas, si el escritorio no tiene área de notificación). Mientras Corvelle está en marcha, un nuevo inicio trae su ventana al frente, salvo que se le haya dado esta opción: entonces no hace nada.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operación de coma flotante no válida</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>División de coma flotante por cero</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Desbordamiento de coma flotante</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo de datos no válido para «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>No se pudo crear la clave %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>No se pudieron guardar los datos de «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+</context>
+</TS>

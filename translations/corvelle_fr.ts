@@ -1,0 +1,632 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>usage : corvelle-calc [--symbol TEXTE] [--decimal C] [--thousands C] (add MONTANT TAUX | remove MONTANT TAUX | rate BRUT TAXE | - | --rate TAUX [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>usage : corvelle-calc [OPTIONS] add MONTANT TAUX
+        corvelle-calc [OPTIONS] remove MONTANT TAUX
+        corvelle-calc [OPTIONS] rate BRUT TAXE
+        corvelle-calc [OPTIONS] -
+        corvelle-calc [OPTIONS] --rate TAUX [--column N] add|remove
+
+add     ajoute la taxe au TAUX indiqué (en pour cent) au MONTANT hors taxe ;
+        affiche la taxe, puis le total
+remove  retire la taxe au TAUX indiqué (en pour cent) du MONTANT TTC ;
+        affiche la taxe, puis le montant hors taxe
+rate    le taux appliqué au montant BRUT lorsque la taxe payée était TAXE
+-       lit des calculs sur l&apos;entrée standard, un par ligne, avec les mêmes
+        mots (&quot;add 100 17.5&quot;), et écrit une ligne pour chacun : les lignes
+        de résultat, séparées par une tabulation
+--rate  lit une colonne CSV de montants sur l&apos;entrée standard et ajoute la
+        taxe à chacun (add) ou la retire (remove) ; écrit chaque
+        enregistrement suivi de la taxe et du total (ou du montant hors taxe)
+        en deux champs supplémentaires
+
+Un nombre occupe tout l&apos;argument : des chiffres avec au plus un séparateur
+décimal, un signe et un exposant facultatifs ; le séparateur est &quot;.&quot; sauf si
+--decimal en indique un autre. Tout le reste est refusé. Une ligne erronée
+d&apos;une liste est remplacée par une ligne d&apos;erreur ; les autres sont toutes
+écrites, et le code de sortie vaut 1. Les résultats sont écrits tels que la
+fenêtre de Corvelle les affiche.
+
+  --symbol TEXTE symbole monétaire placé devant les montants (par défaut :
+                 aucun)
+  --decimal C    séparateur décimal des nombres lus et écrits (par défaut :
+                 &quot;.&quot; pour ceux lus, les paramètres régionaux pour ceux écrits)
+  --thousands C  séparateur des milliers ; &apos;&apos; pour aucun (par défaut : les
+                 paramètres régionaux)
+  --rate TAUX    le taux de taxe d&apos;une colonne CSV lue sur l&apos;entrée standard
+  --column N     la colonne CSV qui contient les montants (par défaut : 1)
+  -h, --help     affiche ce texte
+  -v, --version  affiche la version
+
+Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
+2 pour une ligne de commande ou un nombre incorrect.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>pas un nombre : &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Veuillez saisir des montants&#xa0;! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>ligne de plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>ligne %1 : </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>pas un calcul : &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>guillemet non fermé</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>pas de colonne %1</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - Livre</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - Dollar</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - Euro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - Franc</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - Yen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - Bolivar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Son activé</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>À propos de l&apos;auteur et du programme</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 est un logiciel gratuit
+Une calculatrice de TVA</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Écrit en C++ avec la bibliothèque Qt. Vos remarques et suggestions sont les bienvenues à l&apos;adresse ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Mon site web&#xa0;:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Signez mon livre d&apos;or </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Fait en Angleterre</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;TVA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Ajouter la TVA</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>T&amp;VA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Retirer la TVA</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Effacer les montants</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Sous-total</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Taux de TVA</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Corriger</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Effacer le dernier chiffre</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Total HT/TTC</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Calculer le taux de TVA</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Calculer le taux de TVA</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Saisissez le taux, puis Entrée</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Saisissez le montant ici</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Modifier le taux de TVA</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Saisissez la TVA payée ici</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>&amp;Réduire</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mode</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>Calculatrice de TVA &amp;standard</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Trouver le taux de TVA</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Le fichier de paramètres n&apos;a pas pu être lu. Il a été déplacé vers %1 et Corvelle démarre avec ses paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Copier le nombre</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Taux de TVA</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Taux de TVA</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Mode&#xa0;: trouver le taux de TVA</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Taux de TVA</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>TVA payée</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Montant payé TTC</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Veuillez saisir des montants&#xa0;! ***</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>MODE D&apos;EMPLOI DE CORVELLE</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
+        <translation>J&apos;écris ces applications pendant mon temps libre, par passion. Autodidacte, j&apos;apprends </translation>
+    </message>
+    <message>
+        <source>all the time from the Internet, books and magazines.</source>
+        <translation>sans cesse grâce à Internet, aux livres et aux magazines.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
+        <translation>Saisissez le montant avec la souris sur les touches numériques ou au clavier. Cliquez</translation>
+    </message>
+    <message>
+        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
+        <translation>sur le bouton Plus TVA pour ajouter la TVA au total HT, ou cliquez sur le bouton</translation>
+    </message>
+    <message>
+        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
+        <translation>Moins TVA pour retirer la TVA du total TTC. Le bouton Effacer remet les</translation>
+    </message>
+    <message>
+        <source>amounts.</source>
+        <translation>montants à zéro.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position</source>
+        <translation>Le taux peut être modifié et enregistré à tout moment. La position de la fenêtre</translation>
+    </message>
+    <message>
+        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>peut aussi être enregistrée à tout moment. Le son, facultatif, peut être activé ou coupé.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
+        <translation>Pour le moment, vous pouvez choisir entre livres, dollars, euros, francs, yens et</translation>
+    </message>
+    <message>
+        <source>Bolivar. Let me know if you want your country included.</source>
+        <translation>bolivars. Écrivez-moi si vous souhaitez que votre pays soit ajouté.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>La saisie est limitée à 10 caractères, séparateur décimal compris.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out</source>
+        <translation>Nouveauté de cette version, à la demande des utilisateurs&#xa0;: avec la version %1, vous pouvez</translation>
+    </message>
+    <message>
+        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
+        <translation>retrouver le taux de TVA quand vous connaissez le prix total payé, taxe comprise&#xa0;:</translation>
+    </message>
+    <message>
+        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
+        <translation>saisissez simplement le montant total payé et la TVA payée, et Corvelle vous indique</translation>
+    </message>
+    <message>
+        <source>gives you the Vat Percentage Rate.</source>
+        <translation>le taux de TVA.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Rechercher les mises à jour à l&apos;avenir</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Recherche d&apos;une mise à jour</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Vous avez la dernière version, aucune mise à jour n&apos;est disponible pour le moment&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Vous utilisez la version %1, mais la version %2 peut être <byte value="xd"/>
+téléchargée sur le site de l&apos;auteur.<byte value="xd"/>
+Voulez-vous mettre à jour votre application maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>La mise à jour sera téléchargée dans %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>La mise à jour a été téléchargée.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Impossible de télécharger les données depuis Internet&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>La version %1 est disponible. Cette copie de Corvelle est mise à jour par le gestionnaire de logiciels de votre système.<byte value="xd"/>
+Les nouveautés sont décrites sur %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>La version %1 est disponible, mais cette version de Corvelle ne peut pas installer de mises à jour.<byte value="xd"/>
+Vous pouvez obtenir la nouvelle version sur le site de l&apos;auteur&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>TVA ajoutée</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>TVA déduite</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Total HT</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Total TTC</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, une calculatrice de TVA&#xa0;: ajoute la taxe à un montant, la retire d&apos;un montant ou retrouve le taux appliqué.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Démarre sans afficher de fenêtre&#xa0;: l&apos;icône attend dans la zone de notification (ou la fenêtre dans la barre des tâches, si le bureau n&apos;a pas de zone de notification). Si Corvelle est déjà lancé, un nouveau lancement ramène sa fenêtre au premier plan, sauf avec cette option&#xa0;: il ne fait alors rien.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante non valide</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Division par zéro en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Type de données non valide pour «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Impossible de créer la clé %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Impossible de définir les données de «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+</TS>

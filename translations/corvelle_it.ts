@@ -1,0 +1,633 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>uso: corvelle-calc [--symbol TESTO] [--decimal C] [--thousands C] (add IMPORTO ALIQUOTA | remove IMPORTO ALIQUOTA | rate LORDO PAGATA | - | --rate ALIQUOTA [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>uso: corvelle-calc [OPZIONI] add IMPORTO ALIQUOTA
+     corvelle-calc [OPZIONI] remove IMPORTO ALIQUOTA
+     corvelle-calc [OPZIONI] rate LORDO PAGATA
+     corvelle-calc [OPZIONI] -
+     corvelle-calc [OPZIONI] --rate ALIQUOTA [--column N] add|remove
+
+add     aggiunge l&apos;imposta all&apos;ALIQUOTA percentuale all&apos;IMPORTO netto; scrive
+        l&apos;imposta, poi il totale
+remove  scorpora l&apos;imposta all&apos;ALIQUOTA percentuale dall&apos;IMPORTO lordo;
+        scrive l&apos;imposta, poi l&apos;importo netto
+rate    l&apos;aliquota applicata a LORDO quando l&apos;imposta pagata era PAGATA
+-       legge i calcoli dallo standard input, uno per riga con le stesse
+        parole (&quot;add 100 17.5&quot;), e scrive una riga per ciascuno: le righe
+        dei risultati, separate da una tabulazione
+--rate  legge una colonna CSV di importi dallo standard input e aggiunge
+        l&apos;imposta a ciascuno (add) o la scorpora (remove); scrive ogni record
+        con l&apos;imposta e il totale (o l&apos;importo netto) come due campi in più
+
+Un numero è l&apos;intero argomento: cifre con al massimo un separatore decimale,
+segno ed esponente facoltativi; il separatore è &quot;.&quot; se --decimal non ne
+indica un altro. Tutto il resto viene rifiutato. Una riga errata di un elenco
+riceve al suo posto una riga di errore; le altre vengono scritte tutte e lo
+stato di uscita è 1. I risultati sono scritti come li mostra la finestra di
+Corvelle.
+
+  --symbol TESTO simbolo di valuta posto davanti agli importi (predefinito:
+                 nessuno)
+  --decimal C    separatore decimale dei numeri letti e scritti (predefinito:
+                 &quot;.&quot; per quelli letti, le impostazioni internazionali per
+                 quelli scritti)
+  --thousands C  separatore delle migliaia; &apos;&apos; per nessuno (predefinito: le
+                 impostazioni internazionali)
+  --rate ALIQUOTA
+                 l&apos;aliquota per una colonna CSV letta dallo standard input
+  --column N     la colonna CSV che contiene gli importi (predefinito: 1)
+  -h, --help     mostra questo testo
+  -v, --version  mostra la versione
+
+Stato di uscita: 0 se tutti i calcoli sono riusciti, 1 se un calcolo non è
+riuscito, 2 per una riga di comando o un numero non validi.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>non è un numero: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Inserisci gli importi! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>riga più lunga di %1 byte</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>riga %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>non è un calcolo: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>virgolette non chiuse</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>colonna %1 inesistente</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - Sterlina</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - Dollaro</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - Euro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - Franco</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - Yen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - Bolívar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Suono attivo</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Informazioni sull&apos;autore e sul programma</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 è freeware
+Un calcolatore IVA</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Scritto in C++ con la libreria Qt. Commenti e suggerimenti sono graditi all&apos;indirizzo qui sotto.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Il mio sito web:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Firma il mio libro degli ospiti </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Fatto in Inghilterra</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;IVA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Aggiungi l&apos;IVA</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>I&amp;VA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Scorpora l&apos;IVA</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Cancella</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Cancella gli importi</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Imponibile</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Aliquota IVA</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinque</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sette</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Otto</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nove</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Separatore decimale</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tre</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quattro</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sei</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Correggi</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Cancella l&apos;ultima cifra</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Imponibile/Totale</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Ca&amp;lcola aliquota IVA</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Calcola l&apos;aliquota IVA</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Inserisci l&apos;aliquota e premi Invio</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Inserisci qui l&apos;importo totale</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Cambia l&apos;aliquota IVA</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Inserisci qui l&apos;IVA pagata</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>&amp;Riduci a icona</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modalità</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>Calcolo IVA &amp;standard</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Trova aliquota IVA</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Impossibile leggere il file delle impostazioni. È stato spostato in %1 e Corvelle si avvia con le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Copia il numero</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Aliquota IVA</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importo</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Aliquota IVA</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Modalità: trova aliquota IVA</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Aliquota IVA</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>IVA pagata</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Importo IVA inclusa</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Inserisci gli importi! ***</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>ISTRUZIONI PER L&apos;USO DI CORVELLE</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
+        <translation>Scrivo queste applicazioni nel tempo libero, per passione. Sono autodidatta e imparo </translation>
+    </message>
+    <message>
+        <source>all the time from the Internet, books and magazines.</source>
+        <translation>continuamente da Internet, dai libri e dalle riviste.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
+        <translation>Inserisci l&apos;importo con il mouse sui tasti numerici o con la tastiera. Fai clic</translation>
+    </message>
+    <message>
+        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
+        <translation>sul pulsante Più IVA per aggiungere l&apos;IVA all&apos;imponibile, oppure sul pulsante Meno IVA</translation>
+    </message>
+    <message>
+        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
+        <translation>per scorporare l&apos;IVA dal totale. Il pulsante Cancella azzera gli</translation>
+    </message>
+    <message>
+        <source>amounts.</source>
+        <translation>importi.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position</source>
+        <translation>L&apos;aliquota si può cambiare e salvare in qualsiasi momento. Anche la posizione</translation>
+    </message>
+    <message>
+        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>della finestra si può salvare quando vuoi. Il suono, facoltativo, si può attivare e disattivare.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
+        <translation>Per ora puoi scegliere tra sterline, dollari, euro, franchi, yen e</translation>
+    </message>
+    <message>
+        <source>Bolivar. Let me know if you want your country included.</source>
+        <translation>bolívar. Scrivimi se vuoi che aggiunga il tuo paese.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Si possono inserire al massimo 10 caratteri, separatore decimale compreso.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out</source>
+        <translation>Novità di questa versione, su richiesta degli utenti: con la versione %1 puoi</translation>
+    </message>
+    <message>
+        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
+        <translation>scoprire l&apos;aliquota IVA quando conosci il prezzo totale d&apos;acquisto IVA inclusa:</translation>
+    </message>
+    <message>
+        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
+        <translation>basta inserire l&apos;importo totale pagato e l&apos;IVA pagata, e il programma</translation>
+    </message>
+    <message>
+        <source>gives you the Vat Percentage Rate.</source>
+        <translation>ti indica l&apos;aliquota IVA.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Torna al programma</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Cerca aggiornamenti in futuro</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Ricerca di aggiornamenti</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Hai già l&apos;ultima versione: al momento non ci sono aggiornamenti disponibili!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Stai usando la versione %1, ma la versione %2 si può già <byte value="xd"/>
+scaricare dal sito dell&apos;autore.<byte value="xd"/>
+Vuoi aggiornare l&apos;applicazione adesso?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>L&apos;aggiornamento verrà scaricato in %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>L&apos;aggiornamento è stato scaricato.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Impossibile scaricare i dati da Internet!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>È disponibile la versione %1. Questa copia di Corvelle viene aggiornata dal gestore software del tuo sistema.<byte value="xd"/>
+Le novità sono descritte su %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>È disponibile la versione %1, ma questa build di Corvelle non può installare aggiornamenti.<byte value="xd"/>
+Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>IVA aggiunta</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>IVA scorporata</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Imponibile</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Totale</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, un calcolatore IVA: aggiunge l&apos;imposta a un importo, la scorpora da un importo o trova l&apos;aliquota applicata.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Mostra questa guida ed esce.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Si avvia senza mostrare la finestra: l&apos;icona attende nell&apos;area di notifica (o la finestra nella barra delle applicazioni, se il desktop non ha un&apos;area di notifica). Se Corvelle è già in esecuzione, un nuovo avvio porta la sua finestra in primo piano, a meno che non abbia ricevuto questa opzione: in tal caso non fa nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operazione in virgola mobile non valida</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Divisione per zero in virgola mobile</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Overflow in virgola mobile</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo di dati non valido per «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Impossibile creare la chiave %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Impossibile impostare i dati di «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,632 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>gebruik: corvelle-calc [--symbol TEKST] [--decimal T] [--thousands T] (add BEDRAG TARIEF | remove BEDRAG TARIEF | rate BRUTO BETAALD | - | --rate TARIEF [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>gebruik: corvelle-calc [OPTIES] add BEDRAG TARIEF
+         corvelle-calc [OPTIES] remove BEDRAG TARIEF
+         corvelle-calc [OPTIES] rate BRUTO BETAALD
+         corvelle-calc [OPTIES] -
+         corvelle-calc [OPTIES] --rate TARIEF [--column N] add|remove
+
+add     telt de belasting tegen TARIEF procent op bij het netto BEDRAG;
+        schrijft de belasting en daarna het totaal
+remove  haalt de belasting tegen TARIEF procent uit het bruto BEDRAG;
+        schrijft de belasting en daarna het nettobedrag
+rate    het tarief dat over BRUTO is berekend als BETAALD de belasting was
+-       leest sommen van standaardinvoer, één per regel in dezelfde woorden
+        (&quot;add 100 17.5&quot;), en schrijft voor elke som één regel: de
+        uitkomsten, gescheiden door een tab
+--rate  leest een CSV-kolom met bedragen van standaardinvoer en telt bij elk
+        bedrag de belasting op (add) of haalt die eraf (remove); schrijft elk
+        record met de belasting en het totaal (of nettobedrag) als twee extra
+        velden
+
+Een getal is het hele argument: cijfers met hoogstens één decimaalteken, een
+optioneel teken en een optionele exponent; het decimaalteken is &quot;.&quot; tenzij
+--decimal een ander opgeeft. Al het andere wordt geweigerd. Een foute regel
+in een lijst krijgt op zijn plaats een eigen foutregel; de andere worden
+allemaal geschreven en de afsluitstatus is 1. Uitkomsten worden geschreven
+zoals het venster van Corvelle ze toont.
+
+  --symbol TEKST valutasymbool vóór geldbedragen (standaard: geen)
+  --decimal T    decimaalteken van de gelezen en geschreven getallen
+                 (standaard: &quot;.&quot; voor gelezen getallen, de landinstellingen
+                 voor geschreven getallen)
+  --thousands T  scheidingsteken voor duizendtallen; &apos;&apos; voor geen (standaard:
+                 de landinstellingen)
+  --rate TARIEF  het belastingtarief voor een CSV-kolom van standaardinvoer
+  --column N     de CSV-kolom met de bedragen (standaard: 1)
+  -h, --help     toont deze tekst
+  -v, --version  toont de versie
+
+Afsluitstatus: 0 als elke som is uitgerekend, 1 als een som is mislukt, 2
+bij een foute opdrachtregel of een fout getal.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>geen getal: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Voer bedragen in! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>regel langer dan %1 bytes</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>regel %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>geen som: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>aanhalingsteken niet gesloten</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>geen kolom %1</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - Pond</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - Dollar</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - Euro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - Frank</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - Yen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - Bolívar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Geluid aan</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Over de auteur en het programma</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 is freeware
+Een btw-rekenmachine</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Geschreven in C++ met de Qt-toolkit. Opmerkingen en suggesties zijn welkom op het adres hieronder.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Mijn website:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Teken mijn gastenboek </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Gemaakt in Engeland</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;Btw</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Btw erbij rekenen</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>B&amp;tw</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Btw eraf halen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Wissen</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Bedragen wissen</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Btw</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Subtotaal</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Btw-tarief</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Vijf</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Zeven</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Negen</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Een</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Decimaalteken</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Twee</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drie</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Zes</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nul</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Correctie</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Laatste cijfer wissen</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Subtotaal/Totaal</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Btw-tarief be&amp;rekenen</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Btw-tarief berekenen</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Voer het tarief in en druk op Enter</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Voer hier het totaalbedrag in</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Btw-tarief wijzigen</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Voer hier de betaalde btw in</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimaliseren</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modus</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Standaard btw-rekenmachine</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>Btw-tarief &amp;bepalen</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Updates zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Het instellingenbestand kon niet worden gelezen. Het is verplaatst naar %1 en Corvelle start met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Getal kopiëren</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Btw-tarief</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Bedrag</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Btw-tarief</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Modus: btw-tarief bepalen</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Btw-tarief</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>Betaalde btw</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Bedrag incl. btw</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Voer bedragen in! ***</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>HANDLEIDING VOOR CORVELLE</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
+        <translation>Ik schrijf deze programma&apos;s in mijn vrije tijd als hobby. Ik heb alles zelf geleerd en leer </translation>
+    </message>
+    <message>
+        <source>all the time from the Internet, books and magazines.</source>
+        <translation>nog steeds bij via internet, boeken en tijdschriften.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
+        <translation>Voer het bedrag in met de muis op de cijferknoppen of met het toetsenbord. Klik</translation>
+    </message>
+    <message>
+        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
+        <translation>op de knop Btw erbij om btw bij het subtotaal op te tellen, of op de knop Btw eraf</translation>
+    </message>
+    <message>
+        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
+        <translation>om de btw van het totaal af te halen. Met de knop Wissen maak je de</translation>
+    </message>
+    <message>
+        <source>amounts.</source>
+        <translation>bedragen leeg.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position</source>
+        <translation>Het tarief kun je op elk moment wijzigen en opslaan. Ook de plaats van het venster</translation>
+    </message>
+    <message>
+        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>kun je altijd opslaan. Het geluid is optioneel en kun je aan- en uitzetten.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
+        <translation>Op dit moment kun je kiezen uit ponden, dollars, euro&apos;s, franken, yen of</translation>
+    </message>
+    <message>
+        <source>Bolivar. Let me know if you want your country included.</source>
+        <translation>bolívars. Laat het me weten als je jouw land erbij wilt hebben.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Je kunt maximaal 10 tekens invoeren, het decimaalteken meegerekend.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out</source>
+        <translation>Nieuw in deze versie, op verzoek van gebruikers: met versie %1 kun je nu</translation>
+    </message>
+    <message>
+        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
+        <translation>achterhalen hoe hoog het btw-tarief is als je de totale aankoopprijs inclusief</translation>
+    </message>
+    <message>
+        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
+        <translation>btw kent. Voer gewoon het betaalde totaalbedrag en de betaalde btw in, dan</translation>
+    </message>
+    <message>
+        <source>gives you the Vat Percentage Rate.</source>
+        <translation>geeft het programma je het btw-tarief.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Terug</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Voortaan op updates controleren</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Zoeken naar een update</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Je hebt de nieuwste versie, er is op dit moment geen update beschikbaar!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Je gebruikt versie %1, maar versie %2 kan worden <byte value="xd"/>
+gedownload van de website van de auteur.<byte value="xd"/>
+Wil je je programma nu bijwerken?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>De update wordt gedownload naar %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>De update is gedownload.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Kan geen gegevens downloaden van internet!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>Versie %1 is beschikbaar. Deze kopie van Corvelle wordt bijgewerkt via het softwarebeheer van je systeem.<byte value="xd"/>
+Wat er nieuw is, staat op %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>Versie %1 is beschikbaar, maar deze build van Corvelle kan geen updates installeren.<byte value="xd"/>
+Je kunt de nieuwe versie downloaden van de website van de auteur: %2</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>Btw erbij</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>Btw eraf</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Subtotaal</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Totaal</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, een btw-rekenmachine: telt de btw op bij een bedrag, haalt die er weer af of berekent welk tarief is gerekend.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Toont deze hulp en stopt.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Toont de versie en stopt.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Start zonder zichtbaar venster: het pictogram wacht in het systeemvak (of het venster op de taakbalk, als het bureaublad geen systeemvak heeft). Draait Corvelle al, dan brengt een nieuwe start het venster naar voren, tenzij deze optie is meegegeven: dan gebeurt er niets.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ongeldige drijvendekommabewerking</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Drijvendekommadeling door nul</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Drijvendekommaoverloop</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ongeldig gegevenstype voor &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Kan sleutel %1 niet maken</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Kan gegevens voor &apos;%1&apos; niet instellen</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,632 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>użycie: corvelle-calc [--symbol TEKST] [--decimal Z] [--thousands Z] (add KWOTA STAWKA | remove KWOTA STAWKA | rate BRUTTO PODATEK | - | --rate STAWKA [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>użycie: corvelle-calc [OPCJE] add KWOTA STAWKA
+        corvelle-calc [OPCJE] remove KWOTA STAWKA
+        corvelle-calc [OPCJE] rate BRUTTO PODATEK
+        corvelle-calc [OPCJE] -
+        corvelle-calc [OPCJE] --rate STAWKA [--column N] add|remove
+
+add     dolicza podatek według STAWKI procent do KWOTY netto; wypisuje
+        podatek, a potem sumę
+remove  odlicza podatek według STAWKI procent z KWOTY brutto; wypisuje
+        podatek, a potem kwotę netto
+rate    stawka naliczona od BRUTTO, gdy zapłacony podatek wynosił PODATEK
+-       czyta działania ze standardowego wejścia, po jednym w wierszu, w tej
+        samej postaci (&quot;add 100 17.5&quot;), i dla każdego wypisuje jeden wiersz:
+        wyniki rozdzielone tabulatorem
+--rate  czyta kolumnę CSV z kwotami ze standardowego wejścia i dolicza do
+        każdej podatek (add) albo go odlicza (remove); wypisuje każdy rekord
+        z podatkiem i sumą (lub kwotą netto) dopisanymi jako dwa dodatkowe
+        pola
+
+Liczba to cały argument: cyfry z co najwyżej jednym separatorem dziesiętnym,
+opcjonalnie ze znakiem i wykładnikiem; separatorem jest &quot;.&quot;, chyba że
+--decimal podaje inny. Wszystko inne jest odrzucane. Błędny wiersz listy
+dostaje w swoim miejscu własny wiersz z błędem; pozostałe są wypisywane
+wszystkie, a kod wyjścia wynosi 1. Wyniki są wypisywane tak, jak pokazuje
+je okno programu Corvelle.
+
+  --symbol TEKST symbol waluty stawiany przed kwotami (domyślnie: brak)
+  --decimal Z    separator dziesiętny liczb czytanych i wypisywanych
+                 (domyślnie: &quot;.&quot; dla czytanych, ustawienia regionalne dla
+                 wypisywanych)
+  --thousands Z  separator tysięcy; &apos;&apos; oznacza brak (domyślnie: ustawienia
+                 regionalne)
+  --rate STAWKA  stawka podatku dla kolumny CSV ze standardowego wejścia
+  --column N     kolumna CSV z kwotami (domyślnie: 1)
+  -h, --help     wyświetla ten tekst
+  -v, --version  wyświetla wersję
+
+Kod wyjścia: 0, gdy wykonano każde działanie, 1, gdy któreś się nie
+powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>to nie jest liczba: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Wprowadź kwoty! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>wiersz dłuższy niż %1 bajtów</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>wiersz %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>to nie jest działanie: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>niezamknięty cudzysłów</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>brak kolumny %1</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - Funt</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - Dolar</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - Euro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - Frank</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - Jen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - Boliwar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Dźwięk włączony</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>O autorze i programie</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 to program darmowy
+Kalkulator podatku VAT</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Napisany w C++ z użyciem biblioteki Qt. Uwagi i sugestie proszę przesyłać na adres podany poniżej.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Moja strona:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Wpisz się do mojej księgi gości </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Zrobione w Anglii</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;VAT</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Dolicz VAT</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>V&amp;AT</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Odlicz VAT</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Kasuj</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Wyczyść kwoty</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Kwota netto</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Stawka VAT</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Pięć</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siedem</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Osiem</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Dziewięć</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Jeden</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Separator dziesiętny</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dwa</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trzy</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cztery</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sześć</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Usuń ostatnią cyfrę</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Netto/Brutto</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Oblicz &amp;stawkę VAT</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Oblicz stawkę VAT</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Wpisz stawkę i naciśnij Enter</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Wpisz tutaj kwotę</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Zmień stawkę VAT</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Wpisz tutaj zapłacony VAT</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>&amp;Minimalizuj</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Tryb</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Standardowy kalkulator VAT</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Ustal stawkę VAT</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoc</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Nie udało się odczytać pliku ustawień. Przeniesiono go do %1, a Corvelle uruchamia się z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Kopiuj liczbę</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Stawka VAT</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Kwota</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Stawka VAT</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Tryb: ustal stawkę VAT</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Stawka VAT</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>Zapłacony VAT</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Kwota z VAT</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Wprowadź kwoty! ***</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>INSTRUKCJA OBSŁUGI PROGRAMU CORVELLE</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
+        <translation>Piszę te programy w wolnym czasie, dla przyjemności. Jestem samoukiem i wciąż się uczę </translation>
+    </message>
+    <message>
+        <source>all the time from the Internet, books and magazines.</source>
+        <translation>z internetu, książek i czasopism.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
+        <translation>Kwotę wpisz myszą na przyciskach z cyframi albo z klawiatury. Kliknij</translation>
+    </message>
+    <message>
+        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
+        <translation>przycisk „+ VAT”, aby doliczyć podatek do kwoty netto, albo przycisk „− VAT”,</translation>
+    </message>
+    <message>
+        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
+        <translation>aby odliczyć podatek od kwoty brutto. Przycisk Kasuj zeruje</translation>
+    </message>
+    <message>
+        <source>amounts.</source>
+        <translation>kwoty.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position</source>
+        <translation>Stawkę można w każdej chwili zmienić i zapisać. Położenie okna również</translation>
+    </message>
+    <message>
+        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>można zapisać w dowolnym momencie. Dźwięk jest opcjonalny i można go włączyć lub wyłączyć.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
+        <translation>Obecnie do wyboru są funty, dolary, euro, franki, jeny i</translation>
+    </message>
+    <message>
+        <source>Bolivar. Let me know if you want your country included.</source>
+        <translation>boliwary. Daj mi znać, jeśli chcesz, żebym dodał walutę twojego kraju.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Można wpisać najwyżej 10 znaków łącznie z separatorem dziesiętnym.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out</source>
+        <translation>Nowość w tej wersji, na prośbę użytkowników: od wersji %1 możesz</translation>
+    </message>
+    <message>
+        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
+        <translation>ustalić stawkę VAT, gdy znasz łączną cenę zakupu wraz z podatkiem.</translation>
+    </message>
+    <message>
+        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
+        <translation>Wystarczy wpisać zapłaconą kwotę brutto i zapłacony VAT, a program</translation>
+    </message>
+    <message>
+        <source>gives you the Vat Percentage Rate.</source>
+        <translation>poda stawkę VAT.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Powrót do programu</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Sprawdzaj aktualizacje w przyszłości</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Sprawdzanie aktualizacji</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Masz najnowszą wersję, obecnie nie ma żadnej aktualizacji!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Używasz wersji %1, a na stronie autora można już pobrać <byte value="xd"/>
+wersję %2.<byte value="xd"/>
+Czy chcesz teraz zaktualizować program?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>Aktualizacja zostanie pobrana do %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>Aktualizacja została pobrana.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Nie można pobrać danych z internetu!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>Dostępna jest wersja %1. Ta kopia programu Corvelle jest aktualizowana przez menedżer oprogramowania systemu.<byte value="xd"/>
+Opis nowości: %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>Dostępna jest wersja %1, ale ta kompilacja programu Corvelle nie może instalować aktualizacji.<byte value="xd"/>
+Nową wersję można pobrać ze strony autora: %2</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>Doliczony VAT</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>Odliczony VAT</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Brutto</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, kalkulator podatku VAT: dolicza podatek do kwoty, odlicza go od kwoty albo ustala naliczoną stawkę.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Wyświetla tę pomoc i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Wyświetla wersję i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Uruchamia program bez okna: ikona czeka w obszarze powiadomień (albo okno na pasku zadań, jeśli pulpit nie ma obszaru powiadomień). Gdy Corvelle już działa, ponowne uruchomienie wysuwa jego okno na wierzch, chyba że podano tę opcję: wtedy nic się nie dzieje.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Nieprawidłowa operacja zmiennoprzecinkowa</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Zmiennoprzecinkowe dzielenie przez zero</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Przepełnienie zmiennoprzecinkowe</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Nieprawidłowy typ danych dla „%1”</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Nie udało się utworzyć klucza %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Nie udało się zapisać danych dla „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+</context>
+</TS>

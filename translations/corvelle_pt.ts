@@ -1,0 +1,633 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>utilização: corvelle-calc [--symbol TEXTO] [--decimal C] [--thousands C] (add MONTANTE TAXA | remove MONTANTE TAXA | rate BRUTO PAGO | - | --rate TAXA [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>utilização: corvelle-calc [OPÇÕES] add MONTANTE TAXA
+            corvelle-calc [OPÇÕES] remove MONTANTE TAXA
+            corvelle-calc [OPÇÕES] rate BRUTO PAGO
+            corvelle-calc [OPÇÕES] -
+            corvelle-calc [OPÇÕES] --rate TAXA [--column N] add|remove
+
+add     acrescenta o imposto à TAXA por cento ao MONTANTE líquido; escreve o
+        imposto e depois o total
+remove  retira o imposto à TAXA por cento do MONTANTE bruto; escreve o
+        imposto e depois o montante líquido
+rate    a taxa aplicada a BRUTO quando o imposto pago foi PAGO
+-       lê cálculos da entrada padrão, um por linha com as mesmas palavras
+        (&quot;add 100 17.5&quot;), e escreve uma linha para cada um: os resultados,
+        separados por uma tabulação
+--rate  lê uma coluna CSV de montantes da entrada padrão e acrescenta o
+        imposto a cada um (add) ou retira-o (remove); escreve cada registo
+        com o imposto e o total (ou o montante líquido) acrescentados como
+        dois campos
+
+Um número é o argumento inteiro: algarismos com no máximo um separador
+decimal, sinal e expoente opcionais; o separador é &quot;.&quot; a não ser que
+--decimal indique outro. Tudo o resto é recusado. Uma linha errada de uma
+lista recebe no seu lugar uma linha de erro própria; as outras são todas
+escritas e o estado de saída é 1. Os resultados são escritos tal como a
+janela do Corvelle os mostra.
+
+  --symbol TEXTO símbolo monetário antes dos montantes (predefinição:
+                 nenhum)
+  --decimal C    separador decimal dos números lidos e escritos
+                 (predefinição: &quot;.&quot; para os lidos, as definições regionais
+                 para os escritos)
+  --thousands C  separador dos milhares; &apos;&apos; para nenhum (predefinição: as
+                 definições regionais)
+  --rate TAXA    a taxa de imposto de uma coluna CSV lida da entrada padrão
+  --column N     a coluna CSV com os montantes (predefinição: 1)
+  -h, --help     mostra este texto
+  -v, --version  mostra a versão
+
+Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
+2 se a linha de comandos ou um número forem inválidos.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>não é um número: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Introduza os montantes! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>linha com mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>linha %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>não é um cálculo: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>aspas por fechar</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>não existe a coluna %1</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - Libra</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - Dólar</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - Euro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - Franco</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - Iene</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - Bolívar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Som ligado</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Sobre o autor e o programa</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 é freeware
+Uma calculadora de IVA</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Escrito em C++ com a biblioteca Qt. Comentários e sugestões são bem-vindos no endereço abaixo.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>O meu site:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Assine o meu livro de visitas </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Feito em Inglaterra</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;IVA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Acrescentar o IVA</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>I&amp;VA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Retirar o IVA</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Limpar</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Limpar os montantes</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Taxa de IVA</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Oito</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nove</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Um</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dois</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Três</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatro</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Corrigir</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Apagar o último algarismo</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Subtotal/Total</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Calcular a taxa de IVA</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Calcular a taxa de IVA</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Introduza a taxa e prima Enter</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Introduza aqui o montante total</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Alterar a taxa de IVA</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Introduza aqui o IVA pago</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modo</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>Calculadora de IVA &amp;normal</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Descobrir a taxa de IVA</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Não foi possível ler o ficheiro de definições. Foi movido para %1 e o Corvelle inicia com as definições predefinidas.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Copiar o número</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Taxa de IVA</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Taxa de IVA</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Modo: descobrir a taxa de IVA</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Taxa de IVA</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>IVA pago</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Montante com IVA</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Introduza os montantes! ***</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>INSTRUÇÕES DE UTILIZAÇÃO DO CORVELLE</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
+        <translation>Escrevo estas aplicações nos meus tempos livres, por passatempo. Sou autodidata e aprendo </translation>
+    </message>
+    <message>
+        <source>all the time from the Internet, books and magazines.</source>
+        <translation>constantemente com a Internet, os livros e as revistas.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
+        <translation>Introduza o montante com o rato nos botões numéricos ou com o teclado. Clique</translation>
+    </message>
+    <message>
+        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
+        <translation>no botão Mais IVA para acrescentar o IVA ao subtotal, ou clique no botão Menos IVA</translation>
+    </message>
+    <message>
+        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
+        <translation>para retirar o IVA do total. O botão Limpar apaga os</translation>
+    </message>
+    <message>
+        <source>amounts.</source>
+        <translation>montantes.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position</source>
+        <translation>A taxa pode ser alterada e guardada a qualquer momento. A posição da janela</translation>
+    </message>
+    <message>
+        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>também pode ser guardada quando quiser. O som é opcional e pode ser ligado ou desligado.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
+        <translation>De momento, pode escolher entre libras, dólares, euros, francos, ienes ou</translation>
+    </message>
+    <message>
+        <source>Bolivar. Let me know if you want your country included.</source>
+        <translation>bolívares. Diga-me se quiser que o seu país seja incluído.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>A entrada tem no máximo 10 caracteres, incluindo o separador decimal.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out</source>
+        <translation>Novidade desta versão, a pedido dos utilizadores: com a versão %1 pode agora</translation>
+    </message>
+    <message>
+        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
+        <translation>descobrir a taxa de IVA quando sabe o preço total da compra com o imposto</translation>
+    </message>
+    <message>
+        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
+        <translation>incluído: basta introduzir o montante total pago e o IVA pago, e o programa</translation>
+    </message>
+    <message>
+        <source>gives you the Vat Percentage Rate.</source>
+        <translation>indica-lhe a taxa de IVA.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Voltar ao programa</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Procurar atualizações no futuro</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>A procurar atualizações</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Tem a versão mais recente, não há nenhuma atualização disponível de momento!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Está a utilizar a versão %1, mas a versão %2 já pode ser <byte value="xd"/>
+transferida do site do autor.<byte value="xd"/>
+Pretende atualizar a aplicação agora?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>A atualização será transferida para %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>A atualização foi transferida.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Não é possível transferir os dados da Internet!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>A versão %1 está disponível. Esta cópia do Corvelle é atualizada pelo gestor de software do seu sistema.<byte value="xd"/>
+As novidades estão descritas em %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>A versão %1 está disponível, mas esta compilação do Corvelle não pode instalar atualizações.<byte value="xd"/>
+Pode obter a nova versão no site do autor: %2</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>Mais IVA</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>Menos IVA</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, uma calculadora de IVA: acrescenta o imposto a um montante, retira-o de um montante ou descobre a taxa aplicada.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Mostra esta ajuda e termina.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Mostra a versão e termina.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Inicia sem mostrar nenhuma janela: o ícone aguarda na área de notificação (ou a janela na barra de tarefas, se o ambiente de trabalho não tiver área de notificação). Com o Corvelle já em execução, um novo arranque traz a janela para a frente, a não ser que tenha recebido esta opção: nesse caso, não faz nada.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operação de vírgula flutuante inválida</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Divisão por zero em vírgula flutuante</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Transbordo de vírgula flutuante</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo de dados inválido para «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Não foi possível criar a chave %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Não foi possível definir os dados de «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+</context>
+</TS>
