@@ -307,6 +307,8 @@ void HistoryLog::Clear()
 
 void HistoryLog::SetKeeping(bool on)
 {
+    if (on == m_keeping)
+        return;
     m_keeping = on;
     if (on) {
         ScheduleWrite();

@@ -49,6 +49,8 @@ void TCalcForm::Exit1Click()
 {
     // Nothing of a running update check goes on, or starts, once the user quits.
     mxWebUpdate1->Cancel();
+    // The history's last write is not left to the event loop that ends here.
+    m_history->Flush();
     // The program ends only when all four values were stored.
     m_prefs.StoreAtExit(WindowPosition());
     QCoreApplication::quit();

@@ -36,4 +36,5 @@ void TCalcForm::EditVATRateChange()
     // The "%" is the cover's accelerator; the window offers Alt+% itself.
     VATCover->setShortcut(QKeySequence());
     m_prefs.SetTaxRate(corvelle::FilterRateText(EditVATRate->text()));
+    ShowSavedRates();
 }

@@ -54,6 +54,7 @@ void TCalcForm::SpeedButtonPlusVATClick()
     const QString &symbol = m_prefs.MoneySymbol;
     ResultLabels display(*this, symbol + QLatin1Char(' '));
     corvelle::AddTax(MemoInput->text(), EditVATRate->text(), NumberFormat(), symbol, display);
+    RecordCalculation(corvelle::HistoryEntry::Operation::AddTax);
     AnnounceResults(true);
     PlayCueIfSoundOn(QStringLiteral("cashtill"));
 }
@@ -63,6 +64,7 @@ void TCalcForm::SpeedButtonMinusVATClick()
     const QString &symbol = m_prefs.MoneySymbol;
     ResultLabels display(*this, symbol + QLatin1Char(' '));
     corvelle::RemoveTax(MemoInput->text(), EditVATRate->text(), NumberFormat(), symbol, display);
+    RecordCalculation(corvelle::HistoryEntry::Operation::RemoveTax);
     AnnounceResults(true);
     PlayCueIfSoundOn(QStringLiteral("cashtill"));
 }
@@ -77,6 +79,7 @@ void TCalcForm::FindRateButtonClick()
                              corvelle::MessageKind::Information, QMessageBox::Ok);
         return;
     }
+    RecordCalculation(corvelle::HistoryEntry::Operation::FindRate);
     AnnounceResults(false);
     PlayCueIfSoundOn(QStringLiteral("cashtill"));
 }
