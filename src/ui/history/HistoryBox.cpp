@@ -72,6 +72,9 @@ void HistoryBox::showEvent(QShowEvent *event)
 {
     if (m_stale)
         Refill();
+    // The list has the keys at once: arrows, Enter and Ctrl+C, and a screen
+    // reader starts reading at the newest entry.
+    HistoryList->setFocus(Qt::ActiveWindowFocusReason);
     QDialog::showEvent(event);
 }
 
@@ -129,7 +132,7 @@ void HistoryBox::Refill()
         HistoryList->addItem(item);
     }
     if (HistoryList->count() > 0)
-        HistoryList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        HistoryList->setCurrentRow(0);
     HistoryList->setUpdatesEnabled(true);
     CopyButton->setEnabled(!entries.isEmpty());
     ExportButton->setEnabled(!entries.isEmpty());
