@@ -167,13 +167,18 @@ private slots:
     void cappedAtAThousandNewest()
     {
         HistoryLog log(path());
-        for (int i = 0; i < corvelle::kHistoryCap + 5; ++i)
+        QList<HistoryEntry> newest;
+        for (int i = 0; i < corvelle::kHistoryCap + 5; ++i) {
             log.Append(Entry(i));
+            // Written part of the way, so that later writes drop lines made before.
+            if (i == 10 || i == corvelle::kHistoryCap + 1)
+                log.Flush();
+            if (i >= 5)
+                newest << Entry(i);
+        }
         log.Flush();
-        const auto read = corvelle::ParseHistory(ReadAll(path()));
-        QCOMPARE(read->size(), corvelle::kHistoryCap);
-        QCOMPARE(read->constFirst(), Entry(5));
-        QCOMPARE(read->constLast(), Entry(corvelle::kHistoryCap + 4));
+        QCOMPARE(*corvelle::ParseHistory(ReadAll(path())), newest);
+        QCOMPARE(log.Entries(), newest);
         // A longer file, as another version might write, is cut on reading.
         QList<HistoryEntry> many(corvelle::kHistoryCap + 2, Entry(7));
         QCOMPARE(corvelle::ParseHistory(corvelle::SerialiseHistory(many))->size(),

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 #ifdef Q_OS_WIN
 #include <QSaveFile>
 #else
@@ -125,26 +127,46 @@ bool SaveBytes(const QString &path, const QByteArray &bytes)
 #endif
 }
 
+// One entry's line of the file, with its line break.
+QByteArray EntryLine(const HistoryEntry &e)
+{
+    const QString fields[kFields] = {TimeText(e.time), OperationName(e.operation),
+                                     e.amount,         e.taxPaid,
+                                     e.rate,           e.taxShown,
+                                     e.totalShown,     e.taxPlain,
+                                     e.totalPlain};
+    QString text;
+    for (int i = 0; i < kFields; ++i) {
+        if (i)
+            text += u'\t';
+        text += Escape(fields[i]);
+    }
+    text += u'\n';
+    return text.toUtf8();
+}
+
+QByteArray FileBytes(const QList<QByteArray> &lines)
+{
+    qsizetype size = kHeader.size();
+    for (const QByteArray &line : lines)
+        size += line.size();
+    QByteArray bytes;
+    bytes.reserve(size);
+    bytes += kHeader;
+    for (const QByteArray &line : lines)
+        bytes += line;
+    return bytes;
+}
+
 } // namespace
 
 QByteArray SerialiseHistory(const QList<HistoryEntry> &entries)
 {
-    QString text;
-    text.reserve(entries.size() * 120);
-    for (const HistoryEntry &e : entries) {
-        const QString fields[kFields] = {TimeText(e.time), OperationName(e.operation),
-                                         e.amount,         e.taxPaid,
-                                         e.rate,           e.taxShown,
-                                         e.totalShown,     e.taxPlain,
-                                         e.totalPlain};
-        for (int i = 0; i < kFields; ++i) {
-            if (i)
-                text += u'\t';
-            text += Escape(fields[i]);
-        }
-        text += u'\n';
-    }
-    return kHeader + text.toUtf8();
+    QList<QByteArray> lines;
+    lines.reserve(entries.size());
+    for (const HistoryEntry &e : entries)
+        lines << EntryLine(e);
+    return FileBytes(lines);
 }
 
 std::optional<QList<HistoryEntry>> ParseHistory(const QByteArray &bytes, QString *error)
@@ -277,6 +299,7 @@ QString HistoryLog::Load()
     file.close();
     if (auto entries = ParseHistory(bytes)) {
         m_entries = std::move(*entries);
+        m_lines.clear();
         return QString();
     }
     const QString aside =
@@ -292,8 +315,12 @@ QString HistoryLog::Load()
 void HistoryLog::Append(const HistoryEntry &entry)
 {
     m_entries.append(entry);
-    if (m_entries.size() > kHistoryCap)
-        m_entries.remove(0, m_entries.size() - kHistoryCap);
+    if (m_entries.size() > kHistoryCap) {
+        const qsizetype dropped = m_entries.size() - kHistoryCap;
+        m_entries.remove(0, dropped);
+        // The lines made so far are those of the first entries.
+        m_lines.remove(0, std::min(dropped, m_lines.size()));
+    }
     ScheduleWrite();
     emit changed();
 }
@@ -301,6 +328,7 @@ void HistoryLog::Append(const HistoryEntry &entry)
 void HistoryLog::Clear()
 {
     m_entries.clear();
+    m_lines.clear();
     ScheduleWrite();
     emit changed();
 }
@@ -333,8 +361,11 @@ void HistoryLog::Flush()
     if (!m_pending || !m_keeping)
         return;
     m_pending = false;
+    // Each entry's line is made once, at the first write that has it.
+    for (qsizetype i = m_lines.size(); i < m_entries.size(); ++i)
+        m_lines << EntryLine(m_entries[i]);
     // A failed write leaves the old file; the next change tries again.
-    SaveBytes(m_path, SerialiseHistory(m_entries));
+    SaveBytes(m_path, FileBytes(m_lines));
 }
 
 } // namespace corvelle

@@ -86,6 +86,8 @@ private:
 
     QString m_path;
     QList<HistoryEntry> m_entries;
+    // The file's lines of the first entries, made as they were first written.
+    QList<QByteArray> m_lines;
     QTimer m_writeTimer;
     bool m_pending = false;
     bool m_keeping = true;
