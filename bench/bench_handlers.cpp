@@ -1,8 +1,10 @@
 // A button press and an amount keystroke, timed per handler in the real main
 // window (offscreen): "add tax" with the result display and the calculation
-// cue (sound on; the cue player starts it and returns, heard or not), and a
-// digit typed into the amount field through the key event path. The
-// yardstick is the arithmetic and formatting alone (the core's AddTax).
+// cue (sound on; the cue player starts it and returns, heard or not) and the
+// history's append, and a digit typed into the amount field through the key
+// event path. The yardstick is the arithmetic and formatting alone (the
+// core's AddTax). The history file is written once control is back in the
+// event loop: that time is printed too, with the painting it shares.
 //
 //   bench_handlers [REPEATS]
 
@@ -51,6 +53,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", config.filePath(QStringLiteral("data")).toLocal8Bit());
 
     corvelle::Application app(argc, argv);
     corvelle::LoadFonts();
@@ -71,7 +74,7 @@ int main(int argc, char **argv)
     form.InsertAmountChar(QLatin1Char('1'));
     plusTax->click();
 
-    std::vector<double> press, keystroke, arithmetic;
+    std::vector<double> press, keystroke, arithmetic, between;
     const QString digits = QStringLiteral("1234567");
     NullDisplay nothing;
     for (int i = 0; i < repeats; ++i) {
@@ -91,8 +94,11 @@ int main(int argc, char **argv)
         corvelle::AddTax(amount->text(), rate->text(), form.NumberFormat(), QStringLiteral("£"),
                          nothing);
         arithmetic.push_back(MsSince(start));
-        // Painting happens between events, as it would for the user.
+        // Painting and the history's write happen between events, as they
+        // would for the user.
+        start = Clock::now();
         QCoreApplication::processEvents();
+        between.push_back(MsSince(start));
     }
     if (amount->text() != digits || total->text().isEmpty()) {
         std::fprintf(stderr, "bench_handlers: the window did not take the input\n");
@@ -108,5 +114,8 @@ int main(int argc, char **argv)
     Report("  amount keystroke",
            Format("%.4f ms", Median(keystroke)) + Format(" (p99 %.3f)", Quantile(keystroke, 0.99)),
            yard, "<= 0.2 ms", Median(keystroke) <= 0.2);
+    std::printf("  after each press, in the event loop (history write of up to 1,000 entries,\n"
+                "  one fdatasync; painting): median %.3f ms, p99 %.3f ms\n",
+                Median(between), Quantile(between, 0.99));
     return 0;
 }
