@@ -6,7 +6,10 @@
 // core's AddTax). The history file is written once control is back in the
 // event loop: that time is printed too, with the painting it shares.
 //
-//   bench_handlers [REPEATS]
+//   bench_handlers [REPEATS [history-off]]
+//
+// With history-off the Defaults menu's Keep History is switched off first:
+// entries are still listed, no file is written.
 
 #include "BenchReport.h"
 
@@ -63,6 +66,9 @@ int main(int argc, char **argv)
     auto *sound = form.findChild<QAction *>(QStringLiteral("SoundOnOff"));
     if (!sound->isChecked())
         sound->trigger();
+    const bool historyOff = argc > 2 && qstrcmp(argv[2], "history-off") == 0;
+    if (historyOff)
+        form.findChild<QAction *>(QStringLiteral("KeepHistory1"))->trigger();
     auto *plusTax = form.findChild<QAbstractButton *>(QStringLiteral("SpeedButtonPlusVAT"));
     auto *amount = form.findChild<QLineEdit *>(QStringLiteral("MemoInput"));
     auto *rate = form.findChild<QLineEdit *>(QStringLiteral("EditVATRate"));
@@ -105,8 +111,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    std::printf("Handlers, %d presses and %d keystrokes (median, 99th percentile)\n", repeats,
-                int(keystroke.size()));
+    std::printf("Handlers, %d presses and %d keystrokes (median, 99th percentile)%s\n", repeats,
+                int(keystroke.size()), historyOff ? ", history not kept on disk" : "");
     const std::string yard = Format("arithmetic alone %.4f ms", Median(arithmetic));
     Report("  button press: add tax + cue",
            Format("%.4f ms", Median(press)) + Format(" (p99 %.3f)", Quantile(press, 0.99)), yard,
