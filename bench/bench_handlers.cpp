@@ -1,10 +1,15 @@
 // A button press and an amount keystroke, timed per handler in the real main
 // window (offscreen): "add tax" with the result display and the calculation
-// cue (sound on; the cue player starts it and returns, heard or not), and a
-// digit typed into the amount field through the key event path. The
-// yardstick is the arithmetic and formatting alone (the core's AddTax).
+// cue (sound on; the cue player starts it and returns, heard or not) and the
+// history's append, and a digit typed into the amount field through the key
+// event path. The yardstick is the arithmetic and formatting alone (the
+// core's AddTax). The history file is written once control is back in the
+// event loop: that time is printed too, with the painting it shares.
 //
-//   bench_handlers [REPEATS]
+//   bench_handlers [REPEATS [history-off]]
+//
+// With history-off the Defaults menu's Keep History is switched off first:
+// entries are still listed, no file is written.
 
 #include "BenchReport.h"
 
@@ -51,6 +56,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", config.filePath(QStringLiteral("data")).toLocal8Bit());
 
     corvelle::Application app(argc, argv);
     corvelle::LoadFonts();
@@ -60,6 +66,9 @@ int main(int argc, char **argv)
     auto *sound = form.findChild<QAction *>(QStringLiteral("SoundOnOff"));
     if (!sound->isChecked())
         sound->trigger();
+    const bool historyOff = argc > 2 && qstrcmp(argv[2], "history-off") == 0;
+    if (historyOff)
+        form.findChild<QAction *>(QStringLiteral("KeepHistory1"))->trigger();
     auto *plusTax = form.findChild<QAbstractButton *>(QStringLiteral("SpeedButtonPlusVAT"));
     auto *amount = form.findChild<QLineEdit *>(QStringLiteral("MemoInput"));
     auto *rate = form.findChild<QLineEdit *>(QStringLiteral("EditVATRate"));
@@ -71,7 +80,7 @@ int main(int argc, char **argv)
     form.InsertAmountChar(QLatin1Char('1'));
     plusTax->click();
 
-    std::vector<double> press, keystroke, arithmetic;
+    std::vector<double> press, keystroke, arithmetic, between;
     const QString digits = QStringLiteral("1234567");
     NullDisplay nothing;
     for (int i = 0; i < repeats; ++i) {
@@ -91,16 +100,19 @@ int main(int argc, char **argv)
         corvelle::AddTax(amount->text(), rate->text(), form.NumberFormat(), QStringLiteral("£"),
                          nothing);
         arithmetic.push_back(MsSince(start));
-        // Painting happens between events, as it would for the user.
+        // Painting and the history's write happen between events, as they
+        // would for the user.
+        start = Clock::now();
         QCoreApplication::processEvents();
+        between.push_back(MsSince(start));
     }
     if (amount->text() != digits || total->text().isEmpty()) {
         std::fprintf(stderr, "bench_handlers: the window did not take the input\n");
         return 1;
     }
 
-    std::printf("Handlers, %d presses and %d keystrokes (median, 99th percentile)\n", repeats,
-                int(keystroke.size()));
+    std::printf("Handlers, %d presses and %d keystrokes (median, 99th percentile)%s\n", repeats,
+                int(keystroke.size()), historyOff ? ", history not kept on disk" : "");
     const std::string yard = Format("arithmetic alone %.4f ms", Median(arithmetic));
     Report("  button press: add tax + cue",
            Format("%.4f ms", Median(press)) + Format(" (p99 %.3f)", Quantile(press, 0.99)), yard,
@@ -108,5 +120,8 @@ int main(int argc, char **argv)
     Report("  amount keystroke",
            Format("%.4f ms", Median(keystroke)) + Format(" (p99 %.3f)", Quantile(keystroke, 0.99)),
            yard, "<= 0.2 ms", Median(keystroke) <= 0.2);
+    std::printf("  after each press, in the event loop (history write of up to 1,000 entries,\n"
+                "  one fdatasync; painting): median %.3f ms, p99 %.3f ms\n",
+                Median(between), Quantile(between, 0.99));
     return 0;
 }

@@ -8,7 +8,11 @@
 //   store_writer serve         keeps one store open; each line "NAME VALUE" read
 //                              from stdin is written and answered with "ok" or
 //                              "error: MESSAGE"
+//   store_writer history PATH  appends to a history kept in PATH and writes it
+//                              after each entry, over and over; prints "ready"
+//                              after the first write
 #include "core/calc/Errors.h"
+#include "core/history/History.h"
 #include "core/settings/SettingsFile.h"
 #include "core/settings/SettingsStore.h"
 
@@ -88,6 +92,27 @@ int serve()
     return 0;
 }
 
+// Entry i's amount is i and its total i again, so that a reader can tell
+// whole entries from parts of one.
+int history(const QString &path)
+{
+    corvelle::HistoryLog log(path);
+    for (quint64 i = 0;; ++i) {
+        corvelle::HistoryEntry entry;
+        entry.time = QDateTime::currentDateTimeUtc();
+        entry.amount = QString::number(i);
+        entry.rate = QStringLiteral("17.5");
+        entry.taxShown =
+            QStringLiteral("\u00a3 %1").arg(QString(static_cast<qsizetype>(i % 64), u'x'));
+        entry.totalShown = QStringLiteral("\u00a3 %1").arg(i);
+        entry.totalPlain = QString::number(i);
+        log.Append(entry);
+        log.Flush();
+        if (i == 0)
+            say(QStringLiteral("ready"));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -103,10 +128,13 @@ int main(int argc, char **argv)
             return hold();
         if (args.size() == 2 && args[1] == u"serve")
             return serve();
+        if (args.size() == 3 && args[1] == u"history")
+            return history(args[2]);
     } catch (const corvelle::Error &e) {
         say(QStringLiteral("error: ") + e.message());
         return 1;
     }
-    say(QStringLiteral("usage: store_writer spin | loop PREFIX COUNT | hold | serve"));
+    say(QStringLiteral(
+        "usage: store_writer spin | loop PREFIX COUNT | hold | serve | history PATH"));
     return 2;
 }

@@ -65,6 +65,11 @@ FormParts::FormParts(QWidget *form)
     Find(form, VatHelp1, "VatHelp1");
     Find(form, About2, "About2");
     Find(form, SoundOnOff, "SoundOnOff");
+    Find(form, History1, "History1");
+    Find(form, KeepHistory1, "KeepHistory1");
+    Find(form, TaxRates1, "TaxRates1");
+    Find(form, SaveRate1, "SaveRate1");
+    Find(form, RemoveRate1, "RemoveRate1");
     Find(form, Sym1, "Sym1");
     Find(form, Sym2, "Sym2");
     Find(form, Sym4, "Sym4");

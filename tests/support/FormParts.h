@@ -87,6 +87,11 @@ struct FormParts
     MenuItem *CopyResult1 = nullptr;
     MenuItem *CopyNumber1 = nullptr;
     Announcer *ResultAnnouncer = nullptr;
+    MenuItem *History1 = nullptr;
+    MenuItem *KeepHistory1 = nullptr;
+    QMenu *TaxRates1 = nullptr;
+    MenuItem *SaveRate1 = nullptr;
+    MenuItem *RemoveRate1 = nullptr;
 
     CuePlayer *Cues = nullptr;
     TrayController *Tray = nullptr;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 
 namespace corvelle::test {
 
@@ -39,10 +40,15 @@ QStringList MessageRecorder::texts() const
     return result;
 }
 
-ConfigSandbox::ConfigSandbox()
-    : m_old(qgetenv("XDG_CONFIG_HOME")), m_hadOld(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+ConfigSandbox::ConfigSandbox(const QString &home)
+    : m_home(home.isEmpty() ? m_dir.path() : home), m_old(qgetenv("XDG_CONFIG_HOME")),
+      m_hadOld(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), m_oldData(qgetenv("XDG_DATA_HOME")),
+      m_hadOldData(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
 {
-    qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
+    if (!home.isEmpty())
+        m_dir.remove();
+    qputenv("XDG_CONFIG_HOME", m_home.toLocal8Bit());
+    qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
 }
 
 ConfigSandbox::~ConfigSandbox()
@@ -51,11 +57,21 @@ ConfigSandbox::~ConfigSandbox()
         qputenv("XDG_CONFIG_HOME", m_old);
     else
         qunsetenv("XDG_CONFIG_HOME");
+    if (m_hadOldData)
+        qputenv("XDG_DATA_HOME", m_oldData);
+    else
+        qunsetenv("XDG_DATA_HOME");
+}
+
+QString ConfigSandbox::historyFile() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/history.txt");
 }
 
 QString ConfigSandbox::settingsFile() const
 {
-    return m_dir.path() + QStringLiteral("/Mossgrove/Corvelle.reg");
+    return m_home + QStringLiteral("/Mossgrove/Corvelle.reg");
 }
 
 void PinLocale()
@@ -63,7 +79,7 @@ void PinLocale()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
-ProgramFixture::ProgramFixture() = default;
+ProgramFixture::ProgramFixture(const QString &home) : config(home) {}
 
 ProgramFixture::~ProgramFixture()
 {

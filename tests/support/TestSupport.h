@@ -34,20 +34,29 @@ public:
     void clear() { boxes.clear(); }
 };
 
-// Points the per-user config folder at a fresh temporary folder, so every test
-// starts with nothing stored; restores the old value afterwards.
+// Points the per-user config and data folders at a fresh temporary folder, so
+// every test starts with nothing stored, or at the folders of an earlier
+// sandbox (`home`, another one's home()), as a new start of the program on
+// the same account; restores the old values afterwards.
 class ConfigSandbox
 {
 public:
-    ConfigSandbox();
+    explicit ConfigSandbox(const QString &home = QString());
     ~ConfigSandbox();
-    QString configHome() const { return m_dir.path(); }
+    QString home() const { return m_home; }
+    QString configHome() const { return m_home; }
+    QString dataHome() const { return m_home + QStringLiteral("/data"); }
     QString settingsFile() const;
+    // The history file, in the program's data folder.
+    QString historyFile() const;
 
 private:
     QTemporaryDir m_dir;
+    QString m_home;
     QByteArray m_old;
     bool m_hadOld;
+    QByteArray m_oldData;
+    bool m_hadOldData;
 };
 
 // Pins the locale so that separators are "." and ",".
@@ -58,7 +67,7 @@ void PinLocale();
 class ProgramFixture
 {
 public:
-    ProgramFixture();
+    explicit ProgramFixture(const QString &home = QString());
     ~ProgramFixture();
 
     ConfigSandbox config;

@@ -203,16 +203,28 @@ private slots:
                 list << a->text();
             return list;
         };
-        QCOMPARE(captions(ui.Mode1),
-                 (QStringList{"&Standard Vat Calculator Mode", "&Find out the Vat Rate Mode"}));
-        QCOMPARE(captions(ui.Default1),
-                 (QStringList{QString::fromUtf8("£ - Pound"), "$ - Dollar",
-                              QString::fromUtf8("€ - Euro"), "Fr - Franc",
-                              QString::fromUtf8("¥ - Yen"), "Bs - Bolivar", "&Sound On"}));
+        // The history and the saved rates come after the old items.
+        QCOMPARE(captions(ui.Mode1), (QStringList{"&Standard Vat Calculator Mode",
+                                                  "&Find out the Vat Rate Mode", "", "&History"}));
+        QCOMPARE(
+            captions(ui.Default1),
+            (QStringList{QString::fromUtf8("£ - Pound"), "$ - Dollar",
+                         QString::fromUtf8("€ - Euro"), "Fr - Franc", QString::fromUtf8("¥ - Yen"),
+                         "Bs - Bolivar", "&Sound On", "", "&Keep History", "", "Tax &Rates",
+                         "&Save the Current Rate", "&Remove the Current Rate"}));
         QCOMPARE(captions(ui.About1), (QStringList{"Help", "&About"}));
         QCOMPARE(captions(ui.PopupMenu1), (QStringList{"Restore", "About", "Exit"}));
-        for (QAction *a : f->findChildren<QAction *>())
-            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+        // Ctrl+H and the saved rates' Ctrl+1 to Ctrl+9 are the only shortcuts.
+        QStringList shortcuts;
+        for (QAction *a : f->findChildren<QAction *>()) {
+            if (!a->shortcut().isEmpty())
+                shortcuts << a->objectName() + u'=' + a->shortcut().toString();
+        }
+        shortcuts.sort();
+        QCOMPARE(shortcuts,
+                 (QStringList{"History1=Ctrl+H", "Rate1=Ctrl+1", "Rate2=Ctrl+2", "Rate3=Ctrl+3",
+                              "Rate4=Ctrl+4", "Rate5=Ctrl+5", "Rate6=Ctrl+6", "Rate7=Ctrl+7",
+                              "Rate8=Ctrl+8", "Rate9=Ctrl+9"}));
     }
 
     // Keypad presses: keys are digits, "." and "<" for Delete.

@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include "core/Version.h"
+#include "ui/history/HistoryBox.h"
 #include "ui/update/ShowInfoUpdate.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -180,6 +182,8 @@ private slots:
     void everyShownTextIsMarkedAndFoundByLupdate()
     {
         ProgramFixture p;
+        // A damaged history file, for the notice that it was moved aside.
+        WriteSettingsFile(p.config.historyFile(), QStringLiteral("damaged"));
         p.Start();
         QVERIFY(p.ShowAndActivate());
         const FormParts ui(p.form);
@@ -187,9 +191,12 @@ private slots:
         // Both modes, a calculation and the messages the window can give.
         p.form->SetFieldText(ui.MemoInput, QStringLiteral("100"));
         p.form->SpeedButtonPlusVATClick();
+        p.form->SaveRateClick();
         checkShown(p.form, QStringLiteral("standard mode"));
         QVERIFY(!QTest::currentTestFailed());
         p.form->FindVatRateModeClick();
+        p.form->FindRateButtonClick();
+        p.form->SetFieldText(ui.VatInput, QStringLiteral("10"));
         p.form->FindRateButtonClick();
         checkShown(p.form, QStringLiteral("find-rate mode"));
         QVERIFY(!QTest::currentTestFailed());
@@ -210,6 +217,20 @@ private slots:
         ui.Updates->UpdateAnnounced(QStringLiteral("9.0"), QStringLiteral("https://example/"));
         RunHandler([] { throw Error(ErrorId::SetDataFailed, QStringLiteral("Left")); });
 
+        // The History window, with an entry of each kind, and its messages.
+        p.form->History1Click();
+        auto *history = p.form->findChild<HistoryBox *>(QStringLiteral("HistoryBox"));
+        QVERIFY(history);
+        checkShown(history, QStringLiteral("History"));
+        QVERIFY(!QTest::currentTestFailed());
+        auto *list = history->findChild<QListWidget *>(QStringLiteral("HistoryList"));
+        QVERIFY(list->count() >= 2);
+        for (int row = 0; row < list->count(); ++row)
+            QVERIFY2(list->item(row)->text().contains(Open), qPrintable(list->item(row)->text()));
+        history->ExportTo(QStringLiteral("/nonexistent/folder/history.csv"));
+        p.messages.answers = {QMessageBox::No};
+        history->ClearClick();
+
         checkShown(p.windows.aboutBox.get(), QStringLiteral("About"));
         checkShown(p.windows.helpBox.get(), QStringLiteral("Help"));
         checkShown(p.windows.formMessage.get(), QStringLiteral("checking window"));
@@ -220,7 +241,7 @@ private slots:
         checkShown(&info, QStringLiteral("information window"));
         QVERIFY(!QTest::currentTestFailed());
 
-        QVERIFY(p.messages.boxes.size() >= 8);
+        QVERIFY(p.messages.boxes.size() >= 10);
         for (const MessageRequest &box : std::as_const(p.messages.boxes)) {
             for (const QString &text : {box.title, box.text}) {
                 if (NeedsTranslation(text) && !text.contains(Open))

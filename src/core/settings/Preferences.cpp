@@ -1,5 +1,6 @@
 #include "core/settings/Preferences.h"
 
+#include "core/settings/SavedRates.h"
 #include "core/settings/SettingNames.h"
 #include "core/settings/SettingsStore.h"
 
@@ -22,6 +23,22 @@ void Preferences::Read(const QPoint &defaultPosition)
     m_position.setY(store.ReadSettingNumber(setting::Section, setting::Top, m_position.y()));
     SoundSetting = store.ReadSettingNumber(setting::Section, setting::Sound, 0);
     MoneySymbol = store.ReadSettingText(setting::Section, setting::MoneySym, QString());
+    m_savedRates = ParseSavedRates(store.ReadSettingText(setting::Section, setting::Rates, {}));
+    m_keepHistory = store.ReadSettingNumber(setting::Section, setting::KeepHistory, 1) != 0;
+}
+
+void Preferences::SetSavedRates(const QStringList &rates)
+{
+    SettingsStore store;
+    store.WriteSettingText(setting::Section, setting::Rates, JoinSavedRates(rates));
+    m_savedRates = rates;
+}
+
+void Preferences::SetKeepHistory(bool keep)
+{
+    SettingsStore store;
+    store.WriteSettingNumber(setting::Section, setting::KeepHistory, keep ? 1 : 0);
+    m_keepHistory = keep;
 }
 
 void Preferences::SetTaxRate(const QString &rate)

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace corvelle {
@@ -14,9 +15,10 @@ namespace corvelle {
 class Preferences
 {
 public:
-    // Reads the five values in the store's order: rate, Left, Top, Sound,
-    // MoneySym. A value that cannot be read throws there; what was read
-    // before it is kept and the rest keep their defaults.
+    // Reads the values in the store's order: rate, Left, Top, Sound,
+    // MoneySym, then the saved rates and the history switch. A value that
+    // cannot be read throws there; what was read before it is kept and the
+    // rest keep their defaults.
     void Read(const QPoint &defaultPosition);
 
     // Where reading moved a settings file that was no registry export at
@@ -38,6 +40,14 @@ public:
 
     QPoint Position() const { return m_position; }
 
+    // The saved rates, plain, in the order saved; stored at each change.
+    QStringList SavedRates() const { return m_savedRates; }
+    void SetSavedRates(const QStringList &rates);
+
+    // Whether the history of calculations is kept on disk; stored at each change.
+    bool KeepHistory() const { return m_keepHistory; }
+    void SetKeepHistory(bool keep);
+
     // Stores position, sound and symbol in one save; throws the store's
     // error (naming "Left") when it fails, and nothing is written then.
     void StoreAtExit(const QPoint &position);
@@ -47,6 +57,8 @@ private:
     bool m_taxRateRead = false;
     QPoint m_position;
     QString m_movedAside;
+    QStringList m_savedRates;
+    bool m_keepHistory = true;
 };
 
 } // namespace corvelle

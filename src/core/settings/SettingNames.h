@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The program's section under the settings key and the five values kept in it.
+// The program's section under the settings key and the values kept in it.
 namespace corvelle::setting {
 
 inline const QString Section = QStringLiteral("Corvelle");
@@ -12,5 +12,9 @@ inline const QString Left = QStringLiteral("Left");
 inline const QString Top = QStringLiteral("Top");
 inline const QString Sound = QStringLiteral("Sound");
 inline const QString MoneySym = QStringLiteral("MoneySym");
+// The saved rates, separated by ";".
+inline const QString Rates = QStringLiteral("Rates");
+// 1 while the history of calculations is kept on disk, 0 when not.
+inline const QString KeepHistory = QStringLiteral("KeepHistory");
 
 } // namespace corvelle::setting

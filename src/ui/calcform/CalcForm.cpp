@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QWindow>
 
@@ -77,6 +78,12 @@ TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
     m_cues = new CuePlayer(this);
     m_cues->setObjectName(QStringLiteral("Cues"));
     m_tray = new TrayController(this);
+    m_history =
+        new corvelle::HistoryLog(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                     QStringLiteral("/history.txt"),
+                                 this);
+    m_history->setObjectName(QStringLiteral("History"));
+
     CreateControls();
     ReadRegionalFormat();
     CreateMenus();
@@ -342,6 +349,10 @@ void TCalcForm::CreateMenus()
         new MenuItem(QStringLiteral("FindVatRateMode"), tr("&Find out the Vat Rate Mode"), this);
     Mode1->addAction(StdVatCalcMode);
     Mode1->addAction(FindVatRateMode);
+    Mode1->addSeparator();
+    History1 = new MenuItem(QStringLiteral("History1"), tr("&History"), this);
+    History1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    Mode1->addAction(History1);
 
     Default1 = MainMenu1->addMenu(tr("&Defaults"));
     Default1->setObjectName(QStringLiteral("Default1"));
@@ -420,6 +431,7 @@ void TCalcForm::ConnectHandlers()
     Checkforupdates1->OnClick(this, [this] { Checkforupdates1Click(); });
     VatHelp1->OnClick(this, [this] { VatHelp1Click(); });
     About2->OnClick(this, [this] { About2Click(); });
+    History1->OnClick(this, [this] { History1Click(); });
 
     // The collaborators report back.
     connect(m_tray, &TrayController::aboutRequested, this,
@@ -430,6 +442,18 @@ void TCalcForm::ConnectHandlers()
             [this](const QString &symbol) { m_prefs.MoneySymbol = symbol; });
     connect(m_defaults, &DefaultsMenu::soundSwitched, this,
             [this](qint32 sound) { m_prefs.SoundSetting = sound; });
+    connect(m_defaults, &DefaultsMenu::keepHistorySwitched, this, [this](bool keep) {
+        RunHandler([this, keep] {
+            m_history->SetKeeping(keep);
+            m_prefs.SetKeepHistory(keep);
+        });
+    });
+    connect(m_defaults, &DefaultsMenu::rateChosen, this,
+            [this](const QString &rate) { RunHandler([this, &rate] { RateChosen(rate); }); });
+    connect(m_defaults, &DefaultsMenu::saveRateRequested, this,
+            [this] { RunHandler([this] { SaveRateClick(); }); });
+    connect(m_defaults, &DefaultsMenu::removeRateRequested, this,
+            [this] { RunHandler([this] { RemoveRateClick(); }); });
 
     // F1 opens Help, as in other programs; the menu item keeps its caption.
     auto *help = new QShortcut(QKeySequence::HelpContents, this);
@@ -482,6 +506,10 @@ void TCalcForm::FormCreate()
         });
     PlaceWindow(OnAScreen(m_prefs.Position()));
     m_startPosition = pos();
+    // The history and the saved rates do not depend on the settings above
+    // being whole; a damaged history file is moved aside with a notice.
+    ShowSavedRates();
+    RunHandler([this] { LoadHistory(); });
     if (failure)
         std::rethrow_exception(failure);
 

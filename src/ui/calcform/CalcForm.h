@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calc/RegionalFormat.h"
+#include "core/history/History.h"
 #include "core/settings/Preferences.h"
 
 #include <QMainWindow>
@@ -21,6 +22,7 @@ class CuePlayer;
 class DefaultsMenu;
 class FilterEdit;
 class FlatButton;
+class HistoryBox;
 class MenuItem;
 class TAboutBox;
 class THelpBox;
@@ -35,8 +37,12 @@ class UpdateMessages;
 //    switch and the window position: read once at start, the rate stored at
 //    each change and the rest at Exit.
 //  - CuePlayer plays the three sound cues.
-//  - DefaultsMenu fills the Defaults menu (the six currency symbols and the
-//    sound switch), keeps its marks and changes the preferences.
+//  - DefaultsMenu fills the Defaults menu (the six currency symbols, the
+//    sound switch, the history switch and the saved rates), keeps its marks
+//    and signals each choice back.
+//  - corvelle::HistoryLog keeps every calculation, on disk in the user's data
+//    folder while "Keep History" is on; HistoryBox (made when first opened)
+//    lists it and hands a chosen entry back.
 //  - TrayController owns the notification-area icon and the tray menu; it
 //    hides and restores the window and signals the tray menu's About and
 //    Exit back to it.
@@ -101,6 +107,17 @@ public:
 
     // The update check.
     void Checkforupdates1Click();
+
+    // The history: the window (Ctrl+H), and an entry chosen there, whose
+    // amount and rate (or tax paid) go back into the fields as if typed.
+    void History1Click();
+    void HistoryEntryChosen(const corvelle::HistoryEntry &entry);
+
+    // The saved rates of the Defaults menu; a chosen one goes into the rate
+    // field as if typed.
+    void RateChosen(const QString &plainRate);
+    void SaveRateClick();
+    void RemoveRateClick();
 
     // Copying results. Ctrl+C copies the total row as a plain number (when
     // no text is selected in a field); the menu of the two result rows
@@ -168,6 +185,12 @@ private:
     QPoint OnAScreen(const QPoint &frameTopLeft);
     // Plays a cue when the sound switch is on.
     void PlayCueIfSoundOn(const QString &name);
+    // Appends the calculation just shown to the history.
+    void RecordCalculation(corvelle::HistoryEntry::Operation operation);
+    // The rate field's rate, plain; and the Defaults menu's rate list marked by it.
+    QString CurrentPlainRate() const;
+    void ShowSavedRates();
+    void LoadHistory();
 
     // Controls and menu items, in their declaration order.
     QFrame *Bevel1 = nullptr;
@@ -213,6 +236,7 @@ private:
     QMenu *ResultMenu1 = nullptr;
     MenuItem *CopyResult1 = nullptr;
     MenuItem *CopyNumber1 = nullptr;
+    MenuItem *History1 = nullptr;
     // Tells a screen reader the results of each calculation.
     Announcer *ResultAnnouncer = nullptr;
     QButtonGroup *m_keypad = nullptr;
@@ -223,6 +247,8 @@ private:
     TrayController *m_tray = nullptr;
     DefaultsMenu *m_defaults = nullptr;
     UpdateMessages *m_updates = nullptr;
+    corvelle::HistoryLog *m_history = nullptr;
+    HistoryBox *m_historyBox = nullptr;
     TAboutBox *m_aboutBox = nullptr;
     THelpBox *m_helpBox = nullptr;
     Tform_Message *m_formMessage = nullptr;

@@ -51,6 +51,8 @@ void TCalcForm::Exit1Click()
 {
     // Nothing of a running update check goes on, or starts, once the user quits.
     mxWebUpdate1->Cancel();
+    // The history's last write is not left to the event loop that ends here.
+    m_history->Flush();
     try {
         m_prefs.StoreAtExit(WindowPosition());
     } catch (const corvelle::Error &error) {

@@ -37,4 +37,5 @@ void TCalcForm::EditVATRateChange()
     VATCover->setShortcut(QKeySequence());
     // Stored with "." whatever the window shows.
     m_prefs.SetTaxRate(corvelle::FilterRateText(FieldNumber(EditVATRate)));
+    ShowSavedRates();
 }

@@ -67,6 +67,7 @@ void TCalcForm::SpeedButtonPlusVATClick()
     ResultLabels display = ResultLabels::ForMoney(*this, symbol);
     corvelle::AddTax(FieldNumber(MemoInput), FieldNumber(EditVATRate), NumberFormat(), symbol,
                      display);
+    RecordCalculation(corvelle::HistoryEntry::Operation::AddTax);
     AnnounceResults(true);
     PlayCueIfSoundOn(QStringLiteral("cashtill"));
 }
@@ -77,6 +78,7 @@ void TCalcForm::SpeedButtonMinusVATClick()
     ResultLabels display = ResultLabels::ForMoney(*this, symbol);
     corvelle::RemoveTax(FieldNumber(MemoInput), FieldNumber(EditVATRate), NumberFormat(), symbol,
                         display);
+    RecordCalculation(corvelle::HistoryEntry::Operation::RemoveTax);
     AnnounceResults(true);
     PlayCueIfSoundOn(QStringLiteral("cashtill"));
 }
@@ -91,6 +93,7 @@ void TCalcForm::FindRateButtonClick()
                              corvelle::MessageKind::Information, QMessageBox::Ok);
         return;
     }
+    RecordCalculation(corvelle::HistoryEntry::Operation::FindRate);
     AnnounceResults(false);
     PlayCueIfSoundOn(QStringLiteral("cashtill"));
 }

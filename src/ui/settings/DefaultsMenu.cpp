@@ -1,7 +1,10 @@
 #include "ui/settings/DefaultsMenu.h"
 
+#include "core/history/History.h"
+#include "core/settings/SavedRates.h"
 #include "ui/widgets/MenuItem.h"
 
+#include <QKeySequence>
 #include <QMenu>
 
 DefaultsMenu::DefaultsMenu(QMenu *menu, QObject *parent) : QObject(parent), m_menu(menu)
@@ -20,6 +23,60 @@ DefaultsMenu::DefaultsMenu(QMenu *menu, QObject *parent) : QObject(parent), m_me
     for (MenuItem *item : {Sym1, Sym2, Sym3, Sym4, Sym5, Sym6})
         item->OnClick(this, [this, item] { SelectSym(item); });
     SoundOnOff->OnClick(this, [this] { SoundOnOffClick(); });
+
+    // SelectSym clears marks by position: the new items come after the seven.
+    menu->addSeparator();
+    KeepHistory1 = new MenuItem(QStringLiteral("KeepHistory1"), tr("&Keep History"), menu);
+    menu->addAction(KeepHistory1);
+    KeepHistory1->OnClick(this, [this] {
+        const bool keep = !KeepHistory1->Checked();
+        KeepHistory1->SetChecked(keep);
+        emit keepHistorySwitched(keep);
+    });
+    menu->addSeparator();
+    TaxRates1 = menu->addMenu(tr("Tax &Rates"));
+    TaxRates1->setObjectName(QStringLiteral("TaxRates1"));
+    for (int i = 0; i < corvelle::kSavedRatesMax; ++i) {
+        auto *item = new MenuItem(QStringLiteral("Rate%1").arg(i + 1), QString(), TaxRates1);
+        item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
+        item->setVisible(false);
+        TaxRates1->addAction(item);
+        item->OnClick(this, [this, i] {
+            if (i < m_rates.size())
+                emit rateChosen(QString(m_rates[i]));
+        });
+        m_rateItems << item;
+    }
+    SaveRate1 = new MenuItem(QStringLiteral("SaveRate1"), tr("&Save the Current Rate"), menu);
+    RemoveRate1 = new MenuItem(QStringLiteral("RemoveRate1"), tr("&Remove the Current Rate"), menu);
+    menu->addAction(SaveRate1);
+    menu->addAction(RemoveRate1);
+    SaveRate1->OnClick(this, [this] { emit saveRateRequested(); });
+    RemoveRate1->OnClick(this, [this] { emit removeRateRequested(); });
+    TaxRates1->setEnabled(false);
+}
+
+void DefaultsMenu::MarkKeepHistory(bool keep)
+{
+    KeepHistory1->SetChecked(keep);
+}
+
+void DefaultsMenu::ShowRates(const QStringList &rates, QChar decimalSeparator,
+                             const QString &currentRate)
+{
+    m_rates = rates.mid(0, m_rateItems.size());
+    for (int i = 0; i < m_rateItems.size(); ++i) {
+        MenuItem *item = m_rateItems[i];
+        const bool used = i < m_rates.size();
+        item->setVisible(used);
+        item->SetChecked(used && m_rates[i] == currentRate);
+        if (used)
+            item->setText(tr("%1 %").arg(corvelle::LocalNumber(m_rates[i], decimalSeparator)));
+    }
+    TaxRates1->setEnabled(!m_rates.isEmpty());
+    SaveRate1->setEnabled(!currentRate.isEmpty() && !m_rates.contains(currentRate) &&
+                          m_rates.size() < corvelle::kSavedRatesMax);
+    RemoveRate1->setEnabled(m_rates.contains(currentRate));
 }
 
 // The symbol texts are the program's own; the captions only show them.

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class QMenu;
 class MenuItem;
 
 // The Defaults menu of the main window: the six currency-symbol items and the
-// sound switch. It builds its items into the menu it is given, keeps their
-// check marks and signals each choice.
+// sound switch, then the history switch and the saved rates (a submenu with
+// Ctrl+1 to Ctrl+9, and the items that save and remove the current rate).
+// It builds its items into the menu it is given, keeps their check marks and
+// signals each choice.
 class DefaultsMenu : public QObject
 {
     Q_OBJECT
@@ -24,9 +28,19 @@ public:
     // Whether a cue plays: the sound switch's check mark decides.
     bool SoundOn() const;
 
+    void MarkKeepHistory(bool keep);
+    // Lists the saved rates (plain) with the user's decimal separator,
+    // checking the one that is the current rate.
+    void ShowRates(const QStringList &rates, QChar decimalSeparator, const QString &currentRate);
+
 signals:
     void symbolChosen(const QString &moneySymbol);
     void soundSwitched(qint32 soundSetting);
+    void keepHistorySwitched(bool keep);
+    // A saved rate chosen from the list or with its Ctrl+digit (plain).
+    void rateChosen(const QString &rate);
+    void saveRateRequested();
+    void removeRateRequested();
 
 private:
     QString SymbolOf(const MenuItem *item) const;
@@ -39,4 +53,10 @@ private:
     MenuItem *Sym5 = nullptr;
     MenuItem *Sym6 = nullptr;
     MenuItem *SoundOnOff = nullptr;
+    MenuItem *KeepHistory1 = nullptr;
+    QMenu *TaxRates1 = nullptr;
+    QList<MenuItem *> m_rateItems;
+    QStringList m_rates;
+    MenuItem *SaveRate1 = nullptr;
+    MenuItem *RemoveRate1 = nullptr;
 };

@@ -1,0 +1,95 @@
+// Opening the History window on a full history (1,000 entries): the window
+// made, filled and shown until it is exposed, as the first Ctrl+H does. The
+// yardstick is an empty dialog of the same size shown the same way.
+//
+//   bench_history_window [ROUNDS]
+
+#include "BenchReport.h"
+
+#include "core/history/History.h"
+#include "ui/app/Application.h"
+#include "ui/history/HistoryBox.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+using namespace corvelle::bench;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double MsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Shows the window and waits until the platform has exposed it.
+double TimeShow(QDialog &window)
+{
+    const Clock::time_point start = Clock::now();
+    window.show();
+    const QDeadlineTimer deadline(5000);
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (deadline.hasExpired())
+        std::fprintf(stderr, "bench_history_window: the window was not exposed\n");
+    return MsSince(start);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int rounds = argc > 1 ? std::max(5, std::atoi(argv[1])) : 41;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir data;
+    corvelle::Application app(argc, argv);
+
+    corvelle::HistoryLog log(data.filePath(QStringLiteral("history.txt")));
+    for (int i = 0; i < corvelle::kHistoryCap; ++i) {
+        corvelle::HistoryEntry e;
+        e.time = QDateTime::currentDateTimeUtc().addSecs(i);
+        e.amount = QString::number(1000 + i);
+        e.rate = QStringLiteral("17.5");
+        e.taxShown = QStringLiteral("\u00a3 %1").arg(175 + i);
+        e.totalShown = QStringLiteral("\u00a3 1,%1.50").arg(175 + i);
+        log.Append(e);
+    }
+    log.SetKeeping(false);
+
+    std::vector<double> history, empty;
+    int listed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        {
+            const Clock::time_point start = Clock::now();
+            HistoryBox box(log, nullptr);
+            history.push_back(MsSince(start) + TimeShow(box));
+            listed = box.findChild<QListWidget *>()->count();
+        }
+        {
+            QDialog bare;
+            bare.resize(560, 340);
+            empty.push_back(TimeShow(bare));
+        }
+        QCoreApplication::processEvents();
+    }
+    if (listed != corvelle::kHistoryCap) {
+        std::fprintf(stderr, "bench_history_window: %d entries listed\n", listed);
+        return 1;
+    }
+    std::printf("History window, %d rounds (median, max)\n", rounds);
+    Report("  open with 1,000 entries",
+           Format("%.2f ms", Median(history)) +
+               Format(" (max %.1f)", *std::max_element(history.begin(), history.end())),
+           Format("empty dialog %.2f ms", Median(empty)), "< 100 ms", Median(history) < 100);
+    return 0;
+}

@@ -1,0 +1,483 @@
+// The history of calculations and the saved rates, used as a user does: sums
+// typed and calculated with the keyboard, the History window opened by Ctrl+H
+// and by the Mode menu, entries copied, exported and given back, the Defaults
+// menu's history switch and rates, and new starts on the same account.
+#include "support/FormParts.h"
+#include "support/TestSupport.h"
+
+#include "core/history/History.h"
+#include "ui/widgets/FilterEdit.h"
+#include "ui/widgets/MenuItem.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace corvelle;
+using namespace corvelle::test;
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class HistoryTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<ProgramFixture> p;
+    TCalcForm *f = nullptr;
+    FormParts ui;
+
+    // A new start of the program on the same account as the last one.
+    void start()
+    {
+        p.reset();
+        p = std::make_unique<ProgramFixture>(m_home->path());
+        p->Start();
+        f = p->form;
+        ui = FormParts(f);
+        QVERIFY(p->ShowAndActivate());
+    }
+
+    QString stored(const QString &name) const
+    {
+        const QString file = ReadSettingsFile(p->config.settingsFile());
+        const QString key = QStringLiteral("\"%1\"=\"").arg(name);
+        const qsizetype at = file.indexOf(key);
+        if (at < 0)
+            return QStringLiteral("<none>");
+        const qsizetype from = at + key.size();
+        return file.mid(from, file.indexOf(u'"', from) - from);
+    }
+
+    // Opens a menu of the menu bar with its Alt+letter, as the user does,
+    // then clicks the item (through its submenu when it is in one).
+    void choose(Qt::Key menuKey, QAction *item, QMenu *submenu = nullptr)
+    {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTest::keyClick(f->focusWidget() ? f->focusWidget() : f, menuKey, Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), 10000);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (submenu) {
+            QVERIFY(menu->actions().contains(submenu->menuAction()));
+            QVERIFY(submenu->menuAction()->isEnabled());
+            menu->setActiveAction(submenu->menuAction());
+            QTRY_VERIFY_WITH_TIMEOUT(submenu->isVisible(), 10000);
+            menu = submenu;
+        }
+        QVERIFY2(menu->actions().contains(item), qPrintable(item->objectName()));
+        QVERIFY(item->isVisible() && item->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 10000);
+    }
+
+    // Types an amount and presses the calculation's Alt+letter.
+    QStringList sum(const QString &amount, Qt::Key calculation)
+    {
+        ui.MemoInput->setFocus();
+        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::AltModifier);
+        QTest::keyClicks(ui.MemoInput, amount);
+        QTest::keyClick(ui.MemoInput, calculation, Qt::AltModifier);
+        return {ui.LabelVATOutput->text().trimmed(), ui.LabelGrandTotal->text().trimmed()};
+    }
+
+    void typeRate(const QString &rate)
+    {
+        QTest::mouseClick(ui.VATCover, Qt::LeftButton);
+        QTest::keyClicks(ui.EditVATRate, rate);
+        QTest::keyClick(ui.EditVATRate, Qt::Key_Return);
+    }
+
+    QDialog *historyBox() const { return f->findChild<QDialog *>(QStringLiteral("HistoryBox")); }
+    QListWidget *historyList() const
+    {
+        return historyBox() ? historyBox()->findChild<QListWidget *>(QStringLiteral("HistoryList"))
+                            : nullptr;
+    }
+
+    QDialog *openHistoryWithCtrlH()
+    {
+        f->activateWindow();
+        if (!QTest::qWaitForWindowActive(f))
+            return nullptr;
+        ui.MemoInput->setFocus();
+        QTest::keyClick(ui.MemoInput, Qt::Key_H, Qt::ControlModifier);
+        if (!historyBox() || !QTest::qWaitForWindowActive(historyBox()))
+            return nullptr;
+        return historyBox();
+    }
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<QTemporaryDir>();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void cleanup()
+    {
+        p.reset();
+        m_home.reset();
+    }
+
+    // The new menu items come after the old ones, which keep their order.
+    void menusKeepTheirItems()
+    {
+        start();
+        const QList<QAction *> mode = ui.Mode1->actions();
+        QCOMPARE(mode.size(), 4);
+        QCOMPARE(mode[0]->objectName(), QStringLiteral("StdVatCalcMode"));
+        QCOMPARE(mode[1]->objectName(), QStringLiteral("FindVatRateMode"));
+        QVERIFY(mode[2]->isSeparator());
+        QCOMPARE(mode[3], ui.History1);
+        QCOMPARE(ui.History1->text(), QStringLiteral("&History"));
+        const QList<QAction *> defaults = ui.Default1->actions();
+        const QStringList first{"Sym1", "Sym2", "Sym3", "Sym4", "Sym5", "Sym6", "SoundOnOff"};
+        for (int i = 0; i < first.size(); ++i)
+            QCOMPARE(defaults[i]->objectName(), first[i]);
+        QVERIFY(defaults.indexOf(ui.KeepHistory1) > 6);
+        QVERIFY(ui.KeepHistory1->Checked());
+        QCOMPARE(ui.TaxRates1->title(), QStringLiteral("Tax &Rates"));
+        // Choosing a symbol still clears only the symbols' marks.
+        choose(Qt::Key_D, ui.Sym2);
+        QVERIFY(ui.Sym2->Checked());
+        QVERIFY(ui.KeepHistory1->Checked());
+    }
+
+    // Three sums, each listed exactly as shown, newest first; Ctrl+C copies
+    // the selected ones; Enter gives an entry back to the main window.
+    void sumsAreListedCopiedAndGivenBack()
+    {
+        start();
+        choose(Qt::Key_D, ui.Sym1);
+        const QStringList first = sum(QStringLiteral("100"), Qt::Key_T);
+        typeRate(QStringLiteral("20"));
+        const QStringList second = sum(QStringLiteral("117.5"), Qt::Key_A);
+        const QStringList third = sum(QStringLiteral("1234567.89"), Qt::Key_T);
+        QCOMPARE(first, (QStringList{QStringLiteral("£ 17.50"), QStringLiteral("£ 117.50")}));
+        QCOMPARE(third[1], QStringLiteral("£ 1,481,481.47"));
+
+        QDialog *box = openHistoryWithCtrlH();
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("History"));
+        QListWidget *list = historyList();
+        QCOMPARE(list->count(), 3);
+        const QList<QStringList> newestFirst{third, second, first};
+        for (int row = 0; row < 3; ++row) {
+            const QString line = list->item(row)->text();
+            for (const QString &shown : newestFirst[row])
+                QVERIFY2(line.contains(shown), qPrintable(line));
+            // A screen reader reads the entry as this one line.
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
+            QVERIFY(iface);
+            const QString read = iface->child(row)->text(QAccessible::Name);
+            QCOMPARE(read, line);
+            QVERIFY(!read.contains(u'\n'));
+        }
+        QVERIFY(list->item(0)->text().contains(QStringLiteral("1234567.89 at 20 %")));
+
+        // Two entries selected, Ctrl+C: two lines, tab-separated, results as shown.
+        list->setFocus();
+        list->clearSelection();
+        list->item(0)->setSelected(true);
+        list->item(2)->setSelected(true);
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines =
+            QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const QStringList fields = lines[i].split(u'\t');
+            QCOMPARE(fields.size(), 7);
+            QCOMPARE(fields.mid(5), newestFirst[i * 2]);
+        }
+        QCOMPARE(lines[1].split(u'\t')[2], QStringLiteral("100"));
+        QCOMPARE(lines[1].split(u'\t')[4], QStringLiteral("17.5"));
+
+        // Enter on the oldest: its amount and rate come back as if typed.
+        list->setCurrentRow(2);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(ui.MemoInput->text(), QStringLiteral("100"));
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
+        QCOMPARE(stored(QStringLiteral("TaxRate")), QStringLiteral("17.5"));
+        // A double-click does the same with the newest.
+        historyBox()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(historyBox()));
+        // A real double-click: a click, then the second press that doubles it.
+        const QPoint newest = list->visualItemRect(list->item(0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, newest);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, newest);
+        QCOMPARE(ui.MemoInput->text(), QStringLiteral("1234567.89"));
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
+        // The window stays in step with new sums while it is open.
+        sum(QStringLiteral("5"), Qt::Key_T);
+        QCOMPARE(list->count(), 4);
+    }
+
+    // Find-rate sums are kept with the tax paid and come back into that
+    // mode; Alt+C there is still Clear.
+    void findRateSumsAndAltC()
+    {
+        start();
+        choose(Qt::Key_M, ui.FindVatRateMode);
+        ui.MemoInput->setFocus();
+        QTest::keyClicks(ui.MemoInput, QStringLiteral("117.5"));
+        QTest::keyClick(ui.MemoInput, Qt::Key_Tab);
+        QTest::keyClicks(ui.VatInput, QStringLiteral("17.5"));
+        QTest::keyClick(ui.VatInput, Qt::Key_Return);
+        QCOMPARE(ui.LabelGrandTotal->text().trimmed(), QStringLiteral("17.50"));
+        QTest::keyClick(ui.VatInput, Qt::Key_C, Qt::AltModifier);
+        QVERIFY(ui.MemoInput->text().isEmpty());
+        QVERIFY(openHistoryWithCtrlH());
+        QCOMPARE(historyList()->count(), 1);
+        choose(Qt::Key_M, ui.StdVatCalcMode);
+        historyList()->setCurrentRow(0);
+        QTest::keyClick(historyList(), Qt::Key_Enter);
+        QVERIFY(ui.FindVatRateMode->Checked());
+        QCOMPARE(ui.MemoInput->text(), QStringLiteral("117.5"));
+        QCOMPARE(ui.VatInput->text(), QStringLiteral("17.5"));
+    }
+
+    // A long history exported to CSV reads in Python's csv module with the
+    // header and the right plain numbers, newest first.
+    void csvExportReadsInACsvReader()
+    {
+        m_home = std::make_unique<QTemporaryDir>();
+        {
+            ProgramFixture seed(m_home->path());
+            QList<HistoryEntry> old;
+            for (int i = 0; i < 999; ++i) {
+                HistoryEntry e;
+                e.time = QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC).addSecs(i);
+                e.amount = QString::number(i);
+                e.rate = QStringLiteral("17.5");
+                e.taxPlain = QString::number(i * 0.175, 'f', 2);
+                e.totalPlain = QString::number(i * 1.175, 'f', 2);
+                e.taxShown = QStringLiteral("£ ") + e.taxPlain;
+                e.totalShown = QStringLiteral("£ ") + e.totalPlain;
+                old << e;
+            }
+            QVERIFY(QDir().mkpath(QFileInfo(seed.config.historyFile()).path()));
+            QFile file(seed.config.historyFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(SerialiseHistory(old));
+        }
+        start();
+        choose(Qt::Key_D, ui.Sym3);
+        sum(QStringLiteral("1234567.89"), Qt::Key_T);
+        choose(Qt::Key_M, ui.History1);
+        QVERIFY(QTest::qWaitForWindowExposed(historyBox()));
+        QCOMPARE(historyList()->count(), 1000);
+
+        const QString csvPath = m_home->filePath(QStringLiteral("export.csv"));
+        bool answered = false;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                answer.stop();
+                dialog->selectFile(csvPath);
+                static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+                answered = true;
+            }
+        });
+        answer.start(20);
+        QTest::mouseClick(historyBox()->findChild<QPushButton *>(QStringLiteral("ExportButton")),
+                          Qt::LeftButton);
+        QVERIFY(answered);
+        QVERIFY(p->messages.boxes.isEmpty());
+
+        const QString script = QStringLiteral(
+            "import csv, sys\n"
+            "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))\n"
+            "assert rows[0] == ['time','operation','amount','tax paid','rate','tax','total'], "
+            "rows[0]\n"
+            "assert all(len(r) == 7 for r in rows)\n"
+            "print(len(rows) - 1)\n"
+            "print('|'.join(rows[1][1:]))\n"
+            "print('%.2f' % sum(float(r[6]) for r in rows[2:]))\n"
+            "print(rows[-1][0])\n");
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, csvPath});
+        QVERIFY(python.waitForFinished(60000));
+        QVERIFY2(python.exitCode() == 0, python.readAllStandardError());
+        const QStringList out =
+            QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(out.size(), 4);
+        QCOMPARE(out[0], QStringLiteral("1000"));
+        QCOMPARE(out[1], QStringLiteral("add tax|1234567.89||17.5|216049.38|1450617.27"));
+        double total = 0;
+        for (int i = 0; i < 999; ++i)
+            total += QString::number(i * 1.175, 'f', 2).toDouble();
+        QCOMPARE(out[2], QString::number(total, 'f', 2));
+        QCOMPARE(out[3], QStringLiteral("2026-01-01T09:00:00Z"));
+        // The shown results kept the symbol and the grouping.
+        QVERIFY(historyList()->item(0)->text().contains(QStringLiteral("€ 1,450,617.27")));
+    }
+
+    void clearAsksFirst()
+    {
+        start();
+        sum(QStringLiteral("10"), Qt::Key_T);
+        sum(QStringLiteral("20"), Qt::Key_T);
+        QVERIFY(openHistoryWithCtrlH());
+        auto *clear = historyBox()->findChild<QPushButton *>(QStringLiteral("ClearButton"));
+        p->messages.answers = {QMessageBox::No, QMessageBox::Yes};
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QCOMPARE(p->messages.boxes.size(), 1);
+        QCOMPARE(p->messages.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(historyList()->count(), 2);
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QCOMPARE(historyList()->count(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(ParseHistory(ReadAll(p->config.historyFile())) &&
+                                     ParseHistory(ReadAll(p->config.historyFile()))->isEmpty(),
+                                 10000);
+    }
+
+    // Keep History off deletes the file, writes no more, and stays off.
+    void keepHistoryOff()
+    {
+        start();
+        sum(QStringLiteral("10"), Qt::Key_T);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(p->config.historyFile()), 10000);
+        choose(Qt::Key_D, ui.KeepHistory1);
+        QVERIFY(!ui.KeepHistory1->Checked());
+        QVERIFY(!QFile::exists(p->config.historyFile()));
+        QCOMPARE(stored(QStringLiteral("KeepHistory")), QStringLiteral("0"));
+        sum(QStringLiteral("20"), Qt::Key_T);
+        QTest::qWait(50);
+        QVERIFY(!QFile::exists(p->config.historyFile()));
+        start();
+        QVERIFY(!ui.KeepHistory1->Checked());
+        sum(QStringLiteral("30"), Qt::Key_T);
+        QTest::qWait(50);
+        QVERIFY(!QFile::exists(p->config.historyFile()));
+        choose(Qt::Key_D, ui.KeepHistory1);
+        QVERIFY(ui.KeepHistory1->Checked());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(p->config.historyFile()), 10000);
+    }
+
+    // A damaged history file is moved aside with one notice; the settings
+    // apply and the history starts again.
+    void damagedFileMovedAsideSettingsKept()
+    {
+        m_home = std::make_unique<QTemporaryDir>();
+        {
+            ProgramFixture seed(m_home->path());
+            WriteSettingsFile(seed.config.settingsFile(),
+                              QStringLiteral("Windows Registry Editor Version 5.00\n\n"
+                                             "[HKEY_CURRENT_USER\\Software\\Mossgrove\\Corvelle]\n"
+                                             "\"TaxRate\"=\"20\"\n\"Rates\"=\"20;5\"\n\n"));
+            WriteSettingsFile(seed.config.historyFile(), QStringLiteral("Corvelle history 1\nx\n"));
+        }
+        start();
+        QCOMPARE(p->messages.boxes.size(), 1);
+        QVERIFY(p->messages.boxes[0].text.contains(QStringLiteral("history")));
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
+        QCOMPARE(f->Prefs().SavedRates(), (QStringList{"20", "5"}));
+        const QStringList aside = QDir(QFileInfo(p->config.historyFile()).path())
+                                      .entryList({QStringLiteral("history.txt.damaged-*")});
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(!QFile::exists(p->config.historyFile()));
+        sum(QStringLiteral("10"), Qt::Key_T);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(p->config.historyFile()), 10000);
+        QCOMPARE(ParseHistory(ReadAll(p->config.historyFile()))->size(), 1);
+        start();
+        QVERIFY(p->messages.boxes.isEmpty());
+    }
+
+    // Save 20 and 5; Ctrl+2 puts 5 into the rate field and the stored rate
+    // follows; the list comes back at the next start.
+    void savedRates()
+    {
+        start();
+        typeRate(QStringLiteral("20"));
+        choose(Qt::Key_D, ui.SaveRate1);
+        typeRate(QStringLiteral("5"));
+        choose(Qt::Key_D, ui.SaveRate1);
+        QCOMPARE(stored(QStringLiteral("Rates")), QStringLiteral("20;5"));
+        typeRate(QStringLiteral("17.5"));
+        QCOMPARE(stored(QStringLiteral("TaxRate")), QStringLiteral("17.5"));
+
+        ui.MemoInput->setFocus();
+        QTest::keyClick(ui.MemoInput, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("5"));
+        QCOMPARE(ui.VATCover->text(), QStringLiteral("5 &%"));
+        QCOMPARE(stored(QStringLiteral("TaxRate")), QStringLiteral("5"));
+        QVERIFY(ui.MemoInput->text().isEmpty());
+        // Alt+letters still reach the buttons.
+        QTest::keyClicks(ui.MemoInput, QStringLiteral("100"));
+        QTest::keyClick(ui.MemoInput, Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(ui.LabelGrandTotal->text().trimmed(), QStringLiteral("105.00"));
+
+        const auto rateItems = [this] {
+            QStringList shown;
+            for (QAction *item : ui.TaxRates1->actions()) {
+                if (item->isVisible())
+                    shown << item->text() + (item->isChecked() ? QStringLiteral(" *") : QString());
+            }
+            return shown;
+        };
+        QCOMPARE(rateItems(), (QStringList{"20 %", "5 % *"}));
+        // The submenu as the user chooses from it.
+        choose(Qt::Key_D, ui.TaxRates1->actions()[0], ui.TaxRates1);
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
+        QCOMPARE(rateItems(), (QStringList{"20 % *", "5 %"}));
+        QVERIFY(!ui.SaveRate1->isEnabled());
+
+        start();
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
+        QCOMPARE(rateItems(), (QStringList{"20 % *", "5 %"}));
+        choose(Qt::Key_D, ui.RemoveRate1);
+        QCOMPARE(stored(QStringLiteral("Rates")), QStringLiteral("5"));
+        QCOMPARE(rateItems(), (QStringList{"5 %"}));
+        ui.MemoInput->setFocus();
+        QTest::keyClick(ui.MemoInput, Qt::Key_2, Qt::ControlModifier); // no second rate now
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
+        QTest::keyClick(ui.MemoInput, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("5"));
+    }
+
+    // Last: Exit ends the application's event loop for the rest of the run.
+    // Three sums, Exit from the menu bar, a new start: still three.
+    void historyKeptAcrossExitAndStart()
+    {
+        start();
+        const QStringList a = sum(QStringLiteral("100"), Qt::Key_T);
+        const QStringList b = sum(QStringLiteral("200"), Qt::Key_A);
+        const QStringList c = sum(QStringLiteral("300"), Qt::Key_T);
+        // Exit straight after the sums, before the event loop wrote them.
+        QTest::mouseClick(ui.MainMenu1, Qt::LeftButton, {},
+                          ui.MainMenu1->actionGeometry(ui.Exit1).center());
+        QCOMPARE(ParseHistory(ReadAll(p->config.historyFile()))->size(), 3);
+        start();
+        QVERIFY(openHistoryWithCtrlH());
+        QCOMPARE(historyList()->count(), 3);
+        const QList<QStringList> newestFirst{c, b, a};
+        for (int row = 0; row < 3; ++row) {
+            for (const QString &shown : newestFirst[row])
+                QVERIFY(historyList()->item(row)->text().contains(shown));
+        }
+    }
+};
+
+CORVELLE_TEST_MAIN(HistoryTest)
+#include "tst_history.moc"
