@@ -114,6 +114,11 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <source>no column %1</source>
         <translation>keine Spalte %1</translation>
     </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -144,6 +149,93 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
     <message>
         <source>&amp;Sound On</source>
         <translation>&amp;Ton an</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax &amp;Rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save the Current Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Current Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculations, newest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>history.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the whole history?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -393,6 +485,19 @@ Ein Mehrwertsteuer-Rechner</translation>
         <source>*** Please input amounts! ***</source>
         <translation>*** Bitte Beträge eingeben! ***</translation>
     </message>
+    <message>
+        <source>&amp;History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -490,6 +595,10 @@ Ein Mehrwertsteuer-Rechner</translation>
         <source>mxWebUpdate</source>
         <translation>mxWebUpdate</translation>
     </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrayController</name>
@@ -548,6 +657,10 @@ You can get the new version from the author&apos;s website: %2</source>
         <translation>Version %1 ist verfügbar, aber dieser Build von Corvelle kann keine Updates installieren.<byte value="xd"/>
 Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
     </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvelle::Caption</name>
@@ -585,6 +698,15 @@ Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
     <message>
         <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
         <translation>Startet ohne sichtbares Fenster: Das Symbol wartet im Infobereich (oder das Fenster in der Taskleiste, wenn die Arbeitsumgebung keinen Infobereich hat). Läuft Corvelle bereits, holt ein erneuter Start das Fenster nach vorn, es sei denn, er erhielt diese Option: Dann geschieht nichts.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--help] [--version]
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -627,6 +749,13 @@ Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,11 @@ command line or number.
         <source>no column %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -447,6 +452,11 @@ A Sales Tax (VAT) Calculator</source>
         <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -544,6 +554,10 @@ A Sales Tax (VAT) Calculator</source>
         <source>mxWebUpdate</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrayController</name>
@@ -598,6 +612,10 @@ What is new is described at %2</source>
 You can get the new version from the author&apos;s website: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvelle::Caption</name>
@@ -634,6 +652,15 @@ You can get the new version from the author&apos;s website: %2</source>
     </message>
     <message>
         <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--help] [--version]
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -676,6 +703,13 @@ You can get the new version from the author&apos;s website: %2</source>
     </message>
     <message>
         <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

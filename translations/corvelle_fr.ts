@@ -114,6 +114,11 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <source>no column %1</source>
         <translation>pas de colonne %1</translation>
     </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -144,6 +149,93 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     <message>
         <source>&amp;Sound On</source>
         <translation>&amp;Son activé</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax &amp;Rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save the Current Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Current Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculations, newest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>history.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the whole history?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -393,6 +485,19 @@ Une calculatrice de TVA</translation>
         <source>*** Please input amounts! ***</source>
         <translation>*** Veuillez saisir des montants&#xa0;! ***</translation>
     </message>
+    <message>
+        <source>&amp;History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -490,6 +595,10 @@ Une calculatrice de TVA</translation>
         <source>mxWebUpdate</source>
         <translation>mxWebUpdate</translation>
     </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrayController</name>
@@ -548,6 +657,10 @@ You can get the new version from the author&apos;s website: %2</source>
         <translation>La version %1 est disponible, mais cette version de Corvelle ne peut pas installer de mises à jour.<byte value="xd"/>
 Vous pouvez obtenir la nouvelle version sur le site de l&apos;auteur&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvelle::Caption</name>
@@ -585,6 +698,15 @@ Vous pouvez obtenir la nouvelle version sur le site de l&apos;auteur&#xa0;: %2</
     <message>
         <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
         <translation>Démarre sans afficher de fenêtre&#xa0;: l&apos;icône attend dans la zone de notification (ou la fenêtre dans la barre des tâches, si le bureau n&apos;a pas de zone de notification). Si Corvelle est déjà lancé, un nouveau lancement ramène sa fenêtre au premier plan, sauf avec cette option&#xa0;: il ne fait alors rien.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--help] [--version]
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -627,6 +749,13 @@ Vous pouvez obtenir la nouvelle version sur le site de l&apos;auteur&#xa0;: %2</
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

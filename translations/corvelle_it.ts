@@ -115,6 +115,11 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <source>no column %1</source>
         <translation>colonna %1 inesistente</translation>
     </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -145,6 +150,93 @@ riuscito, 2 per una riga di comando o un numero non validi.
     <message>
         <source>&amp;Sound On</source>
         <translation>&amp;Suono attivo</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax &amp;Rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save the Current Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Current Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculations, newest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>history.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the whole history?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -394,6 +486,19 @@ Un calcolatore IVA</translation>
         <source>*** Please input amounts! ***</source>
         <translation>*** Inserisci gli importi! ***</translation>
     </message>
+    <message>
+        <source>&amp;History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -491,6 +596,10 @@ Un calcolatore IVA</translation>
         <source>mxWebUpdate</source>
         <translation>mxWebUpdate</translation>
     </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrayController</name>
@@ -549,6 +658,10 @@ You can get the new version from the author&apos;s website: %2</source>
         <translation>È disponibile la versione %1, ma questa build di Corvelle non può installare aggiornamenti.<byte value="xd"/>
 Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
     </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvelle::Caption</name>
@@ -586,6 +699,15 @@ Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
     <message>
         <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
         <translation>Si avvia senza mostrare la finestra: l&apos;icona attende nell&apos;area di notifica (o la finestra nella barra delle applicazioni, se il desktop non ha un&apos;area di notifica). Se Corvelle è già in esecuzione, un nuovo avvio porta la sua finestra in primo piano, a meno che non abbia ricevuto questa opzione: in tal caso non fa nulla.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--help] [--version]
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -628,6 +750,13 @@ Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
     <message>
         <source>Information</source>
         <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
