@@ -2,11 +2,12 @@
 # corvelle-calc's list mode on 1 000 000 lines read from standard input: lines
 # per second and peak memory, for sums in words and for a CSV column with
 # --rate. Memory is also measured on 100 000 lines: the two peaks should be
-# the same, whatever the length of the input. Goal: at least 500 000 lines/s.
-# Both the wall-clock rate and the rate per second of processor time are
-# printed: on a machine busy with other work the first falls, the second not.
-# The yardstick, measured in the same run: awk doing the same sums on the
-# same lines (no extended precision, no rounding rules, no checks).
+# the same, whatever the length of the input. The yardstick, measured in the
+# same run and interleaved with it: awk doing the same sums on the same lines
+# (no extended precision, no rounding rules, no checks). Goal: both modes at
+# least as fast as the yardstick (>= 1.0x). Both the wall-clock rate and the
+# rate per second of processor time are printed: on a machine busy with other
+# work the first falls, the second much less.
 #   bench/bench_calc_lists.sh [BUILD_DIR]   (default: build; from a build
 #   tree's bench folder, that tree)
 set -euo pipefail
@@ -42,13 +43,7 @@ def words(i):
 def csv(i):
     return f"item {i},{i % 100000 + 1}.{i % 100:02d},x\n"
 
-def timed(command, path):
-    start = time.perf_counter()
-    with open(path, "rb") as i, open("/dev/null", "wb") as o:
-        subprocess.run(command, stdin=i, stdout=o, check=True)
-    return time.perf_counter() - start
-
-def run(arguments, path):
+def run(command, path):
     # A fresh child per run, so that its own peak is the one measured.
     code = (
         "import resource, subprocess, sys, time\n"
@@ -59,32 +54,48 @@ def run(arguments, path):
         "usage = resource.getrusage(resource.RUSAGE_CHILDREN)\n"
         "print(status, elapsed, usage.ru_maxrss, usage.ru_utime + usage.ru_stime)\n"
     )
-    out = subprocess.run([sys.executable, "-c", code, path, calc] + arguments,
+    out = subprocess.run([sys.executable, "-c", code, path] + command,
                          capture_output=True, text=True, check=True).stdout.split()
     if out[0] != "0":
-        raise SystemExit(f"corvelle-calc exited with {out[0]} on {path}")
+        raise SystemExit(f"{command[0]} exited with {out[0]} on {path}")
     return float(out[1]), int(out[2]), float(out[3])
 
-worst = None
-for name, arguments, line_of in (
-        ("words", ["-"], words),
-        ("csv", ["--rate", "17.5", "--column", "2", "add"], csv)):
+modes = (("words", ["-"], words),
+         ("csv", ["--rate", "17.5", "--column", "2", "add"], csv))
+awk = ["awk", "{ t = $2 * $3 / 100; printf \"%.2f\\t%.2f\\n\", t, $2 + t }"]
+files = {}
+small_peaks = {}
+for name, arguments, line_of in modes:
     small = make(name, 100_000, line_of)
-    large = make(name, 1_000_000, line_of)
-    _, small_peak, _ = run(arguments, small)
-    best = cpu_best = None
-    for _ in range(3):
-        elapsed, large_peak, cpu = run(arguments, large)
-        best = elapsed if best is None else min(best, elapsed)
-        cpu_best = cpu if cpu_best is None else min(cpu_best, cpu)
-    rate = 1_000_000 / best
-    worst = rate if worst is None else min(worst, rate)
-    print(f"{name:5s}: 1000000 lines in {best:.3f} s = {rate:,.0f} lines/s "
-          f"({1_000_000 / cpu_best:,.0f} lines per processor second); "
-          f"peak memory {large_peak / 1024:.1f} MiB (100000 lines: {small_peak / 1024:.1f} MiB)")
-awk_words = min(timed(["awk", "{ t = $2 * $3 / 100; printf \"%.2f\\t%.2f\\n\", t, $2 + t }"],
-                      os.path.join(work, "words-1000000.txt")) for _ in range(3))
-print(f"yardstick: awk on the same 1000000 sums: {1_000_000 / awk_words:,.0f} lines/s")
-print(f"slowest: {worst:,.0f} lines/s (goal: 500,000); load average now "
-      f"{os.getloadavg()[0]:.1f} on {os.cpu_count()} processors")
+    files[name] = make(name, 1_000_000, line_of)
+    small_peaks[name] = run([calc] + arguments, small)[1]
+
+# Rounds of every mode and the yardstick in turn, so that a spell of load
+# elsewhere falls on all of them; the best of each is kept.
+best = {}
+def keep(name, elapsed, peak, cpu):
+    old = best.get(name)
+    best[name] = (elapsed, peak, cpu) if old is None else (
+        min(old[0], elapsed), max(old[1], peak), min(old[2], cpu))
+for _ in range(5):
+    for name, arguments, _ in modes:
+        keep(name, *run([calc] + arguments, files[name]))
+    keep("awk", *run(awk, files["words"]))
+
+awk_rate = 1_000_000 / best["awk"][0]
+awk_cpu_rate = 1_000_000 / best["awk"][2]
+print(f"yardstick: awk on the same 1000000 sums: {awk_rate:,.0f} lines/s "
+      f"({awk_cpu_rate:,.0f} lines per processor second)")
+worst = None
+for name, _, _ in modes:
+    elapsed, peak, cpu = best[name]
+    rate, cpu_rate = 1_000_000 / elapsed, 1_000_000 / cpu
+    ratio = rate / awk_rate
+    worst = ratio if worst is None else min(worst, ratio)
+    print(f"{name:5s}: 1000000 lines in {elapsed:.3f} s = {rate:,.0f} lines/s, "
+          f"{ratio:.2f}x awk ({cpu_rate:,.0f} lines per processor second, "
+          f"{cpu_rate / awk_cpu_rate:.2f}x awk); peak memory {peak / 1024:.1f} MiB "
+          f"(100000 lines: {small_peaks[name] / 1024:.1f} MiB)")
+print(f"slowest: {worst:.2f}x the awk yardstick (goal: >= 1.0x the awk yardstick); "
+      f"load average now {os.getloadavg()[0]:.1f} on {os.cpu_count()} processors")
 PY

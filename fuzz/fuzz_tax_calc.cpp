@@ -23,7 +23,7 @@ namespace {
 
 struct Display : TaxDisplay
 {
-    void SetCaptions(const QString &, const QString &, const QString &) override {}
+    void SetCaptions(Caption, Caption, Caption) override {}
     void ShowTaxRow(const QString &text) override { rows += text; }
     void ShowTotalRow(const QString &text) override { rows += text; }
     QString rows;

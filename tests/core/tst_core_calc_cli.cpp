@@ -12,6 +12,7 @@ struct Run
     int exitCode = -1;
     QString out;
     QString err;
+    QByteArray rawOut; // the bytes as written
 };
 
 Run RunCalc(const QStringList &arguments, const QString &locale = QStringLiteral("C.UTF-8"),
@@ -33,7 +34,8 @@ Run RunCalc(const QStringList &arguments, const QString &locale = QStringLiteral
         return run;
     }
     run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.rawOut = process.readAllStandardOutput();
+    run.out = QString::fromUtf8(run.rawOut);
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
@@ -88,6 +90,8 @@ private slots:
     void wordList();
     void csvList();
     void listOddLines();
+    void listBytes_data();
+    void listBytes();
 };
 
 void CalcCliTest::initTestCase()
@@ -482,6 +486,74 @@ void CalcCliTest::listOddLines()
     run = RunList({"-"}, QByteArray());
     QCOMPARE(run.out, QString());
     QCOMPARE(run.exitCode, 0);
+}
+
+// Lists are read as UTF-8: what is not UTF-8 is read as the replacement
+// character and written back as one; blanks and separators beyond ASCII
+// count as QChar has them, and control characters are escaped in messages.
+void CalcCliTest::listBytes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("out");
+
+    const QStringList csv{"--rate", "20", "--column", "2", "add"};
+    QTest::newRow("csv: other text echoed, bad bytes replaced")
+        << csv << "C.UTF-8"
+        << QByteArray("Caf\xc3\xa9,100,x\n\xff\xfe"
+                      "B,10,y\n")
+        << QByteArray("Caf\xc3\xa9,100,x,20.00,120.00\n"
+                      "\xef\xbf\xbd\xef\xbf\xbd"
+                      "B,10,y,2.00,12.00\n");
+    QTest::newRow("csv: control characters escaped")
+        << csv << "C.UTF-8" << QByteArray("a,1\x1b[2J\nb,1\xc2\x85\n")
+        << QByteArray("error: line 1: not a number: '1\\x1b[2J'\n"
+                      "error: line 2: not a number: '1\\x85'\n");
+    QTest::newRow("csv: symbol's blanks trimmed, comma quoted")
+        << QStringList{"--symbol", " \u00a3,", "--rate", "17.5", "add"} << "C.UTF-8"
+        << QByteArray("100\n") << QByteArray("100,\"\xc2\xa3, 17.50\",\"\xc2\xa3, 117.50\"\n");
+    QTest::newRow("words: blanks beyond ASCII") << QStringList{"-"} << "C.UTF-8"
+                                                << QByteArray("add\xc2\xa0"
+                                                              "100\xe3\x80\x80 20\n")
+                                                << QByteArray(" 20.00\t 120.00\n");
+    // U+0085 is a blank and a control character at once.
+    QTest::newRow("words: C1 control")
+        << QStringList{"-"} << "C.UTF-8"
+        << QByteArray("add 1\xc2\x85"
+                      "2 20\n")
+        << QByteArray("error: line 1: not a sum: 'add 1\\x852 20'\n");
+    QTest::newRow("words: bad byte in a number")
+        << QStringList{"-"} << "C.UTF-8" << QByteArray("add 1\xff 2\n")
+        << QByteArray("error: line 1: not a number: '1\xef\xbf\xbd'\n");
+    // The Arabic decimal separator is two bytes of UTF-8.
+    QTest::newRow("words: regional separator of two bytes")
+        << QStringList{"-"} << "ar_EG.UTF-8"
+        << QByteArray("add 100\xd9\xab"
+                      "5 17\xd9\xab"
+                      "5\nadd 100.5 17.5\nadd 1,5 2\n")
+        << QByteArray(" 17\xd9\xab"
+                      "59\t 118\xd9\xab"
+                      "09\n 17\xd9\xab"
+                      "59\t 118\xd9\xab"
+                      "09\nerror: line 3: not a number: '1,5'\n");
+    QTest::newRow("csv: regional separator read, plain numbers written")
+        << QStringList{"--rate", "17.5", "add"} << "ar_EG.UTF-8"
+        << QByteArray("100\xd9\xab"
+                      "5\n")
+        << QByteArray("100\xd9\xab"
+                      "5,17.59,118.09\n");
+}
+
+void CalcCliTest::listBytes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, out);
+    const Run run = RunCalc(arguments, locale, input);
+    QCOMPARE(run.rawOut, out);
+    QCOMPARE(run.exitCode, out.contains("error: ") ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(CalcCliTest)

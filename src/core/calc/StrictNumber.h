@@ -5,6 +5,8 @@
 #include <QStringView>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace corvelle {
 
@@ -16,5 +18,10 @@ namespace corvelle {
 // text rewritten with "." as the point, ready for ReadNumberText, or nothing
 // when the text is not such a number.
 std::optional<QString> StrictNumberText(QStringView text, QChar decimalSeparator);
+
+// The same for UTF-8 text and a separator in UTF-8: the number rewritten is
+// put in `number`; false when the text is not such a number.
+bool StrictNumberText(std::string_view text, std::string_view decimalSeparator,
+                      std::string &number);
 
 } // namespace corvelle

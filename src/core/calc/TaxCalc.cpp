@@ -55,38 +55,99 @@ double FindRateRate(double paid, double net)
     return StoreDouble(Divide(paid, net) * 100 + TaxIncrement);
 }
 
+void AddTax(long double amount, long double rate, TaxRows &rows)
+{
+    const double storedAmount = StoreDouble(amount);
+    const double storedRate = StoreDouble(rate);
+    const double tax = AddTaxTax(storedAmount, storedRate);
+    rows.SetCaptions(Caption::PlusTax, Caption::SubTotal, Caption::GrandTotal);
+    rows.TaxRow({RowValue::Kind::Money, static_cast<long double>(tax), {}});
+    const Currency total = AddTaxTotal(storedAmount, tax);
+    rows.TotalRow({RowValue::Kind::MoneyCurrency, 0, total});
+}
+
+void RemoveTax(long double amount, long double rate, TaxRows &rows)
+{
+    const double storedAmount = StoreDouble(amount);
+    const double storedRate = StoreDouble(rate);
+    const double net = RemoveTaxNet(storedAmount, storedRate);
+    rows.SetCaptions(Caption::MinusTax, Caption::GrandTotal, Caption::SubTotal);
+    rows.TotalRow({RowValue::Kind::Money, static_cast<long double>(net), {}});
+    const Currency tax = RemoveTaxTax(storedAmount, net);
+    rows.TaxRow({RowValue::Kind::MoneyCurrency, 0, tax});
+}
+
+void FindRate(long double gross, long double paid, TaxRows &rows)
+{
+    const double storedGross = StoreDouble(gross);
+    const double storedPaid = StoreDouble(paid);
+    const double net = FindRateNet(storedGross, storedPaid);
+    const double rate = FindRateRate(storedPaid, net);
+    rows.TotalRow({RowValue::Kind::Rate, static_cast<long double>(rate), {}});
+}
+
+QString RowText(const RowValue &row, const NumberFormat &format, const QString &symbol)
+{
+    switch (row.kind) {
+    case RowValue::Kind::Money:
+        return FormatMoney(row.extended, format, symbol);
+    case RowValue::Kind::MoneyCurrency:
+        return FormatMoney(row.currency, format, symbol);
+    case RowValue::Kind::Rate:
+        break;
+    }
+    return QLatin1Char(' ') + FormatNumber(row.extended, format);
+}
+
+namespace {
+
+// Passes each row on to a display as text, as it is reached.
+class DisplayRows : public TaxRows
+{
+public:
+    DisplayRows(TaxDisplay &display, const NumberFormat &format, const QString &symbol)
+        : m_display(display), m_format(format), m_symbol(symbol)
+    {}
+    void SetCaptions(Caption vat, Caption netAmount, Caption total) override
+    {
+        m_display.SetCaptions(vat, netAmount, total);
+    }
+    void TaxRow(const RowValue &row) override
+    {
+        m_display.ShowTaxRow(RowText(row, m_format, m_symbol));
+    }
+    void TotalRow(const RowValue &row) override
+    {
+        m_display.ShowTotalRow(RowText(row, m_format, m_symbol));
+    }
+
+private:
+    TaxDisplay &m_display;
+    const NumberFormat &m_format;
+    const QString &m_symbol;
+};
+
+} // namespace
+
 void AddTax(const QString &amountText, const QString &rateText, const NumberFormat &format,
             const QString &symbol, TaxDisplay &display)
 {
-    const double amount = StoreDouble(ReadNumberText(amountText));
-    const double rate = StoreDouble(ReadNumberText(rateText));
-    const double tax = AddTaxTax(amount, rate);
-    display.SetCaptions(Caption::PlusTax, Caption::SubTotal, Caption::GrandTotal);
-    display.ShowTaxRow(FormatMoney(static_cast<long double>(tax), format, symbol));
-    const Currency total = AddTaxTotal(amount, tax);
-    display.ShowTotalRow(FormatMoney(total, format, symbol));
+    DisplayRows rows(display, format, symbol);
+    AddTax(ReadNumberText(amountText), ReadNumberText(rateText), rows);
 }
 
 void RemoveTax(const QString &amountText, const QString &rateText, const NumberFormat &format,
                const QString &symbol, TaxDisplay &display)
 {
-    const double amount = StoreDouble(ReadNumberText(amountText));
-    const double rate = StoreDouble(ReadNumberText(rateText));
-    const double net = RemoveTaxNet(amount, rate);
-    display.SetCaptions(Caption::MinusTax, Caption::GrandTotal, Caption::SubTotal);
-    display.ShowTotalRow(FormatMoney(static_cast<long double>(net), format, symbol));
-    const Currency tax = RemoveTaxTax(amount, net);
-    display.ShowTaxRow(FormatMoney(tax, format, symbol));
+    DisplayRows rows(display, format, symbol);
+    RemoveTax(ReadNumberText(amountText), ReadNumberText(rateText), rows);
 }
 
 void FindRate(const QString &grossText, const QString &paidText, const NumberFormat &format,
               TaxDisplay &display)
 {
-    const double gross = StoreDouble(ReadNumberText(grossText));
-    const double paid = StoreDouble(ReadNumberText(paidText));
-    const double net = FindRateNet(gross, paid);
-    const double rate = FindRateRate(paid, net);
-    display.ShowTotalRow(QLatin1Char(' ') + FormatNumber(static_cast<long double>(rate), format));
+    DisplayRows rows(display, format, QString());
+    FindRate(ReadNumberText(grossText), ReadNumberText(paidText), rows);
 }
 
 } // namespace corvelle

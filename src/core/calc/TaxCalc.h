@@ -32,6 +32,36 @@ Currency RemoveTaxTax(double amount, double net);
 double FindRateNet(double gross, double paid);
 double FindRateRate(double paid, double net);
 
+// A result row before it is written as text: money (after the currency
+// symbol) rounded from the extended value or from a Currency, or a rate.
+struct RowValue
+{
+    enum class Kind { Money, MoneyCurrency, Rate };
+    Kind kind = Kind::Money;
+    long double extended = 0;
+    Currency currency;
+};
+
+// The row's text as the display shows it.
+QString RowText(const RowValue &row, const NumberFormat &format, const QString &symbol);
+
+// Where a calculation sends its rows as values; the same steps as TaxDisplay,
+// for a caller that writes the text itself.
+class TaxRows
+{
+public:
+    virtual ~TaxRows() = default;
+    virtual void SetCaptions(Caption vatCaption, Caption netAmountCaption,
+                             Caption totalCaption) = 0;
+    virtual void TaxRow(const RowValue &row) = 0;
+    virtual void TotalRow(const RowValue &row) = 0;
+};
+
+// The three calculations on numbers as ReadNumberText gives them.
+void AddTax(long double amount, long double rate, TaxRows &rows);
+void RemoveTax(long double amount, long double rate, TaxRows &rows);
+void FindRate(long double gross, long double paid, TaxRows &rows);
+
 // The three calculations, step by step, money shown after `symbol` (a rate
 // has none). They throw FloatError from the step that fails; the calculation
 // cue is the caller's business.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 // How the arithmetic is done. All intermediate values are long double, which
 // on x86-64 is the x87 80-bit format with a 64-bit significand; the x87 unit
@@ -24,6 +25,10 @@
 // power of 5120 or more gives infinity for any non-zero digits (an overflow
 // once the value is stored) and zero, or the tiny value the steps reach, for a
 // negative one. More than about 4932 digits read as infinity too.
+//
+// Whole numbers are rounded with rint, in the default rounding mode: the same
+// result as nearbyint, without saving and restoring the floating-point
+// environment around it, since no flag is read.
 
 namespace corvelle {
 
@@ -65,14 +70,25 @@ long double ScaleByPowerOfTen(long double value, long long power)
     return value;
 }
 
-bool IsDigit(QChar c)
+// One code unit of a number's text: a QChar's, or a byte of UTF-8.
+constexpr char16_t Unit(char16_t c)
 {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    return c;
 }
 
-int DigitValue(QChar c)
+constexpr char16_t Unit(char c)
 {
-    return c.unicode() - '0';
+    return static_cast<unsigned char>(c);
+}
+
+template <typename Char> bool IsDigit(Char c)
+{
+    return Unit(c) >= u'0' && Unit(c) <= u'9';
+}
+
+template <typename Char> int DigitValue(Char c)
+{
+    return Unit(c) - u'0';
 }
 
 constexpr quint64 PowerOfTen(int exponent)
@@ -81,32 +97,6 @@ constexpr quint64 PowerOfTen(int exponent)
     for (int i = 0; i < exponent; ++i)
         result *= 10;
     return result;
-}
-
-QString Grouped(quint64 whole, QChar separator)
-{
-    const QString digits = QString::number(whole);
-    if (separator.isNull())
-        return digits;
-    QString result;
-    result.reserve(digits.size() + digits.size() / 3);
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            result += separator;
-        result += digits[i];
-    }
-    return result;
-}
-
-QString Layout(bool negative, quint64 whole, quint64 cents, const NumberFormat &format)
-{
-    QString text;
-    if (negative && (whole != 0 || cents != 0))
-        text += QLatin1Char('-');
-    text += Grouped(whole, format.thousandsSeparator);
-    text += format.decimalSeparator;
-    text += QString::number(cents).rightJustified(2, QLatin1Char('0'));
-    return text;
 }
 
 // 18 significant digits of a positive finite value: value ~ digits x 10^(exponent - 17)
@@ -125,28 +115,171 @@ SignificantDigits EighteenDigits(long double magnitude)
         ++exponent;
     while (magnitude < ScaleByPowerOfTen(1, exponent))
         --exponent;
-    const long double scaled = std::nearbyint(ScaleByPowerOfTen(magnitude, 17 - exponent));
+    const long double scaled = std::rint(ScaleByPowerOfTen(magnitude, 17 - exponent));
     if (scaled >= 1e18L)
         return {PowerOfTen(17), exponent + 1};
     return {static_cast<quint64>(std::max(scaled, 1e17L)), exponent};
 }
 
-QString Scientific(bool negative, SignificantDigits significant, const NumberFormat &format)
+// What a formatted number shows, worked out once for every kind of text.
+struct Shown
 {
-    QString digits = QString::number(significant.digits);
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
-    QString text;
-    if (negative)
-        text += QLatin1Char('-');
-    text += digits[0];
-    if (digits.size() > 1) {
-        text += format.decimalSeparator;
-        text += QStringView(digits).mid(1);
+    enum Kind { NotANumber, Infinite, Fixed, Scientific } kind = Fixed;
+    bool negative = false;
+    quint64 whole = 0;
+    quint64 cents = 0;
+    SignificantDigits significant{0, 0};
+};
+
+Shown ShownExtended(long double value)
+{
+    if (std::isnan(value))
+        return {Shown::NotANumber};
+    if (std::isinf(value))
+        return {Shown::Infinite, value < 0};
+
+    const bool negative = std::signbit(value);
+    const long double magnitude = std::fabs(value);
+    // Below 10^-20 even 18 significant digits stay far from half a cent.
+    if (magnitude < 1e-20L)
+        return {Shown::Fixed, false};
+
+    const SignificantDigits significant = EighteenDigits(magnitude);
+    if (significant.exponent >= 18)
+        return {Shown::Scientific, negative, 0, 0, significant};
+
+    // Decimals among the 18 digits.
+    const int decimals = 17 - significant.exponent;
+    quint64 whole = 0;
+    quint64 cents = 0;
+    if (decimals <= 2) {
+        const quint64 unit = PowerOfTen(decimals);
+        whole = significant.digits / unit;
+        cents = significant.digits % unit * PowerOfTen(2 - decimals);
+    } else if (decimals <= 20) {
+        // Three decimals kept, the third rounding the second half up.
+        const quint64 mills = significant.digits / PowerOfTen(decimals - 3);
+        const quint64 rounded = mills / 10 + (mills % 10 >= 5 ? 1 : 0);
+        whole = rounded / 100;
+        cents = rounded % 100;
     }
-    text += QLatin1Char('E');
-    text += QString::number(significant.exponent);
+    return {Shown::Fixed, negative, whole, cents};
+}
+
+Shown ShownCurrency(Currency value)
+{
+    const bool negative = value.value < 0;
+    // The magnitude as unsigned, so the most negative value has one too.
+    const quint64 magnitude =
+        negative ? 0 - static_cast<quint64>(value.value) : static_cast<quint64>(value.value);
+    quint64 cents = magnitude / 100;
+    const quint64 rest = magnitude % 100;
+    if (rest > 50 || (rest == 50 && cents % 2 == 1))
+        ++cents;
+    return {Shown::Fixed, negative, cents / 100, cents % 100};
+}
+
+// The decimal digits of `value` at the end of `buffer`; returns the first.
+char *Digits(quint64 value, char *end)
+{
+    do {
+        *--end = char('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    return end;
+}
+
+// Writes what is shown through `out`, which takes ASCII text and the
+// separators in its own encoding.
+template <typename Out> void Write(Out &out, const Shown &shown)
+{
+    char buffer[24];
+    char *const end = buffer + sizeof buffer;
+    switch (shown.kind) {
+    case Shown::NotANumber:
+        out.Ascii("NAN");
+        return;
+    case Shown::Infinite:
+        out.Ascii(shown.negative ? "-INF" : "INF");
+        return;
+    case Shown::Scientific: {
+        const char *first = Digits(shown.significant.digits, end);
+        const char *last = end;
+        while (last - first > 1 && last[-1] == '0')
+            --last;
+        if (shown.negative)
+            out.Ascii("-");
+        out.Ascii(std::string_view(first, 1));
+        if (last - first > 1) {
+            out.Decimal();
+            out.Ascii(std::string_view(first + 1, size_t(last - first - 1)));
+        }
+        out.Ascii("E");
+        const int exponent = shown.significant.exponent;
+        if (exponent < 0)
+            out.Ascii("-");
+        const char *power = Digits(quint64(exponent < 0 ? -qint64(exponent) : exponent), end);
+        out.Ascii(std::string_view(power, size_t(end - power)));
+        return;
+    }
+    case Shown::Fixed:
+        break;
+    }
+    if (shown.negative && (shown.whole != 0 || shown.cents != 0))
+        out.Ascii("-");
+    const char *whole = Digits(shown.whole, end);
+    const size_t count = size_t(end - whole);
+    if (!out.HasThousands()) {
+        out.Ascii(std::string_view(whole, count));
+    } else {
+        // Groups of three from the right; the first may be shorter.
+        size_t group = count % 3 == 0 ? 3 : count % 3;
+        for (size_t i = 0; i < count; i += group, group = 3) {
+            if (i > 0)
+                out.Thousands();
+            out.Ascii(std::string_view(whole + i, group));
+        }
+    }
+    out.Decimal();
+    const char cents[2] = {char('0' + shown.cents / 10), char('0' + shown.cents % 10)};
+    out.Ascii(std::string_view(cents, 2));
+}
+
+struct QStringOut
+{
+    QString &text;
+    const NumberFormat &format;
+    void Ascii(std::string_view ascii)
+    {
+        text += QLatin1StringView(ascii.data(), qsizetype(ascii.size()));
+    }
+    void Decimal() { text += format.decimalSeparator; }
+    bool HasThousands() const { return !format.thousandsSeparator.isNull(); }
+    void Thousands() { text += format.thousandsSeparator; }
+};
+
+struct Utf8Out
+{
+    std::string &text;
+    const Utf8NumberFormat &format;
+    void Ascii(std::string_view ascii) { text += ascii; }
+    void Decimal() { text += format.decimalSeparator; }
+    bool HasThousands() const { return !format.thousandsSeparator.empty(); }
+    void Thousands() { text += format.thousandsSeparator; }
+};
+
+QString Text(const Shown &shown, const NumberFormat &format)
+{
+    QString text;
+    QStringOut out{text, format};
+    Write(out, shown);
     return text;
+}
+
+void Append(std::string &text, const Shown &shown, const Utf8NumberFormat &format)
+{
+    Utf8Out out{text, format};
+    Write(out, shown);
 }
 
 } // namespace
@@ -174,16 +307,18 @@ FloatError::FloatError(Kind kind) : Error(IdOf(kind)), m_kind(kind) {}
 // optional exponent ("E" or "e", optional sign, at least one digit). Text that
 // breaks the form reads as the whole number of the digits read so far, with
 // neither the point nor the sign applied.
-long double ReadNumberText(const QString &text)
+namespace {
+
+template <typename Char> long double ReadNumber(std::basic_string_view<Char> text)
 {
-    const qsizetype size = text.size();
-    qsizetype i = 0;
-    while (i < size && text[i] == QLatin1Char(' '))
+    const size_t size = text.size();
+    size_t i = 0;
+    while (i < size && Unit(text[i]) == u' ')
         ++i;
 
     bool negative = false;
-    if (i < size && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-        negative = text[i] == QLatin1Char('-');
+    if (i < size && (Unit(text[i]) == u'-' || Unit(text[i]) == u'+')) {
+        negative = Unit(text[i]) == u'-';
         if (++i == size)
             return 0;
     }
@@ -192,7 +327,7 @@ long double ReadNumberText(const QString &text)
     long long fractionDigits = 0;
     while (i < size && IsDigit(text[i]))
         whole = whole * 10 + DigitValue(text[i++]);
-    if (i < size && text[i] == QLatin1Char('.')) {
+    if (i < size && Unit(text[i]) == u'.') {
         ++i;
         while (i < size && IsDigit(text[i])) {
             whole = whole * 10 + DigitValue(text[i++]);
@@ -201,12 +336,12 @@ long double ReadNumberText(const QString &text)
     }
 
     long long exponent = 0;
-    if (i < size && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
+    if (i < size && (Unit(text[i]) == u'E' || Unit(text[i]) == u'e')) {
         if (++i == size)
             return whole;
         bool exponentNegative = false;
-        if (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')) {
-            exponentNegative = text[i] == QLatin1Char('-');
+        if (Unit(text[i]) == u'-' || Unit(text[i]) == u'+') {
+            exponentNegative = Unit(text[i]) == u'-';
             if (++i == size)
                 return whole;
         }
@@ -223,6 +358,19 @@ long double ReadNumberText(const QString &text)
     const long long power = std::clamp(exponent - fractionDigits, -PowerClamp, PowerClamp);
     const long double value = whole == 0 ? whole : ScaleByPowerOfTen(whole, power);
     return negative ? -value : value;
+}
+
+} // namespace
+
+long double ReadNumberText(const QString &text)
+{
+    const QStringView view(text);
+    return ReadNumber(std::u16string_view(view.utf16(), size_t(view.size())));
+}
+
+long double ReadNumberUtf8(std::string_view text)
+{
+    return ReadNumber(text);
 }
 
 double StoreDouble(long double value)
@@ -246,7 +394,7 @@ long double Divide(long double dividend, long double divisor)
 
 Currency ToCurrency(long double value)
 {
-    const long double rounded = std::nearbyint(value * 10000.0L);
+    const long double rounded = std::rint(value * 10000.0L);
     // Both bounds are exact in the 80-bit format; NaN fails the test too.
     if (!(rounded >= -9223372036854775808.0L && rounded < 9223372036854775808.0L))
         throw FloatError(FloatError::Kind::InvalidOperation);
@@ -255,50 +403,29 @@ Currency ToCurrency(long double value)
 
 QString FormatNumber(long double value, const NumberFormat &format)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-
-    const bool negative = std::signbit(value);
-    const long double magnitude = std::fabs(value);
-    // Below 10^-20 even 18 significant digits stay far from half a cent.
-    if (magnitude < 1e-20L)
-        return Layout(false, 0, 0, format);
-
-    const SignificantDigits significant = EighteenDigits(magnitude);
-    if (significant.exponent >= 18)
-        return Scientific(negative, significant, format);
-
-    // Decimals among the 18 digits.
-    const int decimals = 17 - significant.exponent;
-    quint64 whole = 0;
-    quint64 cents = 0;
-    if (decimals <= 2) {
-        const quint64 unit = PowerOfTen(decimals);
-        whole = significant.digits / unit;
-        cents = significant.digits % unit * PowerOfTen(2 - decimals);
-    } else if (decimals <= 20) {
-        // Three decimals kept, the third rounding the second half up.
-        const quint64 mills = significant.digits / PowerOfTen(decimals - 3);
-        const quint64 rounded = mills / 10 + (mills % 10 >= 5 ? 1 : 0);
-        whole = rounded / 100;
-        cents = rounded % 100;
-    }
-    return Layout(negative, whole, cents, format);
+    return Text(ShownExtended(value), format);
 }
 
 QString FormatNumber(Currency value, const NumberFormat &format)
 {
-    const bool negative = value.value < 0;
-    // The magnitude as unsigned, so the most negative value has one too.
-    const quint64 magnitude =
-        negative ? 0 - static_cast<quint64>(value.value) : static_cast<quint64>(value.value);
-    quint64 cents = magnitude / 100;
-    const quint64 rest = magnitude % 100;
-    if (rest > 50 || (rest == 50 && cents % 2 == 1))
-        ++cents;
-    return Layout(negative, cents / 100, cents % 100, format);
+    return Text(ShownCurrency(value), format);
+}
+
+Utf8NumberFormat::Utf8NumberFormat(const NumberFormat &format)
+    : decimalSeparator(QString(format.decimalSeparator).toStdString()),
+      thousandsSeparator(format.thousandsSeparator.isNull()
+                             ? std::string()
+                             : QString(format.thousandsSeparator).toStdString())
+{}
+
+void AppendNumber(std::string &text, long double value, const Utf8NumberFormat &format)
+{
+    Append(text, ShownExtended(value), format);
+}
+
+void AppendNumber(std::string &text, Currency value, const Utf8NumberFormat &format)
+{
+    Append(text, ShownCurrency(value), format);
 }
 
 namespace {

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <string>
+#include <string_view>
+
 namespace corvelle {
 
 // Money in fixed point: a signed 64-bit count of ten-thousandths of a unit.
@@ -43,6 +46,8 @@ inline constexpr long double TaxIncrement = 0.0001L;
 
 // A field's text as a number: see TaxMath.cpp for the accepted form. Never throws.
 long double ReadNumberText(const QString &text);
+// The same for text as UTF-8 bytes.
+long double ReadNumberUtf8(std::string_view text);
 
 // Rounds an 80-bit value to the double it is stored as; throws Overflow when
 // it lies beyond the double range.
@@ -62,6 +67,18 @@ Currency ToCurrency(long double value);
 // more than 18 digits before the point are written in scientific form.
 QString FormatNumber(long double value, const NumberFormat &format);
 QString FormatNumber(Currency value, const NumberFormat &format);
+
+// A NumberFormat's separators as UTF-8, for text written as bytes.
+struct Utf8NumberFormat
+{
+    explicit Utf8NumberFormat(const NumberFormat &format);
+    std::string decimalSeparator;
+    std::string thousandsSeparator; // empty for none
+};
+
+// FormatNumber's text appended to `text` in UTF-8, without a QString between.
+void AppendNumber(std::string &text, long double value, const Utf8NumberFormat &format);
+void AppendNumber(std::string &text, Currency value, const Utf8NumberFormat &format);
 
 // The currency symbol, one space, then FormatNumber; with symbolAfter, FormatNumber,
 // one space, then the symbol.

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -178,6 +179,32 @@ struct Options
     QStringList operands;
 };
 
+// What a list needs of the options, worked out once in the form its lines
+// are read and written in: UTF-8.
+struct ListOptions
+{
+    explicit ListOptions(const Options &options)
+        : format(options.format), decimal(QString(options.decimal).toStdString()),
+          regionalDecimal(options.regionalDecimal.isNull()
+                              ? std::string()
+                              : QString(options.regionalDecimal).toStdString()),
+          moneyPrefix((options.symbol + QLatin1Char(' ')).toStdString())
+    {
+        // A CSV field is the row with the blanks around it taken off; only
+        // those before the number count, as it never begins or ends with one.
+        const QString prefix = options.symbol + QLatin1Char(' ');
+        qsizetype start = 0;
+        while (start < prefix.size() && prefix[start].isSpace())
+            ++start;
+        csvPrefix = prefix.mid(start).toStdString();
+    }
+    corvelle::Utf8NumberFormat format;
+    std::string decimal;
+    std::string regionalDecimal; // empty for none
+    std::string moneyPrefix;
+    std::string csvPrefix;
+};
+
 enum class Operation { Add, Remove, Rate };
 
 std::optional<Operation> OperationNamed(QStringView name)
@@ -239,74 +266,183 @@ Outcome RunSum(Operation operation, QStringView first, QStringView second, const
     return {};
 }
 
+// The rows a sum of a list reached, as values: they are written out only
+// when the whole sum is done.
+class ValueRows : public corvelle::TaxRows
+{
+public:
+    void SetCaptions(corvelle::Caption, corvelle::Caption, corvelle::Caption) override {}
+    void TaxRow(const corvelle::RowValue &row) override
+    {
+        tax = row;
+        hasTax = true;
+    }
+    void TotalRow(const corvelle::RowValue &row) override
+    {
+        total = row;
+        hasTotal = true;
+    }
+
+    corvelle::RowValue tax;
+    corvelle::RowValue total;
+    bool hasTax = false;
+    bool hasTotal = false;
+};
+
+bool ListNumber(std::string_view text, const ListOptions &list, std::string &number)
+{
+    return corvelle::StrictNumberText(text, list.decimal, number) ||
+           (!list.regionalDecimal.empty() &&
+            corvelle::StrictNumberText(text, list.regionalDecimal, number));
+}
+
+QString NotANumber(std::string_view text)
+{
+    return NotANumber(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+// RunSum for a line of a list, in UTF-8 from end to end; the second number
+// may be read already. Fills `message` and returns false when the sum fails.
+bool RunListSum(Operation operation, std::string_view first, std::string_view second,
+                const long double *secondValue, const ListOptions &list, ValueRows &rows,
+                QString &message)
+{
+    std::string number;
+    if (!ListNumber(first, list, number)) {
+        message = NotANumber(first);
+        return false;
+    }
+    const long double a = corvelle::ReadNumberUtf8(number);
+    long double b = 0;
+    if (secondValue) {
+        b = *secondValue;
+    } else {
+        if (!ListNumber(second, list, number)) {
+            message = NotANumber(second);
+            return false;
+        }
+        b = corvelle::ReadNumberUtf8(number);
+    }
+    try {
+        switch (operation) {
+        case Operation::Add:
+            corvelle::AddTax(a, b, rows);
+            break;
+        case Operation::Remove:
+            corvelle::RemoveTax(a, b, rows);
+            break;
+        case Operation::Rate:
+            try {
+                corvelle::FindRate(a, b, rows);
+            } catch (const corvelle::FloatError &) {
+                message = CalcCommand::tr("*** Please input amounts! ***");
+                return false;
+            }
+            break;
+        }
+    } catch (const corvelle::FloatError &error) {
+        message = corvelle::WithFullStop(error.message());
+        return false;
+    }
+    return true;
+}
+
+// A row as the window shows it, appended in UTF-8: after `prefix` (the
+// symbol and its blank) for money, after a blank for a rate.
+void AppendRow(std::string &out, const corvelle::RowValue &row, const ListOptions &list,
+               const std::string &prefix)
+{
+    switch (row.kind) {
+    case corvelle::RowValue::Kind::Money:
+        out += prefix;
+        corvelle::AppendNumber(out, row.extended, list.format);
+        return;
+    case corvelle::RowValue::Kind::MoneyCurrency:
+        out += prefix;
+        corvelle::AppendNumber(out, row.currency, list.format);
+        return;
+    case corvelle::RowValue::Kind::Rate:
+        out += ' ';
+        corvelle::AppendNumber(out, row.extended, list.format);
+        return;
+    }
+}
+
 // Standard input, a line at a time, through one buffer of fixed size: memory
-// stays the same however long the input. A line longer than the buffer is
-// cut and reported as too long.
+// stays the same however long the input. A line longer than MaxLine is
+// skipped to its end and reported as too long.
 class LineReader
 {
 public:
-    // The next line without its end ("\n" or "\r\n"); false at the end.
-    bool Next(QByteArray &line, bool &tooLong)
+    // The next line without its end ("\n" or "\r\n"), valid until the next
+    // call; false at the end.
+    bool Next(std::string_view &line, bool &tooLong)
     {
-        line.clear();
         tooLong = false;
         for (;;) {
-            if (m_start == m_end && !Fill()) {
-                if (line.isEmpty() && !tooLong && !m_partial)
-                    return false;
-                m_partial = false;
-                Trim(line);
-                return true;
-            }
             const char *begin = m_buffer + m_start;
-            const auto *newline =
-                static_cast<const char *>(std::memchr(begin, '\n', m_end - m_start));
-            const size_t length = newline ? size_t(newline - begin) : m_end - m_start;
-            if (line.size() + qsizetype(length) <= MaxLine)
-                line.append(begin, qsizetype(length));
-            else
-                tooLong = true;
-            m_start += length;
+            const size_t available = m_end - m_start;
+            const auto *newline = static_cast<const char *>(std::memchr(begin, '\n', available));
             if (newline) {
-                ++m_start;
-                m_partial = false;
-                Trim(line);
+                const size_t length = size_t(newline - begin);
+                m_start += length + 1;
+                tooLong = tooLong || length > MaxLine;
+                line = tooLong ? std::string_view() : Trimmed({begin, length});
                 return true;
             }
-            m_partial = true;
+            if (available > MaxLine) {
+                tooLong = true;
+                m_start = m_end;
+            }
+            if (!Fill()) {
+                // The last line has no end of its own.
+                if (m_start == m_end && !tooLong)
+                    return false;
+                line =
+                    tooLong ? std::string_view() : Trimmed({m_buffer + m_start, m_end - m_start});
+                m_start = m_end;
+                return true;
+            }
         }
     }
 
-    static constexpr qsizetype MaxLine = 4096;
+    static constexpr size_t MaxLine = 4096;
 
 private:
+    // Moves what is left of the buffer to its front and reads more after it.
     bool Fill()
     {
+        const size_t left = m_end - m_start;
+        std::memmove(m_buffer, m_buffer + m_start, left);
         m_start = 0;
-        m_end = std::fread(m_buffer, 1, sizeof m_buffer, stdin);
-        return m_end > 0;
+        m_end = left;
+        const size_t read = std::fread(m_buffer + left, 1, sizeof m_buffer - left, stdin);
+        m_end += read;
+        return read > 0;
     }
-    static void Trim(QByteArray &line)
+    static std::string_view Trimmed(std::string_view line)
     {
-        if (line.endsWith('\r'))
-            line.chop(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        return line;
     }
 
     char m_buffer[1 << 16];
     size_t m_start = 0;
     size_t m_end = 0;
-    bool m_partial = false;
 };
 
-// Standard output through a buffer written out whenever it fills.
+// Standard output through a buffer that lines are written into and that is
+// written out whenever it fills.
 class LineWriter
 {
 public:
     ~LineWriter() { Flush(); }
-    void Write(const QString &text) { Write(text.toUtf8()); }
-    void Write(const QByteArray &bytes)
+    std::string &Buffer() { return m_buffer; }
+    void Write(const QString &text) { m_buffer += text.toStdString(); }
+    // After each line: writes the buffer out once it is full.
+    void LineDone()
     {
-        m_buffer.append(bytes.constData(), size_t(bytes.size()));
         if (m_buffer.size() >= (1 << 16))
             Flush();
     }
@@ -326,36 +462,36 @@ private:
 // checked; nothing but that field is copied.
 enum class CsvError { None, UnclosedQuote, NoColumn };
 
-CsvError CsvColumn(QStringView record, int column, QString &field)
+CsvError CsvColumn(std::string_view record, int column, std::string &field)
 {
-    const qsizetype size = record.size();
-    qsizetype i = 0;
+    const size_t size = record.size();
+    size_t i = 0;
     bool found = false;
     for (int index = 1;; ++index) {
         const bool wanted = index == column;
-        if (i < size && record[i] == QLatin1Char('"')) {
+        if (i < size && record[i] == '"') {
             ++i;
             for (;;) {
-                const qsizetype quote = record.indexOf(QLatin1Char('"'), i);
-                if (quote < 0)
+                const size_t quote = record.find('"', i);
+                if (quote == std::string_view::npos)
                     return CsvError::UnclosedQuote;
                 if (wanted)
-                    field += record.mid(i, quote - i);
+                    field += record.substr(i, quote - i);
                 i = quote + 1;
-                if (i < size && record[i] == QLatin1Char('"')) {
+                if (i < size && record[i] == '"') {
                     if (wanted)
-                        field += QLatin1Char('"');
+                        field += '"';
                     ++i;
                     continue;
                 }
                 break;
             }
         }
-        qsizetype comma = record.indexOf(QLatin1Char(','), i);
-        if (comma < 0)
+        size_t comma = record.find(',', i);
+        if (comma == std::string_view::npos)
             comma = size;
         if (wanted) {
-            field += record.mid(i, comma - i);
+            field += record.substr(i, comma - i);
             found = true;
         }
         if (comma >= size)
@@ -364,129 +500,181 @@ CsvError CsvColumn(QStringView record, int column, QString &field)
     }
 }
 
-QString CsvField(const QString &text)
+// `text` as a CSV field: in double quotes, the quotes in it doubled, when it
+// holds a comma or a quote.
+void AppendCsvField(std::string &out, std::string_view text)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    if (text.find_first_of(",\"") == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (const char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+bool IsAscii(std::string_view bytes)
+{
+    unsigned char high = 0;
+    for (const char c : bytes)
+        high |= static_cast<unsigned char>(c);
+    return high < 0x80;
 }
 
 // Reads the list from standard input and writes a line for each line read.
-// `lineResult` gives the output line of a good line, or fills the message of
-// a bad one.
+// `lineResult` appends the output line of a good line and returns true, or
+// fills the message of a bad one. Lines are handled as UTF-8; bytes that are
+// not are read as the replacement character, as QString reads them.
 template <typename LineFunction> int RunList(LineFunction lineResult)
 {
     LineReader reader;
     LineWriter writer;
-    QByteArray bytes;
+    std::string_view bytes;
+    std::string normalized;
     bool tooLong = false;
     qint64 number = 0;
     int status = 0;
-    QString out;
     QString message;
     while (reader.Next(bytes, tooLong)) {
         ++number;
-        if (bytes.isEmpty() && !tooLong) {
-            writer.Write(QByteArray("\n")); // a blank line stays blank
+        if (bytes.empty() && !tooLong) {
+            writer.Buffer() += '\n'; // a blank line stays blank
+            writer.LineDone();
             continue;
         }
-        out.clear();
         message.clear();
-        if (tooLong)
+        if (tooLong) {
             message = CalcCommand::tr("line longer than %1 bytes").arg(LineReader::MaxLine);
-        else
-            lineResult(QString::fromUtf8(bytes), out, message);
-        if (message.isEmpty()) {
-            out += QLatin1Char('\n');
-            writer.Write(out);
-            continue;
+        } else {
+            std::string_view line = bytes;
+            if (!IsAscii(line)) {
+                normalized = QString::fromUtf8(line.data(), qsizetype(line.size())).toStdString();
+                line = normalized;
+            }
+            if (lineResult(line, writer.Buffer(), message)) {
+                writer.Buffer() += '\n';
+                writer.LineDone();
+                continue;
+            }
         }
         const QString error = CalcCommand::tr("line %1: ").arg(number) + message;
         writer.Write(QStringLiteral("error: ") + error + QLatin1Char('\n'));
+        writer.LineDone();
         Print(stderr, QStringLiteral("corvelle-calc: ") + error + QLatin1Char('\n'));
         status = 1;
     }
     return status;
 }
 
-QString JoinedRows(const RowRecorder &rows)
+// Whether the UTF-8 character that begins at `text[i]` is a blank (as
+// QChar::isSpace has it); `length` is set to its size in bytes.
+bool SpaceAt(std::string_view text, size_t i, size_t &length)
 {
-    QString line;
-    if (rows.taxRow)
-        line += *rows.taxRow;
-    if (rows.totalRow) {
-        if (rows.taxRow)
-            line += QLatin1Char('\t');
-        line += *rows.totalRow;
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+        length = 1;
+        return lead == ' ' || (lead >= '\t' && lead <= '\r');
     }
-    return line;
+    // The text is valid UTF-8: the lead byte gives the length.
+    length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+    char32_t code = lead & (lead >= 0xf0 ? 0x07 : lead >= 0xe0 ? 0x0f : 0x1f);
+    for (size_t k = 1; k < length && i + k < text.size(); ++k)
+        code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+    return QChar::isSpace(code);
 }
 
-// The words of a line, between blanks and tabs.
-QList<QStringView> Words(QStringView line)
+// The words of a line, between blanks and tabs: at most `Max`, and their
+// count (which may be larger).
+template <size_t Max> size_t Words(std::string_view line, std::string_view (&words)[Max])
 {
-    QList<QStringView> words;
-    qsizetype i = 0;
+    size_t count = 0;
+    size_t i = 0;
+    size_t length = 0;
     while (i < line.size()) {
-        while (i < line.size() && line[i].isSpace())
-            ++i;
-        const qsizetype start = i;
-        while (i < line.size() && !line[i].isSpace())
-            ++i;
-        if (i > start)
-            words.append(line.mid(start, i - start));
+        while (i < line.size() && SpaceAt(line, i, length))
+            i += length;
+        const size_t start = i;
+        while (i < line.size() && !SpaceAt(line, i, length))
+            i += length;
+        if (i > start) {
+            if (count < Max)
+                words[count] = line.substr(start, i - start);
+            ++count;
+        }
     }
-    return words;
+    return count;
+}
+
+std::optional<Operation> OperationNamed(std::string_view name)
+{
+    if (name == "add")
+        return Operation::Add;
+    if (name == "remove")
+        return Operation::Remove;
+    if (name == "rate")
+        return Operation::Rate;
+    return std::nullopt;
 }
 
 int RunWordList(const Options &options)
 {
-    return RunList([&options](const QString &line, QString &out, QString &message) {
-        const QList<QStringView> words = Words(line);
+    const ListOptions list(options);
+    return RunList([&list](std::string_view line, std::string &out, QString &message) {
+        std::string_view words[3];
+        const size_t count = Words(line, words);
         const std::optional<Operation> operation =
-            words.isEmpty() ? std::nullopt : OperationNamed(words[0]);
-        if (!operation || words.size() != 3) {
-            message = CalcCommand::tr("not a sum: '%1'").arg(Printable(line));
-            return;
+            count == 0 ? std::nullopt : OperationNamed(words[0]);
+        if (!operation || count != 3) {
+            message = CalcCommand::tr("not a sum: '%1'")
+                          .arg(Printable(QString::fromUtf8(line.data(), qsizetype(line.size()))));
+            return false;
         }
-        RowRecorder rows;
-        const Outcome outcome = RunSum(*operation, words[1], words[2], options, rows);
-        if (outcome.kind != Outcome::Done) {
-            message = outcome.message;
-            return;
+        ValueRows rows;
+        if (!RunListSum(*operation, words[1], words[2], nullptr, list, rows, message))
+            return false;
+        if (rows.hasTax)
+            AppendRow(out, rows.tax, list, list.moneyPrefix);
+        if (rows.hasTotal) {
+            if (rows.hasTax)
+                out += '\t';
+            AppendRow(out, rows.total, list, list.moneyPrefix);
         }
-        out = JoinedRows(rows);
+        return true;
     });
 }
 
-int RunCsvList(Operation operation, const Options &options)
+int RunCsvList(Operation operation, long double rate, const Options &options)
 {
-    QString amount;
-    return RunList([&](const QString &line, QString &out, QString &message) {
+    const ListOptions list(options);
+    std::string amount;
+    std::string row;
+    return RunList([&](std::string_view line, std::string &out, QString &message) {
         amount.clear();
         switch (CsvColumn(line, options.column, amount)) {
         case CsvError::UnclosedQuote:
             message = CalcCommand::tr("unclosed quote");
-            return;
+            return false;
         case CsvError::NoColumn:
             message = CalcCommand::tr("no column %1").arg(options.column);
-            return;
+            return false;
         case CsvError::None:
             break;
         }
-        RowRecorder rows;
-        const Outcome outcome = RunSum(operation, amount, *options.rate, options, rows);
-        if (outcome.kind != Outcome::Done) {
-            message = outcome.message;
-            return;
+        ValueRows rows;
+        if (!RunListSum(operation, amount, {}, &rate, list, rows, message))
+            return false;
+        out += line;
+        for (const corvelle::RowValue &value : {rows.tax, rows.total}) {
+            out += ',';
+            row.clear();
+            AppendRow(row, value, list, list.csvPrefix);
+            AppendCsvField(out, row);
         }
-        out = line;
-        out += QLatin1Char(',');
-        out += CsvField(rows.taxRow->trimmed());
-        out += QLatin1Char(',');
-        out += CsvField(rows.totalRow->trimmed());
+        return true;
     });
 }
 
@@ -612,7 +800,7 @@ int corvelle::RunCalcCommand(int argc, char **argv)
                               QLatin1Char('\n'));
             return 2;
         }
-        return RunCsvList(*operation, options);
+        return RunCsvList(*operation, corvelle::ReadNumberText(*rateText), options);
     }
     if (options.operands == QStringList{QStringLiteral("-")})
         return RunWordList(options);
