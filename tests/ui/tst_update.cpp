@@ -270,10 +270,13 @@ private slots:
 
         QCOMPARE(built.mxWebUpdate1->ProductInfo.URL,
                  QStringLiteral("http://www.mossgrove.example/corvelle/update.htm"));
-        // The key is the build's; none unless the maker's release build names it.
-        QCOMPARE(built.mxWebUpdate1->PublicKey, QByteArray(CORVELLE_UPDATE_PUBLIC_KEY));
-        QCOMPARE(built.mxWebUpdate1->CanInstall(),
-                 CORVELLE_SELF_UPDATE && !QByteArray(CORVELLE_UPDATE_PUBLIC_KEY).isEmpty());
+        // The key is the one the build was configured with (CTest hands it to
+        // this test apart from the program's build); none unless the maker's
+        // release build names it.
+        QVERIFY2(qEnvironmentVariableIsSet("CORVELLE_CONFIGURED_PUBLIC_KEY"), "run through CTest");
+        const QByteArray configured = qgetenv("CORVELLE_CONFIGURED_PUBLIC_KEY");
+        QCOMPARE(built.mxWebUpdate1->PublicKey, configured);
+        QCOMPARE(built.mxWebUpdate1->CanInstall(), CORVELLE_SELF_UPDATE && !configured.isEmpty());
     }
 
     void checkingWindow()
