@@ -18,25 +18,6 @@ private slots:
         qputenv("PULSE_SERVER", "unix:/nonexistent/corvelle-no-sound-server");
     }
 
-    // Figures only: how long PlayCue takes when there is no sound device,
-    // the first call (which looks for a server) and later ones.
-    void benchmarkFirstCueWithoutDevice()
-    {
-        CuePlayer player;
-        QBENCHMARK_ONCE
-        {
-            player.PlayCue(QStringLiteral("buttons"));
-        }
-    }
-    void benchmarkCueWithoutDevice()
-    {
-        CuePlayer player;
-        QBENCHMARK
-        {
-            player.PlayCue(QStringLiteral("cashtill"));
-        }
-    }
-
     void picturesLoad_data()
     {
         QTest::addColumn<QString>("path");
