@@ -13,6 +13,20 @@ fail() {
     exit 1
 }
 
+# until_true COMMAND...: polls COMMAND until it succeeds; false after a
+# minute, which only a fault (or a machine many times too slow) takes.
+until_true() {
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+now_ms() { date +%s%3N; }
+# recorded FILE BYTES: the recording holds at least BYTES.
+recorded() { [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -ge "$2" ]; }
+sink_running() { pactl list short sinks 2>/dev/null | grep -q 'nullsink.*RUNNING'; }
+
 for tool in pulseaudio pactl pacat parec sox awk; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
@@ -42,16 +56,12 @@ unset PULSE_SERVER
 pulseaudio -D -n --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
     --load="module-null-sink sink_name=nullsink" --load="module-native-protocol-unix" ||
     fail "the sound server did not start"
-for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.05
-done
-pactl info >/dev/null 2>&1 || fail "the sound server does not answer"
+until_true pactl info >/dev/null 2>&1 || fail "the sound server does not answer"
 
 # An idle null sink sleeps and wakes up late; a stream of silence keeps it awake.
 pacat -p --latency-msec=20 --raw -d nullsink </dev/zero &
 keepalive=$!
-sleep 0.5
+until_true sink_running || fail "the null sink never ran"
 "$probe" buttons --hold 300 >/dev/null 2>&1 # the first stream of a new server
 
 # record NAME PROBE-ARGS...: plays the cues while recording $work/NAME.wav,
@@ -59,11 +69,20 @@ sleep 0.5
 record() {
     local name=$1
     shift
+    local started
+    started=$(now_ms)
     parec --latency-msec=20 -d nullsink.monitor --raw >"$work/$name.raw" &
     recorder=$!
-    sleep 0.4
+    # Recording once the first samples are in the file.
+    until_true recorded "$work/$name.raw" 1 || fail "the recording of $name never started"
     "$probe" "$@" >"$work/$name.txt" 2>"$work/$name.err" || fail "cue_probe $*: $(cat "$work/$name.err")"
-    sleep 0.3
+    # Everything played is in the file once it covers the time from the
+    # recorder's start to 0.3 s after the probe ended (44.1 kHz, 16-bit
+    # stereo: 176.4 bytes a millisecond); the recording began a little after
+    # that start, so it reaches further still.
+    local covered=$((($(now_ms) - started + 300) * 1764 / 10))
+    until_true recorded "$work/$name.raw" "$covered" ||
+        fail "the recording of $name fell behind: $(stat -c %s "$work/$name.raw") of $covered bytes"
     kill "$recorder"
     wait "$recorder" 2>/dev/null
     recorder=""
