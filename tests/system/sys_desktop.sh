@@ -88,6 +88,7 @@ start_display
 openbox >/dev/null 2>&1 &
 PIDS+=($!)
 wait_for wm_running || fail "openbox did not take the display"
+wait_for wm_takes_windows || fail "openbox does not manage windows"
 trayer --edge bottom --align right --widthtype pixel --width 200 --heighttype pixel --height 32 \
   >/dev/null 2>&1 &
 PIDS+=($!)
@@ -197,8 +198,10 @@ pass "Restore picked by mouse from the tray menu restores; Exit then stores the 
 start_display
 openbox >/dev/null 2>&1 &
 PIDS+=($!)
-# A window mapped before openbox has the display is never minimised by it.
+# A window mapped while openbox is still starting can stay unmanaged for
+# good: never minimised, never shown.
 wait_for wm_running || fail "openbox did not take the display"
+wait_for wm_takes_windows || fail "openbox does not manage windows"
 mkdir -p "$WORK/minimized"
 start_program "$WORK/minimized" --minimized
 # The window of the title that the window manager has given a state, or

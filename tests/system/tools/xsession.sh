@@ -36,6 +36,24 @@ wait_for() {
 
 # The window manager has taken over the display.
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
+# The window manager takes a window mapped now: it gives an xlogo window a
+# WM_STATE within 3 s. A window mapped while openbox is still starting,
+# after it has announced itself, can be left unmanaged for good, so this is
+# asked again with a new window until it holds.
+wm_takes_windows() {
+  local logo id taken=1 deadline=$((SECONDS + 3))
+  xlogo -geometry 16x16+0+0 >/dev/null 2>&1 &
+  logo=$!
+  while ((taken && SECONDS < deadline)); do
+    for id in $(xdotool search --class xlogo 2>/dev/null || true); do
+      xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state' && taken=0
+    done
+    sleep 0.02
+  done
+  kill "$logo" 2>/dev/null
+  wait "$logo" 2>/dev/null || true
+  return "$taken"
+}
 # A process has ended.
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
