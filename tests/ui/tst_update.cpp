@@ -1072,7 +1072,8 @@ private slots:
         const int code = QCoreApplication::exec();
 
         QVERIFY(sinceQuit.isValid());
-        // Well before the download could have ended by itself.
+        // Well before the download could have ended by itself. How soon:
+        // bench/bench_update_download.
         QVERIFY2(sinceQuit.elapsed() < 5000,
                  qPrintable(QStringLiteral("ended %1 ms after quit").arg(sinceQuit.elapsed())));
         QCOMPARE(code, 0);
