@@ -16,42 +16,58 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTextStream>
 #include <QTimer>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
-// Whether a sound stream of the player's is open: its output keeps one
+// Whether a sound stream of the object's is open: a cue output keeps one
 // QAudioSink while a cue plays.
-bool StreamOpen(const QObject &player)
+bool StreamOpen(const QObject &owner)
 {
-    const QList<QObject *> objects = player.findChildren<QObject *>();
+    const QList<QObject *> objects = owner.findChildren<QObject *>();
     return std::any_of(objects.begin(), objects.end(), [](const QObject *object) {
         return qstrcmp(object->metaObject()->className(), "QAudioSink") == 0;
     });
 }
 
+// Runs the event loop until the object's streams are closed, a minute at most.
+void WaitForStreamsClosed(const QObject &owner)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!StreamOpen(owner) || waited.elapsed() > 60000)
+            loop.quit();
+    });
+    poll.start(10);
+    loop.exec();
+}
+
 // Connects to the sound server: otherwise the first cue starts later after
 // its call than the others (by the connection, long on a busy machine), and
 // what is heard of cues in quick succession does not show how they follow
-// one another. A moment of silence is all that is played.
-void ConnectToSoundServer()
+// one another. A moment of silence is played, to its end: the output closes
+// its stream itself, as after any cue.
+void ConnectToSoundServer(QObject *owner)
 {
     const auto create = reinterpret_cast<CreateCueOutputFunction>(
         corvelle::ModuleEntry(QStringLiteral("corvelle_audio"), CreateCueOutputName));
     if (!create)
         return;
-    const std::unique_ptr<CueOutput> output(create(nullptr));
+    CueOutput *output = create(owner);
     corvelle::WaveSound silence;
     silence.sampleRate = 8000;
     silence.channels = 1;
     silence.bitsPerSample = 16;
     silence.pcm = QByteArray(160, '\0');
     output->Play(silence);
-    output->Stop();
+    WaitForStreamsClosed(*output);
 }
 
 } // namespace
@@ -75,7 +91,7 @@ int main(int argc, char **argv)
     }
 
     if (connectFirst)
-        ConnectToSoundServer();
+        ConnectToSoundServer(&app);
     CuePlayer player;
     QElapsedTimer clock;
     clock.start();
