@@ -2,7 +2,11 @@
 // component (page, version, download into the target folder), against curl
 // fetching the same file from the same server; and the longest time the event
 // loop went without handling an event during the download (a 1 ms timer
-// records when it is served).
+// records when it is served). Then checks against a server that takes the
+// connection and never answers: the longest gap between events while the
+// check waits, and how long after the low-speed limit the check ends; and
+// checks cancelled during a slow download, as Exit does: how long after the
+// cancel the check returns.
 //
 //   bench_update_download [ROUNDS] [MIB]
 
@@ -163,6 +167,57 @@ Download ThroughComponent(const QString &base, const QString &folder)
     return result;
 }
 
+// A check whose page never comes; the low-speed limit ends it.
+Download AgainstSilentServer(const QString &url, int limitMs)
+{
+    TmxWebUpdate update;
+    update.ProductInfo.URL = url;
+    update.ProductInfo.Version = QStringLiteral("3.0");
+    update.LowSpeedTimeMs = limitMs;
+    Download result;
+    Clock::time_point lastTick;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
+        const Clock::time_point now = Clock::now();
+        result.longestGapMs = std::max(result.longestGapMs, MsBetween(lastTick, now));
+        lastTick = now;
+    });
+    ticker.start();
+    const Clock::time_point start = lastTick = Clock::now();
+    const bool found = update.RunUpdateCheck();
+    const Clock::time_point end = Clock::now();
+    result.longestGapMs = std::max(result.longestGapMs, MsBetween(lastTick, end));
+    result.ms = found ? -1 : MsBetween(start, end);
+    return result;
+}
+
+// A check cancelled 200 ms into a download that would take a minute; the
+// milliseconds from the cancel to the check's return, or -1.
+double CancelDuringDownload(const QString &url, const QString &folder)
+{
+    TmxWebUpdate update;
+    update.ProductInfo.URL = url;
+    update.ProductInfo.Version = QStringLiteral("3.0");
+    update.Options = uoOverwrite;
+    update.PublicKey = QByteArrayLiteral("benchmark");
+    update.TargetFolder = folder;
+    update.OnBeforeShowInfo = [](QObject *, bool &showInfo, bool &) {
+        showInfo = false;
+    };
+    Clock::time_point cancelled;
+    update.OnBeforeDownload = [&](QObject *, const QString &) {
+        QTimer::singleShot(200, &update, [&] {
+            cancelled = Clock::now();
+            update.Cancel();
+        });
+    };
+    update.RunUpdateCheck();
+    const Clock::time_point end = Clock::now();
+    return cancelled == Clock::time_point() ? -1 : MsBetween(cancelled, end);
+}
+
 double ThroughCurl(const QString &url, const QString &file)
 {
     QProcess curl;
@@ -226,6 +281,44 @@ int main(int argc, char **argv)
         }
     }
 
+    // A silent server, a few times: each check takes the limit's time.
+    const int limitMs = 1000;
+    corvelle::test::HttpTestServer silent;
+    corvelle::test::HttpReply nothing;
+    nothing.stall = true;
+    silent.SetReply("/update.htm", nothing);
+    std::vector<double> overshoots, silentGaps;
+    for (int round = 0; round < std::min(rounds, 5); ++round) {
+        const Download d = AgainstSilentServer(silent.Url(QStringLiteral("/update.htm")), limitMs);
+        if (d.ms < 0) {
+            std::fprintf(stderr, "bench_update_download: a silent server's check found a page\n");
+            return 1;
+        }
+        overshoots.push_back(d.ms - limitMs);
+        silentGaps.push_back(d.longestGapMs);
+    }
+
+    // Cancelled downloads: 100 bytes every 100 ms, 60 s for the whole file.
+    corvelle::test::HttpTestServer slow;
+    QByteArray offer = page;
+    offer.replace("http://127.0.0.1:PORT/update.bin", "/slow.bin");
+    slow.SetReply("/update.htm", corvelle::test::HttpReply::Page(offer));
+    corvelle::test::HttpReply trickle = corvelle::test::HttpReply::File(QByteArray(60000, 's'));
+    trickle.blocks = QByteArrayList(600, QByteArray(100, 's'));
+    trickle.pauseMs = 100;
+    slow.SetReply("/slow.bin", trickle);
+    std::vector<double> cancels;
+    for (int round = 0; round < std::min(rounds, 5); ++round) {
+        const double ms =
+            CancelDuringDownload(slow.Url(QStringLiteral("/update.htm")), folder.path());
+        if (ms < 0) {
+            std::fprintf(stderr, "bench_update_download: the slow download never started\n");
+            return 1;
+        }
+        cancels.push_back(ms);
+        QFile::remove(folder.filePath(QStringLiteral("update.bin")));
+    }
+
     const double mibf = double(mib);
     const double oursRate = mibf / (Median(ours) / 1000.0);
     const double curlRate = mibf / (Median(theirs) / 1000.0);
@@ -236,5 +329,20 @@ int main(int argc, char **argv)
     Report("  longest gap between events",
            Format("%.1f ms", longest) + Format(" (median run %.1f)", Median(gaps)),
            "every run, 1 ms timer", "<= 50 ms", longest <= 50);
+    const double longestSilent = *std::max_element(silentGaps.begin(), silentGaps.end());
+    std::printf("A silent server, %d checks, low-speed limit %d ms\n", int(silentGaps.size()),
+                limitMs);
+    Report("  longest gap between events",
+           Format("%.1f ms", longestSilent) + Format(" (median run %.1f)", Median(silentGaps)),
+           "every check, 1 ms timer", "<= 50 ms", longestSilent <= 50);
+    Report("  check ended after the limit",
+           Format("%.0f ms", Median(overshoots)) +
+               Format(" (longest %.0f)", *std::max_element(overshoots.begin(), overshoots.end())),
+           Format("limit %.0f ms", limitMs), "<= 700 ms", Median(overshoots) <= 700);
+    const double longestCancel = *std::max_element(cancels.begin(), cancels.end());
+    std::printf("A slow download cancelled, as Exit does, %d checks\n", int(cancels.size()));
+    Report("  check returned after the cancel",
+           Format("%.1f ms", longestCancel) + Format(" (median %.1f)", Median(cancels)),
+           "every check", "<= 1000 ms", longestCancel <= 1000);
     return 0;
 }

@@ -4,6 +4,9 @@
 #   scripts/corvelle.sh test   install what is missing, build, run every test
 #                              (plain, then under AddressSanitizer + UBSan),
 #                              then each fuzzer for a minute
+#   scripts/corvelle.sh test-loaded
+#                              the same while stress-ng keeps every core busy:
+#                              the tests must hold on a loaded machine
 #   scripts/corvelle.sh package
 #                              install what is missing, build a Release in
 #                              build-package and make the Debian package there
@@ -26,6 +29,7 @@ PACKAGES=(
   at-spi2-core dbus python3-gi gir1.2-atspi-2.0 python3-pyatspi orca
   dpkg-dev binutils groff-base desktop-file-utils appstream lintian
   clang libclang-rt-14-dev libxcb1-dev curl libfontconfig-dev
+  stress-ng
 )
 
 install_missing() {
@@ -93,6 +97,17 @@ run_tests() {
     UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$JOBS" -E '^sys_package$')
 }
 
+# The test command on a machine whose cores are all busy with something else:
+# stress-ng runs a CPU hog on each core until the tests end, however they end.
+run_tests_loaded() {
+  stress-ng --cpu "$JOBS" --timeout 6h --quiet &
+  local stress=$!
+  trap "kill $stress 2>/dev/null; wait $stress 2>/dev/null || true" EXIT
+  echo "stress-ng keeps $JOBS cores busy while the tests run"
+  run_tests
+  run_fuzzers 60
+}
+
 make_package() {
   local dir="$ROOT/build-package"
   cmake -C "$ROOT/dist/package-options.cmake" -S "$ROOT" -B "$dir" -G Ninja >/dev/null
@@ -153,9 +168,10 @@ run_bench() {
 case "${1:-}" in
   run) install_missing; run_program ;;
   test) install_missing; run_tests; run_fuzzers 60 ;;
+  test-loaded) install_missing; run_tests_loaded ;;
   package) install_missing; make_package ;;
   bench) install_missing; run_bench ;;
   fuzz) install_missing; run_fuzzers "${2:?usage: $0 fuzz SECONDS}" ;;
   deps) install_missing ;;
-  *) echo "usage: $0 run|test|package|bench|fuzz SECONDS|deps" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|test-loaded|package|bench|fuzz SECONDS|deps" >&2; exit 2 ;;
 esac

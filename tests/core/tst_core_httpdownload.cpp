@@ -67,6 +67,9 @@ private slots:
     void updateFolder();
 
 private:
+    // The connect and low-speed limits of the transfers to dead servers.
+    static constexpr int DeadServerLimitMs = 3000;
+
     HttpOptions Options() const
     {
         HttpOptions options;
@@ -369,10 +372,12 @@ void TestHttpDownload::deadServers_data()
     stallInBody.blocks = {"first block"};
     stallInBody.stall = true;
     QTest::newRow("stalls in the body") << m_server.Url("/stall.htm") << stallInBody << 60000;
+    // 10 bytes a second: with the head, under the 200 bytes in 3 s asked below.
     HttpReply drip = HttpReply::File("", 1000);
     drip.blocks = QByteArrayList(1000, "x");
     drip.pauseMs = 100;
     QTest::newRow("one byte at a time") << m_server.Url("/stall.htm") << drip << 60000;
+    // 5,000 bytes a second, for 20 s: only the deadline ends it early.
     HttpReply steady = HttpReply::File("", 100000);
     steady.blocks = QByteArrayList(1000, QByteArray(100, 's'));
     steady.pauseMs = 20;
@@ -386,10 +391,17 @@ void TestHttpDownload::deadServers()
     QFETCH(int, deadlineMs);
     m_server.SetReply("/stall.htm", reply);
 
-    // However the server behaves, the caller gets its turn at short intervals,
-    // and the transfer ends by its limits.
+    // However the server behaves, the caller gets its turn while the transfer
+    // waits, and the transfer ends by its limits. The bounds leave a loaded
+    // machine seconds to spare; what they catch is a wait the caller sits
+    // out whole (3 s, the limits here) or a limit that is not kept (the
+    // next is a minute away; 20 s for the steady one). How short the gaps
+    // are: bench/.
     for (const bool file : {false, true}) {
         HttpOptions options = Options();
+        options.connectTimeoutMs = DeadServerLimitMs;
+        options.lowSpeedTimeMs = DeadServerLimitMs;
+        options.lowSpeedBytes = 200;
         QElapsedTimer clock;
         clock.start();
         options.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
@@ -411,8 +423,12 @@ void TestHttpDownload::deadServers()
         else
             QVERIFY(!GetPage(address, options, onBlock));
         const qint64 took = clock.elapsed();
-        QVERIFY2(longestGap <= 50, qPrintable(QStringLiteral("gap of %1 ms").arg(longestGap)));
-        QVERIFY2(took < std::min(deadlineMs, 1000) + 700,
+        longestGap = std::max(longestGap, took - last);
+        qInfo("%s: ended after %lld ms, longest wait without a turn %lld ms",
+              file ? "file" : "page", took, longestGap);
+        QVERIFY2(longestGap <= 1000,
+                 qPrintable(QStringLiteral("no turn for %1 ms").arg(longestGap)));
+        QVERIFY2(took <= std::min(deadlineMs, DeadServerLimitMs) + 5000,
                  qPrintable(QStringLiteral("took %1 ms").arg(took)));
     }
 }
@@ -432,7 +448,9 @@ void TestHttpDownload::idleCanAbandon()
     clock.start();
     QVERIFY(!GetPage(m_server.Url("/stall.htm"), options, {}));
     QCOMPARE(calls, 3);
-    QVERIFY(clock.elapsed() < 1000);
+    // Ended by the third answer, not by the server: that would take a minute.
+    QVERIFY2(clock.elapsed() < 10000,
+             qPrintable(QStringLiteral("took %1 ms").arg(clock.elapsed())));
 }
 
 void TestHttpDownload::signature_data()

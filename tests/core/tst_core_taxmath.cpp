@@ -517,80 +517,40 @@ void TaxMathTest::rateExamples()
 
 void TaxMathTest::failingSteps_data()
 {
-    QTest::addColumn<QString>("operation");
-    QTest::addColumn<QString>("amount");
-    QTest::addColumn<QString>("rate");
-    QTest::addColumn<Kind>("error");
-    QTest::addColumn<QStringList>("events"); // what was shown before the failing step
-    QTest::addColumn<QString>("shownRow");   // the one row shown, if any
-
-    const QStringList none;
-    QTest::newRow("add: amount beyond doubles") << "add"
-                                                << "1e309"
-                                                << "20" << Kind::Overflow << none << QString();
-    QTest::newRow("add: rate beyond doubles") << "add"
-                                              << "100"
-                                              << "-1e400" << Kind::Overflow << none << QString();
-    QTest::newRow("add: tax beyond doubles") << "add"
-                                             << "1e200"
-                                             << "1e200" << Kind::Overflow << none << QString();
-    QTest::newRow("add: total beyond Currency")
-        << "add"
-        << "1e15"
-        << "20" << Kind::InvalidOperation << QStringList{"captions", "tax"}
-        << QStringLiteral("£ 200,000,000,000,000.00");
-    QTest::newRow("remove: rate -100") << "remove"
-                                       << "5"
-                                       << "-100" << Kind::DivisionByZero << none << QString();
-    QTest::newRow("remove: 0 at rate -100")
-        << "remove"
-        << ""
-        << "-100" << Kind::InvalidOperation << none << QString();
-    QTest::newRow("remove: net beyond doubles")
-        << "remove"
-        << "1e308"
-        << "-99.9999999" << Kind::Overflow << none << QString();
-    QTest::newRow("remove: tax beyond Currency")
-        << "remove"
-        << "1e15"
-        << "-50" << Kind::InvalidOperation << QStringList{"captions", "total"}
-        << QStringLiteral("£ 2,000,000,000,000,000.00");
-    QTest::newRow("rate: both empty") << "rate"
-                                      << ""
-                                      << "" << Kind::InvalidOperation << none << QString();
-    QTest::newRow("rate: same amounts") << "rate"
-                                        << "5"
-                                        << "5" << Kind::DivisionByZero << none << QString();
-    QTest::newRow("rate: net beyond doubles") << "rate"
-                                              << "1e308"
-                                              << "-1e308" << Kind::Overflow << none << QString();
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(corvelle::test::FailingSteps.size()); ++i)
+        QTest::addRow("%s", corvelle::test::FailingSteps[i].name) << i;
 }
 
 void TaxMathTest::failingSteps()
 {
-    QFETCH(QString, operation);
-    QFETCH(QString, amount);
-    QFETCH(QString, rate);
-    QFETCH(Kind, error);
-    QFETCH(QStringList, events);
-    QFETCH(QString, shownRow);
+    QFETCH(int, index);
+    const corvelle::test::FailingStep &step = corvelle::test::FailingSteps[index];
+    using corvelle::test::Calculation;
+    const QString amount = QString::fromUtf8(step.amount);
+    const QString rate = QString::fromUtf8(step.rate);
 
     RecordingDisplay display;
     const auto failure = ErrorOf([&] {
-        if (operation == QLatin1String("add"))
+        if (step.calculation == Calculation::Add)
             corvelle::AddTax(amount, rate, PointComma, Pound, display);
-        else if (operation == QLatin1String("remove"))
+        else if (step.calculation == Calculation::Remove)
             corvelle::RemoveTax(amount, rate, PointComma, Pound, display);
         else
             corvelle::FindRate(amount, rate, PointComma, display);
     });
-    QCOMPARE(failure, error);
+    QCOMPARE(failure, step.error);
+    // What was shown before the failing step: the captions and that row.
+    QStringList events;
+    if (step.taxRow)
+        events = QStringList{"captions", "tax"};
+    else if (step.totalRow)
+        events = QStringList{"captions", "total"};
     QCOMPARE(display.events, events);
-    if (events.contains(QStringLiteral("tax"))) {
-        QCOMPARE(*display.taxRow, shownRow);
-    } else if (events.contains(QStringLiteral("total"))) {
-        QCOMPARE(*display.totalRow, shownRow);
-    }
+    if (step.taxRow)
+        QCOMPARE(*display.taxRow, QString::fromUtf8(step.taxRow));
+    if (step.totalRow)
+        QCOMPARE(*display.totalRow, QString::fromUtf8(step.totalRow));
 }
 
 QTEST_GUILESS_MAIN(TaxMathTest)

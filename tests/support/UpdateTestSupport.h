@@ -141,8 +141,14 @@ public:
             connect(fd, reinterpret_cast<sockaddr *>(&address), length);
             m_fillers.append(fd);
         }
-        // The queue is full once the first connections are in it.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // The queue is full once the first connection is in it: wait for
+        // that one to be made, however busy the machine.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!m_fillers.isEmpty() && std::chrono::steady_clock::now() < until) {
+            pollfd entry{m_fillers.first(), POLLOUT, 0};
+            if (poll(&entry, 1, 20) > 0)
+                break;
+        }
     }
     ~FullListener()
     {

@@ -4,6 +4,8 @@
 // arithmetic, the window and corvelle-calc. Texts are as shown with "£" as
 // the symbol and "." / "," as separators.
 
+#include "core/calc/TaxMath.h"
+
 #include <QString>
 #include <QTest>
 #include <QtGlobal>
@@ -61,6 +63,47 @@ inline constexpr std::array<RateExample, 7> RateExamples = {{
     {"empty with 5", "", "5", -99.9999, " -100.00"},
     {"empty with empty", "", "", 0, nullptr},
     {"5 with 5", "5", "5", 0, nullptr},
+}};
+
+enum class Calculation { Add, Remove, FindRate };
+
+// Steps that fail part-way: the error they raise and the one row shown
+// before it was raised, which then stays on display (null: no row was shown,
+// the captions are not changed either).
+struct FailingStep
+{
+    const char *name;
+    Calculation calculation;
+    const char *amount;
+    const char *rate; // the rate paid, for FindRate
+    FloatError::Kind error;
+    const char *taxRow;
+    const char *totalRow;
+};
+
+inline constexpr std::array<FailingStep, 11> FailingSteps = {{
+    {"add: amount beyond doubles", Calculation::Add, "1e309", "20", FloatError::Kind::Overflow,
+     nullptr, nullptr},
+    {"add: rate beyond doubles", Calculation::Add, "100", "-1e400", FloatError::Kind::Overflow,
+     nullptr, nullptr},
+    {"add: tax beyond doubles", Calculation::Add, "1e200", "1e200", FloatError::Kind::Overflow,
+     nullptr, nullptr},
+    {"add: total beyond Currency", Calculation::Add, "1e15", "20",
+     FloatError::Kind::InvalidOperation, "£ 200,000,000,000,000.00", nullptr},
+    {"remove: rate -100", Calculation::Remove, "5", "-100", FloatError::Kind::DivisionByZero,
+     nullptr, nullptr},
+    {"remove: 0 at rate -100", Calculation::Remove, "", "-100", FloatError::Kind::InvalidOperation,
+     nullptr, nullptr},
+    {"remove: net beyond doubles", Calculation::Remove, "1e308", "-99.9999999",
+     FloatError::Kind::Overflow, nullptr, nullptr},
+    {"remove: tax beyond Currency", Calculation::Remove, "1e15", "-50",
+     FloatError::Kind::InvalidOperation, nullptr, "£ 2,000,000,000,000,000.00"},
+    {"rate: both empty", Calculation::FindRate, "", "", FloatError::Kind::InvalidOperation, nullptr,
+     nullptr},
+    {"rate: same amounts", Calculation::FindRate, "5", "5", FloatError::Kind::DivisionByZero,
+     nullptr, nullptr},
+    {"rate: net beyond doubles", Calculation::FindRate, "1e308", "-1e308",
+     FloatError::Kind::Overflow, nullptr, nullptr},
 }};
 
 // The same text as shown with "," as decimal and "." as thousands separator.

@@ -18,21 +18,17 @@ main_window() {
   done
   return 1
 }
-wait_main() { for _ in $(seq 400); do main_window && return 0; sleep 0.02; done; return 1; }
-wait_main_gone() { for _ in $(seq 400); do main_window >/dev/null || return 0; sleep 0.02; done; return 1; }
-wait_title() { # wait_title REGEX -> id of the visible window of that title
+no_main_window() { ! main_window >/dev/null; }
+wait_main() { wait_for main_window; }
+wait_main_gone() { wait_for no_main_window; }
+titled() { # titled REGEX -> id of the visible window of that title
   local id
-  for _ in $(seq 400); do
-    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)"
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.02
-  done
-  return 1
+  id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)"
+  [[ -n "$id" ]] && echo "$id"
 }
-wait_end() { # wait_end PID: true when the process ended within 5 s
-  for _ in $(seq 250); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.02; done
-  return 1
-}
+no_window_titled() { ! titled "$1" >/dev/null; }
+wait_title() { wait_for titled "$1"; }
+wait_end() { wait_for ended "$1"; } # wait_end PID
 
 # Keys go through the X server's test extension, never as events sent to one
 # window: keys sent that way (xdotool key --window, once the window has lost
@@ -56,6 +52,10 @@ frame_origin() {
   IFS=, read -r left _ top _ <<<"${extents:-0,0,0,0}"
   echo "$((ax - left)) $((ay - top))"
 }
+# frame_at WINDOW "X Y": the window manager has framed the window there.
+frame_at() {
+  xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = ' && [[ "$(frame_origin "$1")" == "$2" ]]
+}
 
 stored() { sed -n "s/^\"$2\"=\"\(.*\)\"\r\?$/\1/p" "$1/Mossgrove/Corvelle.reg"; }
 
@@ -76,9 +76,8 @@ find_icon() {
   return 1
 }
 icon_centre() {
-  local icon="" info
-  for _ in $(seq 250); do icon="$(find_icon || true)"; [[ -n "$icon" ]] && break; sleep 0.02; done
-  [[ -n "$icon" ]] || return 1
+  local icon info
+  icon="$(wait_for find_icon)" || return 1
   info="$(xwininfo -id "$icon")"
   echo "$(($(awk '/Absolute upper-left X/ {print $NF}' <<<"$info") + 5))" \
     "$(($(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info") + 5))"
@@ -88,11 +87,12 @@ icon_centre() {
 start_display
 openbox >/dev/null 2>&1 &
 PIDS+=($!)
-for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.02; done
+wait_for wm_running || fail "openbox did not take the display"
+wait_for wm_takes_windows || fail "openbox does not manage windows"
 trayer --edge bottom --align right --widthtype pixel --width 200 --heighttype pixel --height 32 \
   >/dev/null 2>&1 &
 PIDS+=($!)
-for _ in $(seq 200); do xdotool search --classname trayer >/dev/null 2>&1 && break; sleep 0.02; done
+wait_for xdotool search --classname trayer >/dev/null 2>&1 || fail "trayer did not start"
 
 # Start and Exit three times without moving: the frame starts at 466,248 and
 # "Left" and "Top" never change.
@@ -101,9 +101,8 @@ mkdir -p "$config"
 for cycle in 1 2 3; do
   start_program "$config"
   main="$(wait_main)" || fail "cycle $cycle: no main window"
-  sleep 0.3
-  read -r fx fy <<<"$(frame_origin "$main")"
-  [[ "$fx $fy" == "466 248" ]] || fail "cycle $cycle: frame at $fx,$fy, not 466,248"
+  wait_for frame_at "$main" "466 248" ||
+    fail "cycle $cycle: frame at $(frame_origin "$main"), not 466 248"
   key "$main" alt+x
   wait_end "$PROGRAM" || fail "cycle $cycle: Exit did not end the program"
   [[ "$(stored "$config" Left) $(stored "$config" Top)" == "466 248" ]] ||
@@ -124,27 +123,33 @@ key "$main" alt+h a
 about="$(wait_title '^About the Author')" || fail "About did not open"
 [[ "$(wm_name "$about")" == "About the Author & Program" ]] || fail "About title '$(wm_name "$about")'"
 key "$about" alt+o
-for _ in $(seq 200); do xdotool search --onlyvisible --name '^About the Author' >/dev/null 2>&1 || break; sleep 0.02; done
+wait_for no_window_titled '^About the Author' || fail "About did not close"
 pass "titles read from X: 'Corvelle v$CORVELLE_VERSION', 'Help', 'About the Author & Program'"
 
 # Find-rate mode: the wide button hides both tax buttons. The red caption
 # (and red minus) of "Tax" lie under the right part of the wide button,
 # where the wide button itself has no red.
-main="$(wait_main)"
+main="$(wait_main)" || fail "no main window for find-rate mode"
 key "$main" alt+m f
 xdotool mousemove 5 5
-sleep 0.5
-import -window "$main" "$WORK/findrate.png"
-if [[ -n "${CORVELLE_SCREENSHOT_FINDRATE:-}" ]]; then cp "$WORK/findrate.png" "$CORVELLE_SCREENSHOT_FINDRATE"; fi
 menu_height=$(($(xwininfo -id "$main" | awk '/Height:/ {print $NF}') - 248))
-# From x 175 (right of the wide button's own red-plus picture) to 336, the
-# button's full height.
-red="$(/usr/bin/convert "$WORK/findrate.png" -crop "161x35+175+$((179 + menu_height))" +repage \
-  -fx '(r>0.6 && g<0.35 && b<0.35) ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:)"
-((red == 0)) || fail "find-rate mode: $red red pixels of the tax buttons show through the wide button"
-black="$(/usr/bin/convert "$WORK/findrate.png" -crop "192x35+145+$((179 + menu_height))" +repage \
-  -fx '(r<0.3 && g<0.3 && b<0.3) ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:)"
-((black > 50)) || fail "find-rate mode: the wide button shows no caption ($black dark pixels)"
+# find_rate_drawn: a screenshot shows the wide button's caption (dark
+# pixels) and, from x 175 (right of its own red-plus picture) to 336, its
+# full height, no red of the tax buttons. Until the window has drawn the
+# mode, it shows the tax buttons.
+find_rate_drawn() {
+  import -window "$main" "$WORK/findrate.png" || return 1
+  red="$(/usr/bin/convert "$WORK/findrate.png" -crop "161x35+175+$((179 + menu_height))" +repage \
+    -fx '(r>0.6 && g<0.35 && b<0.35) ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:)"
+  black="$(/usr/bin/convert "$WORK/findrate.png" -crop "192x35+145+$((179 + menu_height))" +repage \
+    -fx '(r<0.3 && g<0.3 && b<0.3) ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:)"
+  ((red == 0 && black > 50))
+}
+red="" black=""
+wait_for find_rate_drawn ||
+  fail "find-rate mode: $red red pixels of the tax buttons show through the wide button," \
+    "$black dark pixels of its caption"
+if [[ -n "${CORVELLE_SCREENSHOT_FINDRATE:-}" ]]; then cp "$WORK/findrate.png" "$CORVELLE_SCREENSHOT_FINDRATE"; fi
 pass "find-rate mode shows one wide button, nothing of the tax buttons beneath"
 key "$main" alt+m s
 
@@ -167,7 +172,7 @@ key "$main" alt+z
 wait_main_gone || fail "Alt+Z did not hide"
 read -r ix iy <<<"$(icon_centre)" || fail "no icon"
 xdotool mousemove "$ix" "$iy" click 3
-sleep 0.5
+wait_for tray_menu >/dev/null || fail "the tray menu did not open"
 xdotool key Down Return
 main="$(wait_main)" || fail "Restore by keys from the tray menu did not restore"
 sleep 0.5
@@ -178,17 +183,7 @@ key "$main" alt+z
 wait_main_gone || fail "Alt+Z did not hide"
 read -r ix iy <<<"$(icon_centre)" || fail "no icon"
 xdotool mousemove "$ix" "$iy" click 3
-menu=""
-for _ in $(seq 200); do
-  for id in $(xdotool search --onlyvisible --classname corvelle 2>/dev/null || true); do
-    h="$(xwininfo -id "$id" | awk '/Height:/ {print $NF}')"
-    w="$(xwininfo -id "$id" | awk '/Width:/ {print $NF}')"
-    ((h > 40 && h < 150 && w != 444)) && menu="$id"
-  done
-  [[ -n "$menu" ]] && break
-  sleep 0.02
-done
-[[ -n "$menu" ]] || fail "the tray menu did not open"
+menu="$(wait_for tray_menu)" || fail "the tray menu did not open"
 xdotool mousemove --window "$menu" 20 12 sleep 0.2 click 1
 main="$(wait_main)" || fail "Restore by mouse from the tray menu did not restore"
 sleep 0.5
@@ -203,20 +198,26 @@ pass "Restore picked by mouse from the tray menu restores; Exit then stores the 
 start_display
 openbox >/dev/null 2>&1 &
 PIDS+=($!)
-for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.02; done
+# A window mapped while openbox is still starting can stay unmanaged for
+# good: never minimised, never shown.
+wait_for wm_running || fail "openbox did not take the display"
+wait_for wm_takes_windows || fail "openbox does not manage windows"
 mkdir -p "$WORK/minimized"
 start_program "$WORK/minimized" --minimized
-window=""
-for _ in $(seq 750); do
+# The window of the title that the window manager has given a state, or
+# nothing once the program has ended.
+managed_or_ended() {
+  local id
   for id in $(xdotool search --name "$TITLE" 2>/dev/null || true); do
-    xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state' && window="$id"
+    xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state' && { echo "$id"; return 0; }
   done
-  [[ -n "$window" ]] && break
-  sleep 0.02
-done
-[[ -n "$window" ]] || fail "--minimized: the window manager never took the window"
-sleep 0.3
-xprop -id "$window" WM_STATE | grep -q 'window state: Iconic' ||
+  ended "$PROGRAM"
+}
+window="$(wait_for managed_or_ended)" ||
+  fail "--minimized: the window manager never took the window: $(cat "$WORK/program.log")"
+[[ -n "$window" ]] || fail "--minimized: the program ended: $(cat "$WORK/program.log")"
+iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
+wait_for iconic "$window" ||
   fail "--minimized without a tray: $(xprop -id "$window" WM_STATE | tr -s '\n\t' ' ')"
 main_window >/dev/null && fail "--minimized without a tray showed the window"
 pass "--minimized without a tray host starts minimised to the task bar"
@@ -239,20 +240,21 @@ setpriv --reuid=nobody --regid=nogroup --clear-groups env -i DISPLAY="$DISPLAY" 
   "$BIN" >"$WORK/nobody.log" 2>&1 &
 PROGRAM=$!
 PIDS+=("$PROGRAM")
-box=""
-for _ in $(seq 400); do
+# The error box: a visible window of the title that is not the main window.
+error_box() {
+  local id
   for id in $(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null || true); do
-    [[ "$(xwininfo -id "$id" | awk '/Width:/ {print $NF}')" != 444 ]] && box="$id"
+    [[ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $NF}')" != 444 ]] &&
+      { echo "$id"; return 0; }
   done
-  [[ -n "$box" ]] && break
-  sleep 0.02
-done
-[[ -n "$box" ]] || fail "no error box for the failed rate write: $(cat "$WORK/nobody.log")"
+  return 1
+}
+box="$(wait_for error_box)" ||
+  fail "no error box for the failed rate write: $(cat "$WORK/nobody.log")"
 key "$box" Return
 main="$(wait_main)" || fail "no main window after the error box"
-sleep 0.3
-read -r fx fy <<<"$(frame_origin "$main")"
-[[ "$fx $fy" == "300 200" ]] || fail "unwritable store: window at $fx,$fy, not the stored 300,200"
+wait_for frame_at "$main" "300 200" ||
+  fail "unwritable store: window at $(frame_origin "$main"), not the stored 300 200"
 chmod 755 "$user_home/.config/Mossgrove"
 chmod 644 "$user_home/.config/Mossgrove/Corvelle.reg"
 key "$main" alt+x
@@ -272,8 +274,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 socket="corvelle-test-$$"
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 >"$WORK/weston.log" 2>&1 &
 PIDS+=($!)
-for _ in $(seq 250); do [[ -S "$XDG_RUNTIME_DIR/$socket" ]] && break; sleep 0.02; done
-[[ -S "$XDG_RUNTIME_DIR/$socket" ]] || fail "weston did not start: $(cat "$WORK/weston.log")"
+wait_for test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start: $(cat "$WORK/weston.log")"
 config="$WORK/wayland"
 mkdir -p "$config/Mossgrove"
 printf "$REG_HEAD"'"Left"="123"\n"Top"="45"\n' >"$config/Mossgrove/Corvelle.reg"
@@ -283,11 +284,12 @@ env -u DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE WAYLAND_DISPLAY="$socket" 
   program=$!
   status=0
   /usr/bin/python3 "$2/tests/system/tools/a11y_probe.py" corvelle --exit || status=$?
-  for _ in $(seq 250); do kill -0 $program 2>/dev/null || break; sleep 0.02; done
+  deadline=$((SECONDS + $4))
+  while kill -0 $program 2>/dev/null && ((SECONDS < deadline)); do sleep 0.02; done
   if kill -0 $program 2>/dev/null; then echo "FAIL: Exit did not end the program"; status=1; kill $program; fi
   wait $program 2>/dev/null || true
   exit $status
-' _ "$BIN" "$SRC" "$WORK" || fail "Wayland run: $(cat "$WORK/wayland.log")"
+' _ "$BIN" "$SRC" "$WORK" "$WAIT_SECONDS" || fail "Wayland run: $(cat "$WORK/wayland.log")"
 grep -qi 'xcb\|could not connect' "$WORK/wayland.log" && fail "not native Wayland: $(cat "$WORK/wayland.log")"
 [[ "$(stored "$config" Left) $(stored "$config" Top)" == "123 45" ]] ||
   fail "Wayland Exit stored $(stored "$config" Left),$(stored "$config" Top), not the 123,45 read"

@@ -147,14 +147,14 @@ mkdir -p "$WORK/home/config"
   "$usr/bin/corvelle" >"$WORK/program.log" 2>&1) &
 PROGRAM=$!
 PIDS+=("$PROGRAM")
-window=""
-for _ in $(seq 400); do
-  window="$(xdotool search --onlyvisible --name "^Corvelle v$VERSION\$" 2>/dev/null | head -1 || true)"
-  [[ -n "$window" ]] && break
-  kill -0 "$PROGRAM" 2>/dev/null || { cat "$WORK/program.log"; fail "the installed corvelle ended"; }
-  sleep 0.05
-done
-[[ -n "$window" ]] || { cat "$WORK/program.log"; fail "the installed corvelle's window never mapped"; }
+# The window, or nothing once the program has ended.
+shown_or_ended() {
+  xdotool search --onlyvisible --name "^Corvelle v$VERSION\$" 2>/dev/null | head -1 | grep . ||
+    ended "$PROGRAM"
+}
+window="$(wait_for shown_or_ended)" ||
+  { cat "$WORK/program.log"; fail "the installed corvelle's window never mapped"; }
+[[ -n "$window" ]] || { cat "$WORK/program.log"; fail "the installed corvelle ended"; }
 class="$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')"
 [[ "$class" == "$(entry StartupWMClass)" ]] ||
   fail "window class \"$class\", but the desktop entry says StartupWMClass=$(entry StartupWMClass)"

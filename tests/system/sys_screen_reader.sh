@@ -23,7 +23,15 @@ printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Mo
 LOG="$WORK/orca.log"
 dbus-run-session -- bash -c '
   set -euo pipefail
-  BIN="$1" LOG="$2" WORK="$3"
+  BIN="$1" LOG="$2" WORK="$3" WAIT_SECONDS="$4"
+  # until_true COMMAND...: polls COMMAND until it succeeds, for WAIT_SECONDS at most.
+  until_true() {
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    until "$@"; do
+      ((SECONDS < deadline)) || return 1
+      sleep 0.05
+    done
+  }
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
   orca --replace --debug-file="$LOG" >"$WORK/orca.out" 2>&1 &
   orca=$!
@@ -40,19 +48,13 @@ dbus-run-session -- bash -c '
   # Ready once it listens for objects that appear. Speech needs no
   # synthesiser here: Orca logs what it would say all the same.
   ready="registering listener for: object:state-changed:showing"
-  for _ in $(seq 600); do grep -q "$ready" "$LOG" 2>/dev/null && break; sleep 0.05; done
-  grep -q "$ready" "$LOG" 2>/dev/null || { echo "FAIL: Orca did not start" >&2; exit 1; }
+  until_true grep -q "$ready" "$LOG" 2>/dev/null || { echo "FAIL: Orca did not start" >&2; exit 1; }
   sleep 1
 
   "$BIN" >"$WORK/program.log" 2>&1 &
   program=$!
-  window=""
-  for _ in $(seq 400); do
-    window="$(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | head -1 || true)"
-    [[ -n "$window" ]] && break
-    sleep 0.02
-  done
-  [[ -n "$window" ]] || { echo "FAIL: no window" >&2; exit 1; }
+  shown() { xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | head -1 | grep .; }
+  window="$(until_true shown)" || { echo "FAIL: no window" >&2; exit 1; }
   xdotool mousemove --window "$window" 200 100
   xdotool windowfocus --sync "$window" 2>/dev/null || true
 
@@ -66,8 +68,8 @@ dbus-run-session -- bash -c '
     done
     return 1
   }
-  spoken() { # spoken PATTERN: waits up to 20 s for an utterance matching PATTERN
-    heard "$1" 40 && return 0
+  spoken() { # spoken PATTERN: waits up to WAIT_SECONDS for an utterance matching PATTERN
+    heard "$1" $((WAIT_SECONDS * 2)) && return 0
     echo "FAIL: Orca never said $1; it said:" >&2
     grep "SPEECH OUTPUT" "$LOG" | grep -v "shift" | tail -25 >&2
     exit 1
@@ -80,5 +82,5 @@ dbus-run-session -- bash -c '
   spoken "Minus Tax £ 14\.89, Sub total £ 85\.11"
   echo "ok - Alt+A: the tax and the net amount are spoken"
 
-' _ "$BIN" "$LOG" "$WORK"
+' _ "$BIN" "$LOG" "$WORK" "$WAIT_SECONDS"
 echo "sys_screen_reader: all passed"

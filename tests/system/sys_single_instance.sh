@@ -32,10 +32,6 @@ main_windows() { # the ids of the visible main windows (the tray icon is 444 wid
   done
   return 0
 }
-wait_for() { # wait_for COMMAND... : polls for up to 8 s
-  for _ in $(seq 400); do "$@" && return 0; sleep 0.02; done
-  return 1
-}
 one_window() { [[ "$(main_windows | wc -l)" == 1 ]]; }
 no_window() { [[ -z "$(main_windows)" ]]; }
 # Without a window manager the root's children are stacked as X keeps them;

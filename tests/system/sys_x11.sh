@@ -21,25 +21,16 @@ visible() { # visible NAME [main]
   return 1
 }
 
-wait_window() { # wait_window NAME [main] -> prints the id of the visible window
-  for _ in $(seq 400); do
-    visible "$@" && return 0
-    sleep 0.02
-  done
-  return 1
-}
-
-wait_gone() { # wait_gone NAME [main]
-  for _ in $(seq 400); do
-    visible "$@" >/dev/null || return 0
-    sleep 0.02
-  done
-  return 1
-}
+invisible() { ! visible "$@" >/dev/null; }
+wait_window() { wait_for visible "$@"; } # wait_window NAME [main] -> id of the visible window
+wait_gone() { wait_for invisible "$@"; } # wait_gone NAME [main]
 
 geometry() { # geometry WINDOW -> "X Y W H"
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$X $Y $WIDTH $HEIGHT"
+}
+at() { # at WINDOW "X Y": the window's top-left corner is there
+  [[ "$(geometry "$1" | cut -d' ' -f1-2)" == "$2" ]]
 }
 
 start_program() { # start_program CONFIG_HOME [OPTIONS...]
@@ -65,21 +56,23 @@ printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Mo
   >"$WORK/config1/Mossgrove/Corvelle.reg"
 start_program "$WORK/config1"
 main="$(wait_window "$TITLE" main)" || fail "main window never mapped"
-sleep 0.3
-read -r x y w h <<<"$(geometry "$main")"
-[[ "$x $y" == "466 248" ]] || fail "window at $x,$y, not 466,248"
+wait_for at "$main" "466 248" || fail "window at $(geometry "$main"), not 466 248"
+read -r _ _ w h <<<"$(geometry "$main")"
 [[ "$w" == 444 ]] || fail "client width $w, not 444"
 ((h > 248 && h < 248 + 40)) || fail "height $h is not 248 plus a menu bar"
 pass "main window maps at 466,248, 444 wide, 248 high below its menu bar"
 # A sum typed on the keyboard, added with Alt+T.
 key "$main" 1 0 0 alt+t
+# Time for the sum to show in the picture taken for the documentation; the
+# check itself waits for the window to be painted.
 sleep 0.3
-if [[ -n "${CORVELLE_SCREENSHOT:-}" ]]; then
-  import -window "$main" "$CORVELLE_SCREENSHOT"
-fi
-import -window "$main" "$WORK/shot.png"
-colours="$(/usr/bin/convert "$WORK/shot.png" -format '%k' info:)"
-((colours > 20)) || fail "screenshot shows only $colours colours"
+painted() {
+  import -window "$main" "$WORK/shot.png" &&
+    colours="$(/usr/bin/convert "$WORK/shot.png" -format '%k' info:)" && ((colours > 20))
+}
+colours=0
+wait_for painted || fail "screenshot shows only $colours colours"
+if [[ -n "${CORVELLE_SCREENSHOT:-}" ]]; then cp "$WORK/shot.png" "$CORVELLE_SCREENSHOT"; fi
 pass "the window paints its controls ($colours colours)"
 
 # 2. No tray host: Minimize must leave the window reachable.
@@ -94,13 +87,13 @@ start_display
 trayer --edge bottom --align right --widthtype pixel --width 200 --heighttype pixel --height 32 \
   >/dev/null 2>&1 &
 PIDS+=($!)
-for _ in $(seq 200); do xdotool search --classname trayer >/dev/null 2>&1 && break; sleep 0.02; done
+wait_for xdotool search --classname trayer >/dev/null 2>&1 || fail "trayer did not start"
 mkdir -p "$WORK/config2"
 start_program "$WORK/config2"
 main="$(wait_window "$TITLE" main)" || fail "main window never mapped (tray host)"
-sleep 0.3
+wait_for at "$main" "466 248" || fail "window at $(geometry "$main"), not 466 248 (tray host)"
 xdotool windowmove "$main" 300 200
-sleep 0.3
+wait_for at "$main" "300 200" || fail "the window did not move to 300 200"
 key "$main" alt+z
 wait_gone "$TITLE" main || fail "Minimize did not hide the window"
 pass "Minimize hides the window"
@@ -117,9 +110,7 @@ find_icon() {
   done
   return 1
 }
-icon=""
-for _ in $(seq 200); do icon="$(find_icon || true)"; [[ -n "$icon" ]] && break; sleep 0.02; done
-[[ -n "$icon" ]] || fail "no icon in the tray"
+icon="$(wait_for find_icon)" || fail "no icon in the tray"
 info="$(xwininfo -id "$icon")"
 ax="$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")"
 ay="$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")"
@@ -139,12 +130,10 @@ sleep 0.5
 xdotool mousemove --window "$main" 64 9 click 1
 wait_gone "$TITLE" main || fail "second Minimize did not hide"
 xdotool mousemove "$ix" "$iy" click 3
-sleep 0.5
+wait_for tray_menu >/dev/null || fail "the tray menu did not open"
 xdotool key Down Down Return
 about="$(wait_window '^About the Author & Program$')" || fail "tray menu About opened nothing"
-sleep 0.2
-read -r ax ay _ _ <<<"$(geometry "$about")"
-[[ "$ax $ay" == "300 200" ]] || fail "About at $ax,$ay, not at the window's 300,200"
+wait_for at "$about" "300 200" || fail "About at $(geometry "$about"), not at the window's 300 200"
 visible "$TITLE" main >/dev/null && fail "About showed the main window"
 pass "tray About opens at the main window's last position, the window stays hidden"
 key "$about" alt+o
@@ -152,10 +141,9 @@ wait_gone '^About the Author & Program$' || fail "About did not close"
 
 # Exit from the tray menu stores the position the window had before hiding.
 xdotool mousemove "$ix" "$iy" click 3
-sleep 0.5
+wait_for tray_menu >/dev/null || fail "the tray menu did not open for Exit"
 xdotool key Up Return
-for _ in $(seq 250); do kill -0 "$PROGRAM" 2>/dev/null || break; sleep 0.02; done
-kill -0 "$PROGRAM" 2>/dev/null && fail "Exit from the tray menu did not end the program"
+wait_for ended "$PROGRAM" || fail "Exit from the tray menu did not end the program"
 stored="$(cat "$WORK/config2/Mossgrove/Corvelle.reg")"
 grep -q '"Left"="300"' <<<"$stored" || fail "Left not stored as 300: $stored"
 grep -q '"Top"="200"' <<<"$stored" || fail "Top not stored as 200: $stored"
@@ -164,9 +152,7 @@ pass "tray Exit stores the hidden window's position"
 # 4. A start in minimised state goes straight into the tray.
 mkdir -p "$WORK/config3"
 start_program "$WORK/config3" --minimized
-icon=""
-for _ in $(seq 300); do icon="$(find_icon || true)"; [[ -n "$icon" ]] && break; sleep 0.02; done
-[[ -n "$icon" ]] || fail "a minimised start put no icon in the tray"
+icon="$(wait_for find_icon)" || fail "a minimised start put no icon in the tray"
 sleep 0.3
 visible "$TITLE" main >/dev/null && fail "a minimised start showed the window"
 pass "a minimised start shows no window and puts the icon in the tray"

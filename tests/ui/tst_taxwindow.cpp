@@ -23,6 +23,20 @@ namespace {
 
 const QString Old = QStringLiteral("old");
 
+// The error box a failing calculation shows.
+QString BoxText(FloatError::Kind error)
+{
+    switch (error) {
+    case FloatError::Kind::InvalidOperation:
+        return QStringLiteral("Invalid floating point operation.");
+    case FloatError::Kind::DivisionByZero:
+        return QStringLiteral("Floating point division by zero.");
+    case FloatError::Kind::Overflow:
+        return QStringLiteral("Floating point overflow.");
+    }
+    return {};
+}
+
 } // namespace
 
 class TaxWindowTest : public QObject
@@ -153,49 +167,25 @@ private slots:
 
     void failingSteps_data()
     {
-        QTest::addColumn<bool>("add");
-        QTest::addColumn<QString>("amount");
-        QTest::addColumn<QString>("rate");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("relabelled");
-        QTest::addColumn<QString>("taxRow");
-        QTest::addColumn<QString>("totalRow");
-
-        QTest::newRow("add: total beyond Currency")
-            << true << "1e15"
-            << "20"
-            << "Invalid floating point operation." << true << "£ 200,000,000,000,000.00" << Old;
-        QTest::newRow("remove: tax beyond Currency")
-            << false << "1e15"
-            << "-50"
-            << "Invalid floating point operation." << true << Old << "£ 2,000,000,000,000,000.00";
-        QTest::newRow("add: amount beyond doubles")
-            << true << "1e309"
-            << "20"
-            << "Floating point overflow." << false << Old << Old;
-        QTest::newRow("add: tax beyond doubles")
-            << true << "1e200"
-            << "1e200"
-            << "Floating point overflow." << false << Old << Old;
-        QTest::newRow("remove: rate -100")
-            << false << "5"
-            << "-100"
-            << "Floating point division by zero." << false << Old << Old;
-        QTest::newRow("remove: 0 at rate -100")
-            << false << ""
-            << "-100"
-            << "Invalid floating point operation." << false << Old << Old;
+        // The rate's failures ask for amounts instead: rateExamples.
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(FailingSteps.size()); ++i) {
+            if (FailingSteps[i].calculation != Calculation::FindRate)
+                QTest::addRow("%s", FailingSteps[i].name) << i;
+        }
     }
 
     void failingSteps()
     {
-        QFETCH(bool, add);
-        QFETCH(QString, amount);
-        QFETCH(QString, rate);
-        QFETCH(QString, message);
-        QFETCH(bool, relabelled);
-        QFETCH(QString, taxRow);
-        QFETCH(QString, totalRow);
+        QFETCH(int, index);
+        const FailingStep &step = FailingSteps[index];
+        const bool add = step.calculation == Calculation::Add;
+        const QString amount = QString::fromUtf8(step.amount);
+        const QString rate = QString::fromUtf8(step.rate);
+        const QString message = BoxText(step.error);
+        const bool relabelled = step.taxRow || step.totalRow;
+        const QString taxRow = step.taxRow ? QString::fromUtf8(step.taxRow) : Old;
+        const QString totalRow = step.totalRow ? QString::fromUtf8(step.totalRow) : Old;
         enter(amount, rate);
         markRows();
         const QStringList before = captions();

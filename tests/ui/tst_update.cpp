@@ -59,6 +59,11 @@ QByteArray NextVersion()
 }
 const QByteArray Next = NextVersion();
 
+// The connect and low-speed limits, and the whole check's network time, of
+// the checks against servers that stall.
+constexpr int ResponsiveLimitMs = 3000;
+constexpr int ResponsiveCheckMs = 12000;
+
 QString Question(const QString &offered)
 {
     return QStringLiteral("You are using version %1, but version %2 is available to \r\n"
@@ -285,10 +290,13 @@ private slots:
 
         QCOMPARE(built.mxWebUpdate1->ProductInfo.URL,
                  QStringLiteral("https://www.mossgrove.example/corvelle/update.htm"));
-        // The key is the build's; none unless the maker's release build names it.
-        QCOMPARE(built.mxWebUpdate1->PublicKey, QByteArray(CORVELLE_UPDATE_PUBLIC_KEY));
-        QCOMPARE(built.mxWebUpdate1->CanInstall(),
-                 CORVELLE_SELF_UPDATE && !QByteArray(CORVELLE_UPDATE_PUBLIC_KEY).isEmpty());
+        // The key is the one the build was configured with (CTest hands it to
+        // this test apart from the program's build); none unless the maker's
+        // release build names it.
+        QVERIFY2(qEnvironmentVariableIsSet("CORVELLE_CONFIGURED_PUBLIC_KEY"), "run through CTest");
+        const QByteArray configured = qgetenv("CORVELLE_CONFIGURED_PUBLIC_KEY");
+        QCOMPARE(built.mxWebUpdate1->PublicKey, configured);
+        QCOMPARE(built.mxWebUpdate1->CanInstall(), CORVELLE_SELF_UPDATE && !configured.isEmpty());
     }
 
     void checkingWindow()
@@ -908,10 +916,11 @@ private slots:
         const QByteArray page = "/corvelle/update.htm";
         const QByteArray file = "/files/setup.exe";
         const QByteArray signature = "/files/setup.exe.minisig";
-        // Limits for this table: connect 1.5 s, at least 100 bytes in any
-        // 1.5 s, the whole check's network time 4 s; a second for the rest.
-        const int byLimit = 1500 + 1000;
-        const int byDeadline = 4000 + 1000;
+        // Limits for this table: connect 3 s, at least 100 bytes in any 3 s,
+        // the whole check's network time 12 s. A loaded machine has 4 s more
+        // for the rest; a limit not kept runs on to the next, seconds later.
+        const int byLimit = ResponsiveLimitMs + 4000;
+        const int byDeadline = ResponsiveCheckMs + 4000;
         const auto drip = [](const QByteArray &body, qsizetype piece, int pauseMs) {
             HttpReply reply = HttpReply::File("");
             reply.head = "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
@@ -948,7 +957,7 @@ private slots:
             s.replies[page].stall = true;
             s.boxes = {NoUpdate};
             s.targets = {page};
-            QTest::newRow("page, connection kept open after it") << s << false << 1000;
+            QTest::newRow("page, connection kept open after it") << s << false << ResponsiveLimitMs;
         }
         {
             Scenario s = Offering(OfferPage(Next));
@@ -973,7 +982,7 @@ private slots:
             s.result = true;
             s.started = true;
             s.targets = {page, file, signature};
-            QTest::newRow("file, connection kept open after it") << s << false << 1000;
+            QTest::newRow("file, connection kept open after it") << s << false << ResponsiveLimitMs;
         }
         {
             Scenario s = Offering(OfferPage(Next));
@@ -1017,12 +1026,14 @@ private slots:
         if (connectHangs)
             ui.mxWebUpdate1->ProductInfo.URL =
                 QStringLiteral("127.0.0.1:%1/corvelle/update.htm").arg(full.Port());
-        ui.mxWebUpdate1->ConnectTimeoutMs = 1500;
-        ui.mxWebUpdate1->LowSpeedTimeMs = 1500;
-        ui.mxWebUpdate1->CheckTimeoutMs = 4000;
+        ui.mxWebUpdate1->ConnectTimeoutMs = ResponsiveLimitMs;
+        ui.mxWebUpdate1->LowSpeedTimeMs = ResponsiveLimitMs;
+        ui.mxWebUpdate1->CheckTimeoutMs = ResponsiveCheckMs;
         AnswerInfoWindow(InfoAnswer::Ok);
 
-        // A posted event every 10 ms, and the longest wait for one.
+        // A timer every 10 ms, and the longest wait for it: a wait for the
+        // server that holds up the events shows as a gap of a limit's length
+        // (3 s). How short the gaps are: bench/bench_update_download.
         QElapsedTimer clock;
         qint64 last = 0;
         qint64 longestGap = 0;
@@ -1039,7 +1050,8 @@ private slots:
         const qint64 took = clock.elapsed();
         longestGap = std::max(longestGap, took - last);
 
-        QVERIFY2(longestGap <= 50,
+        qInfo("the check took %lld ms, longest time without events %lld ms", took, longestGap);
+        QVERIFY2(longestGap <= 1000,
                  qPrintable(QStringLiteral("no event for %1 ms").arg(longestGap)));
         QVERIFY2(took <= withinMs, qPrintable(QStringLiteral("the check took %1 ms").arg(took)));
         QStringList expected = s.boxes;
@@ -1066,8 +1078,9 @@ private slots:
         Scenario s = Offering(OfferPage(Next));
         HttpReply slow = HttpReply::File(UpdateFile);
         slow.blocks.clear();
-        for (qsizetype at = 0; at < UpdateFile.size(); at += 1000)
-            slow.blocks << UpdateFile.mid(at, 1000);
+        // 100 bytes every 100 ms: the whole file would take 40 s.
+        for (qsizetype at = 0; at < UpdateFile.size(); at += 100)
+            slow.blocks << UpdateFile.mid(at, 100);
         slow.pauseMs = 100;
         s.replies["/files/setup.exe"] = slow;
         Serve(s);
@@ -1094,13 +1107,15 @@ private slots:
         QTimer giveUp;
         giveUp.setSingleShot(true);
         connect(&giveUp, &QTimer::timeout, &giveUp, [] { QCoreApplication::exit(1); });
-        giveUp.start(10000);
+        giveUp.start(60000);
         QTimer::singleShot(0, f, [this] { ui.Checkforupdates1->trigger(); });
 
         const int code = QCoreApplication::exec();
 
         QVERIFY(sinceQuit.isValid());
-        QVERIFY2(sinceQuit.elapsed() < 1000,
+        // Well before the download could have ended by itself. How soon:
+        // bench/bench_update_download.
+        QVERIFY2(sinceQuit.elapsed() < 5000,
                  qPrintable(QStringLiteral("ended %1 ms after quit").arg(sinceQuit.elapsed())));
         QCOMPARE(code, 0);
         QVERIFY(!ui.mxWebUpdate1->IsChecking());
@@ -1150,7 +1165,8 @@ private slots:
         Serve(s);
         p->messages.answers = {QMessageBox::Yes};
         // The information window comes up after the question; from there on
-        // it must show within a second.
+        // it shows within seconds, where laying out such a page whole takes
+        // minutes. How soon: bench/bench_update_page.
         QElapsedTimer sinceQuestion;
         qint64 shownAfter = -1;
         p->messages.onShow = [&](const MessageRequest &) {
@@ -1170,7 +1186,7 @@ private slots:
         answer.start();
         QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
         QVERIFY(shownAfter >= 0);
-        QVERIFY2(shownAfter < 1000,
+        QVERIFY2(shownAfter < 30000,
                  qPrintable(QStringLiteral("shown after %1 ms").arg(shownAfter)));
         // What the page says is still there.
         QVERIFY(text.contains("Corvelle " + Next));

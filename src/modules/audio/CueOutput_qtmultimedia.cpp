@@ -70,15 +70,21 @@ public:
         m_buffer->open(QIODevice::ReadOnly);
         m_sink = new QAudioSink(device, format, this);
         // Once the cue has been handed over in full, the stream is closed so
-        // that an idle program holds no sound stream open.
+        // that an idle program holds no sound stream open. The sink also goes
+        // idle when the program was late with the next part (an underrun, on
+        // a busy machine) and goes on once it has more: idle with part of the
+        // cue still unread is no end.
         // The signal is queued, so it may arrive after a newer cue has
         // started: the serial number tells whose it is.
         const quint64 serial = ++m_serial;
         connect(
             m_sink, &QAudioSink::stateChanged, this,
             [this, serial](QAudio::State state) {
-                if (serial == m_serial && state != QAudio::ActiveState)
-                    Stop();
+                if (serial != m_serial || state == QAudio::ActiveState)
+                    return;
+                if (state == QAudio::IdleState && m_buffer && !m_buffer->atEnd())
+                    return;
+                Stop();
             },
             Qt::QueuedConnection);
         m_sink->start(m_buffer);

@@ -7,7 +7,7 @@ import time
 import pyatspi
 
 
-def find_app(name, timeout=20.0):
+def find_app(name, timeout=60.0):
     end = time.time() + timeout
     while time.time() < end:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -61,7 +61,7 @@ def labelled_by(node):
     return targets
 
 
-def wait_for(check, what, timeout=5.0):
+def wait_for(check, what, timeout=60.0):
     end = time.time() + timeout
     while time.time() < end:
         if check():

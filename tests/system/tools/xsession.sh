@@ -20,16 +20,64 @@ chmod 700 "$XDG_RUNTIME_DIR"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok - $*"; }
 
+# How long a wait for something the test set going may take. A loaded machine
+# is slow to map a window or end a program; a fault still ends the test.
+WAIT_SECONDS=60
+
+# wait_for COMMAND...: runs COMMAND every 20 ms until it succeeds, and prints
+# what that run printed; false once WAIT_SECONDS have passed without.
+wait_for() {
+  local deadline=$((SECONDS + WAIT_SECONDS))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.02
+  done
+}
+
+# The window manager has taken over the display.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
+# The window manager takes a window mapped now: it gives an xlogo window a
+# WM_STATE within 3 s. A window mapped while openbox is still starting,
+# after it has announced itself, can be left unmanaged for good, so this is
+# asked again with a new window until it holds.
+wm_takes_windows() {
+  local logo id taken=1 deadline=$((SECONDS + 3))
+  xlogo -geometry 16x16+0+0 >/dev/null 2>&1 &
+  logo=$!
+  while ((taken && SECONDS < deadline)); do
+    for id in $(xdotool search --class xlogo 2>/dev/null || true); do
+      xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state' && taken=0
+    done
+    sleep 0.02
+  done
+  kill "$logo" 2>/dev/null
+  wait "$logo" 2>/dev/null || true
+  return "$taken"
+}
+# A process has ended.
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# The program's tray menu: a visible window of its own, neither the main
+# window (444 wide) nor the icon.
+tray_menu() {
+  local id h w
+  for id in $(xdotool search --onlyvisible --classname corvelle 2>/dev/null || true); do
+    h="$(xwininfo -id "$id" 2>/dev/null | awk '/Height:/ {print $NF}')"
+    w="$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $NF}')"
+    ((h > 40 && h < 150 && w != 444)) && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
 start_display() { # start_display: a new Xvfb on a free display number, made DISPLAY
   local fifo="$WORK/displayfd.$RANDOM"
   mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
   PIDS+=($!)
   local number=""
-  read -r -t 10 number <"$fifo" || true
+  read -r -t "$WAIT_SECONDS" number <"$fifo" || true
   rm -f "$fifo"
   [[ -n "$number" ]] || fail "Xvfb did not start"
   export DISPLAY=":$number"
-  for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.02; done
-  fail "Xvfb $DISPLAY did not answer"
+  wait_for xdpyinfo >/dev/null 2>&1 || fail "Xvfb $DISPLAY did not answer"
 }
