@@ -117,7 +117,8 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
     <message>
         <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>corvelle-calc: Dezimal- und Tausendertrennzeichen sind beide &apos;%1&apos;; geben Sie für --thousands ein anderes an oder &apos;&apos;
+</translation>
     </message>
 </context>
 <context>
@@ -152,90 +153,90 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
     </message>
     <message>
         <source>&amp;Keep History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf speichern</translation>
     </message>
     <message>
         <source>Tax &amp;Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>MwSt.-&amp;Sätze</translation>
     </message>
     <message>
         <source>&amp;Save the Current Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktuellen Satz speichern</translation>
     </message>
     <message>
         <source>&amp;Remove the Current Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Satz &amp;entfernen</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Calculations, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnungen, neueste zuerst</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV &amp;exportieren...</translation>
     </message>
     <message>
         <source>C&amp;lear...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Add tax</source>
-        <translation type="unfinished"></translation>
+        <translation>MwSt. aufschlagen</translation>
     </message>
     <message>
         <source>Remove tax</source>
-        <translation type="unfinished"></translation>
+        <translation>MwSt. herausrechnen</translation>
     </message>
     <message>
         <source>Find rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz ermitteln</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  Satz ermitteln: %2 mit %3 gezahlter MwSt., Satz %4 %</translation>
     </message>
     <message>
         <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2: %3 zu %4 %, MwSt. %5, gesamt %6</translation>
     </message>
     <message>
         <source>Export the History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>history.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>verlauf.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf konnte nicht in %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>Clear the whole history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gesamten Verlauf löschen?</translation>
     </message>
 </context>
 <context>
@@ -487,16 +488,17 @@ Ein Mehrwertsteuer-Rechner</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf</translation>
     </message>
     <message>
         <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verlaufsdatei konnte nicht gelesen werden. Sie wurde nach %1 verschoben, und der Verlauf beginnt leer.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
 Exit without saving them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fensterposition sowie die Ton- und Währungseinstellungen konnten nicht gespeichert werden.<byte value="xd"/>
+Ohne Speichern beenden?</translation>
     </message>
 </context>
 <context>
@@ -597,7 +599,7 @@ Exit without saving them?</source>
     </message>
     <message>
         <source>The page is too long to be shown here in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ist zu lang, um hier vollständig angezeigt zu werden.</translation>
     </message>
 </context>
 <context>
@@ -659,7 +661,7 @@ Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
     </message>
     <message>
         <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das heruntergeladene Update konnte nicht als Update des Autors bestätigt werden. Es wurde daher gelöscht und nicht gestartet.</translation>
     </message>
 </context>
 <context>
@@ -701,12 +703,13 @@ Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: corvelle [--minimized] [--help] [--version]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: corvelle [--minimized] [--help] [--version]
+</translation>
     </message>
 </context>
 <context>
@@ -755,7 +758,7 @@ Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
     <name>corvelle::Startup</name>
     <message>
         <source>cannot open a display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display kann nicht geöffnet werden</translation>
     </message>
 </context>
 </TS>

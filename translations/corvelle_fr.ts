@@ -117,7 +117,8 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     <message>
         <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>corvelle-calc : les séparateurs décimal et des milliers sont tous deux &apos;%1&apos; ; donnez-en un autre à --thousands, ou &apos;&apos;
+</translation>
     </message>
 </context>
 <context>
@@ -152,90 +153,90 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     </message>
     <message>
         <source>&amp;Keep History</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver l&apos;&amp;historique</translation>
     </message>
     <message>
         <source>Tax &amp;Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taux de TVA</translation>
     </message>
     <message>
         <source>&amp;Save the Current Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer le taux actuel</translation>
     </message>
     <message>
         <source>&amp;Remove the Current Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Supp&amp;rimer le taux actuel</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Calculations, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs, du plus récent au plus ancien</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter en CSV...</translation>
     </message>
     <message>
         <source>C&amp;lear...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ffacer...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Add tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la TVA</translation>
     </message>
     <message>
         <source>Remove tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la TVA</translation>
     </message>
     <message>
         <source>Find rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver le taux</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  Trouver le taux&#xa0;: %2 avec %3 de TVA payée, taux %4 %</translation>
     </message>
     <message>
         <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2&#xa0;: %3 à %4 %, TVA %5, total %6</translation>
     </message>
     <message>
         <source>Export the History</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;historique</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>history.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>historique.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique n&apos;a pas pu être écrit dans %1.</translation>
     </message>
     <message>
         <source>Clear the whole history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer tout l&apos;historique&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -487,16 +488,17 @@ Une calculatrice de TVA</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique</translation>
     </message>
     <message>
         <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;historique n&apos;a pas pu être lu. Il a été déplacé vers %1 et l&apos;historique repart à vide.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
 Exit without saving them?</source>
-        <translation type="unfinished"></translation>
+        <translation>La position de la fenêtre et les paramètres de son et de devise n&apos;ont pas pu être enregistrés.<byte value="xd"/>
+Quitter sans les enregistrer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -597,7 +599,7 @@ Exit without saving them?</source>
     </message>
     <message>
         <source>The page is too long to be shown here in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page est trop longue pour être affichée ici en entier.</translation>
     </message>
 </context>
 <context>
@@ -659,7 +661,7 @@ Vous pouvez obtenir la nouvelle version sur le site de l&apos;auteur&#xa0;: %2</
     </message>
     <message>
         <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour téléchargée n&apos;a pas pu être authentifiée comme provenant de l&apos;auteur&#xa0;; elle a donc été supprimée sans être lancée.</translation>
     </message>
 </context>
 <context>
@@ -701,12 +703,13 @@ Vous pouvez obtenir la nouvelle version sur le site de l&apos;auteur&#xa0;: %2</
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu : &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: corvelle [--minimized] [--help] [--version]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : corvelle [--minimized] [--help] [--version]
+</translation>
     </message>
 </context>
 <context>
@@ -755,7 +758,7 @@ Vous pouvez obtenir la nouvelle version sur le site de l&apos;auteur&#xa0;: %2</
     <name>corvelle::Startup</name>
     <message>
         <source>cannot open a display</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir l&apos;affichage</translation>
     </message>
 </context>
 </TS>

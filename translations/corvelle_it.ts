@@ -118,7 +118,8 @@ riuscito, 2 per una riga di comando o un numero non validi.
     <message>
         <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>corvelle-calc: il separatore decimale e quello delle migliaia sono entrambi &apos;%1&apos;; indicane un altro con --thousands, oppure &apos;&apos;
+</translation>
     </message>
 </context>
 <context>
@@ -153,90 +154,90 @@ riuscito, 2 per una riga di comando o un numero non validi.
     </message>
     <message>
         <source>&amp;Keep History</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva la &amp;cronologia</translation>
     </message>
     <message>
         <source>Tax &amp;Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aliquote IVA</translation>
     </message>
     <message>
         <source>&amp;Save the Current Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Memorizza l&apos;aliquota attuale</translation>
     </message>
     <message>
         <source>&amp;Remove the Current Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rimuovi l&apos;aliquota attuale</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <source>Calculations, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcoli, dal più recente</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta in CSV...</translation>
     </message>
     <message>
         <source>C&amp;lear...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Svuota...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Add tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi IVA</translation>
     </message>
     <message>
         <source>Remove tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorpora IVA</translation>
     </message>
     <message>
         <source>Find rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova aliquota</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  Trova aliquota: %2 con %3 di IVA pagata, aliquota %4 %</translation>
     </message>
     <message>
         <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2: %3 al %4 %, IVA %5, totale %6</translation>
     </message>
     <message>
         <source>Export the History</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta la cronologia</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <source>history.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>cronologia.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la cronologia in %1.</translation>
     </message>
     <message>
         <source>Clear the whole history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare tutta la cronologia?</translation>
     </message>
 </context>
 <context>
@@ -488,16 +489,17 @@ Un calcolatore IVA</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cronologia</translation>
     </message>
     <message>
         <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file della cronologia. È stato spostato in %1 e la cronologia riparte vuota.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
 Exit without saving them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la posizione della finestra e le impostazioni di suono e valuta.<byte value="xd"/>
+Uscire senza salvarle?</translation>
     </message>
 </context>
 <context>
@@ -598,7 +600,7 @@ Exit without saving them?</source>
     </message>
     <message>
         <source>The page is too long to be shown here in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina è troppo lunga per essere mostrata qui per intero.</translation>
     </message>
 </context>
 <context>
@@ -660,7 +662,7 @@ Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
     </message>
     <message>
         <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare che l&apos;aggiornamento scaricato provenga dall&apos;autore, quindi è stato eliminato senza avviarlo.</translation>
     </message>
 </context>
 <context>
@@ -702,12 +704,13 @@ Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argomento inatteso: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: corvelle [--minimized] [--help] [--version]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: corvelle [--minimized] [--help] [--version]
+</translation>
     </message>
 </context>
 <context>
@@ -756,7 +759,7 @@ Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
     <name>corvelle::Startup</name>
     <message>
         <source>cannot open a display</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aprire il display</translation>
     </message>
 </context>
 </TS>

@@ -117,7 +117,8 @@ bij een foute opdrachtregel of een fout getal.
     <message>
         <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>corvelle-calc: het decimaalteken en het scheidingsteken voor duizendtallen zijn allebei &apos;%1&apos;; geef --thousands een ander teken, of &apos;&apos;
+</translation>
     </message>
 </context>
 <context>
@@ -152,90 +153,90 @@ bij een foute opdrachtregel of een fout getal.
     </message>
     <message>
         <source>&amp;Keep History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis &amp;bijhouden</translation>
     </message>
     <message>
         <source>Tax &amp;Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Btw-&amp;tarieven</translation>
     </message>
     <message>
         <source>&amp;Save the Current Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig tarief &amp;opslaan</translation>
     </message>
     <message>
         <source>&amp;Remove the Current Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig tarief &amp;verwijderen</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message>
         <source>Calculations, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommen, nieuwste eerst</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporteren naar CSV...</translation>
     </message>
     <message>
         <source>C&amp;lear...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wissen...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Add tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Btw erbij</translation>
     </message>
     <message>
         <source>Remove tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Btw eraf</translation>
     </message>
     <message>
         <source>Find rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarief bepalen</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  Tarief bepalen: %2 met %3 betaalde btw, tarief %4 %</translation>
     </message>
     <message>
         <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2: %3 tegen %4 %, btw %5, totaal %6</translation>
     </message>
     <message>
         <source>Export the History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis exporteren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>history.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>geschiedenis.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis kon niet naar %1 worden geschreven.</translation>
     </message>
     <message>
         <source>Clear the whole history?</source>
-        <translation type="unfinished"></translation>
+        <translation>De hele geschiedenis wissen?</translation>
     </message>
 </context>
 <context>
@@ -487,16 +488,17 @@ Een btw-rekenmachine</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geschiedenis</translation>
     </message>
     <message>
         <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geschiedenisbestand kon niet worden gelezen. Het is verplaatst naar %1 en de geschiedenis begint leeg.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
 Exit without saving them?</source>
-        <translation type="unfinished"></translation>
+        <translation>De vensterpositie en de instellingen voor geluid en valuta konden niet worden opgeslagen.<byte value="xd"/>
+Afsluiten zonder ze op te slaan?</translation>
     </message>
 </context>
 <context>
@@ -597,7 +599,7 @@ Exit without saving them?</source>
     </message>
     <message>
         <source>The page is too long to be shown here in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pagina is te lang om hier volledig te tonen.</translation>
     </message>
 </context>
 <context>
@@ -659,7 +661,7 @@ Je kunt de nieuwe versie downloaden van de website van de auteur: %2</translatio
     </message>
     <message>
         <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gedownloade update kon niet worden geverifieerd als afkomstig van de auteur. Daarom is die verwijderd en niet gestart.</translation>
     </message>
 </context>
 <context>
@@ -701,12 +703,13 @@ Je kunt de nieuwe versie downloaden van de website van de auteur: %2</translatio
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>onverwacht argument: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: corvelle [--minimized] [--help] [--version]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: corvelle [--minimized] [--help] [--version]
+</translation>
     </message>
 </context>
 <context>
@@ -755,7 +758,7 @@ Je kunt de nieuwe versie downloaden van de website van de auteur: %2</translatio
     <name>corvelle::Startup</name>
     <message>
         <source>cannot open a display</source>
-        <translation type="unfinished"></translation>
+        <translation>kan geen display openen</translation>
     </message>
 </context>
 </TS>

@@ -117,7 +117,8 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     <message>
         <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>corvelle-calc: separator dziesiętny i separator tysięcy to ten sam znak &apos;%1&apos;; podaj inny w --thousands albo &apos;&apos;
+</translation>
     </message>
 </context>
 <context>
@@ -152,90 +153,90 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     </message>
     <message>
         <source>&amp;Keep History</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowuj &amp;historię</translation>
     </message>
     <message>
         <source>Tax &amp;Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stawki VAT</translation>
     </message>
     <message>
         <source>&amp;Save the Current Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz bieżącą stawkę</translation>
     </message>
     <message>
         <source>&amp;Remove the Current Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń bieżącą stawkę</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia</translation>
     </message>
     <message>
         <source>Calculations, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczenia, od najnowszych</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj do CSV...</translation>
     </message>
     <message>
         <source>C&amp;lear...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyczyść...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Add tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolicz VAT</translation>
     </message>
     <message>
         <source>Remove tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Odlicz VAT</translation>
     </message>
     <message>
         <source>Find rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustal stawkę</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  Ustal stawkę: %2 przy zapłaconym VAT %3, stawka %4 %</translation>
     </message>
     <message>
         <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2: %3 według stawki %4 %, VAT %5, razem %6</translation>
     </message>
     <message>
         <source>Export the History</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj historię</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki CSV (*.csv)</translation>
     </message>
     <message>
         <source>history.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>historia.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać historii do %1.</translation>
     </message>
     <message>
         <source>Clear the whole history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyścić całą historię?</translation>
     </message>
 </context>
 <context>
@@ -487,16 +488,17 @@ Kalkulator podatku VAT</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historia</translation>
     </message>
     <message>
         <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać pliku historii. Przeniesiono go do %1, a historia zaczyna się od nowa.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
 Exit without saving them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać położenia okna ani ustawień dźwięku i waluty.<byte value="xd"/>
+Zakończyć bez zapisywania?</translation>
     </message>
 </context>
 <context>
@@ -597,7 +599,7 @@ Exit without saving them?</source>
     </message>
     <message>
         <source>The page is too long to be shown here in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona jest zbyt długa, by pokazać ją tutaj w całości.</translation>
     </message>
 </context>
 <context>
@@ -659,7 +661,7 @@ Nową wersję można pobrać ze strony autora: %2</translation>
     </message>
     <message>
         <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się potwierdzić, że pobrana aktualizacja pochodzi od autora, dlatego została usunięta i nie została uruchomiona.</translation>
     </message>
 </context>
 <context>
@@ -701,12 +703,13 @@ Nową wersję można pobrać ze strony autora: %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieoczekiwany argument: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: corvelle [--minimized] [--help] [--version]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: corvelle [--minimized] [--help] [--version]
+</translation>
     </message>
 </context>
 <context>
@@ -755,7 +758,7 @@ Nową wersję można pobrać ze strony autora: %2</translation>
     <name>corvelle::Startup</name>
     <message>
         <source>cannot open a display</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć ekranu</translation>
     </message>
 </context>
 </TS>

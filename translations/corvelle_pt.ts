@@ -118,7 +118,8 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     <message>
         <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>corvelle-calc: os separadores decimal e de milhares são ambos &apos;%1&apos;; indique outro em --thousands, ou &apos;&apos;
+</translation>
     </message>
 </context>
 <context>
@@ -153,90 +154,90 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     </message>
     <message>
         <source>&amp;Keep History</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter o &amp;histórico</translation>
     </message>
     <message>
         <source>Tax &amp;Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taxas de IVA</translation>
     </message>
     <message>
         <source>&amp;Save the Current Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar a taxa atual</translation>
     </message>
     <message>
         <source>&amp;Remove the Current Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover a taxa atual</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>Calculations, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculos, do mais recente para o mais antigo</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar para CSV...</translation>
     </message>
     <message>
         <source>C&amp;lear...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Add tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Acrescentar IVA</translation>
     </message>
     <message>
         <source>Remove tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirar IVA</translation>
     </message>
     <message>
         <source>Find rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Descobrir a taxa</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  Descobrir a taxa: %2 com %3 de IVA pago, taxa %4 %</translation>
     </message>
     <message>
         <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2: %3 a %4 %, IVA %5, total %6</translation>
     </message>
     <message>
         <source>Export the History</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar o histórico</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros CSV (*.csv)</translation>
     </message>
     <message>
         <source>history.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>historico.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever o histórico em %1.</translation>
     </message>
     <message>
         <source>Clear the whole history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar todo o histórico?</translation>
     </message>
 </context>
 <context>
@@ -488,16 +489,17 @@ Uma calculadora de IVA</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Histórico</translation>
     </message>
     <message>
         <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o ficheiro do histórico. Foi movido para %1 e o histórico começa vazio.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
 Exit without saving them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a posição da janela nem as definições de som e moeda.<byte value="xd"/>
+Sair sem as guardar?</translation>
     </message>
 </context>
 <context>
@@ -598,7 +600,7 @@ Exit without saving them?</source>
     </message>
     <message>
         <source>The page is too long to be shown here in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página é demasiado longa para ser mostrada aqui na íntegra.</translation>
     </message>
 </context>
 <context>
@@ -660,7 +662,7 @@ Pode obter a nova versão no site do autor: %2</translation>
     </message>
     <message>
         <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível confirmar que a atualização transferida é do autor, por isso foi eliminada e não foi iniciada.</translation>
     </message>
 </context>
 <context>
@@ -702,12 +704,13 @@ Pode obter a nova versão no site do autor: %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: corvelle [--minimized] [--help] [--version]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilização: corvelle [--minimized] [--help] [--version]
+</translation>
     </message>
 </context>
 <context>
@@ -756,7 +759,7 @@ Pode obter a nova versão no site do autor: %2</translation>
     <name>corvelle::Startup</name>
     <message>
         <source>cannot open a display</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível abrir o ecrã</translation>
     </message>
 </context>
 </TS>
