@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -290,11 +291,21 @@ private slots:
 
         const QString csvPath = m_home->filePath(QStringLiteral("export.csv"));
         bool answered = false;
+        int tries = 0;
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
             if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                // The name typed as the user types it, into the dialog's
+                // name field; saved once the dialog has taken it.
+                if (dialog->selectedFiles().value(0) != csvPath && ++tries < 250) {
+                    if (auto *name =
+                            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+                        name->clear();
+                        QTest::keyClicks(name, csvPath);
+                    }
+                    return;
+                }
                 answer.stop();
-                dialog->selectFile(csvPath);
                 static_cast<QDialog *>(dialog)->accept(); // as the Save button does
                 answered = true;
             }
