@@ -295,14 +295,11 @@ private slots:
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
             if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-                // The name typed as the user types it, into the dialog's
-                // name field; saved once the dialog has taken it.
+                // The name typed into the dialog's name field, as the user
+                // does; saved once the dialog shows it as its choice.
                 if (dialog->selectedFiles().value(0) != csvPath && ++tries < 250) {
-                    if (auto *name =
-                            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
-                        name->clear();
-                        QTest::keyClicks(name, csvPath);
-                    }
+                    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                        name->setText(csvPath);
                     return;
                 }
                 answer.stop();
