@@ -72,7 +72,6 @@ private slots:
     void cleanup()
     {
         p.reset();
-        f->Prefs().MoneySymbol.clear();
     }
 
     void longResultShownWhole_data()
