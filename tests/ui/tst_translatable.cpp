@@ -3,6 +3,7 @@
 // for, so a text shown without brackets never went through tr(); and every
 // text the program asked to translate must be in the catalogue lupdate
 // writes from the sources.
+#include "support/Catalogue.h"
 #include "support/FormParts.h"
 #include "support/TestSupport.h"
 
@@ -23,13 +24,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextEdit>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 using namespace corvelle;
 using namespace corvelle::test;
@@ -113,57 +112,6 @@ private:
                                          .arg(where, text, object->objectName())));
             }
         }
-    }
-
-    // A source text; lupdate writes a control character as <byte value="xd"/>.
-    static QString SourceText(QXmlStreamReader &xml)
-    {
-        QString text;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isCharacters())
-                text += xml.text();
-            else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
-                text += QChar(
-                    xml.attributes().value(QLatin1String("value")).mid(1).toUShort(nullptr, 16));
-            else if (xml.isEndElement() && xml.name() == QLatin1String("source"))
-                break;
-        }
-        return text;
-    }
-
-    // The catalogue lupdate makes from the sources: context and source text.
-    QSet<QPair<QString, QString>> LupdateCatalogue()
-    {
-        QTemporaryDir dir;
-        const QString ts = dir.filePath(QStringLiteral("check_en.ts"));
-        QProcess lupdate;
-        lupdate.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const QString src = qEnvironmentVariable("CORVELLE_SOURCE_DIR") + QStringLiteral("/src");
-        lupdate.start(QStringLiteral(CORVELLE_LUPDATE),
-                      {QStringLiteral("-silent"), QStringLiteral("-locations"),
-                       QStringLiteral("none"), QStringLiteral("-recursive"), src,
-                       QStringLiteral("-ts"), ts});
-        if (!lupdate.waitForFinished(120000) || lupdate.exitCode() != 0)
-            qFatal("lupdate failed");
-        QFile file(ts);
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("lupdate wrote no catalogue");
-        QSet<QPair<QString, QString>> catalogue;
-        QXmlStreamReader xml(&file);
-        QString context;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == QLatin1String("name"))
-                context = xml.readElementText();
-            else if (xml.name() == QLatin1String("source"))
-                catalogue.insert({context, SourceText(xml)});
-        }
-        if (xml.hasError())
-            qFatal("cannot read lupdate's catalogue: %s", qPrintable(xml.errorString()));
-        return catalogue;
     }
 
 private slots:
@@ -253,12 +201,13 @@ private slots:
 
         // Qt's own texts (standard buttons and the like) come with Qt's
         // catalogues; the program's own must be in its catalogue.
-        const QSet<QPair<QString, QString>> catalogue = LupdateCatalogue();
-        QVERIFY(catalogue.size() > 50);
+        QTemporaryDir dir;
+        const Catalogue catalogue = LupdateCatalogue(dir);
+        QVERIFY(catalogue.entries.size() > 50);
         for (const auto &[context, source] : std::as_const(m_translator->asked)) {
             if (context.startsWith(QLatin1Char('Q')))
                 continue;
-            if (!catalogue.contains({context, source}))
+            if (!catalogue.entries.contains({context, source}))
                 QFAIL(qPrintable(
                     QStringLiteral("lupdate does not find \"%1\" (%2)").arg(source, context)));
         }
