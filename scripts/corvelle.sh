@@ -13,6 +13,11 @@
 #   scripts/corvelle.sh bench  build a Release tree, run every benchmark
 #   scripts/corvelle.sh fuzz SECONDS
 #                              build the fuzzers (clang), run each SECONDS
+#   scripts/corvelle.sh windows
+#                              cross-build for Windows (Qt, libcurl, libsodium
+#                              from Debian's sources, cached), run the tests
+#                              under Wine, make the installer
+#                              (scripts/windows/build.sh; packages of its own)
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -173,5 +178,6 @@ case "${1:-}" in
   bench) install_missing; run_bench ;;
   fuzz) install_missing; run_fuzzers "${2:?usage: $0 fuzz SECONDS}" ;;
   deps) install_missing ;;
-  *) echo "usage: $0 run|test|test-loaded|package|bench|fuzz SECONDS|deps" >&2; exit 2 ;;
+  windows) exec bash "$ROOT/scripts/windows/build.sh" ;;
+  *) echo "usage: $0 run|test|test-loaded|package|bench|fuzz SECONDS|deps|windows" >&2; exit 2 ;;
 esac

@@ -1,8 +1,5 @@
 #include "ui/app/Shell.h"
 
-#include <QDesktopServices>
-#include <QProcess>
-
 namespace corvelle {
 
 namespace {
@@ -35,14 +32,14 @@ bool ShellOpenUrl(const QUrl &url)
 {
     if (UrlHook())
         return UrlHook()(url);
-    return QDesktopServices::openUrl(url);
+    return desktop::OpenUrl(url);
 }
 
 bool ShellStartProgram(const QString &program, const QStringList &arguments)
 {
     if (ProgramHook())
         return ProgramHook()(program, arguments);
-    return QProcess::startDetached(program, arguments);
+    return desktop::StartProgram(program, arguments);
 }
 
 } // namespace corvelle

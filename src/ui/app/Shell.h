@@ -23,4 +23,11 @@ using StartProgramHook = std::function<bool(const QString &, const QStringList &
 void SetOpenUrlHook(OpenUrlHook hook);
 void SetStartProgramHook(StartProgramHook hook);
 
+// The desktop's own ways, one file per platform (Shell_posix.cpp,
+// Shell_win.cpp); the functions above call them when no hook is set.
+namespace desktop {
+bool OpenUrl(const QUrl &url);
+bool StartProgram(const QString &program, const QStringList &arguments);
+} // namespace desktop
+
 } // namespace corvelle

@@ -228,19 +228,19 @@ bool TmxWebUpdate::StartFile(DownloadFile &file, const QString &fileName)
 {
     if (m_cancelled)
         return false;
-    switch (KindOfFile(file.File())) {
-    case FileKind::DebianPackage:
+    switch (HowToStart(KindOfFile(file.File()))) {
+    case StartWith::Desktop:
         // The desktop's software installer takes it from here; the page's
         // parameters are for programs and mean nothing to it.
         file.Close();
         return corvelle::ShellOpenUrl(QUrl::fromLocalFile(fileName));
-    case FileKind::Executable:
+    case StartWith::Program:
         if (!file.MakeExecutable())
             return false;
         file.Close();
         return corvelle::ShellStartProgram(fileName,
                                            QProcess::splitCommand(m_values.RunParameters));
-    case FileKind::Other:
+    case StartWith::Nothing:
         break;
     }
     return false;

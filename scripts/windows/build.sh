@@ -1,0 +1,257 @@
+#!/usr/bin/env bash
+# Corvelle for Windows, cross-built on Debian 12 (run as root, through
+# "scripts/corvelle.sh windows"):
+#   1. installs the packages in packages.txt and, when apt has none, a deb-src
+#      line for Debian's own archive;
+#   2. builds Qt (Core, Gui, Widgets, Network, Test and the windows and
+#      offscreen platforms), libsodium and libcurl (on Schannel) from Debian's
+#      source packages with MinGW-w64, once, into a cache folder outside the
+#      checkout; a later run reuses them while the source versions and the
+#      options below are the same;
+#   3. builds corvelle.exe, corvelle-calc.exe, the modules and the tests in
+#      build-windows/;
+#   4. runs the tests under Wine, with Qt's offscreen platform;
+#   5. makes the installer build-windows/corvelle-VERSION-setup.exe with NSIS.
+# Environment: CORVELLE_WINDOWS_CACHE (default /var/cache/corvelle-windows),
+# CORVELLE_WINDOWS_BUILD (default build-windows in the checkout), JOBS.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+HERE="$ROOT/scripts/windows"
+CACHE="${CORVELLE_WINDOWS_CACHE:-/var/cache/corvelle-windows}"
+PREFIX="$CACHE/mingw64"
+BUILD="${CORVELLE_WINDOWS_BUILD:-$ROOT/build-windows}"
+JOBS="${JOBS:-$(nproc)}"
+TRIPLE=x86_64-w64-mingw32
+TOOLCHAIN="$HERE/mingw-w64-x86_64.cmake"
+WINE=/usr/lib/wine/wine64
+# The toolchain file reads the prefix from here (try_compile projects too).
+export CORVELLE_WINDOWS_PREFIX="$PREFIX"
+
+QT_OPTIONS=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  # Debian's own Qt of the same version gives moc, rcc, uic and the rest.
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
+  # Debian's source has no src/3rdparty/wintab; the program draws with the
+  # raster engine, and without OpenGL the platform plugin must not load it.
+  -DFEATURE_tabletevent=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
+  -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF
+  # The program's transfers are libcurl's; Qt Network is there for the local
+  # socket of the single-instance lock.
+  -DFEATURE_ssl=OFF -DFEATURE_gssapi=OFF -DFEATURE_libproxy=OFF
+  -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_brotli=OFF -DFEATURE_jpeg=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_doubleconversion=OFF
+)
+SODIUM_OPTIONS=(--disable-shared --enable-static --disable-dependency-tracking)
+CURL_OPTIONS=(
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DBUILD_CURL_EXE=OFF -DBUILD_TESTING=OFF
+  -DCURL_USE_SCHANNEL=ON -DCURL_USE_OPENSSL=OFF -DCURL_USE_LIBSSH2=OFF -DCURL_ZLIB=OFF
+  -DCURL_BROTLI=OFF -DCURL_ZSTD=OFF -DUSE_LIBIDN2=OFF -DUSE_NGHTTP2=OFF -DHTTP_ONLY=ON
+  -DENABLE_UNICODE=ON -DCURL_DISABLE_LDAP=ON -DENABLE_MANUAL=OFF
+)
+
+say() { printf '== %s (%s)\n' "$*" "$(date -u +%H:%M:%S)"; }
+
+install_packages() {
+  local missing=()
+  while read -r p; do
+    [[ -z "$p" || "$p" == \#* ]] && continue
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done <"$HERE/packages.txt"
+  if ((${#missing[@]})); then
+    say "Installing ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+}
+
+# apt-get source needs a deb-src line; one for the archive the machine already
+# uses is added when there is none.
+ensure_deb_src() {
+  if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    return
+  fi
+  say "Adding deb-src lines for Debian's archive"
+  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+    >/etc/apt/sources.list.d/corvelle-deb-src.sources
+  apt-get update -qq
+}
+
+source_version() { # the version apt-get source would fetch
+  apt-cache showsrc "$1" | sed -n 's/^Version: //p' | sort -V | tail -1
+}
+
+# A part of the cache is reused while its stamp (source version and the
+# options it was built with) is unchanged.
+stamp_of() { printf '%s\n' "$@" | sha256sum | cut -c1-16; }
+is_cached() { [[ -f "$CACHE/stamps/$1" && "$(cat "$CACHE/stamps/$1")" == "$2" ]]; }
+mark_cached() { mkdir -p "$CACHE/stamps"; echo "$2" >"$CACHE/stamps/$1"; }
+
+fetch_source() { # fetch_source PACKAGE VERSION: prints the unpacked folder
+  local package="$1" version="$2" upstream="${2#*:}"
+  upstream="${upstream%-*}"
+  local folder="$CACHE/src/$package-$upstream"
+  if [[ ! -f "$folder/.corvelle-$version" ]]; then
+    rm -rf "$folder"
+    mkdir -p "$CACHE/src"
+    (cd "$CACHE/src" && apt-get source -qq "$package=$version" >/dev/null 2>&1)
+    touch "$folder/.corvelle-$version"
+  fi
+  echo "$folder"
+}
+
+build_qt() {
+  local version stamp source
+  version="$(source_version qt6-base)"
+  local host
+  host="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+  if [[ "${host%-*}" != "${version%-*}" ]]; then
+    echo "Debian's Qt tools ($host) and the qt6-base source ($version) differ" >&2
+    exit 1
+  fi
+  stamp="$(stamp_of "$version" "$(cat "$TOOLCHAIN")" "${QT_OPTIONS[@]}")"
+  if is_cached qt "$stamp"; then
+    say "Qt $version: cached in $PREFIX"
+    return
+  fi
+  source="$(fetch_source qt6-base "$version")"
+  say "Building Qt $version for Windows (about 1,100 steps)"
+  rm -rf "$CACHE/build-qt"
+  cmake -S "$source" -B "$CACHE/build-qt" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+    -DCMAKE_INSTALL_PREFIX="$PREFIX" "${QT_OPTIONS[@]}" >"$CACHE/qt-configure.log" 2>&1
+  cmake --build "$CACHE/build-qt" -j "$JOBS" >"$CACHE/qt-build.log" 2>&1 ||
+    { tail -30 "$CACHE/qt-build.log"; exit 1; }
+  cmake --install "$CACHE/build-qt" >"$CACHE/qt-install.log" 2>&1
+  mark_cached qt "$stamp"
+}
+
+build_sodium() {
+  local version stamp source
+  version="$(source_version libsodium)"
+  stamp="$(stamp_of "$version" "${SODIUM_OPTIONS[@]}")"
+  if is_cached libsodium "$stamp"; then
+    say "libsodium $version: cached"
+    return
+  fi
+  source="$(fetch_source libsodium "$version")"
+  say "Building libsodium $version for Windows"
+  (
+    cd "$source"
+    # Debian's source has no generated configure script.
+    [[ -x configure ]] || autoreconf -fi
+    ./configure --host="$TRIPLE" CC="$TRIPLE-gcc-posix" --prefix="$PREFIX" "${SODIUM_OPTIONS[@]}"
+    make -j "$JOBS"
+    make install
+  ) >"$CACHE/sodium.log" 2>&1 || { tail -30 "$CACHE/sodium.log"; exit 1; }
+  mark_cached libsodium "$stamp"
+}
+
+build_curl() {
+  local version stamp source
+  version="$(source_version curl)"
+  stamp="$(stamp_of "$version" "$(cat "$TOOLCHAIN")" "${CURL_OPTIONS[@]}")"
+  if is_cached curl "$stamp"; then
+    say "curl $version: cached"
+    return
+  fi
+  source="$(fetch_source curl "$version")"
+  say "Building libcurl $version (Schannel) for Windows"
+  rm -rf "$CACHE/build-curl"
+  {
+    cmake -S "$source" -B "$CACHE/build-curl" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+      -DCMAKE_INSTALL_PREFIX="$PREFIX" "${CURL_OPTIONS[@]}" &&
+      cmake --build "$CACHE/build-curl" -j "$JOBS" &&
+      cmake --install "$CACHE/build-curl"
+  } >"$CACHE/curl.log" 2>&1 || { tail -30 "$CACHE/curl.log"; exit 1; }
+  mark_cached curl "$stamp"
+}
+
+build_corvelle() {
+  say "Building Corvelle for Windows in $BUILD"
+  PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig" PKG_CONFIG_PATH="" \
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$PREFIX" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$WINE" \
+    -DCORVELLE_WERROR=ON -DCORVELLE_BENCH=OFF >"$BUILD.configure.log" 2>&1 ||
+    { tail -30 "$BUILD.configure.log"; exit 1; }
+  cmake --build "$BUILD" -j "$JOBS"
+  deploy "$BUILD/bin"
+}
+
+# What the programs need beside them: the MinGW runtime, Qt's libraries and
+# the plugins Qt looks for in the program's folder.
+deploy() {
+  local to="$1" gcc
+  gcc="$(dirname "$("$TRIPLE-g++-posix" -print-libgcc-file-name)")"
+  cp -u "$gcc/libstdc++-6.dll" "$gcc/libgcc_s_seh-1.dll" "$to/"
+  cp -u "/usr/$TRIPLE/lib/libwinpthread-1.dll" "$to/"
+  for lib in Core Gui Widgets Network; do cp -u "$PREFIX/bin/Qt6$lib.dll" "$to/"; done
+  mkdir -p "$to/platforms" "$to/styles" "$to/imageformats"
+  cp -u "$PREFIX/plugins/platforms/qwindows.dll" "$to/platforms/"
+  cp -u "$PREFIX/plugins/styles/qwindowsvistastyle.dll" "$to/styles/"
+  cp -u "$PREFIX/plugins/imageformats/qico.dll" "$PREFIX/plugins/imageformats/qgif.dll" \
+    "$to/imageformats/"
+}
+
+wine_environment() {
+  export WINEPREFIX="${WINEPREFIX:-$CACHE/wineprefix}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  # The tests find the program's libraries and the test library on Wine's path.
+  export WINEPATH="Z:${BUILD//\//\\}\\bin;Z:${PREFIX//\//\\}\\bin"
+  if [[ ! -d "$WINEPREFIX" ]]; then
+    say "Making the Wine prefix $WINEPREFIX"
+    "$WINE" wineboot --init >/dev/null 2>&1
+    /usr/bin/wineserver -w 2>/dev/null || true
+  fi
+}
+
+# Under Wine, with Qt's offscreen platform. Left out: the system tests (shell
+# scripts that drive the Linux program), the two that run Debian's lupdate
+# (Linux programs, which a Windows program cannot start; the catalogues are the
+# same files on both systems), and those built for Linux only
+# (tests/CMakeLists.txt).
+EXCLUDED_TESTS='^(translatable|catalogues)$'
+
+run_tests() {
+  wine_environment
+  say "Running the tests under Wine"
+  cp -u "$PREFIX/bin/Qt6Test.dll" "$BUILD/bin/"
+  mkdir -p "$BUILD/tests/platforms"
+  cp -u "$PREFIX/plugins/platforms/qoffscreen.dll" "$BUILD/tests/platforms/"
+  cp -ru "$BUILD/bin/styles" "$BUILD/bin/imageformats" "$BUILD/tests/"
+  (cd "$BUILD" && ctest --output-on-failure --timeout 900 -j 1 -E "$EXCLUDED_TESTS")
+}
+
+make_installer() {
+  local version
+  version="$(sed -n 's/^project(Corvelle VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")"
+  say "Making the installer"
+  local stage="$BUILD/stage"
+  rm -rf "$stage"
+  mkdir -p "$stage"
+  cp "$BUILD/bin/corvelle.exe" "$BUILD/bin/corvelle-calc.exe" "$BUILD/bin/corvelle_audio.dll" \
+    "$BUILD/bin/corvelle_update.dll" "$stage/"
+  deploy "$stage"
+  "$TRIPLE-strip" "$stage"/*.exe "$stage"/corvelle_*.dll
+  cp "$ROOT/LICENSE" "$stage/LICENSE.txt"
+  makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$ROOT/src/resources/icons/mainicon.ico" \
+    -DOUTFILE="$BUILD/corvelle-$version-setup.exe" "$ROOT/dist/windows/corvelle.nsi"
+  say "Installer: $BUILD/corvelle-$version-setup.exe"
+}
+
+start=$(date +%s)
+install_packages
+ensure_deb_src
+mkdir -p "$CACHE"
+build_qt
+build_sodium
+build_curl
+build_corvelle
+status=0
+run_tests || status=$?
+make_installer
+say "Done in $(($(date +%s) - start)) s"
+exit "$status"
