@@ -32,13 +32,13 @@ RawValue ReadRaw(const QString &section, const QString &name)
     RawValue raw;
     DWORD size = 0;
     const std::wstring key = Wide(kBase + section);
-    if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), Wide(name).c_str(), RRF_RT_ANY |
-                     RRF_NOEXPAND, &raw.type, nullptr, &size) != ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), Wide(name).c_str(), RRF_RT_ANY | RRF_NOEXPAND,
+                     &raw.type, nullptr, &size) != ERROR_SUCCESS)
         return raw;
     raw.data.resize(qsizetype(size));
-    raw.present = RegGetValueW(HKEY_CURRENT_USER, key.c_str(), Wide(name).c_str(),
-                               RRF_RT_ANY | RRF_NOEXPAND, &raw.type, raw.data.data(),
-                               &size) == ERROR_SUCCESS;
+    raw.present =
+        RegGetValueW(HKEY_CURRENT_USER, key.c_str(), Wide(name).c_str(), RRF_RT_ANY | RRF_NOEXPAND,
+                     &raw.type, raw.data.data(), &size) == ERROR_SUCCESS;
     raw.data.resize(qsizetype(size));
     return raw;
 }
@@ -111,8 +111,7 @@ void TestRegistryStore::textRoundTrip()
     QFETCH(QString, value);
     SettingsStore().WriteSettingText(m_section, QStringLiteral("Value"), value);
     // A new store reads it back, and the registry holds it as REG_SZ text.
-    QCOMPARE(SettingsStore().ReadSettingText(m_section, QStringLiteral("Value"), "default"),
-             value);
+    QCOMPARE(SettingsStore().ReadSettingText(m_section, QStringLiteral("Value"), "default"), value);
     const RawValue raw = ReadRaw(m_section, QStringLiteral("Value"));
     QVERIFY(raw.present);
     QCOMPARE(raw.type, DWORD(REG_SZ));
@@ -126,10 +125,10 @@ void TestRegistryStore::readsWhatOthersWrote_data()
     QTest::addColumn<QString>("text"); // null: the value is of the wrong type
 
     QTest::newRow("REG_SZ") << int(REG_SZ) << Utf16Z("20") << QStringLiteral("20");
-    QTest::newRow("REG_SZ without its NUL") << int(REG_SZ) << Utf16Z("abc").chopped(2)
-                                            << QStringLiteral("abc");
-    QTest::newRow("REG_EXPAND_SZ unexpanded") << int(REG_EXPAND_SZ) << Utf16Z("%TEMP%")
-                                              << QStringLiteral("%TEMP%");
+    QTest::newRow("REG_SZ without its NUL")
+        << int(REG_SZ) << Utf16Z("abc").chopped(2) << QStringLiteral("abc");
+    QTest::newRow("REG_EXPAND_SZ unexpanded")
+        << int(REG_EXPAND_SZ) << Utf16Z("%TEMP%") << QStringLiteral("%TEMP%");
     QTest::newRow("empty REG_SZ") << int(REG_SZ) << QByteArray() << QString("");
     QTest::newRow("REG_DWORD") << int(REG_DWORD) << QByteArray("\x14\0\0\0", 4) << QString();
     QTest::newRow("REG_BINARY") << int(REG_BINARY) << QByteArray("\x01\x02", 2) << QString();

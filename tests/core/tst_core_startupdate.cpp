@@ -45,16 +45,16 @@ void TestStartUpdate::kinds_data()
     QTest::addColumn<FileKind>("kind");
 
     const QByteArray pe("PE\0\0", 4);
-    QTest::newRow("Debian package") << QByteArray("!<arch>\ndebian-binary   1342943816  0     0")
-                                    << FileKind::DebianPackage;
+    QTest::newRow("Debian package")
+        << QByteArray("!<arch>\ndebian-binary   1342943816  0     0") << FileKind::DebianPackage;
     QTest::newRow("other ar archive") << QByteArray("!<arch>\ncontrol.tar.gz  ") << FileKind::Other;
     QTest::newRow("ELF program") << QByteArray("\x7f"
                                                "ELF\x02\x01\x01\x00",
                                                8) +
                                         QByteArray(100, 'x')
                                  << FileKind::ElfProgram;
-    QTest::newRow("Windows program") << MzFile(0x80, pe + QByteArray(200, 'x'))
-                                     << FileKind::WindowsProgram;
+    QTest::newRow("Windows program")
+        << MzFile(0x80, pe + QByteArray(200, 'x')) << FileKind::WindowsProgram;
     QTest::newRow("PE header right after the MZ header")
         << MzFile(0x40, pe) << FileKind::WindowsProgram;
     QTest::newRow("MZ without PE header") << MzFile(0x80, "NE\0\0") << FileKind::Other;
@@ -77,8 +77,8 @@ void TestStartUpdate::kinds()
 
     // Only this system's own kinds are ever started.
 #ifdef Q_OS_WIN
-    const StartWith expected = kind == FileKind::WindowsProgram ? StartWith::Program
-                                                                : StartWith::Nothing;
+    const StartWith expected =
+        kind == FileKind::WindowsProgram ? StartWith::Program : StartWith::Nothing;
 #else
     const StartWith expected = kind == FileKind::ElfProgram      ? StartWith::Program
                                : kind == FileKind::DebianPackage ? StartWith::Desktop
@@ -99,8 +99,7 @@ void TestStartUpdate::commandLine_data()
                             << "\"/D=C:\\Program Files\\Corvelle\"";
     QTest::newRow("tab") << QStringList{"a\tb"} << "\"a\tb\"";
     QTest::newRow("quote") << QStringList{"say \"hi\""} << "\"say \\\"hi\\\"\"";
-    QTest::newRow("backslashes before a quote")
-        << QStringList{"a\\\\\"b"} << "\"a\\\\\\\\\\\"b\"";
+    QTest::newRow("backslashes before a quote") << QStringList{"a\\\\\"b"} << "\"a\\\\\\\\\\\"b\"";
     QTest::newRow("backslashes inside stay") << QStringList{"a\\\\b c"} << "\"a\\\\b c\"";
     QTest::newRow("backslash at the end of a quoted argument")
         << QStringList{"C:\\My Folder\\"} << "\"C:\\My Folder\\\\\"";

@@ -71,9 +71,9 @@ bool DownloadFile::Create(const QString &path, bool replace)
     // Others may read it while it is open, and it may be renamed; CREATE_NEW
     // fails on any name that is taken, by a link as well. The file takes the
     // folder's permissions, which are the user's.
-    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
     std::uint64_t volume = 0;
@@ -122,10 +122,10 @@ void DownloadFile::Remove()
         return;
     m_file.close();
     m_created = false;
-    const HANDLE handle = CreateFileW(
-        NativePath(m_path).c_str(), DELETE | FILE_READ_ATTRIBUTES,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle =
+        CreateFileW(NativePath(m_path).c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return;
     std::uint64_t volume = 0;
@@ -134,8 +134,7 @@ void DownloadFile::Remove()
     // name in between.
     if (FileIdentity(handle, volume, index) && volume == m_device && index == m_inode) {
         FILE_DISPOSITION_INFO disposition{TRUE};
-        SetFileInformationByHandle(handle, FileDispositionInfo, &disposition,
-                                   sizeof(disposition));
+        SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof(disposition));
     }
     CloseHandle(handle);
 }

@@ -8,7 +8,8 @@ namespace {
 
 QString Quoted(const QString &argument)
 {
-    if (!argument.isEmpty() && !argument.contains(QRegularExpression(QStringLiteral("[ \t\n\v\"]"))))
+    if (!argument.isEmpty() &&
+        !argument.contains(QRegularExpression(QStringLiteral("[ \t\n\v\"]"))))
         return argument;
     QString quoted = QStringLiteral("\"");
     qsizetype backslashes = 0;
