@@ -204,7 +204,7 @@ wine_environment() {
   if [[ ! -d "$WINEPREFIX" ]]; then
     say "Making the Wine prefix $WINEPREFIX"
     "$WINE" wineboot --init >/dev/null 2>&1
-    /usr/bin/wineserver -w 2>/dev/null || true
+    /usr/lib/wine/wineserver -w 2>/dev/null || true
   fi
 }
 

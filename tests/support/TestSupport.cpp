@@ -41,27 +41,13 @@ QStringList MessageRecorder::texts() const
 }
 
 ConfigSandbox::ConfigSandbox(const QString &home)
-    : m_home(home.isEmpty() ? m_dir.path() : home), m_old(qgetenv("XDG_CONFIG_HOME")),
-      m_hadOld(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), m_oldData(qgetenv("XDG_DATA_HOME")),
-      m_hadOldData(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+    : m_home(home.isEmpty() ? m_dir.path() : home), m_store(m_home, home.isEmpty())
 {
     if (!home.isEmpty())
         m_dir.remove();
-    qputenv("XDG_CONFIG_HOME", m_home.toLocal8Bit());
-    qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
 }
 
-ConfigSandbox::~ConfigSandbox()
-{
-    if (m_hadOld)
-        qputenv("XDG_CONFIG_HOME", m_old);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
-    if (m_hadOldData)
-        qputenv("XDG_DATA_HOME", m_oldData);
-    else
-        qunsetenv("XDG_DATA_HOME");
-}
+ConfigSandbox::~ConfigSandbox() = default;
 
 QString ConfigSandbox::historyFile() const
 {

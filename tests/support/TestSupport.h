@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/StoreRedirect.h"
 #include "ui/app/Application.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/Shell.h"
@@ -34,7 +35,7 @@ public:
     void clear() { boxes.clear(); }
 };
 
-// Points the per-user config and data folders at a fresh temporary folder, so
+// Points the per-user settings and data at a fresh temporary place, so
 // every test starts with nothing stored, or at the folders of an earlier
 // sandbox (`home`, another one's home()), as a new start of the program on
 // the same account; restores the old values afterwards.
@@ -53,10 +54,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_home;
-    QByteArray m_old;
-    bool m_hadOld;
-    QByteArray m_oldData;
-    bool m_hadOldData;
+    StoreRedirect m_store;
 };
 
 // Pins the locale so that separators are "." and ",".
