@@ -242,16 +242,23 @@ make_installer() {
   say "Installer: $BUILD/corvelle-$version-setup.exe"
 }
 
-start=$(date +%s)
-install_packages
-ensure_deb_src
-mkdir -p "$CACHE"
-build_qt
-build_sodium
-build_curl
-build_corvelle
-status=0
-run_tests || status=$?
-make_installer
-say "Done in $(($(date +%s) - start)) s"
-exit "$status"
+main() {
+  local start status=0
+  start=$(date +%s)
+  install_packages
+  ensure_deb_src
+  mkdir -p "$CACHE"
+  build_qt
+  build_sodium
+  build_curl
+  build_corvelle
+  run_tests || status=$?
+  make_installer
+  say "Done in $(($(date +%s) - start)) s"
+  return "$status"
+}
+
+# Sourced, it only defines the steps (for running one of them by hand).
+if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
+  main
+fi
