@@ -45,7 +45,8 @@ QT_OPTIONS=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_doubleconversion=OFF
 )
-QT_PATCH="$HERE/qt-windows-fonts-without-direct2d.patch"
+# Two fixes to Qt 6.4.2's build for the options above (each file says why).
+QT_PATCHES=("$HERE"/qt-*.patch)
 SODIUM_OPTIONS=(--disable-shared --enable-static --disable-dependency-tracking)
 CURL_OPTIONS=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DBUILD_CURL_EXE=OFF -DBUILD_TESTING=OFF
@@ -113,16 +114,19 @@ build_qt() {
     echo "Debian's Qt tools ($host) and the qt6-base source ($version) differ" >&2
     exit 1
   fi
-  stamp="$(stamp_of "$version" "$(cat "$TOOLCHAIN" "$QT_PATCH")" "${QT_OPTIONS[@]}")"
+  stamp="$(stamp_of "$version" "$(cat "$TOOLCHAIN" "${QT_PATCHES[@]}")" "${QT_OPTIONS[@]}")"
   if is_cached qt "$stamp"; then
     say "Qt $version: cached in $PREFIX"
     return
   fi
   source="$(fetch_source qt6-base "$version")"
-  # Applied once; a source that has it already is left as it is.
-  if patch -d "$source" -p1 -N --dry-run -s <"$QT_PATCH" >/dev/null 2>&1; then
-    patch -d "$source" -p1 -N -s <"$QT_PATCH"
-  fi
+  # Each applied once; a source that has it already is left as it is.
+  local fix
+  for fix in "${QT_PATCHES[@]}"; do
+    if patch -d "$source" -p1 -N --dry-run -s <"$fix" >/dev/null 2>&1; then
+      patch -d "$source" -p1 -N -s <"$fix"
+    fi
+  done
   say "Building Qt $version for Windows (about 1,100 steps)"
   rm -rf "$CACHE/build-qt"
   cmake -S "$source" -B "$CACHE/build-qt" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
