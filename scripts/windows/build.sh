@@ -180,13 +180,14 @@ build_curl() {
 
 build_corvelle() {
   say "Building Corvelle for Windows in $BUILD"
+  mkdir -p "$BUILD"
   PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig" PKG_CONFIG_PATH="" \
     cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$PREFIX" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$WINE" \
-    -DCORVELLE_WERROR=ON -DCORVELLE_BENCH=OFF >"$BUILD.configure.log" 2>&1 ||
-    { tail -30 "$BUILD.configure.log"; exit 1; }
+    -DCORVELLE_WERROR=ON -DCORVELLE_BENCH=OFF >"$BUILD/configure.log" 2>&1 ||
+    { tail -30 "$BUILD/configure.log"; exit 1; }
   cmake --build "$BUILD" -j "$JOBS"
   deploy "$BUILD/bin"
 }

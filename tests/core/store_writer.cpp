@@ -13,7 +13,9 @@
 //                              after the first write
 #include "core/calc/Errors.h"
 #include "core/history/History.h"
+#ifndef Q_OS_WIN
 #include "core/settings/SettingsFile.h"
+#endif
 #include "core/settings/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -60,6 +62,8 @@ int loop(const QString &prefix, int count)
     return 0;
 }
 
+// Windows keeps the settings in the registry: there is no file to lock.
+#ifndef Q_OS_WIN
 int hold()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -74,6 +78,8 @@ int hold()
     }
     return 0;
 }
+
+#endif
 
 int serve()
 {
@@ -124,8 +130,10 @@ int main(int argc, char **argv)
             return spin();
         if (args.size() == 4 && args[1] == u"loop")
             return loop(args[2], args[3].toInt());
+#ifndef Q_OS_WIN
         if (args.size() == 2 && args[1] == u"hold")
             return hold();
+#endif
         if (args.size() == 2 && args[1] == u"serve")
             return serve();
         if (args.size() == 3 && args[1] == u"history")
