@@ -3,7 +3,8 @@
 ; It installs for the current user (no administrator rights needed) or, when
 ; run with them, for all users; /CurrentUser and /AllUsers choose it on the
 ; command line, /S runs it without questions, as an update does.
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs where the program does.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define APP "Corvelle"

@@ -218,21 +218,46 @@ wine_environment() {
   fi
 }
 
-# Under Wine, with Qt's offscreen platform. Left out: the system tests (shell
-# scripts that drive the Linux program), the two that run Debian's lupdate
-# (Linux programs, which a Windows program cannot start; the catalogues are the
-# same files on both systems), and those built for Linux only
-# (tests/CMakeLists.txt).
-EXCLUDED_TESTS='^(translatable|catalogues)$'
-
+# Under Wine, with Qt's offscreen platform; Wine itself needs an X display
+# (Xvfb) for the windows Qt makes even then. Qt Test's output on stdout does
+# not come through Wine here, so each test writes its log to a file and the
+# totals are read from there. Left out: the window tests (tests/ui), which do
+# not finish under Wine 8 yet: each stays in its first case until the time
+# limit; the system tests (shell scripts that drive the Linux program); and
+# those built for Linux only (tests/CMakeLists.txt).
 run_tests() {
   wine_environment
   say "Running the tests under Wine"
   cp -u "$PREFIX/bin/Qt6Test.dll" "$BUILD/bin/"
-  mkdir -p "$BUILD/tests/platforms"
+  mkdir -p "$BUILD/tests/platforms" "$BUILD/tests/results"
   cp -u "$PREFIX/plugins/platforms/qoffscreen.dll" "$BUILD/tests/platforms/"
-  cp -ru "$BUILD/bin/styles" "$BUILD/bin/imageformats" "$BUILD/tests/"
-  (cd "$BUILD" && ctest --output-on-failure --timeout 900 -j 1 -E "$EXCLUDED_TESTS")
+  local display=:94 xvfb status=0 passed=0 failed=0
+  Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY="$display" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8
+  export CORVELLE_SOURCE_DIR="$ROOT" CORVELLE_BINARY_DIR="$BUILD"
+  local test name log
+  for test in "$BUILD"/tests/tst_core_*.exe; do
+    name="$(basename "$test" .exe)"
+    log="$BUILD/tests/results/$name.txt"
+    rm -f "$log"
+    (cd "$BUILD/tests" && timeout 900 "$WINE" "$test" -o "Z:${log//\//\\},txt") || status=1
+    if [[ -f "$log" ]]; then
+      grep -E '^(FAIL!|Totals:)' "$log" | sed "s/^/$name: /" || true
+      local p f
+      p="$(sed -n 's/^Totals: \([0-9]*\) passed.*/\1/p' "$log")"
+      f="$(sed -n 's/^Totals: [0-9]* passed, \([0-9]*\) failed.*/\1/p' "$log")"
+      passed=$((passed + ${p:-0}))
+      failed=$((failed + ${f:-0}))
+      [[ -n "$p" ]] || status=1
+    else
+      echo "$name: no result (it did not finish)"
+      status=1
+    fi
+  done
+  kill "$xvfb" 2>/dev/null || true
+  echo "Wine: $passed passed, $failed failed"
+  return "$status"
 }
 
 make_installer() {

@@ -35,8 +35,16 @@ Run RunCalc(const QStringList &arguments, const QString &locale = QStringLiteral
     }
     run.exitCode = process.exitCode();
     run.rawOut = process.readAllStandardOutput();
+    QByteArray rawErr = process.readAllStandardError();
+#ifdef Q_OS_WIN
+    // Windows' C runtime ends text lines with CRLF; the rows are what is
+    // compared. No other CR can be in the output: the program shows control
+    // characters of the input escaped.
+    run.rawOut.replace("\r\n", "\n");
+    rawErr.replace("\r\n", "\n");
+#endif
     run.out = QString::fromUtf8(run.rawOut);
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.err = QString::fromUtf8(rawErr);
     return run;
 }
 
