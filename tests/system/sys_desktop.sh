@@ -275,24 +275,40 @@ socket="corvelle-test-$$"
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 >"$WORK/weston.log" 2>&1 &
 PIDS+=($!)
 wait_for test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start: $(cat "$WORK/weston.log")"
+# wayland_run CONFIG [OPTION]: the program started there, a sum over the
+# accessibility bus, then Exit; with --minimized the window must show too.
+wayland_run() {
+  local config="$1" option="${2:-}" probe=(--exit)
+  [[ -n "$option" ]] && probe=(--showing --exit)
+  env -u DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE WAYLAND_DISPLAY="$socket" \
+    XDG_CONFIG_HOME="$config" dbus-run-session -- bash -c '
+    bin=$1 src=$2 work=$3 wait=$4 option=$5
+    shift 5
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" $option >"$work/wayland.log" 2>&1 &
+    program=$!
+    status=0
+    /usr/bin/python3 "$src/tests/system/tools/a11y_probe.py" corvelle "$@" || status=$?
+    deadline=$((SECONDS + wait))
+    while kill -0 $program 2>/dev/null && ((SECONDS < deadline)); do sleep 0.02; done
+    if kill -0 $program 2>/dev/null; then echo "FAIL: Exit did not end the program"; status=1; kill $program; fi
+    wait $program 2>/dev/null || true
+    exit $status
+  ' _ "$BIN" "$SRC" "$WORK" "$WAIT_SECONDS" "$option" "${probe[@]}" ||
+    fail "Wayland run $option: $(cat "$WORK/wayland.log")"
+  if grep -qi 'xcb\|could not connect' "$WORK/wayland.log"; then
+    fail "not native Wayland: $(cat "$WORK/wayland.log")"
+  fi
+}
 config="$WORK/wayland"
 mkdir -p "$config/Mossgrove"
 printf "$REG_HEAD"'"Left"="123"\n"Top"="45"\n' >"$config/Mossgrove/Corvelle.reg"
-env -u DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE WAYLAND_DISPLAY="$socket" \
-  XDG_CONFIG_HOME="$config" dbus-run-session -- bash -c '
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" >"$3/wayland.log" 2>&1 &
-  program=$!
-  status=0
-  /usr/bin/python3 "$2/tests/system/tools/a11y_probe.py" corvelle --exit || status=$?
-  deadline=$((SECONDS + $4))
-  while kill -0 $program 2>/dev/null && ((SECONDS < deadline)); do sleep 0.02; done
-  if kill -0 $program 2>/dev/null; then echo "FAIL: Exit did not end the program"; status=1; kill $program; fi
-  wait $program 2>/dev/null || true
-  exit $status
-' _ "$BIN" "$SRC" "$WORK" "$WAIT_SECONDS" || fail "Wayland run: $(cat "$WORK/wayland.log")"
-grep -qi 'xcb\|could not connect' "$WORK/wayland.log" && fail "not native Wayland: $(cat "$WORK/wayland.log")"
+wayland_run "$config"
 [[ "$(stored "$config" Left) $(stored "$config" Top)" == "123 45" ]] ||
   fail "Wayland Exit stored $(stored "$config" Left),$(stored "$config" Top), not the 123,45 read"
 pass "native Wayland: a sum over the accessibility bus, Exit keeps the position read at start"
+
+# No tray host on this compositor: a minimised start shows the window.
+wayland_run "$WORK/wayland-minimized" --minimized
+pass "native Wayland without a tray host: --minimized shows the window"
 
 echo "sys_desktop: all passed"

@@ -13,7 +13,7 @@ command -v openbox >/dev/null || fail "openbox is not installed"
 start_display
 openbox >/dev/null 2>&1 &
 PIDS+=($!)
-for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.02; done
+wait_for wm_running || fail "openbox did not start"
 
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
 export XDG_CACHE_HOME="$WORK/cache"
@@ -25,54 +25,15 @@ printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Mo
 LOG="$WORK/orca.log"
 dbus-run-session -- bash -c '
   set -euo pipefail
-  BIN="$1" LOG="$2" WORK="$3"
-  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
-  orca --replace --debug-file="$LOG" >"$WORK/orca.out" 2>&1 &
-  orca=$!
-  program=""
-  finish() {
-    for pid in $program $orca; do kill "$pid" 2>/dev/null || true; done
-    for _ in $(seq 50); do
-      kill -0 $program $orca 2>/dev/null || break
-      sleep 0.1
-    done
-    for pid in $program $orca; do kill -9 "$pid" 2>/dev/null || true; done
-  }
-  trap finish EXIT
-  ready="registering listener for: object:state-changed:showing"
-  for _ in $(seq 600); do grep -q "$ready" "$LOG" 2>/dev/null && break; sleep 0.05; done
-  grep -q "$ready" "$LOG" 2>/dev/null || { echo "FAIL: Orca did not start" >&2; exit 1; }
-  sleep 1
+  BIN="$1" LOG="$2" WORK="$3" WAIT_SECONDS="$4"
+  source "$5/tests/system/tools/orca_session.sh"
+  start_orca
 
   "$BIN" >"$WORK/program.log" 2>&1 &
   program=$!
-  find_window() { # find_window PATTERN: the visible window whose title matches
-    local window=""
-    for _ in $(seq 500); do
-      window="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)"
-      [[ -n "$window" ]] && break
-      sleep 0.02
-    done
-    [[ -n "$window" ]] || { echo "FAIL: no window $1" >&2; exit 1; }
-    echo "$window"
-  }
-  window="$(find_window "$TITLE")"
+  window="$(wait_window_titled "$TITLE")"
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 
-  heard() { # heard PATTERN TRIES
-    for _ in $(seq "$2"); do
-      grep -E "SPEECH OUTPUT: .*$1" "$LOG" >/dev/null 2>&1 && return 0
-      xdotool key shift
-      sleep 0.5
-    done
-    return 1
-  }
-  spoken() { # spoken PATTERN: waits up to 20 s for an utterance matching PATTERN
-    heard "$1" 40 && return 0
-    echo "FAIL: Orca never said $1; it said:" >&2
-    grep "SPEECH OUTPUT" "$LOG" | grep -v "shift" | tail -25 >&2
-    exit 1
-  }
   xdotool type --delay 50 100
   xdotool key alt+t
   spoken "Grand total £ 117\.50"
@@ -82,18 +43,14 @@ dbus-run-session -- bash -c '
   spoken "Grand total £ 235\.00"
 
   xdotool key ctrl+h
-  history="$(find_window "^History")"
+  history="$(wait_window_titled "^History")"
   xdotool windowactivate --sync "$history" 2>/dev/null || xdotool windowfocus --sync "$history"
   spoken "History dialog"
-  # Orca takes in the window first; keys pressed before that are taken as
-  # part of its opening and not read.
-  sleep 2
-  # The newest entry first; Down selects the older one.
-  xdotool key Down
-  spoken "Add tax: 100 at 17\.5 %, tax £ 17\.50, total £ 117\.50"
+  # The newest entry first; Down selects the older one, Up the newer again
+  # (a second press at either end changes nothing).
+  spoken_after Down "Add tax: 100 at 17\.5 %, tax £ 17\.50, total £ 117\.50"
   echo "ok - the older entry is spoken as one line when selected"
-  xdotool key Up
-  spoken "Add tax: 200 at 17\.5 %, tax £ 35\.00, total £ 235\.00"
+  spoken_after Up "Add tax: 200 at 17\.5 %, tax £ 35\.00, total £ 235\.00"
   echo "ok - the newer entry is spoken as one line when selected"
-' _ "$BIN" "$LOG" "$WORK"
+' _ "$BIN" "$LOG" "$WORK" "$WAIT_SECONDS" "$SRC"
 echo "sys_history_reader: all passed"

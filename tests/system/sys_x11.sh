@@ -81,6 +81,12 @@ sleep 0.5
 visible "$TITLE" main >/dev/null || fail "window vanished without a tray"
 pass "without a tray host Minimize keeps the window reachable"
 kill "$PROGRAM"; wait "$PROGRAM" 2>/dev/null || true
+# A minimised start on a bare X server (no window manager, no task bar, no
+# tray): the window is there to be used all the same.
+start_program "$WORK/config1" --minimized
+main="$(wait_window "$TITLE" main)" || fail "--minimized without a tray or window manager shows no window"
+pass "--minimized on a bare X server without a tray host shows the window"
+kill "$PROGRAM"; wait "$PROGRAM" 2>/dev/null || true
 
 # 3. With a tray host.
 start_display

@@ -41,15 +41,17 @@ class TestKeyboard : public QObject
 private:
     std::unique_ptr<ProgramFixture> p;
 
-    // Runs `keys` on the modal window once it is up; true when the showing
-    // ended within a bound that only a window left open would miss.
+    // Runs `keys` on the modal window once it is up and has the keyboard, as
+    // the user types only then; true when the showing ended within a bound
+    // that only a window left open would miss.
     template <typename Show, typename Keys> bool ClosedByKeys(QDialog *window, Show show, Keys keys)
     {
         bool pressed = false;
         QTimer poll;
         poll.setInterval(10);
         connect(&poll, &QTimer::timeout, window, [&] {
-            if (pressed || QApplication::activeModalWidget() != window || !window->isVisible())
+            if (pressed || QApplication::activeModalWidget() != window || !window->isVisible() ||
+                QApplication::activeWindow() != window)
                 return;
             pressed = true;
             keys();

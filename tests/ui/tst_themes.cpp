@@ -1,4 +1,4 @@
-// The main window's texts on a light and on a dark palette, measured from
+// The windows' texts on a light and on a dark palette, measured from
 // screenshots: each text is drawn once as it is and once in a transparent
 // colour; the pixels that differ are the text, the second shot gives the
 // background behind each of them, and the most contrasting pixel (the core of
@@ -7,15 +7,24 @@
 #include "support/TestSupport.h"
 
 #include "ui/calcform/CalcForm.h"
+#include "ui/update/ShowInfoUpdate.h"
+#include "ui/update/UpdateMessages.h"
+#include "ui/update/WebUpdate.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/TextContrast.h"
+#include "ui/windows/AboutBox.h"
+#include "ui/windows/FormMessage.h"
+#include "ui/windows/HelpBox.h"
+#include "ui/windows/UrlLabel.h"
 
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextBrowser>
 
 using namespace corvelle;
 using namespace corvelle::test;
@@ -55,10 +64,13 @@ struct Measured
     int pixels = 0;
 };
 
-// The text of `widget` as the window shows it.
+// The text of `widget` as the window shows it; of a text area, only what
+// lies inside its frame and scroll bars.
 Measured MeasureText(QWidget *window, QWidget *widget)
 {
-    const QRect box(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    const auto *scrolled = qobject_cast<QAbstractScrollArea *>(widget);
+    const QWidget *area = scrolled ? scrolled->viewport() : widget;
+    const QRect box(area->mapTo(window, QPoint(0, 0)), area->size());
     const QImage shown = window->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
     const QPalette designed = widget->palette();
     QPalette invisible = designed;
@@ -97,6 +109,22 @@ bool Near(const QColor &seen, const QColor &designed)
     if (!near)
         qWarning("%s is not near %s", qPrintable(a.name()), qPrintable(b.name()));
     return near;
+}
+
+// Every text a secondary window shows: captions, buttons, links and pages.
+QList<QWidget *> TextsOf(QWidget *window)
+{
+    QList<QWidget *> texts;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        const auto *label = qobject_cast<QLabel *>(widget);
+        const auto *button = qobject_cast<QAbstractButton *>(widget);
+        if ((label && !label->text().isEmpty()) || (button && !button->text().isEmpty()) ||
+            qobject_cast<QTextEdit *>(widget))
+            texts << widget;
+    }
+    return texts;
 }
 
 } // namespace
@@ -206,6 +234,80 @@ private slots:
         QVERIFY(std::abs(MeasureText(f, ui.SpeedButtonMinusVAT).text.hue() - 0) <= 4);
         QVERIFY(blue.lightness() > QColor(Qt::blue).lightness());
         QVERIFY(red.lightness() > QColor(Qt::red).lightness());
+    }
+
+    // The About, Help, checking and information windows, as the program
+    // shows them: every text measured, each a row of the table printed.
+    void secondaryWindows_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("window");
+        for (const bool dark : {false, true}) {
+            for (const char *window : {"About", "Help", "checking", "information"}) {
+                QTest::addRow("%s %s", dark ? "dark" : "light", window)
+                    << dark << QString::fromLatin1(window);
+            }
+        }
+    }
+
+    void secondaryWindows()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, window);
+        QApplication::setPalette(dark ? SchemePalette(DarkerActive, DarkerDisabled)
+                                      : QApplication::style()->standardPalette());
+        auto p = start();
+        QVERIFY(p);
+        const FormParts ui(p->form);
+        Tfrm_ShowInfoUpdate info;
+        QWidget *shown = nullptr;
+        if (window == QLatin1String("About")) {
+            shown = p->windows.aboutBox.get();
+        } else if (window == QLatin1String("Help")) {
+            shown = p->windows.helpBox.get();
+        } else if (window == QLatin1String("checking")) {
+            ui.Updates->mxWebUpdate1BeforeGetInfo(ui.mxWebUpdate1);
+            shown = p->windows.formMessage.get();
+        } else {
+            info.WebBrowser->setHtml(QStringLiteral("<p>What is new in this version.</p>"));
+            info.btn_OK->setText(TInfoCaption().OkButton);
+            info.btn_Cancel->setText(TInfoCaption().CancelButton);
+            info.chk_FutureUpdate->setText(TInfoCaption().CheckForUpdate);
+            shown = &info;
+        }
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+
+        const QList<QWidget *> widgets = TextsOf(shown);
+        QVERIFY(!widgets.isEmpty());
+        for (QWidget *widget : widgets) {
+            const Measured m = MeasureText(shown, widget);
+            qInfo("%-5s %-12s %-18s %5.2f:1  %s on %s", dark ? "dark" : "light", qPrintable(window),
+                  qPrintable(widget->objectName()), m.contrast, qPrintable(m.text.name()),
+                  qPrintable(m.background.name()));
+            QVERIFY2(m.pixels > 0, qPrintable(widget->objectName()));
+            if (dark) {
+                QVERIFY2(m.contrast >= ReadableContrast,
+                         qPrintable(
+                             QStringLiteral("%1: %2:1").arg(widget->objectName()).arg(m.contrast)));
+            }
+        }
+        if (window != QLatin1String("About"))
+            return;
+        auto *about = p->windows.aboutBox.get();
+        const QColor title = MeasureText(about, about->findChild<QLabel *>("Label3")).text;
+        const QColor link = MeasureText(about, about->findChild<TJDUrlLabel *>("JDUrlLabel2")).text;
+        if (!dark) {
+            // The designed colours: the title in blue, a link in red until
+            // the pointer has been over it.
+            QVERIFY(Near(title, Qt::blue));
+            QVERIFY(Near(link, Qt::red));
+        } else {
+            // Lighter tints of the same hues.
+            QVERIFY(std::abs(title.hue() - QColor(Qt::blue).hue()) <= 4);
+            QVERIFY(title.lightness() > QColor(Qt::blue).lightness());
+            QVERIFY(std::abs(link.hue() - QColor(Qt::red).hue()) <= 4);
+        }
     }
 
     void tintRule()

@@ -38,6 +38,10 @@ void TrayController::Setup()
     m_icon = new QSystemTrayIcon(TrayIconData.hIcon, this);
     m_icon->setObjectName(QStringLiteral("TrayIcon"));
     m_icon->setToolTip(TrayIconData.szTip);
+    // A status-notifier panel (KDE, XFCE, GNOME's AppIndicator, most Wayland
+    // desktops) draws the menu itself from what the icon exports over D-Bus;
+    // an XEmbed tray gets it from the icon's own right-click.
+    m_icon->setContextMenu(PopupMenu1);
     // Queued: the icon reports a press from inside its own event handling,
     // and Restore takes the icon away, which must not happen under its feet.
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayController::Activated,
@@ -70,9 +74,14 @@ void TrayController::MinimizeToTray()
         // With no notification area, hiding would leave no way back: the
         // window goes to the task bar instead. A Wayland compositor need have
         // no task bar, and a minimised client can neither tell nor undo it
-        // itself, so there the window stays as it is.
-        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        // itself, so there the window stays, or is shown on a minimised start.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            if (!m_window->isVisible()) {
+                m_window->show();
+                m_window->activateWindow();
+            }
             return;
+        }
         if (!m_window->isMinimized())
             m_window->showMinimized();
         return;
@@ -94,6 +103,9 @@ void TrayController::RestoreFromTray()
 
 void TrayController::ShowTrayMenu()
 {
+    // An XEmbed icon opens the menu itself on the press it then reports.
+    if (PopupMenu1->isVisible())
+        return;
     // Opened without a nested event loop: the command chosen from it (Restore
     // takes the icon away, Exit ends the program) runs from the main loop,
     // with nothing of the icon or the menu still waiting on the stack.

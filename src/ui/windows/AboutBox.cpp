@@ -3,6 +3,7 @@
 #include "core/Version.h"
 
 #include "ui/app/Fonts.h"
+#include "ui/widgets/TextContrast.h"
 #include "ui/widgets/WidgetHelpers.h"
 #include "ui/windows/UrlLabel.h"
 
@@ -89,7 +90,6 @@ TAboutBox::TAboutBox(QWidget *parent)
     Label3 = MakeLabel("Label3", corvelle::ProgramTitle(), QRect(91, 5, 233, 25), UiFont(19, true),
                        Panel1);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    corvelle::SetTextColour(Label3, Qt::blue);
 
     Panel2 = new BevelPanel(Bevel::Raised, Bevel::Lowered, 2, Panel1);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -125,8 +125,8 @@ TAboutBox::TAboutBox(QWidget *parent)
 
     Label1 = MakeLabel("Label1", tr("Visit my Web Site at :-"), QRect(35, 180, 154, 20), UiFont(16),
                        Panel1);
-    corvelle::SetTextColour(Label1, Qt::blue);
     Label1->adjustSize();
+    ApplyTextColours();
 
     JDUrlLabel2 = new TJDUrlLabel(Panel1);
     JDUrlLabel2->setObjectName(QStringLiteral("JDUrlLabel2"));
@@ -180,6 +180,20 @@ TAboutBox::TAboutBox(QWidget *parent)
 void TAboutBox::SpeedButton1Click()
 {
     close();
+}
+
+void TAboutBox::ApplyTextColours()
+{
+    const QColor background = palette().color(QPalette::Window);
+    for (QLabel *label : {Label3, Label1})
+        corvelle::SetTextColour(label, corvelle::ReadableTextColour(Qt::blue, background));
+}
+
+void TAboutBox::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && Label1)
+        ApplyTextColours();
 }
 
 void TAboutBox::setVisible(bool visible)

@@ -35,4 +35,9 @@ public:
 
 protected:
     void setVisible(bool visible) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // The blue captions, in a lighter blue where the face is dark.
+    void ApplyTextColours();
 };

@@ -1,6 +1,7 @@
 #include "ui/windows/UrlLabel.h"
 
 #include "ui/app/Shell.h"
+#include "ui/widgets/TextContrast.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -79,14 +80,31 @@ void TJDUrlLabel::LinkChanged()
 
 QColor TJDUrlLabel::FontColor() const
 {
-    return palette().color(QPalette::WindowText);
+    return m_fontColor.isValid() ? m_fontColor : palette().color(QPalette::WindowText);
 }
 
 void TJDUrlLabel::SetFontColor(const QColor &color)
 {
+    m_fontColor = color;
+    ApplyFontColor();
+}
+
+void TJDUrlLabel::ApplyFontColor()
+{
+    if (!m_fontColor.isValid())
+        return;
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color);
+    m_face = pal.color(backgroundRole());
+    pal.setColor(QPalette::WindowText, corvelle::ReadableTextColour(m_fontColor, m_face));
     setPalette(pal);
+}
+
+void TJDUrlLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    // A new palette of the desktop may bring a dark face under the text.
+    if (event->type() == QEvent::PaletteChange && palette().color(backgroundRole()) != m_face)
+        ApplyFontColor();
 }
 
 void TJDUrlLabel::Click()

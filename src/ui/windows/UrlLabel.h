@@ -32,7 +32,8 @@ public:
     void SetActiveColor(const QColor &color) { m_activeColor = color; }
     void SetInactiveColor(const QColor &color) { m_inactiveColor = color; }
 
-    // The colour the text is drawn in now.
+    // The colour the text is drawn in now, as set; on a dark face it is
+    // shown as a lighter tint that stays readable.
     QColor FontColor() const;
     void SetFontColor(const QColor &color);
 
@@ -48,9 +49,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void LinkChanged();
+    void ApplyFontColor();
     // Screen readers are told each such label is a link they can press.
     static void InstallAccessibility();
 
@@ -61,4 +64,7 @@ private:
     bool m_pressed = false;
     QColor m_activeColor = Qt::red;
     QColor m_inactiveColor = Qt::blue;
+    QColor m_fontColor;
+    // The face the text colour was chosen for.
+    QColor m_face;
 };

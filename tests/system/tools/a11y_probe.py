@@ -70,8 +70,19 @@ def wait_for(check, what, timeout=60.0):
     raise SystemExit(f"FAIL: {what}")
 
 
+def main_window_showing(app):
+    for node in walk(app):
+        if node.getRoleName() == "frame" and node.name.startswith("Corvelle v"):
+            return node.getState().contains(pyatspi.STATE_SHOWING)
+    return False
+
+
 def main():
     app = find_app(sys.argv[1])
+    if "--showing" in sys.argv[2:]:
+        # A minimised start with nowhere to minimise to: the window is shown.
+        wait_for(lambda: main_window_showing(app), "the main window is not showing")
+        print("ok - the main window is showing")
     tax = find(app, "push button", "Add the Tax on", "Add the Tax on")
     find(app, "push button", "Take the Tax off", "Take the Tax off")
     find(app, "push button", "Clear", "Clear Amounts")

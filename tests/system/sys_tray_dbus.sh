@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The tray icon on a status-notifier panel (KDE Plasma, XFCE, GNOME's
+# AppIndicator, most Wayland desktops): a panel of the test's own on a private
+# session bus reads the icon's tooltip and menu over D-Bus, as those panels
+# do, and picks Restore and Exit from that menu.
+set -euo pipefail
+: "${CORVELLE_VERSION:?run from ctest, which names the version}"
+TITLE="^Corvelle v${CORVELLE_VERSION//./\\.}\$"
+
+source "${CORVELLE_SOURCE_DIR:?}/tests/system/tools/xsession.sh"
+HOST=(/usr/bin/python3 "$CORVELLE_SOURCE_DIR/tests/system/tools/sni_host.py")
+
+main_window() { # the visible main window (444 wide)
+  local id
+  for id in $(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null || true); do
+    [[ "$(xwininfo -id "$id" | awk '/Width:/ {print $NF}')" == 444 ]] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+no_main_window() { ! main_window >/dev/null; }
+stored() { sed -n "s/^\"$1\"=\"\(.*\)\"\r\?$/\1/p" "$WORK/config/Mossgrove/Corvelle.reg"; }
+
+start_display
+# The session bus the desktop would give the program, with the panel on it.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/bus"
+dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >/dev/null 2>&1 &
+PIDS+=($!)
+wait_for test -S "$WORK/bus" || fail "the session bus did not start"
+"${HOST[@]}" serve >"$WORK/host.log" 2>&1 &
+PIDS+=($!)
+wait_for grep -q ready "$WORK/host.log" || fail "the panel did not start: $(cat "$WORK/host.log")"
+
+# A minimised start goes to the panel: an icon with a tooltip and a menu.
+mkdir -p "$WORK/config"
+XDG_CONFIG_HOME="$WORK/config" QT_QPA_PLATFORM=xcb "$BIN" --minimized >"$WORK/program.log" 2>&1 &
+PROGRAM=$!
+PIDS+=("$PROGRAM")
+shown="$("${HOST[@]}" show)" || fail "the panel cannot read the icon: $shown"
+echo "$shown"
+grep -qx "tooltip: ${TITLE:1:-1}" <<<"$shown" || fail "tooltip is not the program's title: $shown"
+grep -q ": Restore, About, Exit$" <<<"$shown" || fail "the menu is not Restore, About, Exit: $shown"
+no_main_window || fail "a minimised start showed the window"
+pass "the panel reads the icon's tooltip and its menu Restore, About, Exit over D-Bus"
+
+# Restore from the panel's menu: the window comes back, the icon goes.
+"${HOST[@]}" click Restore
+main="$(wait_for main_window)" || fail "Restore from the panel's menu showed no window"
+"${HOST[@]}" gone >/dev/null || fail "the icon stayed on the panel after Restore"
+pass "Restore from the panel's menu shows the window and takes the icon away"
+
+# Into the panel again with Minimize (Alt+Z), then Exit from its menu: the
+# program stores the window's place, sound and symbol, and ends.
+xdotool windowmove "$main" 300 200
+at_300_200() { [[ "$(xdotool getwindowgeometry "$main" | awk '/Position/ {print $2}')" == 300,200 ]]; }
+wait_for at_300_200 || fail "the window did not move to 300,200"
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+xdotool key alt+z
+wait_for no_main_window || fail "Minimize did not hide the window"
+"${HOST[@]}" click Exit
+wait_for ended "$PROGRAM" || fail "Exit from the panel's menu did not end the program"
+reg="$(cat "$WORK/config/Mossgrove/Corvelle.reg")"
+for name in Left Top Sound MoneySym; do
+  grep -q "^\"$name\"=" <<<"$reg" || fail "Exit did not store $name: $reg"
+done
+[[ "$(stored Left) $(stored Top)" == "300 200" ]] || fail "Exit stored the place $(stored Left),$(stored Top)"
+pass "Exit from the panel's menu stores Left, Top, Sound and MoneySym, and ends the program"
+
+echo "sys_tray_dbus: all passed"
