@@ -46,7 +46,7 @@ def call(conn, name, path, interface, method, args, reply):
 
 def serve():
     conn = bus()
-    items = []  # "service/path" strings, as the specification's watcher keeps them
+    items = []  # "service/path" strings, as the panels' own watchers keep them
 
     def on_call(_conn, sender, _path, _iface, method, params, invocation):
         if method == "RegisterStatusNotifierItem":
