@@ -3,6 +3,8 @@
 // sum from the arguments, or a list of them from standard input.
 #include "core/cli/CalcCommand.h"
 
+#include "core/cli/CommandArguments.h"
+
 #include "core/Version.h"
 #include "core/calc/RegionalFormat.h"
 #include "core/calc/StrictNumber.h"
@@ -688,12 +690,12 @@ QString Unmarked(const QString &text)
     return text.startsWith(OperandMark) ? text.mid(1) : text;
 }
 
-QStringList MarkOperands(int argc, char **argv)
+QStringList MarkOperands(const QStringList &given)
 {
     QStringList arguments;
     bool optionsEnded = false;
-    for (int i = 0; i < argc; ++i) {
-        QString argument = QString::fromLocal8Bit(argv[i]);
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        QString argument = given[i];
         if (i > 0 && !optionsEnded) {
             if (argument == QLatin1String("--"))
                 optionsEnded = true;
@@ -723,7 +725,7 @@ int corvelle::RunCalcCommand(int argc, char **argv)
     const QCommandLineOption column(QStringLiteral("column"), QString(), QStringLiteral("N"));
     parser.addOptions({help, version, symbol, decimal, thousands, rate, column});
 
-    const bool parsed = parser.parse(MarkOperands(argc, argv));
+    const bool parsed = parser.parse(MarkOperands(CommandArguments(argc, argv)));
     // Help and version win over anything else on the line.
     if (parser.isSet(help)) {
         Print(stdout, HelpTranslated(HelpText));
