@@ -10,15 +10,6 @@ source "$SRC/tests/system/tools/xsession.sh"
 TITLE="^Corvelle v${CORVELLE_VERSION//./\\.}\$"
 REG_HEAD='Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Mossgrove\\Corvelle]\n'
 
-# The main window: the visible window of that title that is 444 wide.
-main_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null || true); do
-    [[ "$(xwininfo -id "$id" | awk '/Width:/ {print $NF}')" == 444 ]] && { echo "$id"; return 0; }
-  done
-  return 1
-}
-no_main_window() { ! main_window >/dev/null; }
 wait_main() { wait_for main_window; }
 wait_main_gone() { wait_for no_main_window; }
 titled() { # titled REGEX -> id of the visible window of that title

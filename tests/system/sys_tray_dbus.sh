@@ -10,14 +10,6 @@ TITLE="^Corvelle v${CORVELLE_VERSION//./\\.}\$"
 source "${CORVELLE_SOURCE_DIR:?}/tests/system/tools/xsession.sh"
 HOST=(/usr/bin/python3 "$CORVELLE_SOURCE_DIR/tests/system/tools/sni_host.py")
 
-main_window() { # the visible main window (444 wide)
-  local id
-  for id in $(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null || true); do
-    [[ "$(xwininfo -id "$id" | awk '/Width:/ {print $NF}')" == 444 ]] && { echo "$id"; return 0; }
-  done
-  return 1
-}
-no_main_window() { ! main_window >/dev/null; }
 stored() { sed -n "s/^\"$1\"=\"\(.*\)\"\r\?$/\1/p" "$WORK/config/Mossgrove/Corvelle.reg"; }
 
 start_display

@@ -57,6 +57,17 @@ wm_takes_windows() {
 # A process has ended.
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
+# The program's main window: the visible window titled TITLE (a pattern the
+# test sets) that is 444 wide; the tray icon carries the title too.
+main_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null || true); do
+    [[ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $NF}')" == 444 ]] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+no_main_window() { ! main_window >/dev/null; }
+
 # The program's tray menu: a visible window of its own, neither the main
 # window (444 wide) nor the icon.
 tray_menu() {
