@@ -10,7 +10,8 @@
 #      options below are the same;
 #   3. builds corvelle.exe, corvelle-calc.exe, the modules and the tests in
 #      build-windows/;
-#   4. runs the tests under Wine, with Qt's offscreen platform;
+#   4. runs the tests under Wine: the core tests, then the window tests on
+#      Qt's windows platform, one after another on one Xvfb display;
 #   5. makes the installer build-windows/corvelle-VERSION-setup.exe with NSIS.
 # Environment: CORVELLE_WINDOWS_CACHE (default /var/cache/corvelle-windows),
 # CORVELLE_WINDOWS_BUILD (default build-windows in the checkout), JOBS.
@@ -192,8 +193,9 @@ build_corvelle() {
   deploy "$BUILD/bin"
 }
 
-# What the programs need beside them: the MinGW runtime, Qt's libraries and
-# the plugins Qt looks for in the program's folder.
+# What the programs need beside them: the MinGW runtime, Qt's libraries, the
+# plugins Qt looks for in the program's folder and Qt's own catalogues for
+# the program's languages (Qt finds them in translations/ beside its DLL).
 deploy() {
   local to="$1" gcc
   gcc="$(dirname "$("$TRIPLE-g++-posix" -print-libgcc-file-name)")"
@@ -205,6 +207,14 @@ deploy() {
   cp -u "$PREFIX/plugins/styles/qwindowsvistastyle.dll" "$to/styles/"
   cp -u "$PREFIX/plugins/imageformats/qico.dll" "$PREFIX/plugins/imageformats/qgif.dll" \
     "$to/imageformats/"
+  mkdir -p "$to/translations"
+  local ts language
+  for ts in "$ROOT"/translations/corvelle_*.ts; do
+    language="$(basename "$ts" .ts)"
+    language="${language#corvelle_}"
+    [[ "$language" == en ]] && continue
+    cp -u /usr/share/qt6/translations/qtbase_"$language"*.qm "$to/translations/"
+  done
 }
 
 wine_environment() {
@@ -216,47 +226,106 @@ wine_environment() {
     "$WINE" wineboot --init >/dev/null 2>&1
     /usr/lib/wine/wineserver -w 2>/dev/null || true
   fi
+  # Windows has Tahoma in its Fonts folder; Debian's Wine leaves the prefix's
+  # empty. Wine's look-alike goes there. Wine's bitmap "MS Sans Serif" does
+  # not: it is much wider than the one the captions were laid out for
+  # ("Tax Percentage Rate  @" 148 px against Liberation Sans' 120), so the
+  # program draws with its own substitute, Liberation Sans, as on Linux.
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts" font
+  mkdir -p "$fonts"
+  for font in tahoma.ttf tahomabd.ttf; do
+    cp -u "/usr/share/wine/fonts/$font" "$fonts/"
+  done
 }
 
-# Under Wine, with Qt's offscreen platform; Wine itself needs an X display
-# (Xvfb) for the windows Qt makes even then. Qt Test's output on stdout does
-# not come through Wine here, so each test writes its log to a file and the
-# totals are read from there. Left out: the window tests (tests/ui), which do
-# not finish under Wine 8 yet: each stays in its first case until the time
-# limit; the system tests (shell scripts that drive the Linux program); and
-# those built for Linux only (tests/CMakeLists.txt).
+# run_test NAME [LABEL [ARGUMENTS...]]: one test under Wine, with the
+# variables in TEST_ENV, its log in tests/results/LABEL.txt and what Wine
+# writes on stderr in LABEL.stderr; prints its failures and totals, and adds
+# the totals up in passed, failed and skipped.
+run_test() {
+  local name="$1" label="${2:-$1}"
+  shift $(($# < 2 ? $# : 2))
+  local log="$BUILD/tests/results/$label.txt"
+  rm -f "$log"
+  (cd "$BUILD/tests" && env "${TEST_ENV[@]}" timeout 900 "$WINE" "$name.exe" "$@" \
+    -o "Z:${log//\//\\},txt" 2>"${log%.txt}.stderr") || status=1
+  if [[ ! -f "$log" ]] || ! grep -q '^Totals:' "$log"; then
+    echo "$label: no result (it did not finish)"
+    status=1
+    return
+  fi
+  grep -E '^(FAIL!|Totals:)' "$log" | sed "s/^/$label: /" || true
+  local totals
+  totals="$(grep '^Totals:' "$log")"
+  local p f k
+  p="$(sed -n 's/^Totals: \([0-9]*\) passed.*/\1/p' <<<"$totals")"
+  f="$(sed -n 's/.* \([0-9]*\) failed.*/\1/p' <<<"$totals")"
+  k="$(sed -n 's/.* \([0-9]*\) skipped.*/\1/p' <<<"$totals")"
+  passed=$((passed + p))
+  failed=$((failed + f))
+  skipped=$((skipped + k))
+}
+
+# The user's decimal symbol for the locale in TEST_ENV (Wine resets it when
+# a process starts in another locale).
+user_decimal_symbol() {
+  local reg="$BUILD/tests/results/decimal.reg"
+  {
+    printf '\xff\xfe'
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\International]\r\n"sDecimal"="%s"\r\n' "$1" |
+      iconv -f UTF-8 -t UTF-16LE
+  } >"$reg"
+  env "${TEST_ENV[@]}" "$WINE" reg import "Z:${reg//\//\\}" >/dev/null 2>&1
+}
+
+# Under Wine; Wine needs an X display (Xvfb) for the windows Qt makes. Qt
+# Test's output on stdout does not come through Wine here, so each test writes
+# its log to a file and the totals are read from there. The core tests run on
+# Qt's offscreen platform; the window tests on Qt's windows platform, as the
+# program does (the offscreen plugin does not start under Wine), one after
+# another, as they take the keyboard's focus. A Windows program takes its
+# regional settings from the user's, under Wine from the locale Wine was
+# started in, so corvelle-calc's test runs its regional checks once more in
+# each locale they name. Left out: the system tests (shell scripts that drive
+# the Linux program) and those built for Linux only (tests/CMakeLists.txt).
 run_tests() {
   wine_environment
   say "Running the tests under Wine"
-  cp -u "$PREFIX/bin/Qt6Test.dll" "$BUILD/bin/"
-  mkdir -p "$BUILD/tests/platforms" "$BUILD/tests/results"
+  # The tests' folder is laid out as the program's is.
+  deploy "$BUILD/tests"
+  cp -u "$PREFIX/bin/Qt6Test.dll" "$BUILD/tests/"
   cp -u "$PREFIX/plugins/platforms/qoffscreen.dll" "$BUILD/tests/platforms/"
-  local display=:94 xvfb status=0 passed=0 failed=0
+  mkdir -p "$BUILD/tests/results"
+  local display=:94 xvfb passed=0 failed=0 skipped=0
+  TEST_ENV=()
+  status=0
   Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb=$!
-  export DISPLAY="$display" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8
+  export DISPLAY="$display" LC_ALL=C.UTF-8 LANG=C.UTF-8
   export CORVELLE_SOURCE_DIR="$ROOT" CORVELLE_BINARY_DIR="$BUILD"
-  local test name log
-  for test in "$BUILD"/tests/tst_core_*.exe; do
-    name="$(basename "$test" .exe)"
-    log="$BUILD/tests/results/$name.txt"
-    rm -f "$log"
-    (cd "$BUILD/tests" && timeout 900 "$WINE" "$test" -o "Z:${log//\//\\},txt") || status=1
-    if [[ -f "$log" ]]; then
-      grep -E '^(FAIL!|Totals:)' "$log" | sed "s/^/$name: /" || true
-      local p f
-      p="$(sed -n 's/^Totals: \([0-9]*\) passed.*/\1/p' "$log")"
-      f="$(sed -n 's/^Totals: [0-9]* passed, \([0-9]*\) failed.*/\1/p' "$log")"
-      passed=$((passed + ${p:-0}))
-      failed=$((failed + ${f:-0}))
-      [[ -n "$p" ]] || status=1
-    else
-      echo "$name: no result (it did not finish)"
-      status=1
-    fi
+  local name locale
+  export QT_QPA_PLATFORM=offscreen
+  for name in $(cd "$BUILD" && ctest -N | sed -n 's/^ *Test *#[0-9]*: \(core_.*\)/\1/p'); do
+    if [[ -f "$BUILD/tests/tst_$name.exe" ]]; then run_test "tst_$name"; fi
+  done
+  for locale in de_DE.UTF-8 fr_FR.UTF-8 ar_EG.UTF-8; do
+    TEST_ENV=(LC_ALL="$locale" CORVELLE_TEST_LOCALE="$locale")
+    # Windows' Arabic (Egypt) has "." as its decimal symbol where the Unicode
+    # data has U+066B; the rows want a separator of two UTF-8 bytes, so the
+    # user's own decimal symbol is set, as in Region settings.
+    if [[ "$locale" == ar_EG.* ]]; then user_decimal_symbol $'\xd9\xab'; fi
+    run_test tst_core_calc_cli "tst_core_calc_cli-${locale%%.*}" sameSeparators \
+      regionalResults csvPlainByDefault userLanguage listBytes
+  done
+  TEST_ENV=()
+  export QT_QPA_PLATFORM=windows
+  # The window tests this build has (tests/CMakeLists.txt leaves some out),
+  # not whatever an earlier build left in the folder.
+  for name in $(cd "$BUILD" && ctest -N | sed -n 's/^ *Test *#[0-9]*: //p'); do
+    if [[ "$name" != core_* && -f "$BUILD/tests/tst_$name.exe" ]]; then run_test "tst_$name"; fi
   done
   kill "$xvfb" 2>/dev/null || true
-  echo "Wine: $passed passed, $failed failed"
+  echo "Wine: $passed passed, $failed failed, $skipped skipped"
   return "$status"
 }
 

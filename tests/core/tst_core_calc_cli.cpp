@@ -1,6 +1,7 @@
 #include "core/Version.h"
 #include "support/tax_examples.h"
 
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -69,7 +70,34 @@ QStringList SeparatorOptions(bool commaDecimal)
                         : QStringList{"--decimal", ".", "--thousands", ","};
 }
 
+// Windows gives a program the user's regional settings and language, not
+// those of its environment; under Wine they are those of the session Wine
+// was started in, and a child gets its parent's. There a check that needs
+// other settings than the session's is skipped, and the Windows build runs
+// the functions with such checks once more in each of their locales. On other
+// systems every check runs: the child's environment chooses.
+bool SessionHas(const QString &locale)
+{
+#ifdef Q_OS_WIN
+    const QString name = locale.section(QLatin1Char('.'), 0, 0);
+    const QLocale system = QLocale::system();
+    if (name == u"C")
+        return system.language() == QLocale::English && system.decimalPoint() == u"." &&
+               system.groupSeparator() == u",";
+    return system.name() == name;
+#else
+    Q_UNUSED(locale);
+    return true;
+#endif
+}
+
 } // namespace
+
+#define REQUIRE_LOCALE(locale)                                                                     \
+    do {                                                                                           \
+        if (!SessionHas(locale))                                                                   \
+            QSKIP(qPrintable(QStringLiteral("needs the regional settings of ") + (locale)));       \
+    } while (false)
 
 class CalcCliTest : public QObject
 {
@@ -88,9 +116,13 @@ private slots:
     void sameSeparators_data();
     void sameSeparators();
     void inputInMessages();
-    void regionalDecimalRead();
+    void regionalResults_data();
+    void regionalResults();
+    void csvPlainByDefault_data();
     void csvPlainByDefault();
     void help();
+    void userLanguage_data();
+    void userLanguage();
     void version();
     void defaultsAndOptionForms();
     void strictNumbers_data();
@@ -105,6 +137,11 @@ private slots:
 void CalcCliTest::initTestCase()
 {
     QVERIFY2(qEnvironmentVariableIsSet("CORVELLE_BINARY_DIR"), "run through CTest");
+    // A run meant for one locale must have it, or its rows would all skip.
+    const QString meant = qEnvironmentVariable("CORVELLE_TEST_LOCALE");
+    QVERIFY2(meant.isEmpty() || SessionHas(meant),
+             qPrintable(QStringLiteral("the session's regional settings are %1, not %2")
+                            .arg(QLocale::system().name(), meant)));
 }
 
 void CalcCliTest::taxExamples_data()
@@ -251,6 +288,7 @@ void CalcCliTest::sameSeparators()
     QFETCH(QStringList, arguments);
     QFETCH(QString, locale);
     QFETCH(QString, out);
+    REQUIRE_LOCALE(locale);
     const Run run = RunCalc(arguments, locale);
     QCOMPARE(run.out, out);
     if (out.isEmpty()) {
@@ -273,32 +311,76 @@ void CalcCliTest::inputInMessages()
     QVERIFY(!run.err.contains(QChar(0)) && !run.err.contains(QChar(7)));
 }
 
-void CalcCliTest::regionalDecimalRead()
+// Results take the regional separators; what corvelle-calc writes under
+// German settings it reads back, as it reads "."; grouping is never read.
+void CalcCliTest::regionalResults_data()
 {
-    // What corvelle-calc writes under German settings it reads back, as it
-    // reads "."; grouping is never read.
-    Run run = RunCalc({"add", "100,5", "17,5"}, QStringLiteral("de_DE.UTF-8"));
-    QCOMPARE(run.out, QStringLiteral(" 17,59\n 118,09\n"));
-    run = RunCalc({"add", "100.5", "17.5"}, QStringLiteral("de_DE.UTF-8"));
-    QCOMPARE(run.out, QStringLiteral(" 17,59\n 118,09\n"));
-    run = RunCalc({"add", "1.234,5", "17,5"}, QStringLiteral("de_DE.UTF-8"));
-    QCOMPARE(run.exitCode, 2);
-    run = RunList({"-"}, "rate 117,5 17,5\n");
-    QCOMPARE(run.out, QStringLiteral("error: line 1: not a number: '117,5'\n"));
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("exitCode");
+
+    const QString german = QStringLiteral("de_DE.UTF-8");
+    QTest::newRow("German: grouping and decimal written")
+        << german << QStringList{"add", "1234567.89", "20"} << QByteArray()
+        << " 246.913,58\n 1.481.481,47\n"
+        << 0;
+    QTest::newRow("German: regional decimal read")
+        << german << QStringList{"add", "100,5", "17,5"} << QByteArray() << " 17,59\n 118,09\n"
+        << 0;
+    QTest::newRow("German: point read too")
+        << german << QStringList{"add", "100.5", "17.5"} << QByteArray() << " 17,59\n 118,09\n"
+        << 0;
+    QTest::newRow("German: grouping never read")
+        << german << QStringList{"add", "1.234,5", "17,5"} << QByteArray() << QString() << 2;
+    QTest::newRow("German: symbol before the results")
+        << german << QStringList{"--symbol", "€", "add", "100", "17.5"} << QByteArray()
+        << "€ 17,50\n€ 117,50\n"
+        << 0;
+    QTest::newRow("C: comma not read in a list")
+        << "C.UTF-8" << QStringList{"-"} << QByteArray("rate 117,5 17,5\n")
+        << "error: line 1: not a number: '117,5'\n"
+        << 1;
+}
+
+void CalcCliTest::regionalResults()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, out);
+    QFETCH(int, exitCode);
+    REQUIRE_LOCALE(locale);
+    const Run run = RunCalc(arguments, locale, input);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+// A spreadsheet reads these as numbers: no grouping, "." as the point,
+// whatever the regional settings; options still choose otherwise.
+void CalcCliTest::csvPlainByDefault_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+
+    const QStringList plain{"--rate", "20", "add"};
+    QTest::newRow("C") << "C.UTF-8" << plain << "1234567.89,246913.58,1481481.47\n";
+    QTest::newRow("German settings")
+        << "de_DE.UTF-8" << plain << "1234567.89,246913.58,1481481.47\n";
+    QTest::newRow("grouping asked")
+        << "C.UTF-8" << QStringList{"--rate", "20", "--thousands", ",", "add"}
+        << "1234567.89,\"246,913.58\",\"1,481,481.47\"\n";
 }
 
 void CalcCliTest::csvPlainByDefault()
 {
-    // A spreadsheet reads these as numbers: no grouping, "." as the point,
-    // whatever the regional settings; options still choose otherwise.
-    for (const char *locale : {"C.UTF-8", "de_DE.UTF-8"}) {
-        const Run run =
-            RunCalc({"--rate", "20", "add"}, QString::fromLatin1(locale), "1234567.89\n");
-        QCOMPARE(run.out, QStringLiteral("1234567.89,246913.58,1481481.47\n"));
-    }
-    const Run run = RunCalc({"--rate", "20", "--thousands", ",", "add"}, QStringLiteral("C.UTF-8"),
-                            "1234567.89\n");
-    QCOMPARE(run.out, QStringLiteral("1234567.89,\"246,913.58\",\"1,481,481.47\"\n"));
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    REQUIRE_LOCALE(locale);
+    QCOMPARE(RunCalc(arguments, locale, "1234567.89\n").out, out);
 }
 
 void CalcCliTest::help()
@@ -309,25 +391,46 @@ void CalcCliTest::help()
     for (const char *word : {"add AMOUNT RATE", "remove AMOUNT RATE", "rate GROSS PAID", "--symbol",
                              "--decimal", "--thousands"})
         QVERIFY2(run.out.contains(QLatin1String(word)), word);
+}
 
-    // In the user's language, from the catalogue compiled into the program;
-    // the results keep their form.
-    Run german = RunCalc({"--help"}, QStringLiteral("de_DE.UTF-8"));
-    QCOMPARE(german.exitCode, 0);
-    QVERIFY2(
-        german.out.startsWith(QStringLiteral("Aufruf: corvelle-calc [OPTIONEN] add BETRAG SATZ\n")),
-        qPrintable(german.out.left(80)));
-    QVERIFY(german.out.contains(QStringLiteral("Tausendertrennzeichen")));
-    german = RunCalc({"add"}, QStringLiteral("de_DE.UTF-8"));
-    QCOMPARE(german.exitCode, 2);
-    QVERIFY2(german.err.startsWith(QStringLiteral("Aufruf: corvelle-calc [--symbol TEXT]")),
-             qPrintable(german.err));
-    const Run french = RunCalc({"--help"}, QStringLiteral("fr_FR.UTF-8"));
-    QVERIFY2(
-        french.out.startsWith(QStringLiteral("usage : corvelle-calc [OPTIONS] add MONTANT TAUX")),
-        qPrintable(french.out.left(80)));
-    QCOMPARE(RunCalc({"--symbol", "€", "add", "100", "17.5"}, QStringLiteral("de_DE.UTF-8")).out,
-             QStringLiteral("€ 17,50\n€ 117,50\n"));
+// Help and usage in the user's language, from the catalogue compiled into the
+// program.
+void CalcCliTest::userLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("outStart");
+    QTest::addColumn<QString>("errStart");
+    QTest::addColumn<QString>("outHas");
+
+    QTest::newRow("German help") << "de_DE.UTF-8" << QStringList{"--help"} << 0
+                                 << "Aufruf: corvelle-calc [OPTIONEN] add BETRAG SATZ\n"
+                                 << QString() << "Tausendertrennzeichen";
+    QTest::newRow("German usage") << "de_DE.UTF-8" << QStringList{"add"} << 2 << QString()
+                                  << "Aufruf: corvelle-calc [--symbol TEXT]" << QString();
+    QTest::newRow("French help") << "fr_FR.UTF-8" << QStringList{"--help"} << 0
+                                 << "usage : corvelle-calc [OPTIONS] add MONTANT TAUX" << QString()
+                                 << QString();
+}
+
+void CalcCliTest::userLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, outStart);
+    QFETCH(QString, errStart);
+    QFETCH(QString, outHas);
+    REQUIRE_LOCALE(locale);
+    const Run run = RunCalc(arguments, locale);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.startsWith(outStart), qPrintable(run.out.left(80)));
+    QVERIFY2(run.err.startsWith(errStart), qPrintable(run.err.left(80)));
+    QVERIFY2(run.out.contains(outHas), qPrintable(outHas));
+    // An empty start matches anything: the other stream must be empty then.
+    QVERIFY(!outStart.isEmpty() || run.out.isEmpty());
+    QVERIFY(!errStart.isEmpty() || run.err.isEmpty());
 }
 
 void CalcCliTest::defaultsAndOptionForms()
@@ -335,9 +438,6 @@ void CalcCliTest::defaultsAndOptionForms()
     // No symbol and the regional separators of the C locale.
     Run run = RunCalc({"add", "1234567.89", "20"});
     QCOMPARE(run.out, QStringLiteral(" 246,913.58\n 1,481,481.47\n"));
-    // German regional settings.
-    run = RunCalc({"add", "1234567.89", "20"}, QStringLiteral("de_DE.UTF-8"));
-    QCOMPARE(run.out, QStringLiteral(" 246.913,58\n 1.481.481,47\n"));
     // No thousands separator, "=" forms, a negative amount that is no option.
     run = RunCalc({"--thousands", "", "--symbol=EUR", "add", "-1234567.89", "20"});
     QCOMPARE(run.out, QStringLiteral("EUR -246913.58\nEUR -1481481.47\n"));
@@ -559,6 +659,7 @@ void CalcCliTest::listBytes()
     QFETCH(QString, locale);
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, out);
+    REQUIRE_LOCALE(locale);
     const Run run = RunCalc(arguments, locale, input);
     QCOMPARE(run.rawOut, out);
     QCOMPARE(run.exitCode, out.contains("error: ") ? 1 : 0);

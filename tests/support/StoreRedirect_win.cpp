@@ -1,7 +1,8 @@
 // The settings are in HKEY_CURRENT_USER: for the test, that key is mapped to
 // a key of the test's own (RegOverridePredefKey), so the user's settings are
-// never read or changed. The data folder is Qt's test-mode one, emptied for a
-// fresh home.
+// never read or changed. The data folder is Qt's test-mode one, the same for
+// every home: it is emptied for a home seen for the first time, as a new
+// home's data folder is empty.
 #include "support/StoreRedirect.h"
 
 #include <QCryptographicHash>
@@ -46,14 +47,15 @@ StoreRedirect::StoreRedirect(const QString &home, bool fresh) : d(std::make_uniq
     RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
     if (fresh)
         RegDeleteTreeW(HKEY_CURRENT_USER, d->path.c_str());
+    DWORD made = 0;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, d->path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                        &d->key, nullptr) != ERROR_SUCCESS)
+                        &d->key, &made) != ERROR_SUCCESS)
         qFatal("cannot make the test's registry key");
     RegOverridePredefKey(HKEY_CURRENT_USER, d->key);
     CurrentOverride() = d->key;
 
     QStandardPaths::setTestModeEnabled(true);
-    if (fresh)
+    if (fresh || made == REG_CREATED_NEW_KEY)
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
 }
 

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "core/settings/SettingNames.h"
+#include "core/settings/SettingsStore.h"
 #include "ui/app/Fonts.h"
 #include "ui/calcform/CalcForm.h"
 #include "ui/windows/AboutBox.h"
@@ -103,6 +105,17 @@ QString ReadSettingsFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+QString StoredSetting(const QString &name)
+{
+    const QString none = QStringLiteral("<none>");
+    return SettingsStore().ReadSettingText(setting::Section, name, none);
+}
+
+void StoreSettings(const QList<std::pair<QString, QString>> &values)
+{
+    SettingsStore().WriteSettingTexts(setting::Section, values);
 }
 
 } // namespace corvelle::test

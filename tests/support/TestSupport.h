@@ -83,6 +83,12 @@ public:
 void WriteSettingsFile(const QString &path, const QString &body);
 QString ReadSettingsFile(const QString &path);
 
+// A value of the program's section as the program's store has it now (the
+// settings file, or the registry on Windows); "<none>" when there is none.
+QString StoredSetting(const QString &name);
+// Stores values in the program's section as the program would.
+void StoreSettings(const QList<std::pair<QString, QString>> &values);
+
 } // namespace corvelle::test
 
 // A Qt Test main that makes the program's own application object.

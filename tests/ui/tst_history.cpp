@@ -59,16 +59,7 @@ private:
         QVERIFY(p->ShowAndActivate());
     }
 
-    QString stored(const QString &name) const
-    {
-        const QString file = ReadSettingsFile(p->config.settingsFile());
-        const QString key = QStringLiteral("\"%1\"=\"").arg(name);
-        const qsizetype at = file.indexOf(key);
-        if (at < 0)
-            return QStringLiteral("<none>");
-        const qsizetype from = at + key.size();
-        return file.mid(from, file.indexOf(u'"', from) - from);
-    }
+    QString stored(const QString &name) const { return StoredSetting(name); }
 
     // Opens a menu of the menu bar with its Alt+letter, as the user does,
     // then clicks the item (through its submenu when it is in one).
@@ -323,6 +314,9 @@ private slots:
             "print('|'.join(rows[1][1:]))\n"
             "print('%.2f' % sum(float(r[6]) for r in rows[2:]))\n"
             "print(rows[-1][0])\n");
+#ifdef Q_OS_WIN
+        QSKIP("the CSV reader used is Python's, which Windows does not have");
+#endif
         QProcess python;
         python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, csvPath});
         QVERIFY(python.waitForFinished(60000));
@@ -390,10 +384,8 @@ private slots:
         m_home = std::make_unique<QTemporaryDir>();
         {
             ProgramFixture seed(m_home->path());
-            WriteSettingsFile(seed.config.settingsFile(),
-                              QStringLiteral("Windows Registry Editor Version 5.00\n\n"
-                                             "[HKEY_CURRENT_USER\\Software\\Mossgrove\\Corvelle]\n"
-                                             "\"TaxRate\"=\"20\"\n\"Rates\"=\"20;5\"\n\n"));
+            StoreSettings({{QStringLiteral("TaxRate"), QStringLiteral("20")},
+                           {QStringLiteral("Rates"), QStringLiteral("20;5")}});
             WriteSettingsFile(seed.config.historyFile(), QStringLiteral("Corvelle history 1\nx\n"));
         }
         start();

@@ -80,11 +80,10 @@ private slots:
         QTimer::singleShot(0, f, [this] { ui.Exit2->trigger(); });
         QVERIFY(endsWithin(5000));
         QVERIFY(p->messages.boxes.isEmpty());
-        const QString stored = ReadSettingsFile(p->config.settingsFile());
-        QVERIFY2(stored.contains(QStringLiteral("\"Left\"=\"120\"")), qPrintable(stored));
-        QVERIFY(stored.contains(QStringLiteral("\"Top\"=\"80\"")));
-        QVERIFY(stored.contains(QStringLiteral("\"Sound\"=\"0\"")));
-        QVERIFY(stored.contains(QStringLiteral("\"MoneySym\"=\"\"")));
+        QCOMPARE(StoredSetting(QStringLiteral("Left")), QStringLiteral("120"));
+        QCOMPARE(StoredSetting(QStringLiteral("Top")), QStringLiteral("80"));
+        QCOMPARE(StoredSetting(QStringLiteral("Sound")), QStringLiteral("0"));
+        QCOMPARE(StoredSetting(QStringLiteral("MoneySym")), QString());
     }
 
     // A store that cannot be written: Exit tells the error, then asks
@@ -102,6 +101,9 @@ private slots:
     {
         QFETCH(QMessageBox::StandardButton, answer);
         QFETCH(bool, ends);
+#ifdef Q_OS_WIN
+        QSKIP("a settings file's folder; the registry's failures are tst_core_registrystore_win's");
+#endif
         // A file where the settings folder should be: the section cannot be made.
         const QString folder = p->config.configHome() + QStringLiteral("/Mossgrove");
         QVERIFY(QDir(folder).removeRecursively());
@@ -126,9 +128,8 @@ private slots:
         f->move(10, 10);
         QTimer::singleShot(0, f, [this] { f->close(); });
         QVERIFY(endsWithin(5000));
-        const QString stored = ReadSettingsFile(p->config.settingsFile());
-        QVERIFY(stored.contains(QStringLiteral("\"TaxRate\"=\"17.5\"")));
-        QVERIFY(!stored.contains(QStringLiteral("Left")));
+        QCOMPARE(StoredSetting(QStringLiteral("TaxRate")), QStringLiteral("17.5"));
+        QCOMPARE(StoredSetting(QStringLiteral("Left")), QStringLiteral("<none>"));
     }
 
     void systemMinimiseRunsTheHook()

@@ -8,11 +8,7 @@
 
 #include <algorithm>
 
-#ifdef Q_OS_WIN
-#include <QSaveFile>
-#else
 #include "core/settings/SettingsFile.h"
-#endif
 
 namespace corvelle {
 
@@ -119,12 +115,7 @@ QByteArray CsvField(const QString &field)
 bool SaveBytes(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-#ifdef Q_OS_WIN
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-#else
     return SaveFileAtomically(path, bytes);
-#endif
 }
 
 // One entry's line of the file, with its line break.
@@ -288,10 +279,8 @@ HistoryLog::~HistoryLog()
 
 QString HistoryLog::Load()
 {
-#ifndef Q_OS_WIN
     // One program runs at a time: what a killed write left behind goes now.
     RemoveStaleSaves(m_path);
-#endif
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();

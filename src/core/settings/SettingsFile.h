@@ -3,10 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-// The file operations of the settings store where there is no registry.
+// The file operations of the settings store where there is no registry, and
+// the atomic save the history also uses on every platform.
 namespace corvelle {
 
-// Writers of all running instances take turns through record locks on a lock
+// (POSIX only.) Writers of all running instances take turns through record locks on a lock
 // file that stays in place. The kernel drops a lock with its owner, so a
 // writer that died inside a write leaves nothing to wait for, whatever the
 // file holds. Turns are fair: a writer first takes the "door" and keeps it
