@@ -53,6 +53,21 @@ private slots:
 
     void cleanup() { p.reset(); }
 
+    // Where there is a notification area (always on Windows, Wine's
+    // included), Minimize puts the window there and Restore brings it back.
+    void minimizeToTrayAndRestore()
+    {
+        if (TrayController::TrayUnavailable())
+            QSKIP("no notification area here; the system tests give the X desktop one");
+        ui.Minimize1->trigger();
+        QTRY_VERIFY(!f->isVisible());
+        QVERIFY(ui.TrayIcon->isVisible());
+        ui.Restore1->trigger();
+        QTRY_VERIFY(f->isVisible());
+        QVERIFY(!f->isMinimized());
+        QVERIFY(!ui.TrayIcon->isVisible());
+    }
+
     void trayRecordFilledAtCreation()
     {
         QCOMPARE(ui.Tray->TrayIconData.hWnd, f);
@@ -64,6 +79,9 @@ private slots:
 
     void minimizeWithoutTrayKeepsWindowReachable()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows always has a notification area");
+#endif
         QVERIFY(TrayController::TrayUnavailable());
         ui.Minimize1->trigger();
         QTRY_VERIFY(f->isMinimized());
