@@ -254,16 +254,68 @@ run_test() {
     status=1
     return
   fi
-  grep -E '^(FAIL!|Totals:)' "$log" | sed "s/^/$label: /" || true
+  grep -aE '^(FAIL!|Totals:)' "$log" | sed "s/^/$label: /" || true
   local totals
-  totals="$(grep '^Totals:' "$log")"
-  local p f k
+  totals="$(grep -a '^Totals:' "$log")"
+  local p f k h
   p="$(sed -n 's/^Totals: \([0-9]*\) passed.*/\1/p' <<<"$totals")"
   f="$(sed -n 's/.* \([0-9]*\) failed.*/\1/p' <<<"$totals")"
   k="$(sed -n 's/.* \([0-9]*\) skipped.*/\1/p' <<<"$totals")"
+  h="$(grep -ac '^SKIP .* needs the regional settings of ' "$log" || true)"
   passed=$((passed + p))
   failed=$((failed + f))
-  skipped=$((skipped + k))
+  skipped=$((skipped + k - h))
+  handed=$((handed + h))
+}
+
+# Every row of corvelle-calc's test that the first run left to another
+# locale passed in that locale's run, so that none is skipped everywhere.
+check_regional_rows() {
+  local results="$BUILD/tests/results" row locale count=0
+  while IFS=$'\t' read -r row locale; do
+    count=$((count + 1))
+    if ! grep -qaF "PASS   : $row" "$results/tst_core_calc_cli-${locale%%.*}.txt"; then
+      echo "tst_core_calc_cli: $row did not pass in the $locale run"
+      status=1
+    fi
+  done < <(sed -n 's/^SKIP   : \(.*\) needs the regional settings of \(.*\)$/\1\t\2/p' \
+    "$results/tst_core_calc_cli.txt")
+  echo "tst_core_calc_cli: $count regional rows, each run in its own locale"
+}
+
+# The program as a user starts it, on Qt's windows platform: its window shows,
+# and after the whole Wine session is killed (as by a crash or a power cut)
+# it starts again, though the lock it left names the process id the new start
+# is given. The first window goes to tests/results/corvelle-wine.png.
+check_program() {
+  local start geometry=""
+  for start in first "after a kill"; do
+    (cd "$BUILD/bin" && QT_QPA_PLATFORM=windows "$WINE" corvelle.exe >/dev/null 2>&1 &)
+    geometry=""
+    for _ in $(seq 600); do
+      geometry="$(xwininfo -root -tree 2>/dev/null | sed -n 's/.*"Corvelle v[0-9.]*": ("corvelle.exe".* \([0-9]*x[0-9]*+[0-9]*+[0-9]*\) .*/\1/p' | head -1)"
+      [[ -n "$geometry" ]] && break
+      sleep 0.1
+    done
+    if [[ -z "$geometry" ]]; then
+      echo "corvelle.exe: no window at the $start start"
+      status=1
+      /usr/lib/wine/wineserver -k 2>/dev/null || true
+      return
+    fi
+    if [[ "$start" == first ]]; then
+      # Mapped comes before drawn: the picture is taken once it has colours.
+      local picture="$BUILD/tests/results/corvelle-wine.png"
+      for _ in $(seq 300); do
+        import -window root -crop "$geometry" +repage "$picture" 2>/dev/null || true
+        (($(convert "$picture" -format %k info:) > 8)) && break
+        sleep 0.1
+      done
+    fi
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    /usr/lib/wine/wineserver -w 2>/dev/null || true
+  done
+  echo "corvelle.exe: its window at the first start and after a kill ($geometry)"
 }
 
 # The user's decimal symbol for the locale in TEST_ENV (Wine resets it when
@@ -296,7 +348,7 @@ run_tests() {
   cp -u "$PREFIX/bin/Qt6Test.dll" "$BUILD/tests/"
   cp -u "$PREFIX/plugins/platforms/qoffscreen.dll" "$BUILD/tests/platforms/"
   mkdir -p "$BUILD/tests/results"
-  local display=:94 xvfb passed=0 failed=0 skipped=0
+  local display=:94 xvfb passed=0 failed=0 skipped=0 handed=0
   TEST_ENV=()
   status=0
   Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
@@ -318,14 +370,17 @@ run_tests() {
       regionalResults csvPlainByDefault userLanguage listBytes
   done
   TEST_ENV=()
+  check_regional_rows
   export QT_QPA_PLATFORM=windows
   # The window tests this build has (tests/CMakeLists.txt leaves some out),
   # not whatever an earlier build left in the folder.
   for name in $(cd "$BUILD" && ctest -N | sed -n 's/^ *Test *#[0-9]*: //p'); do
     if [[ "$name" != core_* && -f "$BUILD/tests/tst_$name.exe" ]]; then run_test "tst_$name"; fi
   done
+  check_program
   kill "$xvfb" 2>/dev/null || true
-  echo "Wine: $passed passed, $failed failed, $skipped skipped"
+  echo "Wine: $passed passed, $failed failed, $skipped skipped" \
+    "(besides $handed skips of rows that ran in the run for their own locale)"
   return "$status"
 }
 

@@ -1,5 +1,6 @@
 #include "ui/app/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
@@ -36,11 +37,31 @@ SingleInstance::~SingleInstance()
     Close();
 }
 
+namespace {
+
+// Windows reuses process ids, so a lock left by a program that was killed
+// may name the id this start now has (under Wine the first process of a
+// session always gets the same one). No other process can have it, and a
+// lock this process holds is open and cannot be removed: only one left over
+// goes.
+bool TakenWithOwnId(QLockFile &file)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return file.getLockInfo(&pid, &host, &application) &&
+           pid == QCoreApplication::applicationPid() &&
+           host == qEnvironmentVariable("COMPUTERNAME") && // as QLockFile names the host
+           file.removeStaleLockFile() && file.tryLock(0);
+}
+
+} // namespace
+
 bool SingleInstance::Claim()
 {
     QDir().mkpath(m_folder);
     auto lock = std::make_unique<Lock>(m_folder + QStringLiteral("/corvelle.lock"));
-    if (lock->file.tryLock(0)) {
+    if (lock->file.tryLock(0) || TakenWithOwnId(lock->file)) {
         m_lock = std::move(lock);
         return true;
     }
