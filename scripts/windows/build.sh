@@ -11,7 +11,8 @@
 #   3. builds corvelle.exe, corvelle-calc.exe, the modules and the tests in
 #      build-windows/;
 #   4. runs the tests under Wine: the core tests, then the window tests on
-#      Qt's windows platform, one after another on one Xvfb display;
+#      Qt's windows platform, one after another on one Xvfb display, then
+#      the program itself (started, killed, started again);
 #   5. makes the installer build-windows/corvelle-VERSION-setup.exe with NSIS.
 # Environment: CORVELLE_WINDOWS_CACHE (default /var/cache/corvelle-windows),
 # CORVELLE_WINDOWS_BUILD (default build-windows in the checkout), JOBS.
