@@ -31,7 +31,7 @@ dbus-run-session -- bash -c '
   program=$!
   window="$(wait_window_titled "$TITLE")"
   xdotool mousemove --window "$window" 200 100
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  focus_window "$window"
 
   xdotool type --delay 50 100
   xdotool key alt+t

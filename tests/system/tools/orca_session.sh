@@ -39,6 +39,17 @@ wait_window_titled() {
   until_true window_titled "$1" || { echo "FAIL: no window $1" >&2; exit 1; }
 }
 
+# Gives WINDOW the keyboard focus and waits until it has it: with no window
+# manager a focus asked for too early is lost, and keys typed then go
+# nowhere, so that Orca has nothing to say.
+has_focus() {
+  xdotool windowfocus "$1" 2>/dev/null || true
+  [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]
+}
+focus_window() {
+  until_true has_focus "$1" || { echo "FAIL: window $1 never got the focus" >&2; exit 1; }
+}
+
 # How many utterances so far match PATTERN. Orca writes its log through a
 # buffer: a Shift press, which types nothing, makes it log more until what
 # was said comes out.
