@@ -333,10 +333,10 @@ user_decimal_symbol() {
 
 # Under Wine; Wine needs an X display (Xvfb) for the windows Qt makes. Qt
 # Test's output on stdout does not come through Wine here, so each test writes
-# its log to a file and the totals are read from there. The core tests run on
-# Qt's offscreen platform; the window tests on Qt's windows platform, as the
-# program does (the offscreen plugin does not start under Wine), one after
-# another, as they take the keyboard's focus. A Windows program takes its
+# its log to a file and the totals are read from there. The core tests need
+# no platform; the window tests run on Qt's windows platform, as the program
+# does (the offscreen plugin does not start under Wine), one after another,
+# as they take the keyboard's focus. A Windows program takes its
 # regional settings from the user's, under Wine from the locale Wine was
 # started in, so corvelle-calc's test runs its regional checks once more in
 # each locale they name. Left out: the system tests (shell scripts that drive
@@ -347,7 +347,6 @@ run_tests() {
   # The tests' folder is laid out as the program's is.
   deploy "$BUILD/tests"
   cp -u "$PREFIX/bin/Qt6Test.dll" "$BUILD/tests/"
-  cp -u "$PREFIX/plugins/platforms/qoffscreen.dll" "$BUILD/tests/platforms/"
   mkdir -p "$BUILD/tests/results"
   local display=:94 xvfb passed=0 failed=0 skipped=0 handed=0
   TEST_ENV=()
@@ -356,10 +355,12 @@ run_tests() {
   xvfb=$!
   export DISPLAY="$display" LC_ALL=C.UTF-8 LANG=C.UTF-8
   export CORVELLE_SOURCE_DIR="$ROOT" CORVELLE_BINARY_DIR="$BUILD"
-  local name locale
-  export QT_QPA_PLATFORM=offscreen
-  for name in $(cd "$BUILD" && ctest -N | sed -n 's/^ *Test *#[0-9]*: \(core_.*\)/\1/p'); do
-    if [[ -f "$BUILD/tests/tst_$name.exe" ]]; then run_test "tst_$name"; fi
+  # The tests this build has (tests/CMakeLists.txt leaves some out), not
+  # whatever an earlier build left in the folder.
+  local name locale tests
+  tests="$(cd "$BUILD" && ctest -N | sed -n 's/^ *Test *#[0-9]*: //p')"
+  for name in $tests; do
+    if [[ "$name" == core_* && -f "$BUILD/tests/tst_$name.exe" ]]; then run_test "tst_$name"; fi
   done
   for locale in de_DE.UTF-8 fr_FR.UTF-8 ar_EG.UTF-8; do
     TEST_ENV=(LC_ALL="$locale" CORVELLE_TEST_LOCALE="$locale")
@@ -373,9 +374,7 @@ run_tests() {
   TEST_ENV=()
   check_regional_rows
   export QT_QPA_PLATFORM=windows
-  # The window tests this build has (tests/CMakeLists.txt leaves some out),
-  # not whatever an earlier build left in the folder.
-  for name in $(cd "$BUILD" && ctest -N | sed -n 's/^ *Test *#[0-9]*: //p'); do
+  for name in $tests; do
     if [[ "$name" != core_* && -f "$BUILD/tests/tst_$name.exe" ]]; then run_test "tst_$name"; fi
   done
   check_program

@@ -48,9 +48,7 @@ bool TakenWithOwnId(QLockFile &file)
 {
     qint64 pid = 0;
     QString host;
-    QString application;
-    return file.getLockInfo(&pid, &host, &application) &&
-           pid == QCoreApplication::applicationPid() &&
+    return file.getLockInfo(&pid, &host, nullptr) && pid == QCoreApplication::applicationPid() &&
            host == qEnvironmentVariable("COMPUTERNAME") && // as QLockFile names the host
            file.removeStaleLockFile() && file.tryLock(0);
 }
