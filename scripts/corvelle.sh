@@ -31,7 +31,7 @@ PACKAGES=(
   weston qt6-wayland
   pulseaudio pulseaudio-utils sox minisign python3 strace
   fonts-liberation2 fonts-wine
-  at-spi2-core dbus python3-gi gir1.2-atspi-2.0 python3-pyatspi orca
+  at-spi2-core dbus libglib2.0-bin python3-gi gir1.2-atspi-2.0 python3-pyatspi orca
   dpkg-dev binutils groff-base desktop-file-utils appstream lintian
   clang libclang-rt-14-dev libxcb1-dev curl libfontconfig-dev
   stress-ng

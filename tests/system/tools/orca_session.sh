@@ -28,9 +28,25 @@ start_orca() {
   orca --replace --debug-file="$LOG" >"$WORK/orca.out" 2>&1 &
   orca=$!
   trap finish_session EXIT
-  # Ready once it listens for objects that appear.
-  local ready="registering listener for: object:state-changed:showing"
-  until_true grep -q "$ready" "$LOG" 2>/dev/null || { echo "FAIL: Orca did not start" >&2; exit 1; }
+  until_true orca_ready || { echo "FAIL: Orca did not start" >&2; exit 1; }
+}
+
+# Orca listens for keys: every modifier combination (256) is registered with
+# the accessibility registry. Until then no key may reach a program. Orca
+# registers them one by one and waits on each, while the registry hands a
+# key a program reports to Orca and waits on Orca in turn, so a key typed
+# meanwhile stalls both until Orca gives up starting and never reads
+# anything. (Orca's own log cannot say so: it buffers what it writes.)
+orca_ready() {
+  local bus listeners
+  bus="$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.a11y.Bus.GetAddress 2>/dev/null | sed -nE "s/^\('(.*)',\)$/\1/p")"
+  [[ -n "$bus" ]] || { sleep 0.1; return 1; }
+  listeners="$(gdbus call --address "$bus" --dest org.a11y.atspi.Registry \
+    --object-path /org/a11y/atspi/registry/deviceeventcontroller \
+    --method org.a11y.atspi.DeviceEventController.GetKeystrokeListeners 2>/dev/null |
+    grep -o "/org/a11y/atspi/listeners/" | wc -l)"
+  ((listeners >= 256)) || { sleep 0.1; return 1; }
 }
 
 # The visible window whose title matches PATTERN, once there is one.
