@@ -226,9 +226,11 @@ chown -R nobody:nogroup "$user_home"
 chmod 700 "$user_home/runtime"
 chmod 555 "$user_home/.config/Mossgrove"
 chmod 444 "$user_home/.config/Mossgrove/Corvelle.reg"
+# The program with its modules, where that user can run it.
+user_bin="$(readable_copy "$(dirname "$BIN")"/*)/$(basename "$BIN")"
 setpriv --reuid=nobody --regid=nogroup --clear-groups env -i DISPLAY="$DISPLAY" HOME="$user_home" \
   XDG_CONFIG_HOME="$user_home/.config" XDG_RUNTIME_DIR="$user_home/runtime" QT_QPA_PLATFORM=xcb \
-  "$BIN" >"$WORK/nobody.log" 2>&1 &
+  "$user_bin" >"$WORK/nobody.log" 2>&1 &
 PROGRAM=$!
 PIDS+=("$PROGRAM")
 # The error box: a visible window of the title that is not the main window.

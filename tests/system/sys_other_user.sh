@@ -17,8 +17,9 @@ shared="$WORK/tmp"
 mkdir -p "$shared"
 chmod 1777 "$shared"
 victim="$(id -un)"
+planter="$(readable_copy "$CORVELLE_SOURCE_DIR/tests/system/tools/plant_lock.py")/plant_lock.py"
 setpriv --reuid=nobody --regid=nogroup --clear-groups \
-  /usr/bin/python3 "$CORVELLE_SOURCE_DIR/tests/system/tools/plant_lock.py" "$shared/heard.log" \
+  /usr/bin/python3 "$planter" "$shared/heard.log" \
   "$shared/runtime-$victim" "$shared" >"$WORK/planter.log" 2>&1 &
 PIDS+=($!)
 for _ in $(seq 600); do grep -q planted "$shared/heard.log" 2>/dev/null && break; sleep 0.1; done

@@ -18,6 +18,18 @@ mkdir -p "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# readable_copy FILE...: copies FILEs into a folder of the test's that every
+# user can read and run, and prints that folder. Another user cannot reach
+# the checkout when it lies in root's home (mode 700, as on a fresh machine).
+readable_copy() {
+  local dir="$WORK/readable"
+  chmod 711 "$WORK"
+  mkdir -p "$dir"
+  cp -p "$@" "$dir/"
+  chmod -R a+rX "$dir"
+  echo "$dir"
+}
 pass() { echo "ok - $*"; }
 
 # How long a wait for something the test set going may take. A loaded machine
