@@ -304,6 +304,9 @@ private slots:
         QVERIFY(answered);
         QVERIFY(p->messages.boxes.isEmpty());
 
+#ifdef Q_OS_WIN
+        QSKIP("the CSV reader used is Python's, which Windows does not have");
+#endif
         const QString script = QStringLiteral(
             "import csv, sys\n"
             "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))\n"
@@ -314,9 +317,6 @@ private slots:
             "print('|'.join(rows[1][1:]))\n"
             "print('%.2f' % sum(float(r[6]) for r in rows[2:]))\n"
             "print(rows[-1][0])\n");
-#ifdef Q_OS_WIN
-        QSKIP("the CSV reader used is Python's, which Windows does not have");
-#endif
         QProcess python;
         python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, csvPath});
         QVERIFY(python.waitForFinished(60000));

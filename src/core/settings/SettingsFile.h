@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QString>
 
 // The file operations of the settings store where there is no registry, and
@@ -37,6 +38,15 @@ private:
 // one fdatasync, a rename. A reader sees the old file or the new one, also
 // when the writer is killed; the file keeps its permissions.
 bool SaveFileAtomically(const QString &path, const QByteArray &bytes);
+
+// The name of SaveFileAtomically's temporary file for path, beside it; the
+// XXXXXX stands for its random part.
+inline QString SaveTemplate(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+           QStringLiteral(".saving-XXXXXX");
+}
 
 // Temporary files of SaveFileAtomically for this path that a killed writer
 // left behind. Only while holding the lock: then no live writer has one.

@@ -65,13 +65,6 @@ bool sameFile(int fd, const QByteArray &path)
            open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
-QString saveTemplate(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-           QStringLiteral(".saving-XXXXXX");
-}
-
 bool writeAll(int fd, const QByteArray &bytes)
 {
     const char *at = bytes.constData();
@@ -140,7 +133,7 @@ bool SettingsFileLock::lock(int timeoutMs)
 
 bool SaveFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    QByteArray temp = QFile::encodeName(saveTemplate(path));
+    QByteArray temp = QFile::encodeName(SaveTemplate(path));
     const int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -157,7 +150,7 @@ bool SaveFileAtomically(const QString &path, const QByteArray &bytes)
 
 void RemoveStaleSaves(const QString &path)
 {
-    const QFileInfo pattern(saveTemplate(path));
+    const QFileInfo pattern(SaveTemplate(path));
     const QByteArray folder = QFile::encodeName(pattern.absolutePath());
     const QByteArray name = QFile::encodeName(pattern.fileName());
     const QByteArray prefix = name.chopped(6); // without the XXXXXX

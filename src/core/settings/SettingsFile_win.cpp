@@ -17,24 +17,19 @@ namespace corvelle {
 
 namespace {
 
-const QString kSavingMark = QStringLiteral(".saving-");
+// The length of the template's XXXXXX.
 constexpr int kRandomChars = 6;
-
-QString savePrefix(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + kSavingMark;
-}
 
 std::wstring nativePath(const QString &path)
 {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdWString();
 }
 
-QString randomName(const QString &prefix)
+// The template with its XXXXXX filled in, as mkstemp does.
+QString randomName(const QString &templ)
 {
     static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = prefix;
+    QString name = templ.chopped(kRandomChars);
     for (int i = 0; i < kRandomChars; ++i)
         name += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))]);
     return name;
@@ -60,9 +55,9 @@ bool writeAll(HANDLE file, const QByteArray &bytes)
 bool SaveFileAtomically(const QString &path, const QByteArray &bytes)
 {
     const std::wstring target = nativePath(path);
-    const QString prefix = savePrefix(path);
+    const QString templ = SaveTemplate(path);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::wstring temp = nativePath(randomName(prefix));
+        const std::wstring temp = nativePath(randomName(templ));
         HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
@@ -83,9 +78,10 @@ bool SaveFileAtomically(const QString &path, const QByteArray &bytes)
 
 void RemoveStaleSaves(const QString &path)
 {
-    const QFileInfo prefix(savePrefix(path));
-    QDir folder(prefix.absolutePath());
-    const QString pattern = prefix.fileName() + QString(kRandomChars, QLatin1Char('?'));
+    const QFileInfo templ(SaveTemplate(path));
+    QDir folder(templ.absolutePath());
+    const QString pattern =
+        templ.fileName().chopped(kRandomChars) + QString(kRandomChars, QLatin1Char('?'));
     const QStringList stale =
         folder.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : stale)

@@ -41,12 +41,12 @@ orca_ready() {
   local bus listeners
   bus="$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.a11y.Bus.GetAddress 2>/dev/null | sed -nE "s/^\('(.*)',\)$/\1/p")"
-  [[ -n "$bus" ]] || { sleep 0.1; return 1; }
+  [[ -n "$bus" ]] || return 1
   listeners="$(gdbus call --address "$bus" --dest org.a11y.atspi.Registry \
     --object-path /org/a11y/atspi/registry/deviceeventcontroller \
     --method org.a11y.atspi.DeviceEventController.GetKeystrokeListeners 2>/dev/null |
     grep -o "/org/a11y/atspi/listeners/" | wc -l)"
-  ((listeners >= 256)) || { sleep 0.1; return 1; }
+  ((listeners >= 256))
 }
 
 # The visible window whose title matches PATTERN, once there is one.
