@@ -67,6 +67,20 @@ void PinLocale()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
+void Press(QAbstractButton *button)
+{
+    QVERIFY2(button, "no such button");
+    QVERIFY2(button->isEnabled(), qPrintable(button->objectName() + QStringLiteral(" is off")));
+    button->click();
+}
+
+void Trigger(QAction *action)
+{
+    QVERIFY2(action, "no such action");
+    QVERIFY2(action->isEnabled(), qPrintable(action->objectName() + QStringLiteral(" is off")));
+    action->trigger();
+}
+
 ProgramFixture::ProgramFixture(const QString &home) : config(home) {}
 
 ProgramFixture::~ProgramFixture()

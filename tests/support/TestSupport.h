@@ -6,7 +6,11 @@
 #include "ui/app/Shell.h"
 #include "ui/app/Startup.h"
 #include "ui/calcform/CalcForm.h"
+#include "ui/widgets/FlatButton.h"
+#include "ui/widgets/MenuItem.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -59,6 +63,12 @@ private:
 
 // Pins the locale so that separators are "." and ",".
 void PinLocale();
+
+// Clicks a button as the user's click does (the button must be enabled), and
+// triggers a menu item or action as choosing it does: the handlers run as
+// they run for the user. The test fails when the control is missing or off.
+void Press(QAbstractButton *button);
+void Trigger(QAction *action);
 
 // The program as it starts: a fresh config folder (or the one given), the
 // four windows made in order, message boxes answered by the recorder.

@@ -408,7 +408,15 @@ private slots:
         f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
         f->SetFieldText(ui.VatInput, QStringLiteral("17"));
         QSignalSpy spy(ui.Cues, &CuePlayer::cueStarted);
-        f->ResetDisplay();
+        // Coming back from the checking window resets the display.
+        Tform_Message *message = p->windows.formMessage.get();
+        message->show();
+        message->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(message));
+        message->hide();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTRY_VERIFY(ui.MemoInput->text().isEmpty());
         QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount"));
         QCOMPARE(ui.LabelVAT->text(), QStringLiteral("Tax"));
         QCOMPARE(ui.LabelTotal->text(), QStringLiteral("Sub/Grand Total"));
@@ -524,9 +532,9 @@ private slots:
     void activationAfterModalWindowKeepsDisplay()
     {
         f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        f->SpeedButtonPlusVATClick();
+        Press(ui.SpeedButtonPlusVAT);
         QTimer::singleShot(50, p->windows.aboutBox.get(), [this] { p->windows.aboutBox->close(); });
-        f->About2Click();
+        Trigger(ui.About2);
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
         QCOMPARE(ui.MemoInput->text(), QStringLiteral("100"));
@@ -536,7 +544,7 @@ private slots:
     void activationFromCheckingWindowResets()
     {
         f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        f->SpeedButtonPlusVATClick();
+        Press(ui.SpeedButtonPlusVAT);
         Tform_Message *message = p->windows.formMessage.get();
         message->show();
         message->activateWindow();
@@ -598,7 +606,7 @@ private slots:
         QAccessibleInterface *field = QAccessible::queryAccessibleInterface(ui.MemoInput);
         QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Amount"));
         QCOMPARE(field->text(QAccessible::Value), QStringLiteral("1005"));
-        f->SpeedButtonPlusVATClick();
+        Press(ui.SpeedButtonPlusVAT);
         QCOMPARE(ui.LabelVATOutput->accessibleDescription(), QStringLiteral("Plus Tax"));
         QCOMPARE(ui.LabelGrandTotal->accessibleDescription(), QStringLiteral("Grand total"));
     }

@@ -1,8 +1,7 @@
 // What the result labels and the flat buttons put on the screen: a long
 // result is drawn whole inside its box, and a flat button hides what lies
 // beneath it.
-#include "support/FormParts.h"
-#include "support/TestSupport.h"
+#include "support/WindowTest.h"
 
 #include "ui/calcform/CalcForm.h"
 #include "ui/widgets/FitLabel.h"
@@ -50,29 +49,13 @@ QList<int> InkColumns(const QImage &image)
 
 } // namespace
 
-class ResultDisplayTest : public QObject
+class ResultDisplayTest : public WindowTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<ProgramFixture> p;
-    TCalcForm *f = nullptr;
-    FormParts ui;
-
 private slots:
-    void init()
-    {
-        p = std::make_unique<ProgramFixture>();
-        p->Start();
-        f = p->form;
-        ui = FormParts(f);
-        QVERIFY(p->ShowAndActivate());
-    }
-
-    void cleanup()
-    {
-        p.reset();
-    }
+    void init() { QVERIFY(StartWindow()); }
+    void cleanup() { StopWindow(); }
 
     void longResultShownWhole_data()
     {
@@ -101,9 +84,8 @@ private slots:
         QFETCH(QString, rate);
         QFETCH(QString, label);
         QFETCH(bool, smaller);
-        f->Prefs().MoneySymbol = QStringLiteral("£");
-        f->SetFieldText(ui.MemoInput, amount);
-        f->SetFieldText(ui.EditVATRate, rate);
+        Trigger(ui.Sym1);
+        Enter(amount, rate);
         ui.SpeedButtonPlusVAT->click();
 
         auto *result = dynamic_cast<FitLabel *>(f->findChild<QLabel *>(label));
@@ -120,7 +102,7 @@ private slots:
 
     void findRateButtonCoversTheTaxButtons()
     {
-        f->FindVatRateModeClick();
+        Trigger(ui.FindVatRateMode);
         // The pointer is nowhere near: the wide button is in its resting look.
         const QRect area(145, 179, 192, 35);
         const QImage shown = f->centralWidget()->grab(area).toImage();

@@ -109,7 +109,7 @@ private slots:
         for (MenuItem *item : {ui.Sym1, ui.Sym2, ui.Sym3, ui.Sym4, ui.Sym5, ui.Sym6})
             QVERIFY(!item->Checked());
         // Exit writes what was read back unchanged.
-        f->Exit1Click();
+        Trigger(ui.Exit1);
         QCOMPARE(Stored(QStringLiteral("Sound")), QStringLiteral("2"));
         QCOMPARE(Stored(QStringLiteral("MoneySym")), QStringLiteral("fr"));
         QCOMPARE(Stored(QStringLiteral("Left")), QStringLiteral("466"));
@@ -141,7 +141,7 @@ private slots:
         QVERIFY2(seen.width() >= 50 && seen.height() >= 50,
                  qPrintable(QStringLiteral("%1,%2").arg(f->x()).arg(f->y())));
         QCOMPARE(f->pos() == stored, kept);
-        f->Exit1Click();
+        Trigger(ui.Exit1);
         QCOMPARE(Stored(QStringLiteral("Left")), QString::number(f->x()));
         QCOMPARE(Stored(QStringLiteral("Top")), QString::number(f->y()));
     }
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(f->Prefs().SoundSetting, 0);
         QCOMPARE(f->Prefs().MoneySymbol, QString::fromUtf8("£"));
         QVERIFY(ui.Sym1->Checked());
-        f->Exit1Click();
+        Trigger(ui.Exit1);
         QFile in(p->config.settingsFile());
         QVERIFY(in.open(QIODevice::ReadOnly));
         const QByteArray saved = in.readAll();
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(f->pos(), QPoint(466, 248));
 
         // The next start finds the new file and says nothing.
-        f->Exit1Click();
+        Trigger(ui.Exit1);
         p->windows = {};
         p->messages.clear();
         p->Start();
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(!ui.SoundOnOff->Checked());
         QVERIFY(!ui.Sym2->Checked());
         // The window still works and the next Exit rewrites the values as text.
-        f->Exit1Click();
+        Trigger(ui.Exit1);
         QCOMPARE(Stored(QStringLiteral("Left")), QStringLiteral("466"));
         QCOMPARE(Stored(QStringLiteral("MoneySym")), QString());
     }
@@ -315,7 +315,7 @@ private slots:
         // Nothing is stored before Exit.
         QCOMPARE(Stored(QStringLiteral("MoneySym")), QStringLiteral("<absent>"));
         f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        f->SpeedButtonPlusVATClick();
+        Press(ui.SpeedButtonPlusVAT);
         QCOMPARE(ui.LabelVATOutput->text(), QString::fromUtf8("£ 17.50"));
     }
 
@@ -329,7 +329,7 @@ private slots:
         ui.SoundOnOff->trigger();
         QVERIFY(!ui.SoundOnOff->Checked());
         QCOMPARE(f->Prefs().SoundSetting, 0);
-        f->Exit1Click();
+        Trigger(ui.Exit1);
         QCOMPARE(Stored(QStringLiteral("Sound")), QStringLiteral("0"));
     }
 
@@ -339,7 +339,7 @@ private slots:
         f->move(100, 120);
         ui.Sym5->trigger();
         ui.SoundOnOff->trigger();
-        f->Exit1Click();
+        Trigger(ui.Exit1);
         QCOMPARE(Stored(QStringLiteral("Left")), QStringLiteral("100"));
         QCOMPARE(Stored(QStringLiteral("Top")), QStringLiteral("120"));
         QCOMPARE(Stored(QStringLiteral("Sound")), QStringLiteral("1"));
@@ -350,13 +350,13 @@ private slots:
     void modes()
     {
         start();
-        f->StdVatCalcModeClick();
+        Trigger(ui.StdVatCalcMode);
         QCOMPARE(ui.Label5->text(), QStringLiteral("Tax Percentage Rate @"));
         QCOMPARE(ui.Label5->font().pixelSize(), 16);
         QVERIFY(!ui.Label5->font().bold());
 
         f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        f->SpeedButtonPlusVATClick();
+        Press(ui.SpeedButtonPlusVAT);
         QTest::mouseClick(ui.VATCover, Qt::LeftButton);
         ui.FindVatRateMode->trigger();
         QCOMPARE(ui.Label5->text(), QStringLiteral("Find the Vat Percentage Rate Mode"));
@@ -381,9 +381,9 @@ private slots:
                  ui.FindRateButton);
 
         f->SetFieldText(ui.VatInput, QStringLiteral("15"));
-        f->SpeedButtonClearClick();
+        Press(ui.SpeedButtonClear);
         QCOMPARE(ui.LabelTotal->text(), QStringLiteral("Tax%"));
-        f->FindVatRateModeClick();
+        Trigger(ui.FindVatRateMode);
         QCOMPARE(ui.LabelTotal->text(), QStringLiteral("Tax %"));
         QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount paid with Vat"));
 

@@ -156,9 +156,10 @@ private:
         p->Start();
         if (!p->ShowAndActivate())
             return nullptr;
-        p->form->Prefs().MoneySymbol = QStringLiteral("£");
-        p->form->SetFieldText(FormParts(p->form).MemoInput, QStringLiteral("100"));
-        p->form->SpeedButtonPlusVATClick();
+        const FormParts ui(p->form);
+        Trigger(ui.Sym1);
+        p->form->SetFieldText(ui.MemoInput, QStringLiteral("100"));
+        Press(ui.SpeedButtonPlusVAT);
         return p;
     }
 

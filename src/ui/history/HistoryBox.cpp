@@ -1,5 +1,6 @@
 #include "ui/history/HistoryBox.h"
 
+#include "core/calc/NumberText.h"
 #include "core/calc/RegionalFormat.h"
 #include "ui/app/Dialogs.h"
 
