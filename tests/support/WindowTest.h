@@ -25,13 +25,18 @@ protected:
     FormParts ui;
 
     // Ends any program of an earlier start, then starts one with these
-    // values stored in the program's section as the program reads them.
-    bool StartWindow(const QList<std::pair<QString, QString>> &settings = {})
+    // values stored in the program's section as the program reads them: in
+    // a fresh sandbox, or as a new start on the account of `home`. The boxes
+    // whose texts contain `expectedBoxes` are expected at the start.
+    bool StartWindow(const QList<std::pair<QString, QString>> &settings = {},
+                     const QString &home = QString(), const QStringList &expectedBoxes = {})
     {
         StopWindow();
-        p = std::make_unique<ProgramFixture>();
+        p = std::make_unique<ProgramFixture>(home);
         if (!settings.isEmpty())
             StoreSettings(settings);
+        for (const QString &box : expectedBoxes)
+            p->messages.Expect(box);
         p->Start();
         f = p->form;
         ui = FormParts(f);

@@ -318,6 +318,7 @@ private slots:
 
         // With nothing to work on, Enter gives the same message as the button.
         ui.SpeedButtonClear->click();
+        p->messages.Expect(QStringLiteral("*** Please input amounts! ***"));
         QTest::keyClick(field, key);
         QCOMPARE(p->messages.texts(), QStringList{"*** Please input amounts! ***"});
     }
@@ -449,6 +450,7 @@ private slots:
 
         // A calculation that fails announces nothing.
         f->SetFieldText(ui.VatInput, QStringLiteral("117.5"));
+        p->messages.Expect(QStringLiteral("*** Please input amounts! ***"));
         ui.FindRateButton->click();
         QCOMPARE(counter.shows, 0);
         QCOMPARE(announcer->text(QAccessible::Name), QStringLiteral("Tax % 17.50"));

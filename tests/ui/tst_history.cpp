@@ -2,8 +2,7 @@
 // typed and calculated with the keyboard, the History window opened by Ctrl+H
 // and by the Mode menu, entries copied, exported and given back, the Defaults
 // menu's history switch and rates, and new starts on the same account.
-#include "support/FormParts.h"
-#include "support/TestSupport.h"
+#include "support/WindowTest.h"
 
 #include "core/history/History.h"
 #include "ui/widgets/FilterEdit.h"
@@ -38,25 +37,18 @@ QByteArray ReadAll(const QString &path)
 
 } // namespace
 
-class HistoryTest : public QObject
+class HistoryTest : public WindowTest
 {
     Q_OBJECT
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<ProgramFixture> p;
-    TCalcForm *f = nullptr;
-    FormParts ui;
 
-    // A new start of the program on the same account as the last one.
-    void start()
+    // A new start of the program on the same account as the last one, with
+    // the boxes it is expected to show as it starts.
+    void start(const QStringList &expectedBoxes = {})
     {
-        p.reset();
-        p = std::make_unique<ProgramFixture>(m_home->path());
-        p->Start();
-        f = p->form;
-        ui = FormParts(f);
-        QVERIFY(p->ShowAndActivate());
+        QVERIFY(StartWindow({}, m_home->path(), expectedBoxes));
     }
 
     QString stored(const QString &name) const { return StoredSetting(name); }
@@ -128,7 +120,7 @@ private slots:
 
     void cleanup()
     {
-        p.reset();
+        StopWindow();
         m_home.reset();
     }
 
@@ -343,10 +335,12 @@ private slots:
         QVERIFY(openHistoryWithCtrlH());
         auto *clear = historyBox()->findChild<QPushButton *>(QStringLiteral("ClearButton"));
         p->messages.answers = {QMessageBox::No, QMessageBox::Yes};
+        p->messages.Expect(QStringLiteral("Clear the whole history?"));
         QTest::mouseClick(clear, Qt::LeftButton);
         QCOMPARE(p->messages.boxes.size(), 1);
         QCOMPARE(p->messages.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(historyList()->count(), 2);
+        p->messages.Expect(QStringLiteral("Clear the whole history?"));
         QTest::mouseClick(clear, Qt::LeftButton);
         QCOMPARE(historyList()->count(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(ParseHistory(ReadAll(p->config.historyFile())) &&
@@ -388,7 +382,7 @@ private slots:
                            {QStringLiteral("Rates"), QStringLiteral("20;5")}});
             WriteSettingsFile(seed.config.historyFile(), QStringLiteral("Corvelle history 1\nx\n"));
         }
-        start();
+        start({QStringLiteral("The history file could not be read.")});
         QCOMPARE(p->messages.boxes.size(), 1);
         QVERIFY(p->messages.boxes[0].text.contains(QStringLiteral("history")));
         QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));

@@ -324,6 +324,10 @@ private slots:
             f->SetFieldText(field, start);
             field->setFocus();
             field->setCursorPosition(caret);
+            // Enter in find-rate mode works out the rate, and with these
+            // amounts asks for others.
+            if (keys.contains(u'\r'))
+                p->messages.Expect(QStringLiteral("*** Please input amounts! ***"));
             typeInto(field, keys);
             QCOMPARE(field->text(), expected);
         }
@@ -587,6 +591,7 @@ private slots:
     void unhandledErrorShowsStandardBox()
     {
         p->messages.clear();
+        p->messages.Expect(QStringLiteral("Failed to set data for 'Left'"));
         RunHandler([] { throw Error(ErrorId::SetDataFailed, QStringLiteral("Left")); });
         QCOMPARE(p->messages.boxes.size(), 1);
         const MessageRequest box = p->messages.boxes.first();

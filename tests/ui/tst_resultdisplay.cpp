@@ -63,19 +63,21 @@ private slots:
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("smaller");
+        QTest::addColumn<QString>("errorBox");
         QTest::newRow("ten nines at 999999 %, total") << "9999999999"
                                                       << "999999"
-                                                      << "LabelGrandTotal" << true;
+                                                      << "LabelGrandTotal" << true << QString();
         QTest::newRow("ten nines at 999999 %, tax") << "9999999999"
                                                     << "999999"
-                                                    << "LabelVATOutput" << true;
+                                                    << "LabelVATOutput" << true << QString();
         // The tax is shown before the total fails with its error box.
         QTest::newRow("1e15 pasted, tax") << "1e15"
                                           << "20"
-                                          << "LabelVATOutput" << true;
+                                          << "LabelVATOutput" << true
+                                          << "Invalid floating point operation.";
         QTest::newRow("a short total keeps its size") << "100"
                                                       << "17.5"
-                                                      << "LabelGrandTotal" << false;
+                                                      << "LabelGrandTotal" << false << QString();
     }
 
     void longResultShownWhole()
@@ -84,8 +86,11 @@ private slots:
         QFETCH(QString, rate);
         QFETCH(QString, label);
         QFETCH(bool, smaller);
+        QFETCH(QString, errorBox);
         Trigger(ui.Sym1);
         Enter(amount, rate);
+        if (!errorBox.isEmpty())
+            p->messages.Expect(errorBox);
         ui.SpeedButtonPlusVAT->click();
 
         auto *result = dynamic_cast<FitLabel *>(f->findChild<QLabel *>(label));

@@ -47,11 +47,15 @@ private:
     TCalcForm *f = nullptr;
     FormParts ui;
 
-    void start(const QString &stored = QString())
+    // Starts the program on these stored settings; `expectedBox` is a box
+    // it is expected to show as it starts.
+    void start(const QString &stored = QString(), const QString &expectedBox = QString())
     {
         p = std::make_unique<ProgramFixture>();
         if (!stored.isNull())
             WriteSettingsFile(p->config.settingsFile(), kHeader + stored);
+        if (!expectedBox.isEmpty())
+            p->messages.Expect(expectedBox);
         p->Start();
         f = p->form;
         ui = FormParts(f);
@@ -187,6 +191,7 @@ private slots:
     {
         p = std::make_unique<ProgramFixture>();
         WriteSettingsFile(p->config.settingsFile(), QStringLiteral("TaxRate=20\n"));
+        p->messages.Expect(QStringLiteral("The settings file could not be read."));
         p->Start();
         f = p->form;
         ui = FormParts(f);
@@ -224,7 +229,8 @@ private slots:
     void numericLeftStopsTheSettingsStep()
     {
         start(QStringLiteral("\"TaxRate\"=\"20\"\n\"Left\"=dword:00000010\n\"Top\"=\"10\"\n"
-                             "\"Sound\"=\"1\"\n\"MoneySym\"=\"$\"\n"));
+                             "\"Sound\"=\"1\"\n\"MoneySym\"=\"$\"\n"),
+              QStringLiteral("Invalid data type for 'Left'"));
         QCOMPARE(p->messages.texts(), QStringList{"Invalid data type for 'Left'"});
         QCOMPARE(p->messages.boxes.first().title, ProgramTitle());
         QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
@@ -289,6 +295,7 @@ private slots:
         QFile::remove(p->config.settingsFile());
         QVERIFY(QDir().mkpath(p->config.settingsFile()));
         p->messages.clear();
+        p->messages.Expect(QStringLiteral("Failed to set data for 'TaxRate'"));
         QTest::mouseClick(ui.VATCover, Qt::LeftButton);
         QTest::keyClicks(ui.EditVATRate, QStringLiteral("2"));
         QCOMPARE(p->messages.texts(), QStringList{"Failed to set data for 'TaxRate'"});

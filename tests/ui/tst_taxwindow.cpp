@@ -128,6 +128,8 @@ private slots:
         f->SetFieldText(ui.MemoInput, example.gross);
         f->SetFieldText(ui.VatInput, example.paid);
         markRows();
+        if (!example.shown)
+            p->messages.Expect(QStringLiteral("*** Please input amounts! ***"));
 
         QTest::mouseClick(ui.FindRateButton, Qt::LeftButton);
 
@@ -174,6 +176,7 @@ private slots:
         Enter(amount, rate);
         markRows();
         const QStringList before = captions();
+        p->messages.Expect(message);
 
         QTest::mouseClick(add ? ui.SpeedButtonPlusVAT : ui.SpeedButtonMinusVAT, Qt::LeftButton);
 

@@ -132,6 +132,8 @@ private slots:
         ProgramFixture p;
         // A damaged history file, for the notice that it was moved aside.
         WriteSettingsFile(p.config.historyFile(), QStringLiteral("damaged"));
+        // Every message the program can give is shown on purpose.
+        p.messages.ExpectAny();
         p.Start();
         QVERIFY(p.ShowAndActivate());
         const FormParts ui(p.form);
@@ -177,7 +179,7 @@ private slots:
             QVERIFY2(list->item(row)->text().contains(Open), qPrintable(list->item(row)->text()));
         history->ExportTo(QStringLiteral("/nonexistent/folder/history.csv"));
         p.messages.answers = {QMessageBox::No};
-        history->ClearClick();
+        Press(history->findChild<QPushButton *>(QStringLiteral("ClearButton")));
 
         checkShown(p.windows.aboutBox.get(), QStringLiteral("About"));
         checkShown(p.windows.helpBox.get(), QStringLiteral("Help"));

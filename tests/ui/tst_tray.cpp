@@ -129,6 +129,8 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         p->messages.answers = {QMessageBox::Ok, answer};
+        p->messages.Expect(QStringLiteral("Failed to create key Corvelle."));
+        p->messages.Expect(QStringLiteral("Exit without saving them?"));
         QTimer::singleShot(0, f, [this] { ui.Exit1->trigger(); });
         QCOMPARE(endsWithin(ends ? 10000 : 500), ends);
         QCOMPARE(p->messages.boxes.size(), 2);
