@@ -1,7 +1,6 @@
 // The main window as it starts, its controls, amount entry, Alt+letter,
 // hints, activation and the error box.
-#include "support/FormParts.h"
-#include "support/TestSupport.h"
+#include "support/WindowTest.h"
 
 #include "core/Version.h"
 
@@ -19,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -27,14 +27,11 @@
 using namespace corvelle;
 using namespace corvelle::test;
 
-class TestMainWindow : public QObject
+class TestMainWindow : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramFixture> p;
-    TCalcForm *f = nullptr;
-    FormParts ui;
 
     QStringList cues(QSignalSpy &spy)
     {
@@ -66,18 +63,40 @@ private:
     }
 
 private slots:
-    void init()
+    void init() { QVERIFY(StartWindow()); }
+    void cleanup() { StopWindow(); }
+
+    // A box no test expects fails the test that shows it, naming its text:
+    // this test program run for a test that shows one.
+    void unexpectedBoxFailsTheTest()
     {
-        p = std::make_unique<ProgramFixture>();
-        p->Start();
-        f = p->form;
-        ui = FormParts(f);
-        QVERIFY(p->ShowAndActivate());
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("CORVELLE_BOX_ON_PURPOSE"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("boxShownOnPurpose")});
+        QVERIFY(child.waitForFinished(60000));
+        const QString output = QString::fromUtf8(child.readAll());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() != 0, qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral(
+                     "FAIL!  : TestMainWindow::boxShownOnPurpose() a message box the test did "
+                     "not expect: \"*** Please input amounts! ***\"")),
+                 qPrintable(output));
     }
 
-    void cleanup() { p.reset(); }
+    // Shows a box it does not expect; run only by unexpectedBoxFailsTheTest.
+    void boxShownOnPurpose()
+    {
+        if (!qEnvironmentVariableIsSet("CORVELLE_BOX_ON_PURPOSE"))
+            QSKIP("run by unexpectedBoxFailsTheTest");
+        Trigger(ui.FindVatRateMode);
+        Press(ui.FindRateButton);
+    }
 
-    void startsAsDesigned()
+    void firstStartLooksAsItShould()
     {
         QCOMPARE(Application::instance()->Title(), ProgramTitle());
         QCOMPARE(f->windowTitle(), ProgramTitle());
@@ -108,7 +127,7 @@ private slots:
         QVERIFY(p->messages.boxes.isEmpty());
     }
 
-    void controlsAsTabled_data()
+    void controlsAtTheirPlaces_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("box");
@@ -149,7 +168,7 @@ private slots:
         row("Bevel1", {144, 138, 289, 35}, "", "", 11, false);
     }
 
-    void controlsAsTabled()
+    void controlsAtTheirPlaces()
     {
         QFETCH(QString, name);
         QFETCH(QRect, box);
@@ -190,7 +209,7 @@ private slots:
         QCOMPARE(ui.MemoInput->nextInFocusChain(), static_cast<QWidget *>(ui.VatInput));
     }
 
-    void menusAsTabled()
+    void menusWithTheirItems()
     {
         QStringList bar;
         for (QAction *a : ui.MainMenu1->actions())

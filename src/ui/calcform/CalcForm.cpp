@@ -478,8 +478,8 @@ void TCalcForm::FormCreate()
 
     m_tray->Setup();
 
-    // Key preview is implied: the window's own event filter sees every key
-    // first, and it defines no key handler of its own besides Alt+letter.
+    // The window's own event filter sees every key of its controls first;
+    // it handles no key of its own besides Alt+letter and Ctrl+C.
     if (auto *app = Application::instance()) {
         connect(app, &Application::hintChanged, this, &TCalcForm::DisplayHint);
         app->StartHintTracking();
@@ -553,7 +553,8 @@ QPoint TCalcForm::OnAScreen(const QPoint &frameTopLeft)
     const QScreen *primary = QGuiApplication::primaryScreen();
     if (!primary)
         return frameTopLeft;
-    // The designed place on the primary screen, inside it whatever its size.
+    // The window's first-start place on the primary screen, inside it
+    // whatever its size.
     const QRect area = primary->availableGeometry();
     return {
         std::clamp(area.left() + 466, area.left(), std::max(area.left(), area.right() - width())),
