@@ -110,8 +110,9 @@ void EnteredNumberTest::read_data()
     row("French: no-break space too", u"1\u00a0234,56"_qs, French, amount, "1234,56", none);
 
     // Symbols and codes: the menu's, before or after, with or without a blank.
-    for (const char16_t *symbol : {u"\u00a3", u"$", u"\u20ac", u"Fr", u"\u00a5", u"Bs", u"EUR",
-                                   u"GBP", u"USD", u"CHF", u"JPY", u"chf", u"Fr.", u"US$"}) {
+    for (const char16_t *symbol :
+         {u"\u00a3", u"$", u"\u20ac", u"Fr", u"\u00a5", u"Bs", u"EUR", u"GBP", u"USD", u"CHF",
+          u"JPY", u"chf", u"Fr.", u"US$", u"z\u0142", u"R$"}) {
         const QString s = QString::fromUtf16(symbol);
         QTest::addRow("%s before", qPrintable(s))
             << s + QStringLiteral("12.5") << English << amount << "12.5" << none;

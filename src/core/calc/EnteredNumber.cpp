@@ -38,10 +38,12 @@ bool IsMinus(QChar c)
     return c == u'-' || c == u'\u2212';
 }
 
-// The menu's symbols, the forms they are also written in, and the common
-// currency codes.
-constexpr std::array<const char16_t *, 10> MenuSymbols = {
-    u"\u00a3", u"$", u"\u20ac", u"Fr", u"\u00a5", u"Bs", u"Fr.", u"Bs.", u"US$", u"\uffe5",
+// The menu's symbols and the forms they are also written in, the symbols of
+// the currencies where the program's languages are spoken that the menu has
+// not, and the common currency codes.
+constexpr std::array<const char16_t *, 12> Symbols = {
+    u"\u00a3", u"$",   u"\u20ac", u"Fr",     u"\u00a5",  u"Bs",
+    u"Fr.",    u"Bs.", u"US$",    u"\uffe5", u"z\u0142", u"R$",
 };
 constexpr std::array<const char16_t *, 44> CurrencyCodes = {
     u"EUR", u"GBP", u"USD", u"CHF", u"JPY", u"CAD", u"AUD", u"NZD", u"SEK", u"NOK", u"DKK",
@@ -72,7 +74,7 @@ qsizetype SymbolAt(QStringView text, const QString &own)
             text.left(symbol.size()).compare(symbol, Qt::CaseInsensitive) == 0)
             longest = symbol.size();
     };
-    for (const char16_t *symbol : MenuSymbols)
+    for (const char16_t *symbol : Symbols)
         consider(QStringView(symbol));
     for (const char16_t *code : CurrencyCodes)
         consider(QStringView(code));
