@@ -153,8 +153,21 @@ const char NothingAfterDash[] = QT_TRANSLATE_NOOP(
 const char ListOperation[] =
     QT_TRANSLATE_NOOP("CalcCommand", "--rate takes one word after the options: add or remove");
 
-// Defined with the other messages below.
-QString Printable(QStringView text);
+// Text from the input as a message shows it: control characters (a NUL, an
+// escape that would steer the terminal) are written as \xNN.
+QString Printable(QStringView text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f ||
+            (ch.unicode() >= 0x80 && ch.unicode() < 0xa0))
+            shown += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += ch;
+    }
+    return shown;
+}
 
 int Refuse(const QString &what)
 {
@@ -199,22 +212,6 @@ bool ParseThousands(const QString &text, QChar &separator)
         return false;
     separator = text.front();
     return true;
-}
-
-// Text from the input as a message shows it: control characters (a NUL, an
-// escape that would steer the terminal) are written as \xNN.
-QString Printable(QStringView text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (const QChar ch : text) {
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f ||
-            (ch.unicode() >= 0x80 && ch.unicode() < 0xa0))
-            shown += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            shown += ch;
-    }
-    return shown;
 }
 
 QString NotANumber(QStringView text)
