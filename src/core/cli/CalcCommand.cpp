@@ -523,33 +523,48 @@ struct CsvScan
     bool spanned = false;
     bool broken = false;
 
+    // Jumps from one quote or comma to the next: a line of quoted fields
+    // costs little more than the field's own reading.
     void Line(std::string_view line)
     {
-        for (size_t i = 0; i < line.size(); ++i) {
-            const char c = line[i];
+        const size_t size = line.size();
+        size_t i = 0;
+        auto after = [&](char c) {
+            const size_t at = line.find(c, i);
+            return at == std::string_view::npos ? size : at;
+        };
+        while (i < size) {
             switch (state) {
             case FieldStart:
-                state = c == '"' ? Quoted : c == ',' ? FieldStart : Unquoted;
+                state = line[i] == '"' ? Quoted : line[i] == ',' ? FieldStart : Unquoted;
+                ++i;
                 break;
             case Unquoted:
-                if (c == ',')
+                i = after(',');
+                if (i < size) {
                     state = FieldStart;
+                    ++i;
+                }
                 break;
             case Quoted:
-                if (c == '"') {
-                    if (i + 1 < line.size() && line[i + 1] == '"')
-                        ++i;
-                    else
-                        state = Closed;
+                i = after('"');
+                if (i + 1 < size && line[i + 1] == '"')
+                    i += 2;
+                else if (i < size) {
+                    state = Closed;
+                    ++i;
                 }
                 break;
             case Closed:
-                if (c == ',') {
-                    state = FieldStart;
-                    spanned = false;
-                } else if (spanned) {
+                if (spanned && line[i] != ',') {
                     broken = true;
                     return;
+                }
+                i = after(',');
+                if (i < size) {
+                    state = FieldStart;
+                    spanned = false;
+                    ++i;
                 }
                 break;
             }
@@ -570,34 +585,43 @@ public:
     // The next record and the number of its first line.
     bool Next(std::string_view &record, qint64 &number, ReadProblem &problem)
     {
-        Line line;
         std::string_view bytes;
-        if (!NextLine(bytes, line))
+        bool endedInCr = false;
+        bool tooLong = false;
+        if (!NextLine(bytes, number, endedInCr, tooLong))
             return false;
-        number = line.number;
-        problem = line.tooLong ? ReadProblem::TooLong : ReadProblem::None;
+        problem = tooLong ? ReadProblem::TooLong : ReadProblem::None;
         record = bytes;
-        if (line.tooLong || !std::memchr(bytes.data(), '"', bytes.size()))
+        if (tooLong || !std::memchr(bytes.data(), '"', bytes.size()))
             return true;
+        return ReadOn(record, bytes, endedInCr, problem);
+    }
+
+private:
+    // The rest of a record whose first line leaves a quote open: its own
+    // function, so that the plain lines' loop stays small.
+    [[gnu::noinline]] bool ReadOn(std::string_view &record, std::string_view bytes, bool endedInCr,
+                                  ReadProblem &problem)
+    {
         CsvScan scan;
         scan.Line(bytes);
         if (!scan.Open())
             return true;
 
+        bool tooLong = false;
         m_record.assign(bytes);
-        bool endedInCr = line.endedInCr;
         m_taken.clear();
+        qint64 next = 0;
         for (;;) {
-            if (!NextLine(bytes, line))
+            const bool previousCr = endedInCr;
+            if (!NextLine(bytes, next, endedInCr, tooLong))
                 break;
-            line.bytes.assign(bytes);
-            m_taken.push_back(line);
-            const std::string_view end = endedInCr ? "\r\n" : "\n";
-            if (line.tooLong || m_record.size() + end.size() + bytes.size() > LineReader::MaxLine)
+            m_taken.push_back({std::string(bytes), next, endedInCr, tooLong});
+            const std::string_view end = previousCr ? "\r\n" : "\n";
+            if (tooLong || m_record.size() + end.size() + bytes.size() > LineReader::MaxLine)
                 break;
             m_record += end;
             m_record += bytes;
-            endedInCr = line.endedInCr;
             scan.spanned = true;
             scan.Line(bytes);
             if (scan.broken)
@@ -614,10 +638,10 @@ public:
         return true;
     }
 
-private:
+    // A line taken into a record that turned out unclosed, to be read again.
     struct Line
     {
-        std::string bytes; // only for a line to be read again
+        std::string bytes;
         qint64 number = 0;
         bool endedInCr = false;
         bool tooLong = false;
@@ -625,19 +649,21 @@ private:
 
     // A line read again, or the next of the input; `bytes` is valid until
     // the next call.
-    bool NextLine(std::string_view &bytes, Line &line)
+    bool NextLine(std::string_view &bytes, qint64 &number, bool &endedInCr, bool &tooLong)
     {
         if (!m_again.empty()) {
             m_current = std::move(m_again.front());
             m_again.pop_front();
-            line = {std::string(), m_current.number, m_current.endedInCr, m_current.tooLong};
             bytes = m_current.bytes;
+            number = m_current.number;
+            endedInCr = m_current.endedInCr;
+            tooLong = m_current.tooLong;
             return true;
         }
-        bool tooLong = false;
         if (!m_lines.Next(bytes, tooLong))
             return false;
-        line = {std::string(), ++m_read, m_lines.EndedInCr(), tooLong};
+        number = ++m_read;
+        endedInCr = m_lines.EndedInCr();
         return true;
     }
 
