@@ -21,6 +21,9 @@ public:
     // chosen; false, with a message, when it cannot.
     bool ExportTo(const QString &path);
 
+    // One entry as the list and a screen reader show it.
+    QString EntryLine(const corvelle::HistoryEntry &entry) const;
+
 signals:
     void entryChosen(const corvelle::HistoryEntry &entry);
 
@@ -35,9 +38,7 @@ private:
     void CopySelected();
     void ExportClick();
     void ClearClick();
-    // One entry as the list and a screen reader show it, and as Ctrl+C
-    // copies it (tab-separated).
-    QString EntryLine(const corvelle::HistoryEntry &entry) const;
+    // One entry as Ctrl+C copies it (tab-separated).
     QString EntryCopyLine(const corvelle::HistoryEntry &entry) const;
     QString OperationText(corvelle::HistoryEntry::Operation operation) const;
     void ChooseCurrent();
