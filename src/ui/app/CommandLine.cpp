@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <vector>
 
 namespace corvelle {
 
@@ -99,8 +100,15 @@ std::optional<int> RunInformationOptions(int argc, char **argv)
         wantsHelp = parser.isSet(options.help);
     }
     // An application object without a display names the program in the help,
-    // and holds the catalogues the help is written from.
-    QCoreApplication core(argc, argv);
+    // and holds the catalogues the help is written from. The help's usage
+    // line names the program by its first argument: the program's own name
+    // there, not the path it was started by ("./bin/corvelle").
+    std::vector<char *> named(argv, argv + argc);
+    char name[] = "corvelle";
+    named[0] = name;
+    named.push_back(nullptr);
+    int namedCount = argc;
+    QCoreApplication core(namedCount, named.data());
     QCoreApplication::setApplicationName(QStringLiteral("corvelle"));
     QString text = QStringLiteral("corvelle ") + ProgramVersion() + QLatin1Char('\n');
     if (wantsHelp) {
