@@ -86,11 +86,10 @@ std::optional<int> RunInformationOptions(int argc, char **argv)
                 return std::nullopt;
             // A mistyped option would otherwise start the window as if
             // nothing had been asked.
-            const QString what =
-                parsed ? QCoreApplication::translate("corvelle::CommandLine",
-                                                     "unexpected argument '%1'")
-                             .arg(parser.positionalArguments().constFirst())
-                       : parser.errorText();
+            const QString what = parsed ? QCoreApplication::translate("corvelle::CommandLine",
+                                                                      "unexpected argument '%1'")
+                                              .arg(parser.positionalArguments().constFirst())
+                                        : parser.errorText();
             Write(stderr, QStringLiteral("corvelle: ") + what + QLatin1Char('\n') +
                               QCoreApplication::translate(
                                   "corvelle::CommandLine",
