@@ -8,15 +8,17 @@ SRC="${CORVELLE_SOURCE_DIR:?}"
 source "$SRC/tests/system/tools/xsession.sh"
 
 VERSION="$CORVELLE_VERSION"
-ID=example.mossgrove.Corvelle
+ID=example.mossgrove.corvelle
 # Kept between runs, so a second run only rebuilds what changed. No tests and no
 # sanitizers: only what goes into the package is built.
 PACKAGE_BUILD="${CORVELLE_BINARY_DIR:?}/package"
 
+JOBS="${CORVELLE_JOBS:-$(nproc)}"
+
 # 1. Build the package.
 cmake -C "$SRC/dist/package-options.cmake" -S "$SRC" -B "$PACKAGE_BUILD" -G Ninja \
   >"$WORK/configure.log" 2>&1 || { cat "$WORK/configure.log"; fail "configure"; }
-cmake --build "$PACKAGE_BUILD" -j "$(nproc)" >"$WORK/build.log" 2>&1 || { tail -50 "$WORK/build.log"; fail "build"; }
+cmake --build "$PACKAGE_BUILD" -j "$JOBS" >"$WORK/build.log" 2>&1 || { tail -50 "$WORK/build.log"; fail "build"; }
 deb="$PACKAGE_BUILD/corvelle_${VERSION}-1_$(dpkg --print-architecture).deb"
 rm -f "$deb"
 (cd "$PACKAGE_BUILD" && cpack -G DEB) >"$WORK/cpack.log" 2>&1 || { cat "$WORK/cpack.log"; fail "cpack"; }
@@ -34,6 +36,39 @@ pass "lintian finds no error and no warning"
 steps="$(grep -c '^\[' "$WORK/build.log" || true)"
 grep -q -e 'bench_' -e 'tst_' "$WORK/build.log" && fail "the package build built tests or benchmarks"
 pass "the package build builds only what it installs ($steps steps)"
+
+# The same commit built twice, in two folders of different names and at
+# different times, gives the same package, byte for byte: the checkouts'
+# file times, the folders' names and the build's clock leave no trace.
+commit="$(git -C "$SRC" rev-parse HEAD)"
+debs=()
+for folder in "$WORK/first/corvelle" "$WORK/second/another-name"; do
+  git clone -q "$SRC" "$folder" && git -C "$folder" checkout -q --detach "$commit" ||
+    fail "cannot check out $commit into $folder"
+  env -u SOURCE_DATE_EPOCH cmake -C "$folder/dist/package-options.cmake" -S "$folder" -B "$folder/build" \
+    -G Ninja >"$folder.log" 2>&1 || { cat "$folder.log"; fail "configure in $folder"; }
+  env -u SOURCE_DATE_EPOCH cmake --build "$folder/build" -j "$JOBS" >>"$folder.log" 2>&1 ||
+    { tail -50 "$folder.log"; fail "build in $folder"; }
+  (cd "$folder/build" && env -u SOURCE_DATE_EPOCH cpack -G DEB) >>"$folder.log" 2>&1 ||
+    { tail -50 "$folder.log"; fail "cpack in $folder"; }
+  debs+=("$(ls "$folder"/build/corvelle_*.deb)")
+  # The checkouts' files get times of their own, and a build a second later.
+  sleep 1
+done
+if ! cmp "${debs[0]}" "${debs[1]}"; then
+  for d in "${debs[@]}"; do ar tv "$d"; dpkg-deb --contents "$d" | head -5; done
+  fail "two package builds of $commit differ"
+fi
+# The members carry the commit's time, not the build's.
+when="$(git -C "$SRC" log -1 --format=%ct "$commit")"
+member="$(TZ=UTC ar tv "${debs[0]}" | awk 'NR == 1 {print $3, $4, $5, $6, $7}')"
+[[ "$(date -u -d @"$when" '+%b %e %H:%M %Y' | tr -s ' ')" == "$(tr -s ' ' <<<"$member" | cut -d' ' -f2-)" ]] ||
+  fail "the package's members are dated $member, the commit $(date -u -d @"$when")"
+first_file="$(dpkg-deb --fsys-tarfile "${debs[0]}" | TZ=UTC tar -tv --full-time | awk '$NF == "./usr/bin/corvelle" {print $4, $5}')"
+[[ "$first_file" == "$(date -u -d @"$when" '+%Y-%m-%d %H:%M:%S')" ]] ||
+  fail "usr/bin/corvelle is dated $first_file, the commit $(date -u -d @"$when" '+%Y-%m-%d %H:%M:%S')"
+pass "two builds of $commit in two folders give the same $(basename "${debs[0]}"), dated by the commit"
+rm -rf "$WORK/first" "$WORK/second"
 
 # 2. The control fields, with dependencies found from the binaries.
 field() { dpkg-deb --field "$deb" "$1"; }
@@ -105,8 +140,14 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 [[ -x "$usr/bin/$(entry Exec)" ]] || fail "Exec=$(entry Exec) is not an installed program"
 [[ -f "$usr/share/icons/hicolor/48x48/apps/$(entry Icon).png" ]] || fail "Icon=$(entry Icon) is not installed"
 metainfo="$usr/share/metainfo/$ID.metainfo.xml"
-appstreamcli validate --no-net "$metainfo" >"$WORK/appstream.log" 2>&1 ||
+appstreamcli validate --pedantic --no-net "$metainfo" >"$WORK/appstream.log" 2>&1 ||
   { cat "$WORK/appstream.log"; fail "appstreamcli validate"; }
+# The same remarks as the build's own copy (check_desktop_files.sh): only the
+# example domain and the <developer> that Debian 12's AppStream predates.
+if grep -E '^[EWIP]: ' "$WORK/appstream.log" | grep -vE ' (cid-maybe-not-rdns|unknown-tag developer)( |$)'; then
+  cat "$WORK/appstream.log"
+  fail "appstreamcli validate --pedantic has remarks"
+fi
 launchable="$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")"
 [[ -f "$usr/share/applications/$launchable" ]] || fail "launchable $launchable is not installed"
 grep -q "<release version=\"$VERSION\"" "$metainfo" || fail "metainfo has no release $VERSION"
