@@ -88,7 +88,7 @@ private:
     bool Line(const std::string &what, const std::string &figure, const std::string &yardstick,
               const std::string &goal, bool met)
     {
-        std::printf("%-34s %-24s %-30s goal %-16s %s\n", what.c_str(), figure.c_str(),
+        std::printf("%-40s %-24s %-30s goal %-14s %s\n", what.c_str(), figure.c_str(),
                     yardstick.c_str(), goal.c_str(), met ? "met" : "NOT MET");
         std::fflush(stdout);
         if (!met)

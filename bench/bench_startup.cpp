@@ -305,11 +305,8 @@ int main(int argc, char **argv)
     std::vector<Start> starts;
     starts.push_back({"floor", floor, EmptyHome(base, "floor"), {}, {}});
     starts.push_back({"empty home", program, EmptyHome(base, "empty"), {}, {}});
-    starts.push_back({"long-time user (de, 1,000 sums, 9 rates)",
-                      program,
-                      LongTimeUserHome(base, "long-time"),
-                      {},
-                      {}});
+    starts.push_back(
+        {"long-time user's home", program, LongTimeUserHome(base, "long-time"), {}, {}});
     {
         Watcher watcher(display);
         // One start of each first, not counted: the disk cache and the
@@ -330,18 +327,18 @@ int main(int argc, char **argv)
     std::system(("rm -rf '" + base + "'").c_str());
 
     const Start &bare = starts.front();
-    std::printf("Start-up, %d rounds, each start in turn (medians); floor %.1f ms, %.1f MiB\n",
-                rounds, Median(bare.ms), Median(bare.mib));
+    std::printf("Start-up, %d rounds, each start in turn (medians); the long-time user's home:\n"
+                "German, 1,000 sums in the history, 9 saved rates\n",
+                rounds);
     Goals goals;
     for (std::size_t i = 1; i < starts.size(); ++i) {
         const Start &start = starts[i];
         const double timeRatio = Median(start.ms) / Median(bare.ms);
         const double memRatio = Median(start.mib) / Median(bare.mib);
-        std::printf("  %s\n", start.label.c_str());
-        goals.AtMost("    time to window mapped",
+        goals.AtMost("  " + start.label + ": window mapped",
                      Format("%.1f ms", Median(start.ms)) + Format(" = %.2fx", timeRatio),
                      Format("floor %.1f ms", Median(bare.ms)), timeRatio, 1.05, "x");
-        goals.AtMost("    resident memory then",
+        goals.AtMost("  " + start.label + ": memory then",
                      Format("%.1f MiB", Median(start.mib)) + Format(" = %.2fx", memRatio),
                      Format("floor %.1f MiB", Median(bare.mib)), memRatio, 1.10, "x");
     }
