@@ -548,6 +548,22 @@ Exit without saving them?</source>
         <translation>Die Fensterposition sowie die Ton- und Währungseinstellungen konnten nicht gespeichert werden.<byte value="xd"/>
 Ohne Speichern beenden?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Es gibt keine Zahl zum Einfügen.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Keine Zahl: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negative Zahlen können nicht eingegeben werden: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Zu lang für dieses Feld: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

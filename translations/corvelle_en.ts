@@ -505,6 +505,22 @@ A Sales Tax (VAT) Calculator</source>
 Exit without saving them?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

@@ -550,6 +550,22 @@ Exit without saving them?</source>
         <translation>No se pudo guardar la posición de la ventana ni la configuración del sonido y la moneda.<byte value="xd"/>
 ¿Salir sin guardarlas?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>No hay ningún número que pegar.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>No es un número: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>No se pueden introducir números negativos: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Demasiado largo para este campo: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

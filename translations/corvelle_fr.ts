@@ -548,6 +548,22 @@ Exit without saving them?</source>
         <translation>La position de la fenêtre et les paramètres de son et de devise n&apos;ont pas pu être enregistrés.<byte value="xd"/>
 Quitter sans les enregistrer&#xa0;?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Il n&apos;y a aucun nombre à coller.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Pas un nombre : %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Les nombres négatifs ne peuvent pas être saisis : %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Trop long pour ce champ : %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

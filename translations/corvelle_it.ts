@@ -549,6 +549,22 @@ Exit without saving them?</source>
         <translation>Impossibile salvare la posizione della finestra e le impostazioni di suono e valuta.<byte value="xd"/>
 Uscire senza salvarle?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Non c&apos;è alcun numero da incollare.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Non è un numero: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Non si possono inserire numeri negativi: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Troppo lungo per questo campo: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

@@ -548,6 +548,22 @@ Exit without saving them?</source>
         <translation>De vensterpositie en de instellingen voor geluid en valuta konden niet worden opgeslagen.<byte value="xd"/>
 Afsluiten zonder ze op te slaan?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Er is geen getal om te plakken.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Geen getal: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negatieve getallen kunnen niet worden ingevoerd: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Te lang voor dit veld: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

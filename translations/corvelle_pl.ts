@@ -548,6 +548,22 @@ Exit without saving them?</source>
         <translation>Nie udało się zapisać położenia okna ani ustawień dźwięku i waluty.<byte value="xd"/>
 Zakończyć bez zapisywania?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Brak liczby do wklejenia.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>To nie jest liczba: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Nie można wprowadzać liczb ujemnych: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Liczba za długa dla tego pola: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

@@ -549,6 +549,22 @@ Exit without saving them?</source>
         <translation>Não foi possível guardar a posição da janela nem as definições de som e moeda.<byte value="xd"/>
 Sair sem as guardar?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Não há nenhum número para colar.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Não é um número: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Não é possível introduzir números negativos: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Demasiado longo para este campo: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

@@ -417,6 +417,9 @@ void TCalcForm::ConnectHandlers()
     for (FilterEdit *field : {MemoInput, VatInput, EditVATRate}) {
         connect(field, &QLineEdit::textChanged, this,
                 [this, field] { RunHandler([this, field] { ChangeHandled(field); }); });
+        connect(field, &FilterEdit::textOffered, this, [this, field](const QString &text) {
+            RunHandler([this, field, &text] { FieldTextOffered(field, text); });
+        });
     }
 
     Exit1->OnClick(this, [this] { Exit1Click(); });
@@ -615,6 +618,8 @@ void TCalcForm::SetFieldText(FilterEdit *field, const QString &text)
 
 void TCalcForm::ChangeHandled(FilterEdit *field)
 {
+    // A refusal's message stands until a field changes.
+    StatusBar1->clearMessage();
     if (field == MemoInput)
         MemoInputChange();
     else if (field == VatInput)
