@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QWindow>
@@ -72,7 +73,7 @@ private:
                           field->mapTo(field->window(), field->rect().center()));
         if (!QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); },
                              10000)) {
-            qWarning("no menu");
+            qWarning("the context menu never opened");
             return false;
         }
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -82,7 +83,7 @@ private:
                 paste = action;
         }
         if (!paste || !paste->isEnabled()) {
-            qWarning("no paste %d", paste != nullptr);
+            qWarning(paste ? "the menu's Paste is off" : "the menu has no Paste");
             return false;
         }
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
@@ -298,6 +299,28 @@ private slots:
         QCOMPARE(ui.MemoInput->cursorPosition(), 2);
     }
 
+    // Text dropped on a field from another program is read like a paste.
+    void droppedTextIsReadLikeAPaste()
+    {
+        startEnglish();
+        f->SetFieldText(ui.MemoInput, Before);
+        const QPoint at = ui.MemoInput->rect().center();
+        auto drop = [&](const QString &text) {
+            QMimeData data;
+            data.setText(text);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(ui.MemoInput, &enter);
+            QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(ui.MemoInput, &dropped);
+        };
+        drop(QStringLiteral("12.5x"));
+        QCOMPARE(ui.MemoInput->text(), Before);
+        QCOMPARE(ui.StatusBar1->currentMessage(), QStringLiteral("Not a number: 12.5x"));
+        drop(QStringLiteral("€ 1,234.56"));
+        QCOMPARE(ui.MemoInput->text(), QStringLiteral("1234.56"));
+        QVERIFY(ui.StatusBar1->currentMessage().isEmpty());
+    }
+
     // A saved rate that does not fit the rate field is refused with a
     // message; the field, the cover and the stored rate keep what they had.
     void savedRateThatDoesNotFit()
@@ -322,6 +345,37 @@ private slots:
         QCOMPARE(ui.EditVATRate->text(), QStringLiteral("7.7"));
         QCOMPARE(StoredSetting(setting::TaxRate), QStringLiteral("7.7"));
         QVERIFY(ui.StatusBar1->currentMessage().isEmpty());
+    }
+
+    // A stored rate longer than the rate field goes in at start only as the
+    // number it is, when that fits.
+    void storedRateLongerThanTheField_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("fraction zeros") << "17.500000000" << "17.5" << QString();
+        QTest::newRow("500 000 digits") << QString(500000, u'5') << QString()
+                                        << "Too long for this field: " + QString(23, u'5') +
+                                               QChar(0x2026);
+        QTest::newRow("no number") << "a17,5.2.b" << QString() << "Not a number: a17,5.2.b";
+        QTest::newRow("no number that fits") << "a1,5.2" << "a1,5.2" << QString();
+    }
+
+    void storedRateLongerThanTheField()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QVERIFY(StartWindow({{setting::TaxRate, stored}}));
+        QCOMPARE(ui.EditVATRate->text(), shown);
+        QCOMPARE(ui.StatusBar1->currentMessage(), message);
+        // Typing a rate stores what the field holds, at most its six characters.
+        openRate();
+        QTest::keyClicks(ui.EditVATRate, QStringLiteral("20"));
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
+        QCOMPARE(StoredSetting(setting::TaxRate), QStringLiteral("20"));
     }
 
     // An entry whose amount the program once took longer than the amount

@@ -221,9 +221,9 @@ private slots:
 
     void storedRateIsFilteredBackAtOnce()
     {
-        start(QStringLiteral("\"TaxRate\"=\"a17,5.2.b\"\n"));
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("a17,5.2.b"));
-        QCOMPARE(Stored(QStringLiteral("TaxRate")), QStringLiteral("175.2"));
+        start(QStringLiteral("\"TaxRate\"=\"a1,5.2\"\n"));
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("a1,5.2"));
+        QCOMPARE(Stored(QStringLiteral("TaxRate")), QStringLiteral("15.2"));
     }
 
     void numericLeftStopsTheSettingsStep()

@@ -499,8 +499,20 @@ void TCalcForm::FormCreate()
     }
     if (m_prefs.TaxRateRead())
         RunHandler([this] {
-            SetFieldText(EditVATRate,
-                         QString(m_prefs.TaxRate()).replace(QLatin1Char('.'), m_fieldPoint));
+            const QString stored =
+                QString(m_prefs.TaxRate()).replace(QLatin1Char('.'), m_fieldPoint);
+            if (stored.size() <= EditVATRate->Limit()) {
+                SetFieldText(EditVATRate, stored);
+                return;
+            }
+            // A stored rate longer than the field can hold (written by hand)
+            // goes in only as the number it is, when that fits; otherwise
+            // the field stays empty and the store is not written back.
+            const corvelle::EnteredNumber rate = StoredNumber(m_prefs.TaxRate(), EditVATRate);
+            if (rate.accepted())
+                SetFieldText(EditVATRate, rate.fieldText);
+            else
+                ShowRefusal(rate.refusal, m_prefs.TaxRate());
         });
     PlaceWindow(OnAScreen(m_prefs.Position()));
     m_startPosition = pos();
