@@ -102,7 +102,7 @@ def centre(node):
 
 def click(node, button=1):
     x, y = centre(node)
-    run("xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button))
+    run("xdotool", "mousemove", str(x), str(y), "click", str(button))
 
 
 def program_windows():
@@ -124,7 +124,9 @@ class Window:
         self.rate = find(self.app, "text", None, self.tr("Input Rate & press Enter"))
         self.cover = find(self.app, "push button", None, self.tr("Change VAT rate"))
         self.add = find(self.app, "push button", None, self.tr("Add the Tax on"))
+        self.clear = find(self.app, "push button", None, self.tr("Clear Amounts"))
         self.bar = find(self.app, "status bar")
+        self.labels = None
 
     def tr(self, text):
         return self.texts.get(text, text)
@@ -144,6 +146,11 @@ class Window:
             wait_for(lambda: self.rate.getState().contains(pyatspi.STATE_FOCUSED),
                      "the rate field never took the focus")
         else:
+            # Clear empties the results too: a sum checked after the paste
+            # is the paste's.
+            press(self.clear)
+            wait_for(lambda: text_of(self.amount) == "" and self.results() in (None, ["", ""]),
+                     "Clear did not empty the amount and the results")
             click(self.amount)
         run("xdotool", "key", "End", "shift+Home", "BackSpace")
         run("xdotool", "type", before)
@@ -195,19 +202,24 @@ class Window:
                     run("xdotool", "key", "Return")
                     wait_for(lambda: showing(self.cover), "Enter did not close the rate field")
 
+    # The two result labels, described by their rows' captions once a sum
+    # has been added.
+    def results(self):
+        if self.labels is None:
+            captions = (self.tr("Plus Tax"), self.tr("Grand total"))
+            found = {}
+            for node in walk(self.app):
+                if node.getRoleName() == "label" and node.description in captions:
+                    found[node.description] = node
+            if len(found) < 2:
+                return None
+            self.labels = [found[caption] for caption in captions]
+        return [label.name.strip() for label in self.labels]
+
     def check_sum(self, what, tax, total):
         press(self.add)
-        tax_caption, total_caption = self.tr("Plus Tax"), self.tr("Grand total")
-
-        def shown():
-            seen = {}
-            for node in walk(self.app):
-                if node.getRoleName() == "label" and node.description in (tax_caption,
-                                                                           total_caption):
-                    seen[node.description] = node.name.strip()
-            return seen.get(tax_caption) == tax and seen.get(total_caption) == total
-
-        wait_for(shown, f"{what}: Add tax does not show {tax} / {total}")
+        wait_for(lambda: self.results() == [tax, total],
+                 f"{what}: Add tax shows {self.results()}, not {tax} / {total}")
         print(f"ok - {what}: Add tax shows {tax} / {total}")
 
     # Ctrl+1 with a saved rate longer than the rate field, Ctrl+2 with one
