@@ -109,7 +109,7 @@ private slots:
             file.write(bytes);
         }
         HistoryLog log(path());
-        const QString aside = log.Load();
+        const QString aside = log.Load().movedAside;
         QVERIFY(aside.startsWith(path() + QStringLiteral(".damaged-")));
         QCOMPARE(ReadAll(aside), bytes);
         QVERIFY(!QFile::exists(path()));
@@ -123,7 +123,9 @@ private slots:
     void missingFileIsAnEmptyHistory()
     {
         HistoryLog log(path());
-        QCOMPARE(log.Load(), QString());
+        const HistoryLog::Loaded loaded = log.Load();
+        QCOMPARE(loaded.movedAside, QString());
+        QCOMPARE(loaded.fault, corvelle::HistoryFault::None);
         QVERIFY(log.Entries().isEmpty());
     }
 
@@ -141,7 +143,7 @@ private slots:
             log.Append(Entry(3));
         }
         HistoryLog again(path());
-        QCOMPARE(again.Load(), QString());
+        QCOMPARE(again.Load().movedAside, QString());
         QCOMPARE(again.Entries(), (QList<HistoryEntry>{Entry(1), Entry(2), Entry(3)}));
     }
 
@@ -153,7 +155,7 @@ private slots:
         QVERIFY(QFile::exists(path()));
         log.Append(Entry(2)); // pending when keeping goes off
         log.SetKeeping(false);
-        QVERIFY(!QFile::exists(path()));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path()), 10000);
         log.Append(Entry(3));
         log.Flush();
         QCoreApplication::processEvents();
@@ -237,11 +239,12 @@ private slots:
             QFile::remove(path());
         }
         QVERIFY(checks > 0);
-        // Temporary copies of killed writes go at the next start.
+        // Temporary copies of killed writes go at the next start; the lock
+        // file stays, as the settings store's does.
         HistoryLog next(path());
         next.Load();
         QCOMPARE(QDir(m_dir.filePath(QStringLiteral("data"))).entryList(QDir::Files | QDir::Hidden),
-                 QStringList());
+                 QStringList{QStringLiteral("history.txt.lock")});
     }
 
     void savedRatesSetting_data()

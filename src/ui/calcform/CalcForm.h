@@ -190,6 +190,10 @@ private:
     // The rate field's rate, plain; and the Defaults menu's rate list marked by it.
     QString CurrentPlainRate() const;
     void ShowSavedRates();
+    // The history's switch and messages at start; its file is read by
+    // LoadHistory once the window is painted.
+    void StartHistory();
+    void LoadHistoryWhenPainted(QObject *watched, QEvent *event);
     void LoadHistory();
 
     // Controls and menu items, in their declaration order.
@@ -256,6 +260,7 @@ private:
     QChar m_fieldPoint = QLatin1Char('.');
     QPoint m_startPosition;
     bool m_everActivated = false;
+    bool m_historyLoaded = false;
     bool m_nonModalWindowHadFocus = false;
     QList<QAbstractButton *> m_acceleratorOrder;
     // The plain number of each result row, with the text it was shown as.
