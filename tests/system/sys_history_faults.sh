@@ -156,15 +156,16 @@ for amount in 101 102 103 201 202 203; do
 done
 pass "two programs sharing one file: all six sums kept"
 
-# 5. The single-instance lock held by a program that does not answer: a
-# box says so, in the user's language.
+# 5. The single-instance lock held by a program that does not answer (it
+# holds the lock and listens nowhere): a box says so, in the user's language.
 home="$WORK/held"
 mkdir -p "$home/runtime"
 chmod 700 "$home/runtime"
-/usr/bin/python3 "$CORVELLE_SOURCE_DIR/tests/system/tools/plant_lock.py" "$WORK/heard.log" \
-  "$home/runtime" >"$WORK/planter.log" 2>&1 &
+/usr/bin/python3 -c 'import fcntl, sys, time
+f = open(sys.argv[1], "a"); fcntl.flock(f, fcntl.LOCK_EX); print("held", flush=True); time.sleep(3600)' \
+  "$home/runtime/corvelle.lock" >"$WORK/holder.log" 2>&1 &
 PIDS+=($!)
-wait_for grep -q planted "$WORK/heard.log" || fail "the lock was not planted"
+wait_for grep -q held "$WORK/holder.log" || fail "the lock was not taken"
 out="$(run_as root "$home" LANG=de_DE.UTF-8 -- box:"antwortet aber nicht")" || fail "held lock: $out"
 grep -q "program ended: 1" <<<"$out" || fail "held lock: the start did not end with 1: $out"
 pass "a held lock whose program does not answer: a box in the user's language"
