@@ -74,11 +74,16 @@ def key_answer():
             sys.exit("bench_history_slow_disk: the key never showed")
         time.sleep(0.001)
     return (time.perf_counter() - start) * 1000
+import os
+history = os.path.join(os.environ["XDG_DATA_HOME"], "corvelle", "history.txt")
 after_sum, plain = [], []
 for r in range(int(sys.argv[1])):
     press(clear); press(one); press(tax)
     time.sleep(0.2)
     after_sum.append(key_answer())
+    # The first save is still waiting on its fdatasync: the delay is real.
+    if r == 0 and os.path.exists(history):
+        sys.exit("bench_history_slow_disk: the save did not wait; is strace injecting?")
     time.sleep(2.5)  # the delayed save ends
     press(clear); press(one)
     plain.append(key_answer())
