@@ -394,7 +394,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(p->config.historyFile()), 10000);
         choose(Qt::Key_D, ui.KeepHistory1);
         QVERIFY(!ui.KeepHistory1->Checked());
-        QVERIFY(!QFile::exists(p->config.historyFile()));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(p->config.historyFile()), 10000);
         QCOMPARE(stored(QStringLiteral("KeepHistory")), QStringLiteral("0"));
         sum(QStringLiteral("20"), Qt::Key_T);
         QTest::qWait(50);
@@ -421,7 +421,8 @@ private slots:
             WriteSettingsFile(seed.config.historyFile(), QStringLiteral("Corvelle history 1\nx\n"));
         }
         start({QStringLiteral("The history file could not be read.")});
-        QCOMPARE(p->messages.boxes.size(), 1);
+        // The file is read once the window is painted.
+        QTRY_COMPARE_WITH_TIMEOUT(p->messages.boxes.size(), 1, 10000);
         QVERIFY(p->messages.boxes[0].text.contains(QStringLiteral("history")));
         QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
         QCOMPARE(f->Prefs().SavedRates(), (QStringList{"20", "5"}));
@@ -502,7 +503,8 @@ private slots:
         QCOMPARE(ParseHistory(ReadAll(p->config.historyFile()))->size(), 3);
         start();
         QVERIFY(openHistoryWithCtrlH());
-        QCOMPARE(historyList()->count(), 3);
+        // Filled once the file is read, after the window's first paint.
+        QTRY_COMPARE_WITH_TIMEOUT(historyList()->count(), 3, 10000);
         const QList<QStringList> newestFirst{c, b, a};
         for (int row = 0; row < 3; ++row) {
             for (const QString &shown : newestFirst[row])

@@ -504,7 +504,7 @@ void TCalcForm::FormCreate()
     // The history and the saved rates do not depend on the settings above
     // being whole; a damaged history file is moved aside with a notice.
     ShowSavedRates();
-    RunHandler([this] { LoadHistory(); });
+    StartHistory();
     if (failure)
         std::rethrow_exception(failure);
 
@@ -649,6 +649,8 @@ QAbstractButton *TCalcForm::AcceleratorTarget(QChar ch) const
 bool TCalcForm::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
+    if (type == QEvent::Expose)
+        LoadHistoryWhenPainted(watched, event);
     if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
         auto *widget = qobject_cast<QWidget *>(watched);
         auto *key = static_cast<QKeyEvent *>(event);
@@ -678,6 +680,9 @@ bool TCalcForm::eventFilter(QObject *watched, QEvent *event)
 bool TCalcForm::event(QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Show:
+        LoadHistoryWhenPainted(this, event);
+        break;
     case QEvent::WindowActivate:
         // Activation resets the display the first time the window gets the
         // focus, and when the focus comes back from the checking window; not

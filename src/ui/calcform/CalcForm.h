@@ -214,6 +214,10 @@ private:
     // The rate field's rate, plain; and the Defaults menu's rate list marked by it.
     QString CurrentPlainRate() const;
     void ShowSavedRates();
+    // The history's switch and messages at start; its file is read by
+    // LoadHistory once the window is painted.
+    void StartHistory();
+    void LoadHistoryWhenPainted(QObject *watched, QEvent *event);
     void LoadHistory();
 
     // Controls and menu items.
@@ -272,6 +276,7 @@ private:
     QChar m_fieldPoint = QLatin1Char('.');
     QPoint m_startPosition;
     bool m_everActivated = false;
+    bool m_historyLoaded = false;
     bool m_nonModalWindowHadFocus = false;
     // The keypad's keys, the point among them, in creation order.
     QList<QAbstractButton *> m_keypadKeys;
