@@ -1,6 +1,7 @@
 // The tape's arithmetic: each sum's money as shown, the totals per rate with
 // the tax of each rate's total net where it differs, and the periods.
 #include "core/history/Tape.h"
+#include "core/settings/SavedRates.h"
 
 #include <QTest>
 
@@ -46,6 +47,8 @@ private slots:
     void canonicalRates();
     void periods_data();
     void periods();
+    void rateNames_data();
+    void rateNames();
 };
 
 void TstTape::linesTakeWhatTheSumShowed_data()
@@ -207,6 +210,33 @@ void TstTape::periods()
     QCOMPARE(span.Contains(now), period != int(corvelle::TapePeriod::Range));
     if (from.isValid())
         QVERIFY(!span.Contains(from.addMSecs(-1)));
+}
+
+void TstTape::rateNames_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QStringList>("rateAndName");
+    QTest::newRow("two names") << "20=Standard;5=Reduced"
+                               << QStringList{"20", "Standard", "5", "Reduced"};
+    QTest::newRow("escaped characters") << "20=Food\\; drink \\= \\\\ more"
+                                        << QStringList{"20", "Food; drink = \\ more"};
+    QTest::newRow("rates not saved and empty names skipped")
+        << "17.5=Old;5=;0=  Zero   rated ;=x;junk" << QStringList{"0", "Zero rated"};
+    QTest::newRow("older settings: none") << "" << QStringList{};
+}
+
+void TstTape::rateNames()
+{
+    QFETCH(QString, setting);
+    QFETCH(QStringList, rateAndName);
+    const QStringList saved = {QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("0")};
+    const QMap<QString, QString> names = corvelle::ParseRateNames(setting, saved);
+    QMap<QString, QString> expected;
+    for (qsizetype i = 0; i + 1 < rateAndName.size(); i += 2)
+        expected.insert(rateAndName[i], rateAndName[i + 1]);
+    QCOMPARE(names, expected);
+    // What is written reads back the same.
+    QCOMPARE(corvelle::ParseRateNames(corvelle::JoinRateNames(names), saved), names);
 }
 
 QTEST_GUILESS_MAIN(TstTape)

@@ -25,6 +25,15 @@ void Preferences::Read(const QPoint &defaultPosition)
     MoneySymbol = store.ReadSettingText(setting::Section, setting::MoneySym, QString());
     m_savedRates = ParseSavedRates(store.ReadSettingText(setting::Section, setting::Rates, {}));
     m_keepHistory = store.ReadSettingNumber(setting::Section, setting::KeepHistory, 1) != 0;
+    m_rateNames = ParseRateNames(store.ReadSettingText(setting::Section, setting::RateNames, {}),
+                                 m_savedRates);
+}
+
+void Preferences::SetRateNames(const QMap<QString, QString> &names)
+{
+    SettingsStore store;
+    store.WriteSettingText(setting::Section, setting::RateNames, JoinRateNames(names));
+    m_rateNames = names;
 }
 
 void Preferences::SetSavedRates(const QStringList &rates)

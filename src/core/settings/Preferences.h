@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,7 @@ class Preferences
 {
 public:
     // Reads the values in the store's order: rate, Left, Top, Sound,
-    // MoneySym, then the saved rates and the history switch. A value that
+    // MoneySym, then the saved rates, the history switch and the rates' names. A value that
     // cannot be read throws there; what was read before it is kept and the
     // rest keep their defaults.
     void Read(const QPoint &defaultPosition);
@@ -44,6 +45,10 @@ public:
     QStringList SavedRates() const { return m_savedRates; }
     void SetSavedRates(const QStringList &rates);
 
+    // The names of saved rates, by plain rate; stored at each change.
+    QMap<QString, QString> RateNames() const { return m_rateNames; }
+    void SetRateNames(const QMap<QString, QString> &names);
+
     // Whether the history of calculations is kept on disk; stored at each change.
     bool KeepHistory() const { return m_keepHistory; }
     void SetKeepHistory(bool keep);
@@ -58,6 +63,7 @@ private:
     QPoint m_position;
     QString m_movedAside;
     QStringList m_savedRates;
+    QMap<QString, QString> m_rateNames;
     bool m_keepHistory = true;
 };
 

@@ -30,6 +30,65 @@ QString JoinSavedRates(const QStringList &rates)
     return rates.join(u';');
 }
 
+QString CleanRateName(const QString &typed)
+{
+    QString name;
+    for (const QChar ch : typed) {
+        if (ch.category() != QChar::Other_Control && ch.category() != QChar::Other_Format)
+            name += ch;
+    }
+    name = name.simplified();
+    if (name.size() > kRateNameMax)
+        name = name.left(kRateNameMax).trimmed();
+    return name;
+}
+
+QMap<QString, QString> ParseRateNames(const QString &setting, const QStringList &savedRates)
+{
+    QMap<QString, QString> names;
+    QString rate;
+    QString name;
+    bool inName = false;
+    const auto finish = [&] {
+        const QString clean = CleanRateName(name);
+        if (inName && savedRates.contains(rate.trimmed()) && !clean.isEmpty())
+            names.insert(rate.trimmed(), clean);
+        rate.clear();
+        name.clear();
+        inName = false;
+    };
+    for (qsizetype i = 0; i < setting.size(); ++i) {
+        QChar ch = setting[i];
+        if (ch == u'\\' && i + 1 < setting.size()) {
+            ch = setting[++i];
+        } else if (ch == u';') {
+            finish();
+            continue;
+        } else if (ch == u'=' && !inName) {
+            inName = true;
+            continue;
+        }
+        (inName ? name : rate) += ch;
+    }
+    finish();
+    return names;
+}
+
+QString JoinRateNames(const QMap<QString, QString> &names)
+{
+    QStringList parts;
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        QString name;
+        for (const QChar ch : it.value()) {
+            if (ch == u'\\' || ch == u';' || ch == u'=')
+                name += u'\\';
+            name += ch;
+        }
+        parts << it.key() + u'=' + name;
+    }
+    return parts.join(u';');
+}
+
 QString PlainRate(const QString &fieldText, QChar decimalSeparator)
 {
     QString plain = fieldText.trimmed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,17 @@ inline constexpr int kSavedRatesMax = 9;
 // ";". Reading skips what is no rate, repeats and anything past the ninth.
 QStringList ParseSavedRates(const QString &setting);
 QString JoinSavedRates(const QStringList &rates);
+
+// The names the user gave saved rates ("Standard", "Reduced"), by the plain
+// rate as saved: the "RateNames" setting, "20=Standard;5=Reduced", with a backslash,
+// ";" and "=" inside a name escaped by a backslash. Reading skips what
+// cannot be read, names of rates that are not saved, and empty names.
+inline constexpr int kRateNameMax = 40;
+QMap<QString, QString> ParseRateNames(const QString &setting, const QStringList &savedRates);
+QString JoinRateNames(const QMap<QString, QString> &names);
+// A name as the user typed it, made fit to keep: trimmed, control characters
+// dropped, at most kRateNameMax characters.
+QString CleanRateName(const QString &typed);
 
 // A rate as the rate field holds it, made plain for the list; empty when it
 // is no number at all.
