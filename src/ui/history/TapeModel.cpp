@@ -1,0 +1,183 @@
+#include "ui/history/TapeModel.h"
+
+#include <QLocale>
+
+using corvelle::HistoryEntry;
+
+TapeModel::TapeModel(const corvelle::HistoryLog &log, QObject *parent)
+    : QAbstractTableModel(parent), m_log(log)
+{}
+
+void TapeModel::SetMoneyForm(const corvelle::NumberFormat &format, const QString &symbol)
+{
+    m_format = format;
+    m_symbol = symbol;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+void TapeModel::SetRateNames(const QMap<QString, QString> &names)
+{
+    m_rateNames = names;
+}
+
+void TapeModel::SetSpan(const corvelle::TimeSpan &span)
+{
+    m_span = span;
+    Reload();
+}
+
+void TapeModel::Reload()
+{
+    beginResetModel();
+    m_rows.clear();
+    const QList<HistoryEntry> &entries = m_log.Entries();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (m_span.Contains(entries[i].time))
+            m_rows << i;
+    }
+    endResetModel();
+}
+
+int TapeModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int TapeModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+const HistoryEntry &TapeModel::Entry(int row) const
+{
+    return m_log.Entries().at(m_rows.at(row));
+}
+
+QString TapeModel::Money(qint64 cents) const
+{
+    return corvelle::FormatMoney(corvelle::Currency{cents * 100}, m_format, m_symbol).trimmed();
+}
+
+QString TapeModel::RateText(const QString &plainRate) const
+{
+    QString number = plainRate;
+    if (m_format.decimalSeparator != u'.')
+        number.replace(u'.', m_format.decimalSeparator);
+    return tr("%1 %").arg(number);
+}
+
+QString TapeModel::OperationText(HistoryEntry::Operation operation) const
+{
+    switch (operation) {
+    case HistoryEntry::Operation::AddTax:
+        return tr("Add tax");
+    case HistoryEntry::Operation::RemoveTax:
+        return tr("Remove tax");
+    case HistoryEntry::Operation::FindRate:
+        break;
+    }
+    return tr("Find rate");
+}
+
+QVariant TapeModel::Display(int row, int column) const
+{
+    const HistoryEntry &e = Entry(row);
+    const auto line = corvelle::TapeLineOf(e);
+    const auto local = [this](const QString &plain) {
+        QString text = plain;
+        if (m_format.decimalSeparator != u'.')
+            text.replace(u'.', m_format.decimalSeparator);
+        return text;
+    };
+    switch (column) {
+    case Time:
+        return QLocale().toString(e.time.toLocalTime(), QLocale::ShortFormat);
+    case Operation:
+        return OperationText(e.operation);
+    case Amount:
+        return local(e.amount);
+    case Rate:
+        return RateText(local(e.rate));
+    case Net:
+        return line ? Money(line->net) : QVariant();
+    case Tax:
+        // A found rate's row shows the tax that was paid.
+        if (e.operation == HistoryEntry::Operation::FindRate)
+            return local(e.taxPaid);
+        return line ? Money(line->tax) : QVariant();
+    case Gross:
+        return line ? Money(line->gross) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant TapeModel::SortValue(int row, int column) const
+{
+    const HistoryEntry &e = Entry(row);
+    const auto line = corvelle::TapeLineOf(e);
+    switch (column) {
+    case Time:
+        return e.time;
+    case Operation:
+        return int(e.operation);
+    case Amount:
+        return double(corvelle::ReadNumberText(e.amount));
+    case Rate:
+        return double(corvelle::ReadNumberText(e.rate));
+    case Net:
+        return line ? QVariant(line->net) : QVariant(qint64(0));
+    case Tax:
+        return line ? QVariant(line->tax) : QVariant(qint64(0));
+    case Gross:
+        return line ? QVariant(line->gross) : QVariant(qint64(0));
+    default:
+        return {};
+    }
+}
+
+QVariant TapeModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return Display(index.row(), index.column());
+    case Qt::UserRole:
+        return SortValue(index.row(), index.column());
+    case EntryIndexRole:
+        return m_rows.at(index.row());
+    case Qt::TextAlignmentRole:
+        if (index.column() >= Amount)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant TapeModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case Time:
+        return tr("Date and time");
+    case Operation:
+        return tr("Operation");
+    case Amount:
+        return tr("Amount");
+    case Rate:
+        return tr("Rate");
+    case Net:
+        return tr("Net");
+    case Tax:
+        return tr("Tax");
+    case Gross:
+        return tr("Gross");
+    default:
+        return {};
+    }
+}
