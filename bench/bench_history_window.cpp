@@ -13,7 +13,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
-#include <QListWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -62,6 +62,8 @@ int main(int argc, char **argv)
         e.rate = QStringLiteral("17.5");
         e.taxShown = QStringLiteral("\u00a3 %1").arg(175 + i);
         e.totalShown = QStringLiteral("\u00a3 1,%1.50").arg(175 + i);
+        e.taxPlain = QStringLiteral("%1.00").arg(175 + i);
+        e.totalPlain = QStringLiteral("1%1.50").arg(175 + i);
         log.Append(e);
     }
     log.SetKeeping(false);
@@ -71,9 +73,9 @@ int main(int argc, char **argv)
     for (int round = 0; round < rounds; ++round) {
         {
             const Clock::time_point start = Clock::now();
-            HistoryBox box(log, nullptr);
+            HistoryBox box(log, corvelle::TapeView(), nullptr);
             history.push_back(MsSince(start) + TimeShow(box));
-            listed = box.findChild<QListWidget *>()->count();
+            listed = box.findChild<QTableView *>(QStringLiteral("TapeTable"))->model()->rowCount();
         }
         {
             QDialog bare;

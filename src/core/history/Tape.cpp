@@ -159,4 +159,23 @@ TapeTotals TotalTape(const QList<const HistoryEntry *> &entries)
     return totals;
 }
 
+QByteArray TapeTotalsCsv(const TapeTotals &totals)
+{
+    const auto plain = [](qint64 cents) {
+        const qint64 magnitude = cents < 0 ? -cents : cents;
+        return QByteArray(cents < 0 ? "-" : "") + QByteArray::number(magnitude / 100) + '.' +
+               QByteArray::number(magnitude % 100).rightJustified(2, '0');
+    };
+    QByteArray csv = "\r\nrate,sums,net,tax,tax on total net,gross\r\n";
+    for (const RateTotal &rate : totals.rates) {
+        csv += rate.rate.toUtf8() + ',' + QByteArray::number(rate.count) + ',' + plain(rate.net) +
+               ',' + plain(rate.tax) + ',' +
+               (rate.taxOnTotalNet ? plain(*rate.taxOnTotalNet) : QByteArray()) + ',' +
+               plain(rate.gross) + "\r\n";
+    }
+    csv += "together," + QByteArray::number(totals.count) + ',' + plain(totals.net) + ',' +
+           plain(totals.tax) + ",," + plain(totals.gross) + "\r\n";
+    return csv;
+}
+
 } // namespace corvelle

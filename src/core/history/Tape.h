@@ -73,4 +73,8 @@ struct TapeTotals
 // The totals of the given entries (find-rate sums and markers are skipped).
 TapeTotals TotalTape(const QList<const HistoryEntry *> &entries);
 
+// The totals as CSV rows after a blank line, for the end of an export:
+// plain numbers, the tax on the total net only where it differs.
+QByteArray TapeTotalsCsv(const TapeTotals &totals);
+
 } // namespace corvelle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/SavedRates.h"
+
 #include <QMap>
 #include <QPoint>
 #include <QString>
@@ -49,6 +51,10 @@ public:
     QMap<QString, QString> RateNames() const { return m_rateNames; }
     void SetRateNames(const QMap<QString, QString> &names);
 
+    // How the History window was left; stored when it changes.
+    corvelle::TapeView TapeView() const { return m_tapeView; }
+    void SetTapeView(const corvelle::TapeView &view);
+
     // Whether the history of calculations is kept on disk; stored at each change.
     bool KeepHistory() const { return m_keepHistory; }
     void SetKeepHistory(bool keep);
@@ -64,6 +70,7 @@ private:
     QString m_movedAside;
     QStringList m_savedRates;
     QMap<QString, QString> m_rateNames;
+    corvelle::TapeView m_tapeView;
     bool m_keepHistory = true;
 };
 

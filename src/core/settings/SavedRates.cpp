@@ -1,5 +1,6 @@
 #include "core/settings/SavedRates.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 namespace corvelle {
@@ -87,6 +88,48 @@ QString JoinRateNames(const QMap<QString, QString> &names)
         parts << it.key() + u'=' + name;
     }
     return parts.join(u';');
+}
+
+TapeView ParseTapeView(const QString &setting)
+{
+    TapeView view;
+    const QStringList parts = setting.split(u';');
+    const auto number = [&parts](int i, int fallback, int low, int high) {
+        bool ok = false;
+        const int value = i < parts.size() ? parts[i].toInt(&ok) : 0;
+        return ok && value >= low && value <= high ? value : fallback;
+    };
+    const auto date = [&parts](int i) {
+        const QString text = i < parts.size() ? parts[i] : QString();
+        return QDate::fromString(text, Qt::ISODate).isValid() ? text : QString();
+    };
+    constexpr int kFar = 1 << 20;
+    view.period = number(0, view.period, 0, 7);
+    view.rangeFrom = date(1);
+    view.rangeTo = date(2);
+    view.sortColumn = number(3, view.sortColumn, 0, 6);
+    view.newestFirst = number(4, 1, 0, 1) == 1;
+    view.x = number(5, 0, -kFar, kFar);
+    view.y = number(6, 0, -kFar, kFar);
+    view.width = number(7, 0, 0, kFar);
+    view.height = number(8, 0, 0, kFar);
+    view.exportTotals = number(9, 0, 0, 1) == 1;
+    return view;
+}
+
+QString JoinTapeView(const TapeView &view)
+{
+    return QStringList{QString::number(view.period),
+                       view.rangeFrom,
+                       view.rangeTo,
+                       QString::number(view.sortColumn),
+                       QString::number(view.newestFirst ? 1 : 0),
+                       QString::number(view.x),
+                       QString::number(view.y),
+                       QString::number(view.width),
+                       QString::number(view.height),
+                       QString::number(view.exportTotals ? 1 : 0)}
+        .join(u';');
 }
 
 QString PlainRate(const QString &fieldText, QChar decimalSeparator)

@@ -25,6 +25,24 @@ QString JoinRateNames(const QMap<QString, QString> &names);
 // dropped, at most kRateNameMax characters.
 QString CleanRateName(const QString &typed);
 
+// How the user left the History window: its period (a TapePeriod) and range,
+// the column it is sorted by and the order, its place and size on the screen
+// (empty: none yet) and whether exports carry the totals. The "TapeView"
+// setting, its values separated by ";"; what cannot be read keeps its default.
+struct TapeView
+{
+    int period = 5; // All
+    QString rangeFrom; // ISO dates
+    QString rangeTo;
+    int sortColumn = 0;
+    bool newestFirst = true;
+    int x = 0, y = 0, width = 0, height = 0;
+    bool exportTotals = false;
+    bool operator==(const TapeView &) const = default;
+};
+TapeView ParseTapeView(const QString &setting);
+QString JoinTapeView(const TapeView &view);
+
 // A rate as the rate field holds it, made plain for the list; empty when it
 // is no number at all.
 QString PlainRate(const QString &fieldText, QChar decimalSeparator);

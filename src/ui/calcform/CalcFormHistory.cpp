@@ -54,14 +54,18 @@ void TCalcForm::RecordCalculation(HistoryEntry::Operation operation)
 void TCalcForm::History1Click()
 {
     if (!m_historyBox) {
-        m_historyBox = new HistoryBox(*m_history, this);
+        m_historyBox = new HistoryBox(*m_history, m_prefs.TapeView(), this);
         connect(m_historyBox, &HistoryBox::entryChosen, this, [this](const HistoryEntry &entry) {
             corvelle::RunHandler([this, &entry] { HistoryEntryChosen(entry); });
         });
+        connect(m_historyBox, &HistoryBox::viewChanged, this,
+                [this](const corvelle::TapeView &view) {
+                    corvelle::RunHandler([this, &view] { m_prefs.SetTapeView(view); });
+                });
     }
-    m_historyBox->show();
-    m_historyBox->raise();
-    m_historyBox->activateWindow();
+    m_historyBox->SetMoneyForm(NumberFormat(), m_prefs.MoneySymbol);
+    m_historyBox->SetRateNames(m_prefs.RateNames());
+    m_historyBox->Open();
 }
 
 void TCalcForm::HistoryEntryChosen(const HistoryEntry &entry)

@@ -1,51 +1,76 @@
 #pragma once
 
+#include "core/calc/TaxMath.h"
 #include "core/history/History.h"
+#include "core/settings/SavedRates.h"
 
 #include <QDialog>
+#include <QMap>
 
-class QListWidget;
-class QPushButton;
+class QPrinter;
+struct TapeReport;
 
-// The History window: the calculations of the history log, newest first, one
-// line each. Ctrl+C (or Copy) copies the selected lines, tab-separated;
-// Export writes all of them to a CSV file; Clear empties the log after a
-// question; Enter or a double-click hands an entry back to the main window.
+// The History window, a tape: the history's sums of a period in a sortable
+// table (date and time, operation, amount, rate, net, tax, gross), the
+// totals per rate of the selected rows (or of the whole period) under it,
+// and Copy, Export to CSV, Print, Save as PDF, New tape and Clear. Enter or
+// a double-click hands a sum back to the main window. It belongs to the main
+// window: transient for it, above it, and opened beside it.
 class HistoryBox : public QDialog
 {
     Q_OBJECT
 public:
-    HistoryBox(corvelle::HistoryLog &log, QWidget *parent);
+    HistoryBox(corvelle::HistoryLog &log, const corvelle::TapeView &view, QWidget *parent);
+    ~HistoryBox() override;
 
-    // Lists the log again; the window does so by itself when the log changes.
-    void Refill();
-    void CopySelected();
-    void ExportClick();
-    void ClearClick();
-    // Writes the CSV export; false, with a message, when it cannot.
-    bool ExportTo(const QString &path);
+    // The window's money form and symbol, and the names of the saved rates.
+    void SetMoneyForm(const corvelle::NumberFormat &format, const QString &symbol);
+    void SetRateNames(const QMap<QString, QString> &names);
 
-    // One entry as the list and a screen reader show it, and as Ctrl+C
-    // copies it (tab-separated).
+    // Shows the window, raised and active, beside its main window the first
+    // time it opens there (where the screen has room).
+    void Open();
+
+    // One sum as a screen reader reads its row, in one line.
     QString EntryLine(const corvelle::HistoryEntry &entry) const;
-    QString EntryCopyLine(const corvelle::HistoryEntry &entry) const;
 
 signals:
     void entryChosen(const corvelle::HistoryEntry &entry);
+    // The period, order, place or export choice changed.
+    void viewChanged(const corvelle::TapeView &view);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    QString OperationText(corvelle::HistoryEntry::Operation operation) const;
+    struct Widgets;
+
+    void CreateControls();
+    void Refill();
+    void PeriodChanged();
+    void ShowTotals();
+    void CopySelected();
+    void ExportClick();
+    bool ExportTo(const QString &path);
+    void PrintClick();
+    void SavePdfClick();
+    bool SavePdfTo(const QString &path);
+    void NewTapeClick();
+    void ClearClick();
     void ChooseCurrent();
+    void NoteView();
+    // The rows the totals and the print take: the selected ones, or all.
+    QList<int> ReportRows() const;
+    TapeReport Report() const;
+    QString PeriodText() const;
+    QString RateCaption(const QString &rate) const;
 
     corvelle::HistoryLog &m_log;
-    QListWidget *HistoryList = nullptr;
-    QPushButton *CopyButton = nullptr;
-    QPushButton *ExportButton = nullptr;
-    QPushButton *ClearButton = nullptr;
-    QPushButton *CloseButton = nullptr;
+    corvelle::TapeView m_view;
+    QMap<QString, QString> m_rateNames;
+    Widgets *m_w = nullptr;
     bool m_stale = true;
+    bool m_placed = false;
 };

@@ -74,10 +74,39 @@ QString TapeModel::OperationText(HistoryEntry::Operation operation) const
         return tr("Add tax");
     case HistoryEntry::Operation::RemoveTax:
         return tr("Remove tax");
+    case HistoryEntry::Operation::NewTape:
+        return tr("New tape");
     case HistoryEntry::Operation::FindRate:
         break;
     }
     return tr("Find rate");
+}
+
+QString TapeModel::EntryLine(const HistoryEntry &e) const
+{
+    const QChar decimal = m_format.decimalSeparator;
+    const auto local = [decimal](const QString &plain) {
+        QString text = plain;
+        if (decimal != u'.')
+            text.replace(u'.', decimal);
+        return text;
+    };
+    const QString time = QLocale().toString(e.time.toLocalTime(), QLocale::ShortFormat);
+    switch (e.operation) {
+    case HistoryEntry::Operation::FindRate:
+        return tr("%1  Find rate: %2 with %3 tax paid, rate %4 %")
+            .arg(time, local(e.amount), local(e.taxPaid), local(e.rate));
+    case HistoryEntry::Operation::RemoveTax:
+        return tr("%1  Remove tax: %2 at %3 %, tax %4, net %5")
+            .arg(time, local(e.amount), local(e.rate), e.taxShown.trimmed(),
+                 e.totalShown.trimmed());
+    case HistoryEntry::Operation::NewTape:
+        return tr("%1  New tape").arg(time);
+    case HistoryEntry::Operation::AddTax:
+        break;
+    }
+    return tr("%1  Add tax: %2 at %3 %, tax %4, total %5")
+        .arg(time, local(e.amount), local(e.rate), e.taxShown.trimmed(), e.totalShown.trimmed());
 }
 
 QVariant TapeModel::Display(int row, int column) const
@@ -98,7 +127,7 @@ QVariant TapeModel::Display(int row, int column) const
     case Amount:
         return local(e.amount);
     case Rate:
-        return RateText(local(e.rate));
+        return e.rate.isEmpty() ? QVariant() : QVariant(RateText(local(e.rate)));
     case Net:
         return line ? Money(line->net) : QVariant();
     case Tax:
@@ -142,8 +171,13 @@ QVariant TapeModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     switch (role) {
-    case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
+        // A screen reader moving up and down the first column hears each
+        // sum as one line.
+        if (index.column() == Time)
+            return EntryLine(Entry(index.row()));
+        return Display(index.row(), index.column());
+    case Qt::DisplayRole:
         return Display(index.row(), index.column());
     case Qt::UserRole:
         return SortValue(index.row(), index.column());

@@ -40,6 +40,8 @@ public:
     QString Money(qint64 cents) const;
     QString RateText(const QString &plainRate) const;
     QString OperationText(corvelle::HistoryEntry::Operation operation) const;
+    // One sum as a screen reader reads its row, in one line.
+    QString EntryLine(const corvelle::HistoryEntry &entry) const;
 
 private:
     QVariant Display(int row, int column) const;
