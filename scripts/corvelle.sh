@@ -35,6 +35,7 @@ PACKAGES=(
   dpkg-dev binutils groff-base desktop-file-utils appstream lintian
   clang libclang-rt-14-dev libxcb1-dev curl libfontconfig-dev
   stress-ng
+  cups printer-driver-cups-pdf poppler-utils
 )
 
 install_missing() {

@@ -60,6 +60,10 @@ struct HistoryBox::Widgets
 
 namespace {
 
+// What a window manager's frame may add to a window: a title bar and borders.
+constexpr int kTitleAllowance = 48;
+constexpr int kFrameBorder = 4;
+
 enum TotalsColumn { TotalRate, TotalCount, TotalNet, TotalTax, TotalOnce, TotalGross, TotalColumns };
 
 } // namespace
@@ -114,7 +118,7 @@ void HistoryBox::CreateControls()
     };
     for (const auto &[period, text] : periods)
         w.PeriodBox->addItem(text, int(period));
-    auto *periodLabel = new QLabel(tr("&Period:"), this);
+    auto *periodLabel = new QLabel(tr("Peri&od:"), this);
     periodLabel->setBuddy(w.PeriodBox);
     const auto makeDate = [this](const QString &name, const QString &iso) {
         auto *edit = new QDateEdit(this);
@@ -257,7 +261,11 @@ void HistoryBox::Open()
             const QScreen *screen = main->screen();
             const QRect room = screen ? screen->availableGeometry() : QRect();
             const QRect frame = main->frameGeometry();
-            const QSize size = frameGeometry().size().expandedTo(this->size());
+            // Not shown yet, this window has no frame: allow for a title bar
+            // and borders at least as large as the calculator's.
+            const QSize frameExtra = frame.size() - main->geometry().size();
+            const QSize size =
+                this->size() + frameExtra.expandedTo(QSize(2 * kFrameBorder, kTitleAllowance));
             QPoint place(frame.right() + 1, frame.top());
             if (room.isValid() && place.x() + size.width() > room.right() + 1)
                 place.setX(frame.left() - size.width());
@@ -349,8 +357,10 @@ void HistoryBox::Refill()
     w.model->SetSpan(corvelle::PeriodSpan(period, now, QLocale().firstDayOfWeek(),
                                           w.FromDate->date(), w.ToDate->date(), lastNewTape));
     // Every row's text is one line: the table is as tall as its rows.
+    // The first row current, none selected: the totals stay the period's.
     if (w.sorted->rowCount() > 0)
-        w.TapeTable->setCurrentIndex(w.sorted->index(0, 0));
+        w.TapeTable->selectionModel()->setCurrentIndex(w.sorted->index(0, 0),
+                                                       QItemSelectionModel::NoUpdate);
     const bool any = !entries.isEmpty();
     const bool listed = w.sorted->rowCount() > 0;
     w.CopyButton->setEnabled(listed);
@@ -363,11 +373,13 @@ void HistoryBox::Refill()
 
 QList<int> HistoryBox::ReportRows() const
 {
-    // In the table's order, whatever order they were picked in.
+    // In the table's order, whatever order they were picked in. One row
+    // selected is where the keys stand, not a choice of sums.
     QList<int> rows;
     for (const QModelIndex &index : m_w->TapeTable->selectionModel()->selectedRows())
         rows << index.row();
-    if (rows.isEmpty()) {
+    if (rows.size() < 2) {
+        rows.clear();
         for (int row = 0; row < m_w->sorted->rowCount(); ++row)
             rows << row;
     }
@@ -396,7 +408,7 @@ void HistoryBox::ShowTotals()
     for (const int row : rows)
         entries << &w.model->Entry(w.sorted->mapToSource(w.sorted->index(row, 0)).row());
     const corvelle::TapeTotals totals = corvelle::TotalTape(entries);
-    const bool selected = w.TapeTable->selectionModel()->hasSelection() && rows.size() > 1;
+    const bool selected = w.TapeTable->selectionModel()->selectedRows().size() > 1;
     w.TotalsCaption->setText(selected ? tr("Totals of the selected sums")
                                       : tr("Totals of the period"));
 
@@ -481,10 +493,22 @@ QString HistoryBox::PeriodText() const
 
 void HistoryBox::CopySelected()
 {
+    // The selected rows (or the current one) in the table's order, a line
+    // each, tab-separated as a spreadsheet pastes them.
+    const Widgets &w = *m_w;
+    QList<int> rows;
+    for (const QModelIndex &index : w.TapeTable->selectionModel()->selectedRows())
+        rows << index.row();
+    if (rows.isEmpty() && w.TapeTable->currentIndex().isValid())
+        rows << w.TapeTable->currentIndex().row();
+    std::sort(rows.begin(), rows.end());
     QStringList lines;
-    const TapeReport report = Report();
-    for (const QStringList &row : report.rows)
-        lines << row.join(u'\t');
+    for (const int row : rows) {
+        QStringList cells;
+        for (int column = 0; column < TapeModel::ColumnCount; ++column)
+            cells << w.sorted->index(row, column).data().toString();
+        lines << cells.join(u'\t');
+    }
     if (!lines.isEmpty())
         QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
 }
