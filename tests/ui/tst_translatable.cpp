@@ -22,7 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QTableView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -132,24 +132,26 @@ private slots:
         ProgramFixture p;
         // A damaged history file, for the notice that it was moved aside.
         WriteSettingsFile(p.config.historyFile(), QStringLiteral("damaged"));
+        // Every message the program can give is shown on purpose.
+        p.messages.ExpectAny();
         p.Start();
         QVERIFY(p.ShowAndActivate());
         const FormParts ui(p.form);
 
         // Both modes, a calculation and the messages the window can give.
         p.form->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        p.form->SpeedButtonPlusVATClick();
-        p.form->SaveRateClick();
+        Press(ui.SpeedButtonPlusVAT);
+        Trigger(ui.SaveRate1);
         checkShown(p.form, QStringLiteral("standard mode"));
         QVERIFY(!QTest::currentTestFailed());
-        p.form->FindVatRateModeClick();
-        p.form->FindRateButtonClick();
+        Trigger(ui.FindVatRateMode);
+        Press(ui.FindRateButton);
         p.form->SetFieldText(ui.VatInput, QStringLiteral("10"));
-        p.form->FindRateButtonClick();
+        Press(ui.FindRateButton);
         checkShown(p.form, QStringLiteral("find-rate mode"));
         QVERIFY(!QTest::currentTestFailed());
-        p.form->StdVatCalcModeClick();
-        p.form->SpeedButtonClearClick();
+        Trigger(ui.StdVatCalcMode);
+        Press(ui.SpeedButtonClear);
         checkShown(p.form, QStringLiteral("after Clear"));
         QVERIFY(!QTest::currentTestFailed());
         ui.Updates->mxWebUpdate1BeforeGetInfo(ui.mxWebUpdate1);
@@ -166,18 +168,28 @@ private slots:
         RunHandler([] { throw Error(ErrorId::SetDataFailed, QStringLiteral("Left")); });
 
         // The History window, with an entry of each kind, and its messages.
-        p.form->History1Click();
+        Trigger(ui.History1);
         auto *history = p.form->findChild<HistoryBox *>(QStringLiteral("HistoryBox"));
         QVERIFY(history);
         checkShown(history, QStringLiteral("History"));
         QVERIFY(!QTest::currentTestFailed());
-        auto *list = history->findChild<QListWidget *>(QStringLiteral("HistoryList"));
-        QVERIFY(list->count() >= 2);
-        for (int row = 0; row < list->count(); ++row)
-            QVERIFY2(list->item(row)->text().contains(Open), qPrintable(list->item(row)->text()));
+        const QAbstractItemModel *tape =
+            history->findChild<QTableView *>(QStringLiteral("TapeTable"))->model();
+        QVERIFY(tape->rowCount() >= 2);
+        for (int row = 0; row < tape->rowCount(); ++row) {
+            // The operation's name, and the row's line as a screen reader reads it.
+            for (const QString &text : {tape->index(row, 1).data().toString(),
+                                        tape->index(row, 0).data(Qt::AccessibleTextRole).toString()})
+                QVERIFY2(text.contains(Open), qPrintable(text));
+        }
+        for (int column = 0; column < tape->columnCount(); ++column) {
+            const QString header = tape->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(header.contains(Open), qPrintable(header));
+        }
         history->ExportTo(QStringLiteral("/nonexistent/folder/history.csv"));
+        history->SavePdfTo(QStringLiteral("/nonexistent/folder/tape.pdf"));
         p.messages.answers = {QMessageBox::No};
-        history->ClearClick();
+        Press(history->findChild<QPushButton *>(QStringLiteral("ClearButton")));
 
         checkShown(p.windows.aboutBox.get(), QStringLiteral("About"));
         checkShown(p.windows.helpBox.get(), QStringLiteral("Help"));

@@ -83,13 +83,14 @@ void Print(FILE *stream, const QString &text)
 }
 
 // Keeps what a calculation shows, to print the rows afterwards in a fixed
-// order: only those it reached.
-class RowRecorder : public corvelle::TaxDisplay
+// order: only those it reached, written with the command's separators and
+// symbol.
+class RowRecorder : public corvelle::TaxRows
 {
 public:
     void SetCaptions(corvelle::Caption, corvelle::Caption, corvelle::Caption) override {}
-    void ShowTaxRow(const QString &text) override { taxRow = text; }
-    void ShowTotalRow(const QString &text) override { totalRow = text; }
+    void TaxRow(const corvelle::RowValue &row) override { taxRow = Text(row); }
+    void TotalRow(const corvelle::RowValue &row) override { totalRow = Text(row); }
 
     void PrintRows() const
     {
@@ -99,6 +100,13 @@ public:
             Print(stdout, *totalRow + QLatin1Char('\n'));
     }
 
+    QString Text(const corvelle::RowValue &row) const
+    {
+        return corvelle::RowText(row, format, symbol);
+    }
+
+    corvelle::NumberFormat format;
+    QString symbol;
     std::optional<QString> taxRow;
     std::optional<QString> totalRow;
 };
@@ -246,17 +254,21 @@ Outcome RunSum(Operation operation, QStringView first, QStringView second, const
     const std::optional<QString> b = NumberText(second, options);
     if (!b)
         return {Outcome::BadNumber, NotANumber(second)};
+    rows.format = options.format;
+    rows.symbol = operation == Operation::Rate ? QString() : options.symbol;
+    const long double aValue = corvelle::ReadNumberText(*a);
+    const long double bValue = corvelle::ReadNumberText(*b);
     try {
         switch (operation) {
         case Operation::Add:
-            corvelle::AddTax(*a, *b, options.format, options.symbol, rows);
+            corvelle::AddTax(aValue, bValue, rows);
             break;
         case Operation::Remove:
-            corvelle::RemoveTax(*a, *b, options.format, options.symbol, rows);
+            corvelle::RemoveTax(aValue, bValue, rows);
             break;
         case Operation::Rate:
             try {
-                corvelle::FindRate(*a, *b, options.format, rows);
+                corvelle::FindRate(aValue, bValue, rows);
             } catch (const corvelle::FloatError &) {
                 return {Outcome::Failed, CalcCommand::tr("*** Please input amounts! ***")};
             }

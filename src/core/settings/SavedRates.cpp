@@ -1,5 +1,7 @@
 #include "core/settings/SavedRates.h"
 
+#include "core/calc/NumberText.h"
+
 #include <QDate>
 #include <QRegularExpression>
 
@@ -134,9 +136,7 @@ QString JoinTapeView(const TapeView &view)
 
 QString PlainRate(const QString &fieldText, QChar decimalSeparator)
 {
-    QString plain = fieldText.trimmed();
-    if (decimalSeparator != u'.')
-        plain.replace(decimalSeparator, u'.');
+    const QString plain = PlainNumber(fieldText.trimmed(), decimalSeparator);
     return IsRate(plain) ? plain : QString();
 }
 

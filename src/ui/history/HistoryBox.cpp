@@ -1,7 +1,6 @@
 #include "ui/history/HistoryBox.h"
 
 #include "core/Version.h"
-#include "core/calc/RegionalFormat.h"
 #include "core/history/Tape.h"
 #include "ui/app/Dialogs.h"
 #include "ui/history/TapeModel.h"
@@ -389,10 +388,7 @@ QList<int> HistoryBox::ReportRows() const
 
 QString HistoryBox::RateCaption(const QString &rate) const
 {
-    const QString shown = m_w->model->RateText(
-        corvelle::CurrentNumberFormat().decimalSeparator == u'.'
-            ? rate
-            : QString(rate).replace(u'.', corvelle::CurrentNumberFormat().decimalSeparator));
+    const QString shown = m_w->model->RateText(rate);
     for (auto it = m_rateNames.cbegin(); it != m_rateNames.cend(); ++it) {
         if (corvelle::CanonicalRate(it.key()) == rate)
             return tr("%1: %2").arg(it.value(), shown);

@@ -34,6 +34,12 @@ public:
     // One sum as a screen reader reads its row, in one line.
     QString EntryLine(const corvelle::HistoryEntry &entry) const;
 
+    // Writes the CSV export, or the tape as PDF, to this file, as Export and
+    // Save as PDF do once a file is chosen; false, with a message, when it
+    // cannot.
+    bool ExportTo(const QString &path);
+    bool SavePdfTo(const QString &path);
+
 signals:
     void entryChosen(const corvelle::HistoryEntry &entry);
     // The period, order, place or export choice changed.
@@ -53,10 +59,8 @@ private:
     void ShowTotals();
     void CopySelected();
     void ExportClick();
-    bool ExportTo(const QString &path);
     void PrintClick();
     void SavePdfClick();
-    bool SavePdfTo(const QString &path);
     void NewTapeClick();
     void ClearClick();
     void ChooseCurrent();

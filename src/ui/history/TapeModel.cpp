@@ -1,5 +1,7 @@
 #include "ui/history/TapeModel.h"
 
+#include "core/calc/NumberText.h"
+
 #include <QLocale>
 
 using corvelle::HistoryEntry;
@@ -61,10 +63,7 @@ QString TapeModel::Money(qint64 cents) const
 
 QString TapeModel::RateText(const QString &plainRate) const
 {
-    QString number = plainRate;
-    if (m_format.decimalSeparator != u'.')
-        number.replace(u'.', m_format.decimalSeparator);
-    return tr("%1 %").arg(number);
+    return tr("%1 %").arg(corvelle::LocalNumber(plainRate, m_format.decimalSeparator));
 }
 
 QString TapeModel::OperationText(HistoryEntry::Operation operation) const
@@ -85,12 +84,7 @@ QString TapeModel::OperationText(HistoryEntry::Operation operation) const
 QString TapeModel::EntryLine(const HistoryEntry &e) const
 {
     const QChar decimal = m_format.decimalSeparator;
-    const auto local = [decimal](const QString &plain) {
-        QString text = plain;
-        if (decimal != u'.')
-            text.replace(u'.', decimal);
-        return text;
-    };
+    const auto local = [decimal](const QString &plain) { return corvelle::LocalNumber(plain, decimal); };
     const QString time = QLocale().toString(e.time.toLocalTime(), QLocale::ShortFormat);
     switch (e.operation) {
     case HistoryEntry::Operation::FindRate:
@@ -113,12 +107,7 @@ QVariant TapeModel::Display(int row, int column) const
 {
     const HistoryEntry &e = Entry(row);
     const auto line = corvelle::TapeLineOf(e);
-    const auto local = [this](const QString &plain) {
-        QString text = plain;
-        if (m_format.decimalSeparator != u'.')
-            text.replace(u'.', m_format.decimalSeparator);
-        return text;
-    };
+    const auto local = [this](const QString &plain) { return corvelle::LocalNumber(plain, m_format.decimalSeparator); };
     switch (column) {
     case Time:
         return QLocale().toString(e.time.toLocalTime(), QLocale::ShortFormat);
@@ -127,7 +116,7 @@ QVariant TapeModel::Display(int row, int column) const
     case Amount:
         return local(e.amount);
     case Rate:
-        return e.rate.isEmpty() ? QVariant() : QVariant(RateText(local(e.rate)));
+        return e.rate.isEmpty() ? QVariant() : QVariant(RateText(e.rate));
     case Net:
         return line ? Money(line->net) : QVariant();
     case Tax:
@@ -148,7 +137,9 @@ QVariant TapeModel::SortValue(int row, int column) const
     const auto line = corvelle::TapeLineOf(e);
     switch (column) {
     case Time:
-        return e.time;
+        // The history is kept in the order of its sums: sums of the same
+        // millisecond keep theirs too.
+        return qint64(m_rows.at(row));
     case Operation:
         return int(e.operation);
     case Amount:
