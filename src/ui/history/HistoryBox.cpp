@@ -296,11 +296,12 @@ void HistoryBox::showEvent(QShowEvent *event)
 
 void HistoryBox::hideEvent(QHideEvent *event)
 {
-    NoteView();
+    // The place as the window leaves it, kept for the next opening.
+    NoteView(true);
     QDialog::hideEvent(event);
 }
 
-void HistoryBox::NoteView()
+void HistoryBox::NoteView(bool place)
 {
     const Widgets &w = *m_w;
     corvelle::TapeView view = m_view;
@@ -310,7 +311,7 @@ void HistoryBox::NoteView()
     view.sortColumn = w.TapeTable->horizontalHeader()->sortIndicatorSection();
     view.newestFirst = w.TapeTable->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder;
     view.exportTotals = w.ExportTotals->isChecked();
-    if (isVisible()) {
+    if (place) {
         view.x = pos().x();
         view.y = pos().y();
         view.width = width();
@@ -344,17 +345,21 @@ void HistoryBox::Refill()
     const bool range = period == corvelle::TapePeriod::Range;
     w.FromDate->setVisible(range);
     w.ToDate->setVisible(range);
-    QDateTime lastNewTape;
+    // A new tape lists the sums after its marker.
     const QList<HistoryEntry> &entries = m_log.Entries();
-    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
-        if (it->operation == HistoryEntry::Operation::NewTape) {
-            lastNewTape = it->time;
-            break;
+    qsizetype first = 0;
+    if (period == corvelle::TapePeriod::SinceNewTape) {
+        for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+            if (entries[i].operation == HistoryEntry::Operation::NewTape) {
+                first = i + 1;
+                break;
+            }
         }
     }
     const QDateTime now = QDateTime::currentDateTime();
     w.model->SetSpan(corvelle::PeriodSpan(period, now, QLocale().firstDayOfWeek(),
-                                          w.FromDate->date(), w.ToDate->date(), lastNewTape));
+                                          w.FromDate->date(), w.ToDate->date()),
+                     first);
     // Every row's text is one line: the table is as tall as its rows.
     // The first row current, none selected: the totals stay the period's.
     if (w.sorted->rowCount() > 0)

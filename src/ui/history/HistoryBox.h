@@ -64,7 +64,8 @@ private:
     void NewTapeClick();
     void ClearClick();
     void ChooseCurrent();
-    void NoteView();
+    // Tells the main window how the window is left; with `place`, where.
+    void NoteView(bool place = false);
     // The rows the totals and the print take: the selected ones, or all.
     QList<int> ReportRows() const;
     TapeReport Report() const;

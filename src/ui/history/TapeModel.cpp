@@ -23,9 +23,10 @@ void TapeModel::SetRateNames(const QMap<QString, QString> &names)
     m_rateNames = names;
 }
 
-void TapeModel::SetSpan(const corvelle::TimeSpan &span)
+void TapeModel::SetSpan(const corvelle::TimeSpan &span, qsizetype first)
 {
     m_span = span;
+    m_first = first;
     Reload();
 }
 
@@ -34,7 +35,7 @@ void TapeModel::Reload()
     beginResetModel();
     m_rows.clear();
     const QList<HistoryEntry> &entries = m_log.Entries();
-    for (qsizetype i = 0; i < entries.size(); ++i) {
+    for (qsizetype i = m_first; i < entries.size(); ++i) {
         if (m_span.Contains(entries[i].time))
             m_rows << i;
     }

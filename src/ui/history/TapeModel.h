@@ -23,8 +23,9 @@ public:
     // The money form and symbol of the window, and the names of saved rates.
     void SetMoneyForm(const corvelle::NumberFormat &format, const QString &symbol);
     void SetRateNames(const QMap<QString, QString> &names);
-    // Lists the entries within `span` again (the log changed, or the period).
-    void SetSpan(const corvelle::TimeSpan &span);
+    // Lists the entries within `span`, from the history's entry `first` on,
+    // again (the log changed, or the period).
+    void SetSpan(const corvelle::TimeSpan &span, qsizetype first = 0);
     void Reload();
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -49,6 +50,7 @@ private:
 
     const corvelle::HistoryLog &m_log;
     corvelle::TimeSpan m_span;
+    qsizetype m_first = 0;
     corvelle::NumberFormat m_format;
     QString m_symbol;
     QMap<QString, QString> m_rateNames;
