@@ -121,14 +121,16 @@ int main(int argc, char **argv)
     std::printf("Handlers, %d presses and %d keystrokes (median, 99th percentile)%s\n", repeats,
                 int(keystroke.size()), historyOff ? ", history not kept on disk" : "");
     const std::string yard = Format("arithmetic alone %.4f ms", Median(arithmetic));
-    Report("  button press: add tax + cue",
-           Format("%.4f ms", Median(press)) + Format(" (p99 %.3f)", Quantile(press, 0.99)), yard,
-           "<= 0.2 ms", Median(press) <= 0.2);
-    Report("  amount keystroke",
-           Format("%.4f ms", Median(keystroke)) + Format(" (p99 %.3f)", Quantile(keystroke, 0.99)),
-           yard, "<= 0.2 ms", Median(keystroke) <= 0.2);
+    Goals goals;
+    goals.AtMost("  button press: add tax + cue",
+                 Format("%.4f ms", Median(press)) + Format(" (p99 %.3f)", Quantile(press, 0.99)),
+                 yard, Median(press), 0.2, " ms");
+    goals.AtMost("  amount keystroke",
+                 Format("%.4f ms", Median(keystroke)) +
+                     Format(" (p99 %.3f)", Quantile(keystroke, 0.99)),
+                 yard, Median(keystroke), 0.2, " ms");
     std::printf("  after each press, in the event loop (history write of up to 1,000 entries,\n"
                 "  one fdatasync; painting): median %.3f ms, p99 %.3f ms\n",
                 Median(between), Quantile(between, 0.99));
-    return 0;
+    return goals.ExitStatus("bench_handlers");
 }
