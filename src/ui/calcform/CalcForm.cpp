@@ -449,6 +449,8 @@ void TCalcForm::ConnectHandlers()
             [this] { RunHandler([this] { SaveRateClick(); }); });
     connect(m_defaults, &DefaultsMenu::removeRateRequested, this,
             [this] { RunHandler([this] { RemoveRateClick(); }); });
+    connect(m_defaults, &DefaultsMenu::nameRateRequested, this,
+            [this] { RunHandler([this] { NameRate1Click(); }); });
 
     // F1 opens Help, as in other programs; the menu item keeps its caption.
     auto *help = new QShortcut(QKeySequence::HelpContents, this);

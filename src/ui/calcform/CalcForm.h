@@ -144,6 +144,7 @@ private:
     void RateChosen(const QString &plainRate);
     void SaveRateClick();
     void RemoveRateClick();
+    void NameRate1Click();
 
     // Copying results. Ctrl+C copies the total row as a plain number (when
     // no text is selected in a field); the menu of the two result rows
