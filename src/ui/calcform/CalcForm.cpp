@@ -7,6 +7,7 @@
 #include "ui/app/Dialogs.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/Translations.h"
+#include "ui/history/HistoryBox.h"
 #include "ui/settings/CuePlayer.h"
 #include "ui/settings/DefaultsMenu.h"
 #include "ui/tray/TrayController.h"
@@ -434,7 +435,12 @@ void TCalcForm::ConnectHandlers()
     connect(m_tray, &TrayController::exitRequested, this,
             [this] { corvelle::RunHandler([this] { Exit1Click(); }); });
     connect(m_defaults, &DefaultsMenu::symbolChosen, this,
-            [this](const QString &symbol) { m_prefs.MoneySymbol = symbol; });
+            [this](const QString &symbol) {
+                m_prefs.MoneySymbol = symbol;
+                // An open tape's totals are written in the money the window now shows.
+                if (m_historyBox)
+                    m_historyBox->SetMoneyForm(NumberFormat(), symbol);
+            });
     connect(m_defaults, &DefaultsMenu::soundSwitched, this,
             [this](qint32 sound) { m_prefs.SoundSetting = sound; });
     connect(m_defaults, &DefaultsMenu::keepHistorySwitched, this, [this](bool keep) {

@@ -68,6 +68,9 @@ public:
     // Brings the window back from the tray or the task bar; a second start
     // of the program asks for it too.
     void RestoreFromTray();
+    // Brings the window forward with its History open (a start with
+    // --history asks for it).
+    void ShowHistory();
 
     // Sets a field's text the way the program does: when the text really
     // changes, the field's change handling runs at once, before this returns.

@@ -143,6 +143,12 @@ void TCalcForm::History1Click()
     m_historyBox->Open();
 }
 
+void TCalcForm::ShowHistory()
+{
+    RestoreFromTray();
+    History1Click();
+}
+
 void TCalcForm::HistoryEntryChosen(const HistoryEntry &entry)
 {
     const QChar decimal = m_fieldPoint;
