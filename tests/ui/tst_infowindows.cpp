@@ -1,3 +1,4 @@
+#include "support/Named.h"
 #include "support/TestSupport.h"
 
 #include "core/Version.h"
@@ -27,6 +28,7 @@
 
 using corvelle::Application;
 using corvelle::TURLType;
+using corvelle::test::Named;
 
 namespace {
 
@@ -358,7 +360,7 @@ void TestInfoWindows::helpText()
     QFETCH(int, line);
     QFETCH(QString, text);
     THelpBox help;
-    QTextDocument *doc = help.Memo1->document();
+    QTextDocument *doc = Named<QTextEdit>(&help, "Memo1")->document();
     QCOMPARE(doc->blockCount(), 22);
     const QTextBlock block = doc->findBlockByNumber(line - 1);
     QCOMPARE(block.text(), text);
@@ -369,20 +371,20 @@ void TestInfoWindows::helpMemoLook()
 {
     THelpBox help;
     OpenAndActivate(help);
-    QTextEdit *memo = help.Memo1;
+    QTextEdit *memo = Named<QTextEdit>(&help, "Memo1");
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->lineWrapMode(), QTextEdit::WidgetWidth);
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(memo->verticalScrollBar()->isVisible());
     QCOMPARE(memo->viewport()->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(help.CloseButton->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(help.CloseButton->text(), QStringLiteral("Return to Program"));
+    QCOMPARE(Named<QPushButton>(&help, "CloseButton")->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Named<QPushButton>(&help, "CloseButton")->text(), QStringLiteral("Return to Program"));
     // Green behind white text, as drawn, not only as asked for.
     QVERIFY(PixelsNear(memo->viewport(), QColor(0, 128, 0)) > 20000);
     QVERIFY(PixelsNear(memo->viewport(), Qt::white) > 200);
     QVERIFY(help.toolTip().isEmpty() && memo->toolTip().isEmpty() &&
-            help.CloseButton->toolTip().isEmpty());
+            Named<QPushButton>(&help, "CloseButton")->toolTip().isEmpty());
 }
 
 void TestInfoWindows::helpFocusOnActivation()
@@ -392,20 +394,20 @@ void TestInfoWindows::helpFocusOnActivation()
     other.resize(100, 100);
     for (int showing = 0; showing < 2; ++showing) {
         OpenAndActivate(help);
-        QCOMPARE(QApplication::focusWidget(), help.CloseButton);
+        QCOMPARE(QApplication::focusWidget(), Named<QPushButton>(&help, "CloseButton"));
         // Tab still reaches the text box...
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), help.Memo1);
-        QTest::keyClick(help.Memo1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), help.CloseButton);
-        QTest::keyClick(help.CloseButton, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Named<QTextEdit>(&help, "Memo1"));
+        QTest::keyClick(Named<QTextEdit>(&help, "Memo1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Named<QPushButton>(&help, "CloseButton"));
+        QTest::keyClick(Named<QPushButton>(&help, "CloseButton"), Qt::Key_Tab);
         // ...but every activation hands the focus back to the button.
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         help.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&help));
-        QCOMPARE(QApplication::focusWidget(), help.CloseButton);
+        QCOMPARE(QApplication::focusWidget(), Named<QPushButton>(&help, "CloseButton"));
         other.hide();
         help.close();
     }
@@ -424,13 +426,13 @@ void TestInfoWindows::helpMouseDownFocusesClose()
     QFETCH(Qt::MouseButton, button);
     THelpBox help;
     OpenAndActivate(help);
-    QTest::keyClick(help.CloseButton, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), help.Memo1);
+    QTest::keyClick(Named<QPushButton>(&help, "CloseButton"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Named<QTextEdit>(&help, "Memo1"));
     ClosePopupsSoon();
-    QTest::mousePress(help.Memo1->viewport(), button, {}, QPoint(100, 60));
+    QTest::mousePress(Named<QTextEdit>(&help, "Memo1")->viewport(), button, {}, QPoint(100, 60));
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QTest::mouseRelease(help.Memo1->viewport(), button, {}, QPoint(100, 60));
-    QCOMPARE(QApplication::focusWidget(), help.CloseButton);
+    QTest::mouseRelease(Named<QTextEdit>(&help, "Memo1")->viewport(), button, {}, QPoint(100, 60));
+    QCOMPARE(QApplication::focusWidget(), Named<QPushButton>(&help, "CloseButton"));
     QVERIFY(help.isVisible());
 }
 
@@ -452,33 +454,34 @@ void TestInfoWindows::helpKeysClose()
     THelpBox help;
     OpenAndActivate(help);
     if (clickIntoTextFirst)
-        QTest::mouseClick(help.Memo1->viewport(), Qt::LeftButton, {}, QPoint(50, 50));
+        QTest::mouseClick(Named<QTextEdit>(&help, "Memo1")->viewport(), Qt::LeftButton, {},
+                          QPoint(50, 50));
     if (key)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     else
-        QTest::mouseClick(help.CloseButton, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(&help, "CloseButton"), Qt::LeftButton);
     QTRY_VERIFY(!help.isVisible());
 }
 
 void TestInfoWindows::helpTypingChangesNothing()
 {
     THelpBox help;
-    const QString before = help.Memo1->toPlainText();
+    const QString before = Named<QTextEdit>(&help, "Memo1")->toPlainText();
     QApplication::clipboard()->setText(QStringLiteral("pasted"));
     OpenAndActivate(help);
-    QTest::keyClick(help.CloseButton, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), help.Memo1);
-    QTest::keyClick(help.Memo1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(help.Memo1, QStringLiteral("xyz 12"));
+    QTest::keyClick(Named<QPushButton>(&help, "CloseButton"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Named<QTextEdit>(&help, "Memo1"));
+    QTest::keyClick(Named<QTextEdit>(&help, "Memo1"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Named<QTextEdit>(&help, "Memo1"), QStringLiteral("xyz 12"));
     // (Escape closes the window, as Cancel: see tst_keyboard.)
     for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return}) {
-        QTest::keyClick(help.Memo1, key);
+        QTest::keyClick(Named<QTextEdit>(&help, "Memo1"), key);
         QVERIFY2(help.isVisible(), qPrintable(QString::number(key, 16)));
     }
-    QTest::keyClick(help.Memo1, Qt::Key_X, Qt::ControlModifier);
-    QTest::keyClick(help.Memo1, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(help.Memo1, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(help.Memo1->toPlainText(), before);
+    QTest::keyClick(Named<QTextEdit>(&help, "Memo1"), Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(Named<QTextEdit>(&help, "Memo1"), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(Named<QTextEdit>(&help, "Memo1"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Named<QTextEdit>(&help, "Memo1")->toPlainText(), before);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("pasted"));
     QVERIFY(help.isVisible());
 }
@@ -495,8 +498,9 @@ void TestInfoWindows::aboutLinksFitTheirPanels()
         QLabel *label;
         QRect designed;
     };
-    for (const Case &c : {Case{about.JDUrlLabel1, QRect(56, 12, 167, 19)},
-                          Case{about.JDUrlLabel2, QRect(195, 180, 185, 19)}}) {
+    for (const Case &c :
+         {Case{Named<TJDUrlLabel>(&about, "JDUrlLabel1"), QRect(56, 12, 167, 19)},
+          Case{Named<TJDUrlLabel>(&about, "JDUrlLabel2"), QRect(195, 180, 185, 19)}}) {
         const QRect g = c.label->geometry();
         QCOMPARE(g.top(), c.designed.top());
         QCOMPARE(g.height(), c.designed.height());
@@ -504,33 +508,41 @@ void TestInfoWindows::aboutLinksFitTheirPanels()
         QVERIFY(c.label->sizeHint().width() <= g.width());
         QVERIFY(c.label->parentWidget()->contentsRect().contains(g));
     }
-    QCOMPARE(about.JDUrlLabel1->parentWidget(), about.Panel3);
-    QCOMPARE(about.JDUrlLabel2->parentWidget(), about.Panel1);
-    QVERIFY(!about.JDUrlLabel1->geometry().intersects(about.Image2->geometry()));
-    QCOMPARE(about.JDUrlLabel1->text(), QStringLiteral("info@mossgrove.example"));
-    QCOMPARE(about.JDUrlLabel2->text(), QStringLiteral("http://mossgrove.example"));
+    QCOMPARE(Named<TJDUrlLabel>(&about, "JDUrlLabel1")->parentWidget(),
+             Named<QFrame>(&about, "Panel3"));
+    QCOMPARE(Named<TJDUrlLabel>(&about, "JDUrlLabel2")->parentWidget(),
+             Named<QFrame>(&about, "Panel1"));
+    QVERIFY(!Named<TJDUrlLabel>(&about, "JDUrlLabel1")
+                 ->geometry()
+                 .intersects(Named<QLabel>(&about, "Image2")->geometry()));
+    QCOMPARE(Named<TJDUrlLabel>(&about, "JDUrlLabel1")->text(),
+             QStringLiteral("info@mossgrove.example"));
+    QCOMPARE(Named<TJDUrlLabel>(&about, "JDUrlLabel2")->text(),
+             QStringLiteral("http://mossgrove.example"));
 
     // "Visit my Web Site at :-" is sized to its text, ahead of the link.
-    QCOMPARE(about.Label1->text(), QStringLiteral("Visit my Web Site at :-"));
-    QCOMPARE(about.Label1->pos(), QPoint(35, 180));
-    QCOMPARE(about.Label1->size(), about.Label1->sizeHint());
-    QVERIFY(about.Label1->geometry().right() < about.JDUrlLabel2->geometry().left());
+    QCOMPARE(Named<QLabel>(&about, "Label1")->text(), QStringLiteral("Visit my Web Site at :-"));
+    QCOMPARE(Named<QLabel>(&about, "Label1")->pos(), QPoint(35, 180));
+    QCOMPARE(Named<QLabel>(&about, "Label1")->size(), Named<QLabel>(&about, "Label1")->sizeHint());
+    QVERIFY(Named<QLabel>(&about, "Label1")->geometry().right() <
+            Named<TJDUrlLabel>(&about, "JDUrlLabel2")->geometry().left());
 
-    QCOMPARE(about.Label3->text(), corvelle::ProgramTitle());
-    QCOMPARE(about.StaticText3->text(), QStringLiteral("Made in England"));
-    QCOMPARE(about.Label2->parentWidget(), about.Panel2);
-    QVERIFY(about.Label2->text().contains(QLatin1String("Freeware")));
-    QVERIFY(about.Comments1->text().contains(QLatin1String("C++")));
-    QVERIFY(about.Comments1->text().contains(QLatin1String("Qt")));
+    QCOMPARE(Named<QLabel>(&about, "Label3")->text(), corvelle::ProgramTitle());
+    QCOMPARE(Named<QLabel>(&about, "StaticText3")->text(), QStringLiteral("Made in England"));
+    QCOMPARE(Named<QLabel>(&about, "Label2")->parentWidget(), Named<QFrame>(&about, "Panel2"));
+    QVERIFY(Named<QLabel>(&about, "Label2")->text().contains(QLatin1String("Freeware")));
+    QVERIFY(Named<QLabel>(&about, "Comments1")->text().contains(QLatin1String("C++")));
+    QVERIFY(Named<QLabel>(&about, "Comments1")->text().contains(QLatin1String("Qt")));
 }
 
 void TestInfoWindows::aboutLinkColours()
 {
     TAboutBox about;
-    QWidget *elsewhere = about.StaticText3;
+    QWidget *elsewhere = Named<QLabel>(&about, "StaticText3");
     const QColor red(255, 0, 0), blue(0, 0, 255);
     OpenAndActivate(about);
-    for (TJDUrlLabel *link : {about.JDUrlLabel1, about.JDUrlLabel2}) {
+    for (TJDUrlLabel *link :
+         {Named<TJDUrlLabel>(&about, "JDUrlLabel1"), Named<TJDUrlLabel>(&about, "JDUrlLabel2")}) {
         // First showing: red before any hover, and drawn so.
         QCOMPARE(link->FontColor(), red);
         QVERIFY(!link->font().underline());
@@ -550,8 +562,8 @@ void TestInfoWindows::aboutLinkColours()
     // The window is reused: the links keep their colour into the next showing.
     about.close();
     OpenAndActivate(about);
-    QCOMPARE(about.JDUrlLabel1->FontColor(), blue);
-    QCOMPARE(about.JDUrlLabel2->FontColor(), blue);
+    QCOMPARE(Named<TJDUrlLabel>(&about, "JDUrlLabel1")->FontColor(), blue);
+    QCOMPARE(Named<TJDUrlLabel>(&about, "JDUrlLabel2")->FontColor(), blue);
 }
 
 void TestInfoWindows::aboutTooltips()
@@ -560,7 +572,7 @@ void TestInfoWindows::aboutTooltips()
     OpenAndActivate(about);
     // Only the flag and the web link carry a tooltip.
     for (QWidget *w : about.findChildren<QWidget *>()) {
-        if (w == about.Image1 || w == about.JDUrlLabel2)
+        if (w == Named<QLabel>(&about, "Image1") || w == Named<TJDUrlLabel>(&about, "JDUrlLabel2"))
             continue;
         QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
     }
@@ -569,9 +581,10 @@ void TestInfoWindows::aboutTooltips()
         QWidget *widget;
         QString tip;
     };
-    for (const Case &c : {Case{about.Image1, QStringLiteral(" Rule Britannia ")},
-                          Case{about.JDUrlLabel2, QStringLiteral(" Please sign my Guestbook ")},
-                          Case{about.JDUrlLabel1, QString()}}) {
+    for (const Case &c : {Case{Named<QLabel>(&about, "Image1"), QStringLiteral(" Rule Britannia ")},
+                          Case{Named<TJDUrlLabel>(&about, "JDUrlLabel2"),
+                               QStringLiteral(" Please sign my Guestbook ")},
+                          Case{Named<TJDUrlLabel>(&about, "JDUrlLabel1"), QString()}}) {
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
         QHelpEvent help(QEvent::ToolTip, Centre(c.widget), c.widget->mapToGlobal(Centre(c.widget)));
@@ -593,17 +606,19 @@ void TestInfoWindows::aboutHintsReachApplication()
         QWidget *widget;
         QString hint;
     };
-    for (const Case &c : {Case{about.JDUrlLabel1, kMailTarget},
-                          Case{about.Image1, QStringLiteral(" Rule Britannia ")},
-                          Case{about.JDUrlLabel2, QStringLiteral(" Please sign my Guestbook ")},
-                          Case{about.Label3, QString()}, Case{about.SpeedButton1, QString()}}) {
+    for (const Case &c : {Case{Named<TJDUrlLabel>(&about, "JDUrlLabel1"), kMailTarget},
+                          Case{Named<QLabel>(&about, "Image1"), QStringLiteral(" Rule Britannia ")},
+                          Case{Named<TJDUrlLabel>(&about, "JDUrlLabel2"),
+                               QStringLiteral(" Please sign my Guestbook ")},
+                          Case{Named<QLabel>(&about, "Label3"), QString()},
+                          Case{Named<QPushButton>(&about, "SpeedButton1"), QString()}}) {
         const QPoint global = c.widget->mapToGlobal(Centre(c.widget));
         QCOMPARE(Application::HintAt(global), c.hint);
         QCursor::setPos(global);
         IdleFor(30);
         QCOMPARE(app->Hint(), c.hint);
     }
-    QCOMPARE(about.JDUrlLabel1->statusTip(), kMailTarget);
+    QCOMPARE(Named<TJDUrlLabel>(&about, "JDUrlLabel1")->statusTip(), kMailTarget);
 }
 
 void TestInfoWindows::aboutLinkClickOpensTarget_data()
@@ -652,7 +667,7 @@ void TestInfoWindows::aboutLinkOnlyFullClickOpens()
     });
     TAboutBox about;
     OpenAndActivate(about);
-    TJDUrlLabel *link = about.JDUrlLabel2;
+    TJDUrlLabel *link = Named<TJDUrlLabel>(&about, "JDUrlLabel2");
     QTest::mouseClick(link, Qt::RightButton, {}, Centre(link));
     QTest::mouseClick(link, Qt::MiddleButton, {}, Centre(link));
     // Pressed on the link, released off it: no click.
@@ -681,11 +696,11 @@ void TestInfoWindows::aboutOkButton()
     QFETCH(bool, closes);
     TAboutBox about;
     OpenAndActivate(about);
-    QCOMPARE(about.SpeedButton1->text(), QStringLiteral("&Ok"));
-    QCOMPARE(about.SpeedButton1->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Named<QPushButton>(&about, "SpeedButton1")->text(), QStringLiteral("&Ok"));
+    QCOMPARE(Named<QPushButton>(&about, "SpeedButton1")->cursor().shape(), Qt::PointingHandCursor);
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &about;
     if (action == QLatin1String("click"))
-        QTest::mouseClick(about.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(&about, "SpeedButton1"), Qt::LeftButton);
     else if (action == QLatin1String("alt+o"))
         QTest::keyClick(target, Qt::Key_O, Qt::AltModifier);
     else if (action == QLatin1String("enter"))

@@ -68,11 +68,16 @@ private slots:
         QVERIFY(!ui.TrayIcon->isVisible());
     }
 
-    void trayRecordFilledAtCreation()
+    void trayIconMadeAtCreation()
     {
-        QCOMPARE(ui.Tray->TrayIconData.hWnd, f);
-        QCOMPARE(ui.Tray->TrayIconData.szTip, ProgramTitle());
-        QVERIFY(!ui.Tray->TrayIconData.hIcon.isNull());
+        // The window's own icon, at both sizes, with the program's title as
+        // its tip; hidden until the window goes to the tray.
+        QCOMPARE(ui.Tray->parent(), f);
+        const QIcon icon = ui.TrayIcon->icon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.availableSizes(), f->windowIcon().availableSizes());
+        QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+        QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
         QCOMPARE(ui.TrayIcon->toolTip(), ProgramTitle());
         QVERIFY(!ui.TrayIcon->isVisible());
     }

@@ -17,6 +17,7 @@
 #include "ui/widgets/FitLabel.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
+#include "ui/widgets/RunHandler.h"
 #include "ui/widgets/TextContrast.h"
 #include "ui/widgets/WidgetHelpers.h"
 #include "ui/windows/FormMessage.h"
@@ -98,7 +99,7 @@ TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
     try {
         FormCreate();
     } catch (const std::exception &error) {
-        Application::ReportError(error);
+        corvelle::ReportError(error);
     }
 }
 
@@ -718,10 +719,6 @@ void TCalcForm::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && LabelTotal)
         ApplyTextColours();
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-        if (auto *app = Application::instance())
-            emit app->minimized();
-    }
 }
 
 void TCalcForm::FormDestroy()

@@ -98,7 +98,9 @@ public:
     // Minimise and Exit, from the main menu; the tray menu's Exit comes here too.
     void Minimize1Click();
     void Exit1Click();
-    // Brings the window back from the tray or the task bar.
+    // Puts the window in the tray (a start in minimised state), and brings
+    // it back from the tray or the task bar.
+    void MinimizeToTray();
     void RestoreFromTray();
 
     // Help and About.

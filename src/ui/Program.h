@@ -7,6 +7,10 @@ class TAboutBox;
 class THelpBox;
 class Tform_Message;
 
+// The program's start: the windows made and wired to one another and to the
+// application, then the event loop. The top of the ui layer: nothing in it
+// includes this file but main.cpp and the tests that start the program.
+
 namespace corvelle {
 
 class Application;
