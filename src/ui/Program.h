@@ -8,8 +8,8 @@ class THelpBox;
 class Tform_Message;
 
 // The program's start: the windows made and wired to one another and to the
-// application, then the event loop. The top of the ui layer: nothing in it
-// includes this file but main.cpp and the tests that start the program.
+// application, then the event loop. This is the top of the ui layer: only
+// main.cpp, the tests and the benchmarks include it.
 
 namespace corvelle {
 

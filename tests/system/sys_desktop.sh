@@ -156,6 +156,18 @@ for try in 1 2 3 4 5; do
 done
 pass "one click on the icon a second after Alt+Z restores, 5 of 5"
 
+# A minimise by the window manager puts the window in the tray as Alt+Z does
+# (an iconified window is unmapped too: the icon shows what the program did),
+# and one click on the icon brings it back.
+main="$(wait_main)" || fail "no main window to minimise"
+xdotool windowminimize "$main"
+wait_main_gone || fail "a minimise by the window manager left the window on the screen"
+read -r ix iy <<<"$(icon_centre)" || fail "a minimise by the window manager put no icon in the tray"
+sleep 1
+xdotool mousemove "$ix" "$iy" click 1
+wait_main >/dev/null || fail "one click on the icon did not restore a window the window manager minimised"
+pass "a minimise by the window manager puts the window in the tray; one click on the icon restores"
+
 # Restore picked from the real tray menu, by keys and by mouse: the program
 # lives on, and a later Exit still stores.
 main="$(wait_main)"

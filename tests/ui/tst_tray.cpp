@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(StoredSetting(QStringLiteral("Left")), QStringLiteral("<none>"));
     }
 
-    void systemMinimiseRunsTheHook()
+    void desktopMinimiseWithoutTrayStaysOnTheTaskBar()
     {
         f->showMinimized();
         QTRY_VERIFY(f->isMinimized());
