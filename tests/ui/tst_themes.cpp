@@ -101,10 +101,10 @@ Measured MeasureText(QWidget *window, QWidget *widget)
 }
 
 // The core of a stroke, give or take what anti-aliasing leaves in it.
-bool Near(const QColor &seen, const QColor &own)
+bool Near(const QColor &seen, const QColor &wanted)
 {
     const QColor a = seen.toRgb();
-    const QColor b = own.toRgb();
+    const QColor b = wanted.toRgb();
     const bool near = std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 &&
                       std::abs(a.blue() - b.blue()) <= 12;
     if (!near)
@@ -157,9 +157,10 @@ private:
         p->Start();
         if (!p->ShowAndActivate())
             return nullptr;
-        p->form->Prefs().MoneySymbol = QStringLiteral("£");
-        p->form->SetFieldText(FormParts(p->form).MemoInput, QStringLiteral("100"));
-        p->form->SpeedButtonPlusVATClick();
+        const FormParts ui(p->form);
+        Trigger(ui.Sym1);
+        p->form->SetFieldText(ui.MemoInput, QStringLiteral("100"));
+        Press(ui.SpeedButtonPlusVAT);
         return p;
     }
 
@@ -298,7 +299,7 @@ private slots:
         const QColor title = MeasureText(about, about->findChild<QLabel *>("Label3")).text;
         const QColor link = MeasureText(about, about->findChild<TJDUrlLabel *>("JDUrlLabel2")).text;
         if (!dark) {
-            // The windows' own colours: the title in blue, a link in red until
+            // The window's own colours: the title in blue, a link in red until
             // the pointer has been over it.
             QVERIFY(Near(title, Qt::blue));
             QVERIFY(Near(link, Qt::red));
