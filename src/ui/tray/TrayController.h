@@ -8,14 +8,6 @@
 class QMenu;
 class MenuItem;
 
-// What the notification-area icon is made of, filled once at creation.
-struct TTrayIconData
-{
-    QWidget *hWnd = nullptr;
-    QIcon hIcon;
-    QString szTip;
-};
-
 // The main window's notification-area icon and what goes with it: hiding the
 // window there instead of minimising (from the Minimize command, or when the
 // desktop minimises the window), restoring it, and the tray menu, whose
@@ -51,6 +43,13 @@ protected:
 private:
     void Activated(QSystemTrayIcon::ActivationReason reason);
 
+    // What the notification-area icon is made of, filled once at creation.
+    struct TTrayIconData
+    {
+        QWidget *hWnd = nullptr;
+        QIcon hIcon;
+        QString szTip;
+    };
     TTrayIconData TrayIconData;
 
     QWidget *m_window;
