@@ -11,7 +11,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-
 namespace {
 
 // The instructions box: a press of any mouse button in it is reported once
