@@ -240,6 +240,67 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About the Author &amp; Program</source>
@@ -508,64 +569,8 @@ Ohne Speichern beenden?</translation>
         <translation>ANLEITUNG ZU CORVELLE</translation>
     </message>
     <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
-        <translation>Ich schreibe diese Programme als Hobby in meiner Freizeit. Ich bin Autodidakt und lerne </translation>
-    </message>
-    <message>
-        <source>all the time from the Internet, books and magazines.</source>
-        <translation>ständig dazu – aus dem Internet, aus Büchern und Zeitschriften.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
-        <translation>Geben Sie den Betrag mit der Maus über die Zifferntasten oder per Tastatur ein. Klicken</translation>
-    </message>
-    <message>
-        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
-        <translation>Sie auf „+ MwSt.“, um die MwSt. auf den Nettobetrag aufzuschlagen, oder auf „− MwSt.“,</translation>
-    </message>
-    <message>
-        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
-        <translation>um die MwSt. aus dem Bruttobetrag herauszurechnen. „Löschen“ setzt die</translation>
-    </message>
-    <message>
-        <source>amounts.</source>
-        <translation>Beträge zurück.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position</source>
-        <translation>Der Steuersatz lässt sich jederzeit ändern und speichern. Auch die Fensterposition</translation>
-    </message>
-    <message>
-        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>kann jederzeit gespeichert werden. Der Ton lässt sich nach Wunsch ein- und ausschalten.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
-        <translation>Zurzeit stehen Pfund, Dollar, Euro, Franken, Yen und</translation>
-    </message>
-    <message>
-        <source>Bolivar. Let me know if you want your country included.</source>
-        <translation>Bolívar zur Auswahl. Schreiben Sie mir, wenn Ihr Land dazukommen soll.</translation>
-    </message>
-    <message>
         <source>The maximum input is 10 digits including the decimal point.</source>
         <translation>Die Eingabe ist auf 10 Zeichen einschließlich Dezimalzeichen begrenzt.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out</source>
-        <translation>Neu in dieser Version, auf Wunsch der Benutzer: Ab Version %1 können Sie</translation>
-    </message>
-    <message>
-        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
-        <translation>den MwSt.-Satz ermitteln, wenn Sie den Gesamtpreis einschließlich Steuer kennen.</translation>
-    </message>
-    <message>
-        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
-        <translation>Geben Sie einfach den gezahlten Gesamtbetrag und die gezahlte Steuer ein, dann</translation>
-    </message>
-    <message>
-        <source>gives you the Vat Percentage Rate.</source>
-        <translation>zeigt Corvelle Ihnen den MwSt.-Satz an.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -574,6 +579,35 @@ Ohne Speichern beenden?</translation>
     <message>
         <source>Return to Program</source>
         <translation>Zum Programm</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Ich schreibe diese Programme als Hobby in meiner Freizeit. Ich bin Autodidakt und lerne ständig dazu – aus dem Internet, aus Büchern und Zeitschriften.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Geben Sie den Betrag mit der Maus über die Zifferntasten oder per Tastatur ein. Klicken Sie auf „+ MwSt.“, um die MwSt. auf den Nettobetrag aufzuschlagen, oder auf „− MwSt.“, um die MwSt. aus dem Bruttobetrag herauszurechnen. „Löschen“ setzt die Beträge zurück.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Der Steuersatz lässt sich jederzeit ändern und speichern. Auch die Fensterposition kann jederzeit gespeichert werden. Der Ton lässt sich nach Wunsch ein- und ausschalten.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Zurzeit stehen Pfund, Dollar, Euro, Franken, Yen und Bolívar zur Auswahl. Schreiben Sie mir, wenn Ihr Land dazukommen soll.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Neu in dieser Version, auf Wunsch der Benutzer: Ab Version %1 können Sie den MwSt.-Satz ermitteln, wenn Sie den Gesamtpreis einschließlich Steuer kennen. Geben Sie einfach den gezahlten Gesamtbetrag und die gezahlte Steuer ein, dann zeigt Corvelle Ihnen den MwSt.-Satz an.</translation>
     </message>
 </context>
 <context>

@@ -242,6 +242,67 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About the Author &amp; Program</source>
@@ -510,64 +571,8 @@ Exit without saving them?</source>
         <translation>INSTRUCCIONES DE USO DE CORVELLE</translation>
     </message>
     <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
-        <translation>Escribo estas aplicaciones en mi tiempo libre, por afición. Soy autodidacta y aprendo </translation>
-    </message>
-    <message>
-        <source>all the time from the Internet, books and magazines.</source>
-        <translation>continuamente gracias a Internet, los libros y las revistas.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
-        <translation>Introduce el importe con el ratón en los botones numéricos o con el teclado. Haz clic</translation>
-    </message>
-    <message>
-        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
-        <translation>en el botón Más IVA para añadir el IVA al subtotal, o haz clic en el botón Menos IVA</translation>
-    </message>
-    <message>
-        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
-        <translation>para descontar el IVA del total. El botón Borrar pone a cero los</translation>
-    </message>
-    <message>
-        <source>amounts.</source>
-        <translation>importes.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position</source>
-        <translation>El tipo de IVA se puede cambiar y guardar en cualquier momento. La posición de la ventana</translation>
-    </message>
-    <message>
-        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>también se puede guardar cuando quieras. El sonido es opcional y se puede activar o desactivar.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
-        <translation>Por ahora puedes elegir entre libras, dólares, euros, francos, yenes o</translation>
-    </message>
-    <message>
-        <source>Bolivar. Let me know if you want your country included.</source>
-        <translation>bolívares. Escríbeme si quieres que incluya tu país.</translation>
-    </message>
-    <message>
         <source>The maximum input is 10 digits including the decimal point.</source>
         <translation>Se admiten como máximo 10 caracteres, incluido el separador decimal.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out</source>
-        <translation>Novedad de esta versión, a petición de los usuarios: con la versión %1 ya puedes</translation>
-    </message>
-    <message>
-        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
-        <translation>averiguar el tipo de IVA cuando conoces el precio total de la compra con impuestos</translation>
-    </message>
-    <message>
-        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
-        <translation>incluidos: basta con introducir el importe total pagado y el IVA pagado, y el programa</translation>
-    </message>
-    <message>
-        <source>gives you the Vat Percentage Rate.</source>
-        <translation>te da el tipo de IVA.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -576,6 +581,35 @@ Exit without saving them?</source>
     <message>
         <source>Return to Program</source>
         <translation>Volver al programa</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Escribo estas aplicaciones en mi tiempo libre, por afición. Soy autodidacta y aprendo continuamente gracias a Internet, los libros y las revistas.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Introduce el importe con el ratón en los botones numéricos o con el teclado. Haz clic en el botón Más IVA para añadir el IVA al subtotal, o haz clic en el botón Menos IVA para descontar el IVA del total. El botón Borrar pone a cero los importes.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>El tipo de IVA se puede cambiar y guardar en cualquier momento. La posición de la ventana también se puede guardar cuando quieras. El sonido es opcional y se puede activar o desactivar.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Por ahora puedes elegir entre libras, dólares, euros, francos, yenes o bolívares. Escríbeme si quieres que incluya tu país.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novedad de esta versión, a petición de los usuarios: con la versión %1 ya puedes averiguar el tipo de IVA cuando conoces el precio total de la compra con impuestos incluidos: basta con introducir el importe total pagado y el IVA pagado, y el programa te da el tipo de IVA.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,67 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About the Author &amp; Program</source>
@@ -508,64 +569,8 @@ Quitter sans les enregistrer&#xa0;?</translation>
         <translation>MODE D&apos;EMPLOI DE CORVELLE</translation>
     </message>
     <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
-        <translation>J&apos;écris ces applications pendant mon temps libre, par passion. Autodidacte, j&apos;apprends </translation>
-    </message>
-    <message>
-        <source>all the time from the Internet, books and magazines.</source>
-        <translation>sans cesse grâce à Internet, aux livres et aux magazines.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
-        <translation>Saisissez le montant avec la souris sur les touches numériques ou au clavier. Cliquez</translation>
-    </message>
-    <message>
-        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
-        <translation>sur le bouton Plus TVA pour ajouter la TVA au total HT, ou cliquez sur le bouton</translation>
-    </message>
-    <message>
-        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
-        <translation>Moins TVA pour retirer la TVA du total TTC. Le bouton Effacer remet les</translation>
-    </message>
-    <message>
-        <source>amounts.</source>
-        <translation>montants à zéro.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position</source>
-        <translation>Le taux peut être modifié et enregistré à tout moment. La position de la fenêtre</translation>
-    </message>
-    <message>
-        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>peut aussi être enregistrée à tout moment. Le son, facultatif, peut être activé ou coupé.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
-        <translation>Pour le moment, vous pouvez choisir entre livres, dollars, euros, francs, yens et</translation>
-    </message>
-    <message>
-        <source>Bolivar. Let me know if you want your country included.</source>
-        <translation>bolivars. Écrivez-moi si vous souhaitez que votre pays soit ajouté.</translation>
-    </message>
-    <message>
         <source>The maximum input is 10 digits including the decimal point.</source>
         <translation>La saisie est limitée à 10 caractères, séparateur décimal compris.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out</source>
-        <translation>Nouveauté de cette version, à la demande des utilisateurs&#xa0;: avec la version %1, vous pouvez</translation>
-    </message>
-    <message>
-        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
-        <translation>retrouver le taux de TVA quand vous connaissez le prix total payé, taxe comprise&#xa0;:</translation>
-    </message>
-    <message>
-        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
-        <translation>saisissez simplement le montant total payé et la TVA payée, et Corvelle vous indique</translation>
-    </message>
-    <message>
-        <source>gives you the Vat Percentage Rate.</source>
-        <translation>le taux de TVA.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -574,6 +579,35 @@ Quitter sans les enregistrer&#xa0;?</translation>
     <message>
         <source>Return to Program</source>
         <translation>Retour</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>J&apos;écris ces applications pendant mon temps libre, par passion. Autodidacte, j&apos;apprends sans cesse grâce à Internet, aux livres et aux magazines.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Saisissez le montant avec la souris sur les touches numériques ou au clavier. Cliquez sur le bouton Plus TVA pour ajouter la TVA au total HT, ou cliquez sur le bouton Moins TVA pour retirer la TVA du total TTC. Le bouton Effacer remet les montants à zéro.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Le taux peut être modifié et enregistré à tout moment. La position de la fenêtre peut aussi être enregistrée à tout moment. Le son, facultatif, peut être activé ou coupé.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Pour le moment, vous pouvez choisir entre livres, dollars, euros, francs, yens et bolivars. Écrivez-moi si vous souhaitez que votre pays soit ajouté.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nouveauté de cette version, à la demande des utilisateurs&#xa0;: avec la version %1, vous pouvez retrouver le taux de TVA quand vous connaissez le prix total payé, taxe comprise&#xa0;: saisissez simplement le montant total payé et la TVA payée, et Corvelle vous indique le taux de TVA.</translation>
     </message>
 </context>
 <context>

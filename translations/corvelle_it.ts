@@ -241,6 +241,67 @@ riuscito, 2 per una riga di comando o un numero non validi.
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Ann&amp;ulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rifai</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About the Author &amp; Program</source>
@@ -509,64 +570,8 @@ Uscire senza salvarle?</translation>
         <translation>ISTRUZIONI PER L&apos;USO DI CORVELLE</translation>
     </message>
     <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
-        <translation>Scrivo queste applicazioni nel tempo libero, per passione. Sono autodidatta e imparo </translation>
-    </message>
-    <message>
-        <source>all the time from the Internet, books and magazines.</source>
-        <translation>continuamente da Internet, dai libri e dalle riviste.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
-        <translation>Inserisci l&apos;importo con il mouse sui tasti numerici o con la tastiera. Fai clic</translation>
-    </message>
-    <message>
-        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
-        <translation>sul pulsante Più IVA per aggiungere l&apos;IVA all&apos;imponibile, oppure sul pulsante Meno IVA</translation>
-    </message>
-    <message>
-        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
-        <translation>per scorporare l&apos;IVA dal totale. Il pulsante Cancella azzera gli</translation>
-    </message>
-    <message>
-        <source>amounts.</source>
-        <translation>importi.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position</source>
-        <translation>L&apos;aliquota si può cambiare e salvare in qualsiasi momento. Anche la posizione</translation>
-    </message>
-    <message>
-        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>della finestra si può salvare quando vuoi. Il suono, facoltativo, si può attivare e disattivare.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
-        <translation>Per ora puoi scegliere tra sterline, dollari, euro, franchi, yen e</translation>
-    </message>
-    <message>
-        <source>Bolivar. Let me know if you want your country included.</source>
-        <translation>bolívar. Scrivimi se vuoi che aggiunga il tuo paese.</translation>
-    </message>
-    <message>
         <source>The maximum input is 10 digits including the decimal point.</source>
         <translation>Si possono inserire al massimo 10 caratteri, separatore decimale compreso.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out</source>
-        <translation>Novità di questa versione, su richiesta degli utenti: con la versione %1 puoi</translation>
-    </message>
-    <message>
-        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
-        <translation>scoprire l&apos;aliquota IVA quando conosci il prezzo totale d&apos;acquisto IVA inclusa:</translation>
-    </message>
-    <message>
-        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
-        <translation>basta inserire l&apos;importo totale pagato e l&apos;IVA pagata, e il programma</translation>
-    </message>
-    <message>
-        <source>gives you the Vat Percentage Rate.</source>
-        <translation>ti indica l&apos;aliquota IVA.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -575,6 +580,35 @@ Uscire senza salvarle?</translation>
     <message>
         <source>Return to Program</source>
         <translation>Torna al programma</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Scrivo queste applicazioni nel tempo libero, per passione. Sono autodidatta e imparo continuamente da Internet, dai libri e dalle riviste.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Inserisci l&apos;importo con il mouse sui tasti numerici o con la tastiera. Fai clic sul pulsante Più IVA per aggiungere l&apos;IVA all&apos;imponibile, oppure sul pulsante Meno IVA per scorporare l&apos;IVA dal totale. Il pulsante Cancella azzera gli importi.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>L&apos;aliquota si può cambiare e salvare in qualsiasi momento. Anche la posizione della finestra si può salvare quando vuoi. Il suono, facoltativo, si può attivare e disattivare.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Per ora puoi scegliere tra sterline, dollari, euro, franchi, yen e bolívar. Scrivimi se vuoi che aggiunga il tuo paese.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novità di questa versione, su richiesta degli utenti: con la versione %1 puoi scoprire l&apos;aliquota IVA quando conosci il prezzo totale d&apos;acquisto IVA inclusa: basta inserire l&apos;importo totale pagato e l&apos;IVA pagata, e il programma ti indica l&apos;aliquota IVA.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,67 @@ bij een foute opdrachtregel of een fout getal.
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Opnie&amp;uw</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Kni&amp;ppen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>P&amp;lakken</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About the Author &amp; Program</source>
@@ -508,64 +569,8 @@ Afsluiten zonder ze op te slaan?</translation>
         <translation>HANDLEIDING VOOR CORVELLE</translation>
     </message>
     <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
-        <translation>Ik schrijf deze programma&apos;s in mijn vrije tijd als hobby. Ik heb alles zelf geleerd en leer </translation>
-    </message>
-    <message>
-        <source>all the time from the Internet, books and magazines.</source>
-        <translation>nog steeds bij via internet, boeken en tijdschriften.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
-        <translation>Voer het bedrag in met de muis op de cijferknoppen of met het toetsenbord. Klik</translation>
-    </message>
-    <message>
-        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
-        <translation>op de knop Btw erbij om btw bij het subtotaal op te tellen, of op de knop Btw eraf</translation>
-    </message>
-    <message>
-        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
-        <translation>om de btw van het totaal af te halen. Met de knop Wissen maak je de</translation>
-    </message>
-    <message>
-        <source>amounts.</source>
-        <translation>bedragen leeg.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position</source>
-        <translation>Het tarief kun je op elk moment wijzigen en opslaan. Ook de plaats van het venster</translation>
-    </message>
-    <message>
-        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>kun je altijd opslaan. Het geluid is optioneel en kun je aan- en uitzetten.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
-        <translation>Op dit moment kun je kiezen uit ponden, dollars, euro&apos;s, franken, yen of</translation>
-    </message>
-    <message>
-        <source>Bolivar. Let me know if you want your country included.</source>
-        <translation>bolívars. Laat het me weten als je jouw land erbij wilt hebben.</translation>
-    </message>
-    <message>
         <source>The maximum input is 10 digits including the decimal point.</source>
         <translation>Je kunt maximaal 10 tekens invoeren, het decimaalteken meegerekend.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out</source>
-        <translation>Nieuw in deze versie, op verzoek van gebruikers: met versie %1 kun je nu</translation>
-    </message>
-    <message>
-        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
-        <translation>achterhalen hoe hoog het btw-tarief is als je de totale aankoopprijs inclusief</translation>
-    </message>
-    <message>
-        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
-        <translation>btw kent. Voer gewoon het betaalde totaalbedrag en de betaalde btw in, dan</translation>
-    </message>
-    <message>
-        <source>gives you the Vat Percentage Rate.</source>
-        <translation>geeft het programma je het btw-tarief.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -574,6 +579,35 @@ Afsluiten zonder ze op te slaan?</translation>
     <message>
         <source>Return to Program</source>
         <translation>Terug</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Ik schrijf deze programma&apos;s in mijn vrije tijd als hobby. Ik heb alles zelf geleerd en leer nog steeds bij via internet, boeken en tijdschriften.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Voer het bedrag in met de muis op de cijferknoppen of met het toetsenbord. Klik op de knop Btw erbij om btw bij het subtotaal op te tellen, of op de knop Btw eraf om de btw van het totaal af te halen. Met de knop Wissen maak je de bedragen leeg.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Het tarief kun je op elk moment wijzigen en opslaan. Ook de plaats van het venster kun je altijd opslaan. Het geluid is optioneel en kun je aan- en uitzetten.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Op dit moment kun je kiezen uit ponden, dollars, euro&apos;s, franken, yen of bolívars. Laat het me weten als je jouw land erbij wilt hebben.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nieuw in deze versie, op verzoek van gebruikers: met versie %1 kun je nu achterhalen hoe hoog het btw-tarief is als je de totale aankoopprijs inclusief btw kent. Voer gewoon het betaalde totaalbedrag en de betaalde btw in, dan geeft het programma je het btw-tarief.</translation>
     </message>
 </context>
 <context>

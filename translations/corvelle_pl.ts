@@ -240,6 +240,67 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>W&amp;ytnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>S&amp;kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>S&amp;kopiuj</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About the Author &amp; Program</source>
@@ -508,64 +569,8 @@ Zakończyć bez zapisywania?</translation>
         <translation>INSTRUKCJA OBSŁUGI PROGRAMU CORVELLE</translation>
     </message>
     <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
-        <translation>Piszę te programy w wolnym czasie, dla przyjemności. Jestem samoukiem i wciąż się uczę </translation>
-    </message>
-    <message>
-        <source>all the time from the Internet, books and magazines.</source>
-        <translation>z internetu, książek i czasopism.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
-        <translation>Kwotę wpisz myszą na przyciskach z cyframi albo z klawiatury. Kliknij</translation>
-    </message>
-    <message>
-        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
-        <translation>przycisk „+ VAT”, aby doliczyć podatek do kwoty netto, albo przycisk „− VAT”,</translation>
-    </message>
-    <message>
-        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
-        <translation>aby odliczyć podatek od kwoty brutto. Przycisk Kasuj zeruje</translation>
-    </message>
-    <message>
-        <source>amounts.</source>
-        <translation>kwoty.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position</source>
-        <translation>Stawkę można w każdej chwili zmienić i zapisać. Położenie okna również</translation>
-    </message>
-    <message>
-        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>można zapisać w dowolnym momencie. Dźwięk jest opcjonalny i można go włączyć lub wyłączyć.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
-        <translation>Obecnie do wyboru są funty, dolary, euro, franki, jeny i</translation>
-    </message>
-    <message>
-        <source>Bolivar. Let me know if you want your country included.</source>
-        <translation>boliwary. Daj mi znać, jeśli chcesz, żebym dodał walutę twojego kraju.</translation>
-    </message>
-    <message>
         <source>The maximum input is 10 digits including the decimal point.</source>
         <translation>Można wpisać najwyżej 10 znaków łącznie z separatorem dziesiętnym.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out</source>
-        <translation>Nowość w tej wersji, na prośbę użytkowników: od wersji %1 możesz</translation>
-    </message>
-    <message>
-        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
-        <translation>ustalić stawkę VAT, gdy znasz łączną cenę zakupu wraz z podatkiem.</translation>
-    </message>
-    <message>
-        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
-        <translation>Wystarczy wpisać zapłaconą kwotę brutto i zapłacony VAT, a program</translation>
-    </message>
-    <message>
-        <source>gives you the Vat Percentage Rate.</source>
-        <translation>poda stawkę VAT.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -574,6 +579,35 @@ Zakończyć bez zapisywania?</translation>
     <message>
         <source>Return to Program</source>
         <translation>Powrót do programu</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Piszę te programy w wolnym czasie, dla przyjemności. Jestem samoukiem i wciąż się uczę z internetu, książek i czasopism.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Kwotę wpisz myszą na przyciskach z cyframi albo z klawiatury. Kliknij przycisk „+ VAT”, aby doliczyć podatek do kwoty netto, albo przycisk „− VAT”, aby odliczyć podatek od kwoty brutto. Przycisk Kasuj zeruje kwoty.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Stawkę można w każdej chwili zmienić i zapisać. Położenie okna również można zapisać w dowolnym momencie. Dźwięk jest opcjonalny i można go włączyć lub wyłączyć.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Obecnie do wyboru są funty, dolary, euro, franki, jeny i boliwary. Daj mi znać, jeśli chcesz, żebym dodał walutę twojego kraju.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nowość w tej wersji, na prośbę użytkowników: od wersji %1 możesz ustalić stawkę VAT, gdy znasz łączną cenę zakupu wraz z podatkiem. Wystarczy wpisać zapłaconą kwotę brutto i zapłacony VAT, a program poda stawkę VAT.</translation>
     </message>
 </context>
 <context>

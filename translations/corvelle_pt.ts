@@ -241,6 +241,67 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About the Author &amp; Program</source>
@@ -509,64 +570,8 @@ Sair sem as guardar?</translation>
         <translation>INSTRUÇÕES DE UTILIZAÇÃO DO CORVELLE</translation>
     </message>
     <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
-        <translation>Escrevo estas aplicações nos meus tempos livres, por passatempo. Sou autodidata e aprendo </translation>
-    </message>
-    <message>
-        <source>all the time from the Internet, books and magazines.</source>
-        <translation>constantemente com a Internet, os livros e as revistas.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
-        <translation>Introduza o montante com o rato nos botões numéricos ou com o teclado. Clique</translation>
-    </message>
-    <message>
-        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
-        <translation>no botão Mais IVA para acrescentar o IVA ao subtotal, ou clique no botão Menos IVA</translation>
-    </message>
-    <message>
-        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
-        <translation>para retirar o IVA do total. O botão Limpar apaga os</translation>
-    </message>
-    <message>
-        <source>amounts.</source>
-        <translation>montantes.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position</source>
-        <translation>A taxa pode ser alterada e guardada a qualquer momento. A posição da janela</translation>
-    </message>
-    <message>
-        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>também pode ser guardada quando quiser. O som é opcional e pode ser ligado ou desligado.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
-        <translation>De momento, pode escolher entre libras, dólares, euros, francos, ienes ou</translation>
-    </message>
-    <message>
-        <source>Bolivar. Let me know if you want your country included.</source>
-        <translation>bolívares. Diga-me se quiser que o seu país seja incluído.</translation>
-    </message>
-    <message>
         <source>The maximum input is 10 digits including the decimal point.</source>
         <translation>A entrada tem no máximo 10 caracteres, incluindo o separador decimal.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out</source>
-        <translation>Novidade desta versão, a pedido dos utilizadores: com a versão %1 pode agora</translation>
-    </message>
-    <message>
-        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
-        <translation>descobrir a taxa de IVA quando sabe o preço total da compra com o imposto</translation>
-    </message>
-    <message>
-        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
-        <translation>incluído: basta introduzir o montante total pago e o IVA pago, e o programa</translation>
-    </message>
-    <message>
-        <source>gives you the Vat Percentage Rate.</source>
-        <translation>indica-lhe a taxa de IVA.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -575,6 +580,35 @@ Sair sem as guardar?</translation>
     <message>
         <source>Return to Program</source>
         <translation>Voltar ao programa</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Escrevo estas aplicações nos meus tempos livres, por passatempo. Sou autodidata e aprendo constantemente com a Internet, os livros e as revistas.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Introduza o montante com o rato nos botões numéricos ou com o teclado. Clique no botão Mais IVA para acrescentar o IVA ao subtotal, ou clique no botão Menos IVA para retirar o IVA do total. O botão Limpar apaga os montantes.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>A taxa pode ser alterada e guardada a qualquer momento. A posição da janela também pode ser guardada quando quiser. O som é opcional e pode ser ligado ou desligado.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>De momento, pode escolher entre libras, dólares, euros, francos, ienes ou bolívares. Diga-me se quiser que o seu país seja incluído.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novidade desta versão, a pedido dos utilizadores: com a versão %1 pode agora descobrir a taxa de IVA quando sabe o preço total da compra com o imposto incluído: basta introduzir o montante total pago e o IVA pago, e o programa indica-lhe a taxa de IVA.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,793 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>utilizare: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add SUMĂ COTĂ | remove SUMĂ COTĂ | rate BRUT TVA | - | --rate COTĂ [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>utilizare: corvelle-calc [OPȚIUNI] add SUMĂ COTĂ
+           corvelle-calc [OPȚIUNI] remove SUMĂ COTĂ
+           corvelle-calc [OPȚIUNI] rate BRUT TVA
+           corvelle-calc [OPȚIUNI] -
+           corvelle-calc [OPȚIUNI] --rate COTĂ [--column N] add|remove
+
+add     adaugă la SUMA netă taxa de COTĂ la sută; afișează taxa, apoi totalul
+remove  scoate din SUMA brută taxa de COTĂ la sută; afișează taxa,
+        apoi suma netă
+rate    cota aplicată sumei BRUT când TVA a fost taxa plătită
+-       citește calcule de la intrarea standard, câte unul pe rând, cu aceleași
+        cuvinte (&quot;add 100 17.5&quot;), și scrie câte un rând pentru fiecare:
+        rândurile, despărțite de un tab
+--rate  citește de la intrarea standard o coloană CSV de sume și adaugă taxa
+        la fiecare (add) sau o scoate (remove); scrie fiecare înregistrare cu
+        taxa și totalul (sau suma netă) adăugate ca două câmpuri în plus
+
+Un număr este întregul argument: cifre cu cel mult un separator zecimal,
+un semn și un exponent opționale; separatorul este &quot;.&quot; dacă --decimal nu dă
+altul. Orice altceva este refuzat. Un rând greșit dintr-o listă primește în
+locul lui un rând de eroare propriu; celelalte sunt scrise toate, iar codul
+de ieșire este 1. Rezultatele sunt afișate cum le arată fereastra Corvelle.
+
+  --symbol TEXT  simbolul monedei pus înaintea sumelor (implicit: niciunul)
+  --decimal C    separatorul zecimal al numerelor citite și scrise (implicit:
+                 &quot;.&quot; pentru cele citite, setările regionale pentru cele scrise)
+  --thousands C  separatorul miilor; &apos;&apos; pentru niciunul (implicit: setările regionale)
+  --rate COTĂ    cota de taxă pentru o coloană CSV citită de la intrarea standard
+  --column N     coloana CSV cu sumele (implicit: 1)
+  -h, --help     afișează acest text
+  -v, --version  afișează versiunea
+
+Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
+2 pentru o linie de comandă sau un număr greșit.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>nu este un număr: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Vă rugăm să introduceți sume! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>rând mai lung de %1 octeți</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>rândul %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>nu este un calcul: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>ghilimele neînchise</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>nu există coloana %1</translation>
+    </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation>corvelle-calc: separatorul zecimal și separatorul miilor sunt amândouă &apos;%1&apos;; dați altul pentru --thousands, sau &apos;&apos;
+</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - liră</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - dolar</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - euro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - franc</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - yen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - bolívar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Sunet pornit</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>Păstrează &amp;istoricul</translation>
+    </message>
+    <message>
+        <source>Tax &amp;Rates</source>
+        <translation>&amp;Cote TVA</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Current Rate</source>
+        <translation>Sal&amp;vează cota curentă</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Current Rate</source>
+        <translation>Elimină cota cu&amp;rentă</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation>Istoric</translation>
+    </message>
+    <message>
+        <source>Calculations, newest first</source>
+        <translation>Calcule, cele mai noi primele</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiază</translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation>&amp;Exportă în CSV...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Golește...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Adaugă TVA</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Scoate TVA</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Află cota</translation>
+    </message>
+    <message>
+        <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
+        <translation>%1  Află cota: %2 cu TVA plătit %3, cota %4 %</translation>
+    </message>
+    <message>
+        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
+        <translation>%1  %2: %3 la %4 %, TVA %5, total %6</translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation>Exportă istoricul</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fișiere CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>history.csv</source>
+        <translation>istoric.csv</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>Istoricul nu a putut fi scris în %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history?</source>
+        <translation>Goliți tot istoricul?</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Anulează</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refă</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taie</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiază</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Lipește</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selectează tot</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Renunță</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nu</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiază</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selectează tot</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Despre autor și program</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 este gratuit
+Un calculator de TVA</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Scris în C++ cu setul de instrumente Qt. Comentariile și sugestiile sunt binevenite la adresa de mai jos.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Site-ul meu web:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Semnați în cartea mea de oaspeți </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Fabricat în Anglia</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;TVA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Adaugă TVA</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>T&amp;VA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Scoate TVA</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Șterge</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Șterge sumele</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Fără TVA</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Cota TVA</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinci</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Șapte</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Opt</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nouă</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Unu</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Virgulă zecimală</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Doi</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Patru</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Șase</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Corectează</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Șterge ultima cifră</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Fără/cu TVA</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Calculează cota TVA</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Calculează cota TVA</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Introduceți cota și apăsați Enter</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Introduceți suma aici</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Schimbă cota TVA</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Introduceți TVA-ul plătit aici</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>I&amp;eșire</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimizează</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mod</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>Calculator TVA &amp;standard</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Află cota TVA</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Opțiuni</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Caută actualizări</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajutor</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Despre</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Fișierul de setări nu a putut fi citit. A fost mutat în %1, iar Corvelle pornește cu setările implicite.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiază</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Copiază numărul</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Cota TVA</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Sumă</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Cota TVA</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Mod: află cota TVA</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Cota TVA</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>TVA plătit</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Suma plătită cu TVA</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Vă rugăm să introduceți sume! ***</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Istoric</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Fișierul istoricului nu a putut fi citit. A fost mutat în %1, iar istoricul pornește gol.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Poziția ferestrei și setările de sunet și monedă nu au putut fi salvate.<byte value="xd"/>
+Ieșiți fără a le salva?</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>INSTRUCȚIUNI DE FOLOSIRE CORVELLE</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Se pot introduce cel mult 10 caractere, inclusiv virgula zecimală.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Înapoi la program</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Scriu aceste aplicații în timpul liber, ca hobby. Sunt autodidact și învăț tot timpul de pe internet, din cărți și reviste.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Introduceți suma cu mouse-ul pe butoanele cu cifre sau de la tastatură. Apăsați butonul Plus TVA pentru a adăuga TVA la suma fără TVA, sau butonul Minus TVA pentru a scoate TVA din total. Butonul Șterge golește sumele.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Cota poate fi schimbată și salvată oricând. Și poziția ferestrei poate fi salvată oricând. Sunetul opțional poate fi pornit și oprit.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Deocamdată puteți alege între lire, dolari, euro, franci, yeni sau bolívari. Scrieți-mi dacă doriți să fie inclusă și țara dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nou în această versiune, la cererea utilizatorilor: începând cu versiunea %1 puteți afla cota TVA când cunoașteți prețul total de cumpărare cu taxa inclusă. Introduceți pur și simplu suma totală plătită și taxa plătită, iar programul vă arată cota TVA.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Renunță</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Caută actualizări și în viitor</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Pagina este prea lungă pentru a fi afișată aici în întregime.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restabilește</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Despre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ieșire</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Se caută o actualizare</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Aveți cea mai nouă versiune, nu există nicio actualizare în acest moment!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Folosiți versiunea %1, dar versiunea %2 poate fi <byte value="xd"/>
+descărcată de pe site-ul autorului.<byte value="xd"/>
+Doriți să actualizați aplicația acum?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>Actualizarea va fi descărcată în %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>Actualizarea a fost descărcată.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Nu se pot descărca date de pe web!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>Versiunea %1 este disponibilă. Această copie Corvelle este actualizată de managerul de programe al sistemului.<byte value="xd"/>
+Noutățile sunt descrise la %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>Versiunea %1 este disponibilă, dar această versiune compilată Corvelle nu poate instala actualizări.<byte value="xd"/>
+Puteți obține noua versiune de pe site-ul autorului: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation>Actualizarea descărcată nu a putut fi confirmată ca fiind a autorului, așa că a fost ștearsă și nu a fost pornită.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>TVA adăugat</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>TVA inclus</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Fără TVA</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Total cu TVA</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, un calculator de TVA: adaugă taxa la o sumă, o scoate dintr-o sumă sau află cota aplicată.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Afișează acest ajutor și se încheie.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Afișează versiunea și se încheie.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Pornește fără fereastră vizibilă: pictograma așteaptă în zona de notificare (sau fereastra în bara de activități, unde desktopul nu are zonă de notificare). Cât timp Corvelle rulează, o nouă pornire îi aduce fereastra în față, dacă nu a primit această opțiune: atunci nu face nimic.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument neașteptat &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--help] [--version]
+</source>
+        <translation>Utilizare: corvelle [--minimized] [--help] [--version]
+</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operație în virgulă mobilă nevalidă</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Împărțire la zero în virgulă mobilă</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Depășire în virgulă mobilă</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tip de date nevalid pentru „%1”</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Cheia %1 nu a putut fi creată</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Datele pentru „%1” nu au putut fi setate</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informație</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
+        <translation>nu se poate deschide un ecran</translation>
+    </message>
+</context>
+</TS>
