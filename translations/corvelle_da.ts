@@ -1,0 +1,793 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>brug: corvelle-calc [--symbol TEKST] [--decimal T] [--thousands T] (add BELØB SATS | remove BELØB SATS | rate BRUTTO MOMS | - | --rate SATS [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>brug: corvelle-calc [TILVALG] add BELØB SATS
+      corvelle-calc [TILVALG] remove BELØB SATS
+      corvelle-calc [TILVALG] rate BRUTTO MOMS
+      corvelle-calc [TILVALG] -
+      corvelle-calc [TILVALG] --rate SATS [--column N] add|remove
+
+add     lægger moms med SATS procent til nettobeløbet BELØB; skriver momsen, derefter totalen
+remove  trækker momsen med SATS procent ud af bruttobeløbet BELØB; skriver
+        momsen, derefter nettobeløbet
+rate    momssatsen på BRUTTO, når MOMS var den betalte moms
+-       læser beregninger fra standardinput, én pr. linje med de samme ord
+        (&quot;add 100 17.5&quot;), og skriver én linje for hver: rækkerne, adskilt
+        af en tabulator
+--rate  læser en CSV-kolonne med beløb fra standardinput og lægger momsen
+        til hvert (add) eller trækker den ud (remove); skriver hver post med
+        momsen og totalen (eller nettobeløbet) tilføjet som to felter mere
+
+Et tal er hele argumentet: cifre med højst ét decimaltegn, et valgfrit
+fortegn og en eksponent; &quot;.&quot; er decimaltegnet, medmindre --decimal angiver et
+andet. Alt andet afvises. En forkert linje i en liste får sin egen fejllinje
+på sin plads; de øvrige skrives alle, og afslutningsstatus er 1. Resultaterne
+skrives, som Corvelles vindue viser dem.
+
+  --symbol TEKST  valutasymbol foran pengeresultater (standard: intet)
+  --decimal T     decimaltegn for tal, der læses og skrives (standard:
+                  &quot;.&quot; for dem, der læses, de regionale indstillinger for dem, der skrives)
+  --thousands T   tusindtalsseparator; &apos;&apos; for ingen (standard: de regionale indstillinger)
+  --rate SATS     momssatsen for en CSV-kolonne fra standardinput
+  --column N      CSV-kolonnen med beløbene (standard: 1)
+  -h, --help      viser denne tekst
+  -v, --version   viser versionen
+
+Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
+2 ved en forkert kommandolinje eller et forkert tal.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>ikke et tal: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Indtast beløb! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>linje længere end %1 byte</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>linje %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>ikke en beregning: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>anførselstegn ikke afsluttet</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>ingen kolonne %1</translation>
+    </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation>corvelle-calc: decimaltegnet og tusindtalsseparatoren er begge &apos;%1&apos;; angiv en anden til --thousands, eller &apos;&apos;
+</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - pund</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - dollar</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - euro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - franc</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - yen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - bolívar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Lyd til</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>&amp;Gem historik</translation>
+    </message>
+    <message>
+        <source>Tax &amp;Rates</source>
+        <translation>Moms&amp;satser</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Current Rate</source>
+        <translation>Gem &amp;aktuel sats</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Current Rate</source>
+        <translation>&amp;Fjern aktuel sats</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation>Historik</translation>
+    </message>
+    <message>
+        <source>Calculations, newest first</source>
+        <translation>Beregninger, nyeste først</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiér</translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation>&amp;Eksportér til CSV...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Ryd...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Læg moms til</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Træk moms fra</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Find sats</translation>
+    </message>
+    <message>
+        <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
+        <translation>%1  Find sats: %2 med %3 betalt moms, sats %4 %</translation>
+    </message>
+    <message>
+        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
+        <translation>%1  %2: %3 med %4 %, moms %5, i alt %6</translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation>Eksportér historikken</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
+    </message>
+    <message>
+        <source>history.csv</source>
+        <translation>historik.csv</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>Historikken kunne ikke skrives til %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history?</source>
+        <translation>Ryd hele historikken?</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Fortryd</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Omgør</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>K&amp;lip</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiér</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Sæt ind</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Markér alt</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiér</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Markér alt</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Om forfatteren og programmet</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 er freeware
+En momsberegner</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Skrevet i C++ med Qt-værktøjssættet. Kommentarer og forslag modtages gerne på adressen nedenfor.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Min hjemmeside:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Skriv gerne i min gæstebog </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Fremstillet i England</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;Moms</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Læg momsen til</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>M&amp;oms</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Træk momsen fra</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Ryd</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Ryd beløbene</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Ekskl. moms</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Momssats</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fem</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Syv</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Otte</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Ni</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>En</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Decimaltegn</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tre</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seks</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nul</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Slet sidste ciffer</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Ekskl./inkl. moms</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Beregn momssatsen</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Beregn momssatsen</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Indtast sats, og tryk Enter</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Indtast beløbet her</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Skift momssats</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Indtast betalt moms her</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afslut</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimer</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Tilstand</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Almindelig momsberegner</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Find momssatsen</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Indstillinger</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjælp</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Indstillingsfilen kunne ikke læses. Den er flyttet til %1, og Corvelle starter med standardindstillingerne.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Kopiér tallet</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Momssats</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløb</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Momssats</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Tilstand: find momssatsen</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Momssats</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>Betalt moms</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Beløb inkl. moms</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Indtast beløb! ***</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historik</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Historikfilen kunne ikke læses. Den er flyttet til %1, og historikken starter tom.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Vinduets placering og indstillingerne for lyd og valuta kunne ikke gemmes.<byte value="xd"/>
+Afslut uden at gemme dem?</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>VEJLEDNING TIL CORVELLE</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Der kan højst indtastes 10 tegn inklusive decimaltegnet.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Jeg skriver disse programmer i min fritid som en hobby. Jeg er selvlært og lærer hele tiden af internettet, bøger og blade.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Indtast beløbet med musen på talknapperne eller med tastaturet. Klik på knappen Plus moms for at lægge moms til beløbet ekskl. moms, eller på knappen Minus moms for at trække momsen fra totalen. Knappen Ryd sletter beløbene.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Momssatsen kan til enhver tid ændres og gemmes. Vinduets placering kan også gemmes når som helst. Lyden er valgfri og kan slås til og fra.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Lige nu kan du vælge mellem pund, dollar, euro, franc, yen og bolívar. Skriv til mig, hvis du vil have dit land med.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nyt i denne version, efter ønske fra brugerne: med version %1 kan du finde momssatsen, når du kender den samlede købspris inklusive moms. Indtast blot det samlede betalte beløb og den betalte moms, så viser programmet momssatsen.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Søg efter opdateringer fremover</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Siden er for lang til at blive vist her i sin helhed.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Gendan</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afslut</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Søger efter en opdatering</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Du har den nyeste version, der er ingen opdatering lige nu!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Du bruger version %1, men version %2 kan <byte value="xd"/>
+hentes på forfatterens hjemmeside.<byte value="xd"/>
+Vil du opdatere programmet nu?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>Opdateringen hentes til %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>Opdateringen er hentet.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Der kan ikke hentes data fra nettet!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>Version %1 er tilgængelig. Denne kopi af Corvelle opdateres af systemets pakkehåndtering.<byte value="xd"/>
+Nyhederne er beskrevet på %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>Version %1 er tilgængelig, men denne udgave af Corvelle kan ikke installere opdateringer.<byte value="xd"/>
+Du kan hente den nye version på forfatterens hjemmeside: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation>Den hentede opdatering kunne ikke bekræftes som forfatterens, så den er slettet og ikke startet.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>Tillagt moms</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>Heraf moms</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Ekskl. moms</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>I alt inkl. moms</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, en momsberegner: lægger momsen til et beløb, trækker den ud af et beløb eller finder den sats, der blev opkrævet.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Viser denne hjælp og afslutter.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Viser versionen og afslutter.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Starter uden synligt vindue: ikonet venter i statusområdet (eller vinduet på proceslinjen, hvor skrivebordet ikke har et statusområde). Mens Corvelle kører, bringer en ny start vinduet frem, medmindre den fik dette tilvalg: så gør den ingenting.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>uventet argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--help] [--version]
+</source>
+        <translation>Brug: corvelle [--minimized] [--help] [--version]
+</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ugyldig kommatalsoperation</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Kommatalsdivision med nul</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Kommatalsoverløb</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ugyldig datatype for »%1«</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Nøglen %1 kunne ikke oprettes</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Data for »%1« kunne ikke angives</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
+        <translation>kan ikke åbne en skærm</translation>
+    </message>
+</context>
+</TS>

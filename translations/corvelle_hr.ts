@@ -1,0 +1,793 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hr">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>uporaba: corvelle-calc [--symbol TEKST] [--decimal Z] [--thousands Z] (add IZNOS STOPA | remove IZNOS STOPA | rate BRUTO PDV | - | --rate STOPA [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>uporaba: corvelle-calc [OPCIJE] add IZNOS STOPA
+         corvelle-calc [OPCIJE] remove IZNOS STOPA
+         corvelle-calc [OPCIJE] rate BRUTO PDV
+         corvelle-calc [OPCIJE] -
+         corvelle-calc [OPCIJE] --rate STOPA [--column N] add|remove
+
+add     dodaje neto IZNOSU porez po STOPI posto; ispisuje porez, zatim ukupno
+remove  izdvaja iz bruto IZNOSA porez po STOPI posto; ispisuje porez,
+        zatim neto iznos
+rate    stopa obračunata na BRUTO kad je PDV bio plaćeni porez
+-       čita izračune sa standardnog ulaza, jedan po retku istim riječima
+        (&quot;add 100 17.5&quot;), i za svaki ispisuje jedan redak: retke
+        odvojene tabulatorom
+--rate  čita CSV stupac iznosa sa standardnog ulaza i svakom dodaje porez
+        (add) ili ga izdvaja (remove); ispisuje svaki zapis s porezom
+        i ukupnim (ili neto) iznosom dodanima kao dva nova polja
+
+Broj je cijeli argument: znamenke s najviše jednim decimalnim separatorom,
+neobaveznim predznakom i eksponentom; separator je &quot;.&quot;, osim ako --decimal
+ne zada drugi. Sve ostalo se odbija. Pogrešan redak popisa dobiva na svojem
+mjestu vlastiti redak s greškom; ostali se svi ispisuju, a izlazni status je 1.
+Rezultati se ispisuju onako kako ih prikazuje prozor programa Corvelle.
+
+  --symbol TEKST  simbol valute ispred novčanih rezultata (zadano: nijedan)
+  --decimal Z     decimalni separator pročitanih i ispisanih brojeva (zadano:
+                  &quot;.&quot; za pročitane, regionalne postavke za ispisane)
+  --thousands Z   separator tisućica; &apos;&apos; za nijedan (zadano: regionalne postavke)
+  --rate STOPA    porezna stopa za CSV stupac sa standardnog ulaza
+  --column N      CSV stupac s iznosima (zadano: 1)
+  -h, --help      prikazuje ovaj tekst
+  -v, --version   prikazuje verziju
+
+Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
+2 za pogrešan naredbeni redak ili broj.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>nije broj: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Unesite iznose! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>redak dulji od %1 bajtova</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>redak %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>nije izračun: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>nezatvoreni navodnici</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>nema stupca %1</translation>
+    </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation>corvelle-calc: decimalni separator i separator tisućica oba su &apos;%1&apos;; zadajte drugi za --thousands ili &apos;&apos;
+</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - funta</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - dolar</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - euro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - franak</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - jen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - bolivar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Zvuk uključen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>Čuvaj po&amp;vijest</translation>
+    </message>
+    <message>
+        <source>Tax &amp;Rates</source>
+        <translation>&amp;Stope PDV-a</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Current Rate</source>
+        <translation>Spremi &amp;trenutnu stopu</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Current Rate</source>
+        <translation>&amp;Ukloni trenutnu stopu</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation>Povijest</translation>
+    </message>
+    <message>
+        <source>Calculations, newest first</source>
+        <translation>Izračuni, najnoviji prvi</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiraj</translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation>&amp;Izvezi u CSV...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Očisti...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Dodaj PDV</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Izdvoji PDV</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Pronađi stopu</translation>
+    </message>
+    <message>
+        <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
+        <translation>%1  Pronađi stopu: %2 uz plaćeni PDV %3, stopa %4 %</translation>
+    </message>
+    <message>
+        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
+        <translation>%1  %2: %3 po %4 %, PDV %5, ukupno %6</translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation>Izvoz povijesti</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV datoteke (*.csv)</translation>
+    </message>
+    <message>
+        <source>history.csv</source>
+        <translation>povijest.csv</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>Povijest nije moguće zapisati u %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history?</source>
+        <translation>Očistiti cijelu povijest?</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Poništi</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Po&amp;novi</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Izreži</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiraj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Zalijepi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ukloni</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Odaberi sve</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ne</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiraj</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Odaberi sve</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>O autoru i programu</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 je besplatan program
+Kalkulator PDV-a</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Napisano u C++-u s alatom Qt. Komentari i prijedlozi dobrodošli su na adresu ispod.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Moje web-mjesto:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Upišite se u moju knjigu gostiju </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;U redu</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Izrađeno u Engleskoj</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>P&amp;DV</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Dodaj PDV</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>PD&amp;V</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Izdvoji PDV</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Obriši</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Obriši iznose</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>PDV</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Osnovica</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Stopa PDV-a</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Pet</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sedam</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Osam</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Devet</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Jedan</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Decimalni zarez</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dva</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Četiri</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Šest</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nula</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ispravak</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Obriši posljednju znamenku</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Osnovica/ukupno</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Izračunaj &amp;stopu PDV-a</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Izračunaj stopu PDV-a</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Unesite stopu i pritisnite Enter</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Ovdje unesite iznos</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Promijeni stopu PDV-a</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Ovdje unesite plaćeni PDV</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Izlaz</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimiziraj</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>Na&amp;čin</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Standardni kalkulator PDV-a</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Pronađi stopu PDV-a</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Postavke</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Potraži ažuriranja</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Po&amp;moć</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoć</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programu</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Datoteku postavki nije moguće pročitati. Premještena je u %1, a Corvelle počinje sa zadanim postavkama.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Kopiraj broj</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Stopa PDV-a</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Iznos</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Stopa PDV-a</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Način: pronađi stopu PDV-a</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Stopa PDV-a</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>Plaćeni PDV</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Iznos s PDV-om</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Unesite iznose! ***</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>Po&amp;vijest</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Datoteku povijesti nije moguće pročitati. Premještena je u %1, a povijest počinje prazna.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Položaj prozora i postavke zvuka i valute nije moguće spremiti.<byte value="xd"/>
+Izaći bez spremanja?</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>UPUTE ZA KORIŠTENJE PROGRAMA CORVELLE</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Unos može imati najviše 10 znakova, uključujući decimalni zarez.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoć</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Povratak u program</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Ove aplikacije pišem u slobodno vrijeme iz hobija. Samouk sam i stalno učim s interneta, iz knjiga i časopisa.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Iznos unesite mišem na brojčanim tipkama ili tipkovnicom. Pritisnite tipku Plus PDV da biste osnovici dodali PDV ili tipku Minus PDV da biste PDV izdvojili iz ukupnog iznosa. Tipka Obriši briše iznose.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Stopu je moguće promijeniti i spremiti u bilo kojem trenutku. I položaj prozora moguće je spremiti bilo kada. Neobavezni zvuk može se uključiti i isključiti.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Zasad možete birati između funti, dolara, eura, franaka, jena ili bolivara. Javite mi ako želite da dodam i vašu zemlju.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novo u ovoj verziji, na zahtjev korisnika: od verzije %1 možete saznati stopu PDV-a kada znate ukupnu kupovnu cijenu s porezom. Jednostavno unesite ukupni plaćeni iznos i plaćeni porez, a program će vam pokazati stopu PDV-a.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;U redu</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Odustani</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Provjeravaj ažuriranja i ubuduće</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Stranica je preduga da bi se ovdje prikazala u cijelosti.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Vrati</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Izlaz</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Traženje ažuriranja</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Imate najnoviju verziju, trenutačno nema dostupnog ažuriranja!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Koristite verziju %1, ali verzija %2 dostupna je za <byte value="xd"/>
+preuzimanje na autorovu web-mjestu.<byte value="xd"/>
+Želite li sada ažurirati aplikaciju?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>Ažuriranje će se preuzeti u %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>Ažuriranje je preuzeto.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Nije moguće preuzeti podatke s weba!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>Dostupna je verzija %1. Ovu kopiju programa Corvelle ažurira upravitelj softvera vašeg sustava.<byte value="xd"/>
+Novosti su opisane na %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>Dostupna je verzija %1, ali ova izvedba programa Corvelle ne može instalirati ažuriranja.<byte value="xd"/>
+Novu verziju možete preuzeti na autorovu web-mjestu: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation>Nije bilo moguće potvrditi da je preuzeto ažuriranje autorovo, pa je izbrisano i nije pokrenuto.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>Obračunati PDV</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>Sadržani PDV</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Osnovica</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Ukupno s PDV-om</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, kalkulator PDV-a: dodaje porez iznosu, izdvaja ga iz iznosa ili pronalazi obračunatu stopu.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Prikazuje ovu pomoć i završava.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Prikazuje verziju i završava.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Pokreće se bez prikazanog prozora: ikona čeka u području obavijesti (ili prozor na programskoj traci, gdje radna površina nema područje obavijesti). Dok Corvelle radi, novo pokretanje donosi njegov prozor naprijed, osim ako je dobilo ovu opciju: tada ne radi ništa.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>neočekivani argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--help] [--version]
+</source>
+        <translation>Uporaba: corvelle [--minimized] [--help] [--version]
+</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Neispravna operacija s pomičnim zarezom</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Dijeljenje nulom s pomičnim zarezom</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Preljev s pomičnim zarezom</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Neispravna vrsta podataka za „%1”</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Ključ %1 nije moguće stvoriti</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Podatke za „%1” nije moguće postaviti</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Pogreška</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozorenje</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacija</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
+        <translation>nije moguće otvoriti zaslon</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,793 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>použitie: corvelle-calc [--symbol TEXT] [--decimal Z] [--thousands Z] (add SUMA SADZBA | remove SUMA SADZBA | rate BRUTTO DAŇ | - | --rate SADZBA [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>použitie: corvelle-calc [VOĽBY] add SUMA SADZBA
+          corvelle-calc [VOĽBY] remove SUMA SADZBA
+          corvelle-calc [VOĽBY] rate BRUTTO DAŇ
+          corvelle-calc [VOĽBY] -
+          corvelle-calc [VOĽBY] --rate SADZBA [--column N] add|remove
+
+add     pripočíta k sume bez DPH (SUMA) daň v SADZBE percent; vypíše daň, potom spolu
+remove  odpočíta zo sumy s DPH (SUMA) daň v SADZBE percent; vypíše daň,
+        potom sumu bez DPH
+rate    sadzba DPH pri sume BRUTTO, keď DAŇ bola zaplatená daň
+-       číta výpočty zo štandardného vstupu, jeden na riadok v rovnakom tvare
+        (&quot;add 100 17.5&quot;), a pre každý vypíše jeden riadok: riadky výsledku
+        oddelené tabulátorom
+--rate  číta zo štandardného vstupu stĺpec súm vo formáte CSV a ku každej
+        daň pripočíta (add) alebo ju odpočíta (remove); vypíše každý záznam
+        s daňou a celkovou sumou (alebo sumou bez DPH) ako dvomi poľami navyše
+
+Číslo je celý argument: číslice s najviac jedným desatinným oddeľovačom,
+voliteľným znamienkom a exponentom; oddeľovačom je &quot;.&quot;, ak --decimal neurčí
+iný. Čokoľvek iné sa odmietne. Chybný riadok zoznamu dostane na svojom mieste
+vlastný chybový riadok; ostatné sa vypíšu všetky a návratový kód je 1.
+Výsledky sa vypisujú tak, ako ich ukazuje okno Corvelle.
+
+  --symbol TEXT  symbol meny pred peňažnými výsledkami (predvolené: žiadny)
+  --decimal Z    desatinný oddeľovač čítaných a vypisovaných čísel (predvolené:
+                 &quot;.&quot; pre čítané, miestne nastavenia pre vypisované)
+  --thousands Z  oddeľovač tisícov; &apos;&apos; pre žiadny (predvolené: miestne nastavenia)
+  --rate SADZBA  sadzba dane pre stĺpec CSV zo štandardného vstupu
+  --column N     stĺpec CSV so sumami (predvolené: 1)
+  -h, --help     zobrazí tento text
+  -v, --version  zobrazí verziu
+
+Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyhal,
+2 pri chybnom príkazovom riadku alebo čísle.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>nie je číslo: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Zadajte, prosím, sumy! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>riadok dlhší ako %1 bajtov</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>riadok %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>nie je výpočet: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>neuzavreté úvodzovky</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>stĺpec %1 neexistuje</translation>
+    </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation>corvelle-calc: desatinný oddeľovač aj oddeľovač tisícov sú &apos;%1&apos;; zadajte pre --thousands iný alebo &apos;&apos;
+</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - libra</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - dolár</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - euro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - frank</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - jen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - bolívar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Zvuk zapnutý</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>&amp;Uchovávať históriu</translation>
+    </message>
+    <message>
+        <source>Tax &amp;Rates</source>
+        <translation>&amp;Sadzby DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Current Rate</source>
+        <translation>Uložiť &amp;aktuálnu sadzbu</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Current Rate</source>
+        <translation>&amp;Odstrániť aktuálnu sadzbu</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation>História</translation>
+    </message>
+    <message>
+        <source>Calculations, newest first</source>
+        <translation>Výpočty, najnovšie navrchu</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovať</translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation>&amp;Exportovať do CSV...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>V&amp;ymazať...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Pripočítať DPH</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Odpočítať DPH</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Zistiť sadzbu</translation>
+    </message>
+    <message>
+        <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
+        <translation>%1  Zistiť sadzbu: %2 pri zaplatenej DPH %3, sadzba %4 %</translation>
+    </message>
+    <message>
+        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
+        <translation>%1  %2: %3 pri %4 %, DPH %5, spolu %6</translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation>Export histórie</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Súbory CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>history.csv</source>
+        <translation>historia.csv</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>Históriu sa nepodarilo zapísať do %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history?</source>
+        <translation>Vymazať celú históriu?</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Späť</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Zn&amp;ovu</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Vys&amp;trihnúť</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovať</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>V&amp;ložiť</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Vybrať všetko</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Áno</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovať</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Vybrať všetko</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>O autorovi a programe</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 je freeware
+Kalkulačka DPH</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Napísané v C++ s knižnicou Qt. Pripomienky a návrhy uvítam na adrese nižšie.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Môj web:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Zapíšte sa do mojej knihy návštev </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Vyrobené v Anglicku</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;DPH</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Pripočítať DPH</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>DP&amp;H</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Odpočítať DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Zmazať</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Zmazať sumy</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DPH</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Sadzba DPH</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Päť</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sedem</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Osem</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Deväť</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Jeden</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Desatinná čiarka</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dva</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Štyri</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Šesť</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nula</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Oprava</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Vymazať poslednú číslicu</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Bez DPH/s DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Vypo&amp;čítať sadzbu DPH</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Vypočítať sadzbu DPH</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Zadajte sadzbu a stlačte Enter</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Sem zadajte sumu</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Zmeniť sadzbu DPH</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Sem zadajte zaplatenú DPH</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Koniec</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimalizovať</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Režim</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Bežná kalkulačka DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Zistiť sadzbu DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Možnosti</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Hľadať aktualizácie</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomocník</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programe</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Súbor nastavení sa nepodarilo prečítať. Bol presunutý do %1 a Corvelle začína s predvolenými nastaveniami.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovať</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Kopírovať číslo</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Sadzba DPH</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Sadzba DPH</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Režim: zistiť sadzbu DPH</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Sadzba DPH</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>Zaplatená DPH</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Suma s DPH</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Zadajte, prosím, sumy! ***</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;História</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Súbor histórie sa nepodarilo prečítať. Bol presunutý do %1 a história začína prázdna.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Polohu okna ani nastavenia zvuku a meny sa nepodarilo uložiť.<byte value="xd"/>
+Ukončiť bez uloženia?</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>NÁVOD NA POUŽÍVANIE CORVELLE</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Vstup môže mať najviac 10 znakov vrátane desatinnej čiarky.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Späť do programu</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Tieto aplikácie píšem vo voľnom čase ako koníček. Som samouk a stále sa učím z internetu, kníh a časopisov.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Sumu zadajte myšou na číselných tlačidlách alebo z klávesnice. Tlačidlom Plus DPH pripočítate DPH k sume bez dane, tlačidlom Mínus DPH odpočítate DPH z celkovej sumy. Tlačidlo Zmazať zmaže sumy.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Sadzbu možno kedykoľvek zmeniť a uložiť. Kedykoľvek možno uložiť aj polohu okna. Voliteľný zvuk možno zapnúť a vypnúť.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Zatiaľ si môžete vybrať libry, doláre, eurá, franky, jeny alebo bolívary. Dajte mi vedieť, ak chcete pridať menu svojej krajiny.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novinka tejto verzie na želanie používateľov: od verzie %1 zistíte sadzbu DPH, keď poznáte celkovú kúpnu cenu vrátane dane. Stačí zadať celkovú zaplatenú sumu a zaplatenú daň a program vám ukáže sadzbu DPH.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušiť</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Hľadať aktualizácie aj v budúcnosti</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Stránka je príliš dlhá na to, aby sa tu dala zobraziť celá.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Koniec</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Hľadá sa aktualizácia</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Máte najnovšiu verziu, momentálne nie je k dispozícii žiadna aktualizácia!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Používate verziu %1, ale na webe autora je na stiahnutie <byte value="xd"/>
+verzia %2.<byte value="xd"/>
+Chcete aplikáciu aktualizovať teraz?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>Aktualizácia sa stiahne do %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>Aktualizácia bola stiahnutá.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Údaje sa nepodarilo stiahnuť z internetu!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>K dispozícii je verzia %1. Túto kópiu Corvelle aktualizuje správca softvéru vášho systému.<byte value="xd"/>
+Novinky sú opísané na %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>K dispozícii je verzia %1, ale toto zostavenie Corvelle nevie inštalovať aktualizácie.<byte value="xd"/>
+Novú verziu získate na webe autora: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation>Stiahnutú aktualizáciu sa nepodarilo overiť ako aktualizáciu od autora, preto bola vymazaná a nespustená.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>Pripočítaná DPH</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>Obsiahnutá DPH</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Spolu s DPH</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, kalkulačka DPH: pripočíta daň k sume, odpočíta ju zo sumy alebo zistí, aká sadzba bola účtovaná.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zobrazí tohto pomocníka a skončí.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Zobrazí verziu a skončí.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Spustí sa bez zobrazeného okna: ikona čaká v oblasti oznámení (alebo okno na paneli úloh, kde prostredie oblasť oznámení nemá). Keď Corvelle už beží, nové spustenie prenesie jeho okno dopredu, ak nedostalo túto voľbu: vtedy neurobí nič.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>neočakávaný argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--help] [--version]
+</source>
+        <translation>Použitie: corvelle [--minimized] [--help] [--version]
+</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Neplatná operácia s pohyblivou čiarkou</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Delenie nulou s pohyblivou čiarkou</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Pretečenie s pohyblivou čiarkou</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Neplatný typ údajov pre „%1“</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Kľúč %1 sa nepodarilo vytvoriť</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Údaje pre „%1“ sa nepodarilo nastaviť</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informácie</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
+        <translation>nedá sa otvoriť displej</translation>
+    </message>
+</context>
+</TS>
