@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextEdit>
 #include <QToolButton>
 
 using namespace corvelle;
@@ -228,10 +229,14 @@ private slots:
         QCOMPARE(InterfaceTranslated(), language != QLatin1String("en"));
         if (language != QLatin1String("en")) {
             QVERIFY(QCoreApplication::translate("TCalcForm", "E&xit") != QLatin1String("E&xit"));
-            // Qt's standard buttons, which the message boxes show, come in
-            // the same language.
-            QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") !=
-                    QLatin1String("Cancel"));
+            // Qt's standard buttons, which the message boxes show, and the
+            // fields' context menus come in the same language, from Qt's
+            // catalogue or, where Qt has none, from the program's.
+            for (const auto &[context, text] :
+                 {std::pair{"QPlatformTheme", "Cancel"}, std::pair{"QPlatformTheme", "&Yes"},
+                  std::pair{"QLineEdit", "&Paste"}, std::pair{"QWidgetTextControl", "Select All"}})
+                QVERIFY2(QCoreApplication::translate(context, text) != QLatin1String(text),
+                         text);
         }
 
         ProgramFixture p;
@@ -304,6 +309,18 @@ private slots:
             m_englishSize = p.form->size();
         else
             QCOMPARE(p.form->size(), m_englishSize);
+
+        // The keys of a Yes/No box and of the context menus of a field and
+        // of the Help text.
+        checkAccelerators({QCoreApplication::translate("QPlatformTheme", "&Yes"),
+                           QCoreApplication::translate("QPlatformTheme", "&No")},
+                          QStringLiteral("Yes/No box"));
+        const std::unique_ptr<QMenu> fieldMenu(ui.MemoInput->createStandardContextMenu());
+        checkAccelerators(Captions(fieldMenu->actions()), QStringLiteral("amount field's menu"));
+        auto *helpText = p.windows.helpBox->findChild<QTextEdit *>(QStringLiteral("Memo1"));
+        QVERIFY(helpText);
+        const std::unique_ptr<QMenu> helpMenu(helpText->createStandardContextMenu());
+        checkAccelerators(Captions(helpMenu->actions()), QStringLiteral("Help text's menu"));
 
         checkWindow(p.windows.aboutBox.get(), QStringLiteral("About"));
         checkWindow(p.windows.helpBox.get(), QStringLiteral("Help"));

@@ -76,7 +76,9 @@ private slots:
                                 QStringLiteral("/translations"));
         QStringList found = translations.entryList({QStringLiteral("corvelle_*.ts")});
         // The languages the program is meant to speak; a new file adds one.
-        for (const char *language : {"de", "fr", "es", "it", "nl", "pl", "pt"}) {
+        for (const char *language :
+             {"bg", "cs", "da", "de", "el", "es", "et", "fi", "fr", "ga", "hr", "hu",
+              "it", "lt", "lv", "mt", "nl", "pl", "pt", "ro", "sk", "sl", "sv"}) {
             const QString name = QStringLiteral("corvelle_%1.ts").arg(QLatin1String(language));
             QVERIFY2(found.contains(name), qPrintable(name + QStringLiteral(" is missing")));
         }
