@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The real program under a German and a French locale, read over the
-# accessibility bus as a screen reader reads it: menus, names and results in
-# the user's language, money in the locale's own form.
+# The real program under German, French, Czech, Swedish, Hungarian, Greek,
+# Romanian and Finnish locales, read over the accessibility bus as a screen
+# reader reads it: menus, names and results in the user's language, money in
+# the locale's own form, and Qt's Yes and No in that language too (from the
+# program's own catalogue where Qt has none: Greek, Romanian, Swedish).
 set -euo pipefail
 
 SRC="${CORVELLE_SOURCE_DIR:?}"
@@ -14,12 +16,18 @@ help="$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 "$BIN" --help)
   fail "corvelle --help is not in German: $help"
 pass "de: corvelle --help is in German"
 
-for language in de fr; do
+for language in de fr cs sv hu el ro fi; do
   case $language in
     de) locale=de_DE.UTF-8 ;;
     fr) locale=fr_FR.UTF-8 ;;
+    cs) locale=cs_CZ.UTF-8 ;;
+    sv) locale=sv_SE.UTF-8 ;;
+    hu) locale=hu_HU.UTF-8 ;;
+    el) locale=el_GR.UTF-8 ;;
+    ro) locale=ro_RO.UTF-8 ;;
+    fi) locale=fi_FI.UTF-8 ;;
   esac
-  export XDG_CONFIG_HOME="$WORK/config-$language"
+  export XDG_CONFIG_HOME="$WORK/config-$language" XDG_DATA_HOME="$WORK/data-$language"
   mkdir -p "$XDG_CONFIG_HOME/Mossgrove"
   # Euros, at the stored rate of 17.5 (kept with "." whatever the language).
   printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Mossgrove\\Corvelle]\n"TaxRate"="17.5"\n"MoneySym"="\xe2\x82\xac"\n' \
