@@ -99,13 +99,14 @@ def sums(language, app):
 
     press(find(app, "menu item", want["history"]))
     wait_for(lambda: button_named(app, want["clear"]), f"no {want['clear']!r} button")
-    # The press opens a modal box and is answered only when the box closes.
+    # The press opens a modal box and is answered only when the box closes:
+    # its answer is not waited for (libatspi's own timeouts are put back).
     pyatspi.setTimeout(1500, 15000)
     try:
         press(find(app, "push button", want["clear"]))
     except Exception:
         pass
-    pyatspi.setTimeout(25000, 15000)
+    pyatspi.setTimeout(800, 15000)
     wait_for(lambda: button_named(app, want["yes"]) and button_named(app, want["no"]),
              f"no box with {want['yes']!r} and {want['no']!r}")
     find(app, "label", want["question"])
