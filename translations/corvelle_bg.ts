@@ -115,6 +115,50 @@ rate    ставката, начислена върху БРУТО, когато
         <translation>corvelle-calc: десетичният знак и разделителят на хилядите са едно и също &apos;%1&apos;; дайте друг за --thousands или &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>непозната опция &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>опцията &apos;%1&apos; изисква стойност</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>десетичният знак трябва да е един знак, който не е цифра, знак плюс или минус, &quot;e&quot;, &quot;E&quot;, интервал или управляващ знак: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>разделителят на хилядите трябва да е един знак, който не е цифра, знак плюс или минус, &quot;e&quot;, &quot;E&quot;, край на ред или управляващ знак, или &apos;&apos; за никакъв: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>колоната трябва да е цяло число от 1 до %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column се използва с --rate, за списък CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>не е зададено изчисление</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>непознато изчисление &apos;%1&apos;: add, remove или rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 изисква две числа</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- чете изчисленията от стандартния вход и не приема повече думи</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate приема една дума след опциите: add или remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -210,10 +254,6 @@ rate    ставката, начислена върху БРУТО, когато
         <translation>%1  Намиране на ставка: %2 с платен ДДС %3, ставка %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 при %4 %, ДДС %5, общо %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Експорт на историята</translation>
     </message>
@@ -232,6 +272,14 @@ rate    ставката, начислена върху БРУТО, когато
     <message>
         <source>Clear the whole history?</source>
         <translation>Изчистване на цялата история?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Изваждане на ДДС: %2 при %3 %, ДДС %4, нето %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Добавяне на ДДС: %2 при %3 %, ДДС %4, общо %5</translation>
     </message>
 </context>
 <context>

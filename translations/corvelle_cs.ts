@@ -115,6 +115,50 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
         <translation>corvelle-calc: desetinný oddělovač i oddělovač tisíců jsou &apos;%1&apos;; zadejte pro --thousands jiný, nebo &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>neznámá volba &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>volba &apos;%1&apos; vyžaduje hodnotu</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>desetinný oddělovač musí být jeden znak, který není číslice, znaménko, &quot;e&quot;, &quot;E&quot;, mezera ani řídicí znak: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>oddělovač tisíců musí být jeden znak, který není číslice, znaménko, &quot;e&quot;, &quot;E&quot;, konec řádku ani řídicí znak, nebo &apos;&apos; pro žádný: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>sloupec musí být celé číslo od 1 do %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column patří k --rate, pro seznam CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>není zadán žádný výpočet</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>neznámý výpočet &apos;%1&apos;: add, remove nebo rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 vyžaduje dvě čísla</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- čte výpočty ze standardního vstupu a nepřijímá další slova</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate přijímá za volbami jedno slovo: add nebo remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -210,10 +254,6 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
         <translation>%1  Zjistit sazbu: %2 při zaplacené DPH %3, sazba %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 při %4 %, DPH %5, celkem %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Export historie</translation>
     </message>
@@ -232,6 +272,14 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
     <message>
         <source>Clear the whole history?</source>
         <translation>Vymazat celou historii?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Odečíst DPH: %2 při %3 %, DPH %4, bez DPH %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Přičíst DPH: %2 při %3 %, DPH %4, celkem %5</translation>
     </message>
 </context>
 <context>

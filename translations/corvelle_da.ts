@@ -115,6 +115,50 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
         <translation>corvelle-calc: decimaltegnet og tusindtalsseparatoren er begge &apos;%1&apos;; angiv en anden til --thousands, eller &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>ukendt tilvalg &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>tilvalget &apos;%1&apos; kræver en værdi</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>decimaltegnet skal være ét tegn, som ikke er et ciffer, et fortegn, &quot;e&quot;, &quot;E&quot;, et blanktegn eller et kontroltegn: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tusindtalsseparatoren skal være ét tegn, som ikke er et ciffer, et fortegn, &quot;e&quot;, &quot;E&quot;, et linjeskift eller et kontroltegn, eller &apos;&apos; for ingen: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>kolonnen skal være et helt tal fra 1 til %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column hører til --rate, for en CSV-liste</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>ingen beregning angivet</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>ukendt beregning &apos;%1&apos;: add, remove eller rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 kræver to tal</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- læser beregningerne fra standardinput og tager ikke flere ord</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate tager ét ord efter tilvalgene: add eller remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -210,10 +254,6 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
         <translation>%1  Find sats: %2 med %3 betalt moms, sats %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 med %4 %, moms %5, i alt %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Eksportér historikken</translation>
     </message>
@@ -232,6 +272,14 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
     <message>
         <source>Clear the whole history?</source>
         <translation>Ryd hele historikken?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Træk moms fra: %2 med %3 %, moms %4, netto %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Læg moms til: %2 med %3 %, moms %4, i alt %5</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,50 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
         <translation>corvelle-calc: το δεκαδικό διαχωριστικό και το διαχωριστικό χιλιάδων είναι και τα δύο &apos;%1&apos;· δώστε άλλο στο --thousands, ή &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>άγνωστη επιλογή &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>η επιλογή &apos;%1&apos; χρειάζεται τιμή</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>το δεκαδικό διαχωριστικό πρέπει να είναι ένας χαρακτήρας που δεν είναι ψηφίο, πρόσημο, &quot;e&quot;, &quot;E&quot;, κενό ή χαρακτήρας ελέγχου: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>το διαχωριστικό χιλιάδων πρέπει να είναι ένας χαρακτήρας που δεν είναι ψηφίο, πρόσημο, &quot;e&quot;, &quot;E&quot;, τέλος γραμμής ή χαρακτήρας ελέγχου, ή &apos;&apos; για κανένα: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>η στήλη πρέπει να είναι ακέραιος αριθμός από 1 έως %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>το --column πάει μαζί με το --rate, για λίστα CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>δεν δόθηκε υπολογισμός</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>άγνωστος υπολογισμός &apos;%1&apos;: add, remove ή rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>το %1 παίρνει δύο αριθμούς</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- διαβάζει τους υπολογισμούς από την τυπική είσοδο και δεν δέχεται άλλες λέξεις</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>το --rate δέχεται μία λέξη μετά τις επιλογές: add ή remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -211,10 +255,6 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
         <translation>%1  Εύρεση συντελεστή: %2 με ΦΠΑ %3 που πληρώθηκε, συντελεστής %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 με %4 %, ΦΠΑ %5, σύνολο %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Εξαγωγή του ιστορικού</translation>
     </message>
@@ -233,6 +273,14 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
     <message>
         <source>Clear the whole history?</source>
         <translation>Εκκαθάριση όλου του ιστορικού;</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Αφαίρεση ΦΠΑ: %2 με %3 %, ΦΠΑ %4, καθαρό %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Προσθήκη ΦΠΑ: %2 με %3 %, ΦΠΑ %4, σύνολο %5</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,50 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
         <translation>corvelle-calc: kümnenderaldaja ja tuhandeliste eraldaja on mõlemad &apos;%1&apos;; andke --thousands jaoks muu või &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>tundmatu võti &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>võti &apos;%1&apos; vajab väärtust</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>kümnenderaldaja peab olema üks märk, mis pole number, pluss- või miinusmärk, &quot;e&quot;, &quot;E&quot;, tühik ega juhtmärk: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tuhandeliste eraldaja peab olema üks märk, mis pole number, pluss- või miinusmärk, &quot;e&quot;, &quot;E&quot;, reavahetus ega juhtmärk, või &apos;&apos;, kui eraldajat pole: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>veerg peab olema täisarv 1 kuni %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column käib koos võtmega --rate, CSV-loendi jaoks</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>arvutust pole antud</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>tundmatu arvutus &apos;%1&apos;: add, remove või rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 vajab kaht arvu</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- loeb arvutused standardsisendist ega võta rohkem sõnu</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate võtab pärast võtmeid ühe sõna: add või remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -210,10 +254,6 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
         <translation>%1  Leia määr: %2, makstud KM %3, määr %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3, %4 %, KM %5, kokku %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Ajaloo eksport</translation>
     </message>
@@ -232,6 +272,14 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
     <message>
         <source>Clear the whole history?</source>
         <translation>Kas tühjendada kogu ajalugu?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Arvuta KM välja: %2, %3 %, KM %4, maksuta %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Lisa KM: %2, %3 %, KM %4, kokku %5</translation>
     </message>
 </context>
 <context>

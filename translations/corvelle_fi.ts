@@ -115,6 +115,50 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
         <translation>corvelle-calc: desimaalierotin ja tuhaterotin ovat molemmat &apos;%1&apos;; anna --thousands-valitsimelle toinen, tai &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>tuntematon valitsin &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>valitsin &apos;%1&apos; tarvitsee arvon</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>desimaalierottimen on oltava yksi merkki, joka ei ole numero, etumerkki, &quot;e&quot;, &quot;E&quot;, tyhjä merkki eikä ohjausmerkki: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tuhaterottimen on oltava yksi merkki, joka ei ole numero, etumerkki, &quot;e&quot;, &quot;E&quot;, rivinvaihto eikä ohjausmerkki, tai &apos;&apos;, jos erotinta ei ole: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>sarakkeen on oltava kokonaisluku väliltä 1–%1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column käytetään --rate-valitsimen kanssa CSV-luettelolle</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>laskua ei annettu</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>tuntematon lasku &apos;%1&apos;: add, remove tai rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 tarvitsee kaksi lukua</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- lukee laskut vakiosyötteestä eikä ota muita sanoja</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate ottaa valitsinten jälkeen yhden sanan: add tai remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -210,10 +254,6 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
         <translation>%1  Etsi kanta: %2, maksettu ALV %3, kanta %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3, %4 %, ALV %5, yhteensä %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Vie historia</translation>
     </message>
@@ -232,6 +272,14 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
     <message>
         <source>Clear the whole history?</source>
         <translation>Tyhjennetäänkö koko historia?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Erota ALV: %2, %3 %, ALV %4, veroton %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Lisää ALV: %2, %3 %, ALV %4, yhteensä %5</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,50 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
         <translation>corvelle-calc: is é &apos;%1&apos; an deighilteoir deachúlach agus deighilteoir na mílte araon; tabhair ceann eile do --thousands, nó &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>rogha anaithnid &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>teastaíonn luach ón rogha &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>caithfidh an deighilteoir deachúlach a bheith ina charachtar amháin nach digit, comhartha, &quot;e&quot;, &quot;E&quot;, spás ná carachtar rialaithe é: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>caithfidh deighilteoir na mílte a bheith ina charachtar amháin nach digit, comhartha, &quot;e&quot;, &quot;E&quot;, deireadh líne ná carachtar rialaithe é, nó &apos;&apos; gan aon cheann: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>caithfidh an colún a bheith ina shlánuimhir ó 1 go %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>téann --column le --rate, do liosta CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>níor tugadh aon suim</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>oibríocht anaithnid &apos;%1&apos;: add, remove nó rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>teastaíonn dhá uimhir ó %1</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- léann sé na suimeanna ón ionchur caighdeánach agus ní ghlacann sé le tuilleadh focal</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>glacann --rate le focal amháin i ndiaidh na roghanna: add nó remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -213,10 +257,6 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
         <translation>%1  Aimsigh ráta: %2 le %3 CBL íoctha, ráta %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 ag %4 %, CBL %5, iomlán %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Easpórtáil an Stair</translation>
     </message>
@@ -235,6 +275,14 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
     <message>
         <source>Clear the whole history?</source>
         <translation>An stair ar fad a ghlanadh?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Bain CBL de: %2 ag %3 %, CBL %4, glan %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Cuir CBL leis: %2 ag %3 %, CBL %4, iomlán %5</translation>
     </message>
 </context>
 <context>

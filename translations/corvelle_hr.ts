@@ -115,6 +115,50 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
         <translation>corvelle-calc: decimalni separator i separator tisućica oba su &apos;%1&apos;; zadajte drugi za --thousands ili &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nepoznata opcija &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>opcija &apos;%1&apos; treba vrijednost</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>decimalni separator mora biti jedan znak koji nije znamenka, predznak, &quot;e&quot;, &quot;E&quot;, razmak ni kontrolni znak: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>separator tisućica mora biti jedan znak koji nije znamenka, predznak, &quot;e&quot;, &quot;E&quot;, kraj retka ni kontrolni znak, ili &apos;&apos; za nijedan: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>stupac mora biti cijeli broj od 1 do %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column ide uz --rate, za CSV popis</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>nije zadan izračun</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>nepoznat izračun &apos;%1&apos;: add, remove ili rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 traži dva broja</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- čita izračune sa standardnog ulaza i ne prima više riječi</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate prima jednu riječ nakon opcija: add ili remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -210,10 +254,6 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
         <translation>%1  Pronađi stopu: %2 uz plaćeni PDV %3, stopa %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 po %4 %, PDV %5, ukupno %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Izvoz povijesti</translation>
     </message>
@@ -232,6 +272,14 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
     <message>
         <source>Clear the whole history?</source>
         <translation>Očistiti cijelu povijest?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Izdvoji PDV: %2 po %3 %, PDV %4, osnovica %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Dodaj PDV: %2 po %3 %, PDV %4, ukupno %5</translation>
     </message>
 </context>
 <context>

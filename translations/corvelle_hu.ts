@@ -116,6 +116,50 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
         <translation>corvelle-calc: a tizedesjel és az ezres elválasztó egyaránt &apos;%1&apos;; adjon meg mást a --thousands kapcsolóval, vagy &apos;&apos;-t
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>ismeretlen kapcsoló: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>a(z) &apos;%1&apos; kapcsolóhoz érték kell</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>a tizedesjel csak egy olyan karakter lehet, amely nem számjegy, előjel, &quot;e&quot;, &quot;E&quot;, szóköz vagy vezérlőkarakter: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>az ezres elválasztó csak egy olyan karakter lehet, amely nem számjegy, előjel, &quot;e&quot;, &quot;E&quot;, sorvége vagy vezérlőkarakter, vagy &apos;&apos;, ha nincs: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>az oszlop 1 és %1 közötti egész szám lehet: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>a --column a --rate kapcsolóval jár, CSV-listához</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>nincs megadva számítás</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>ismeretlen számítás &apos;%1&apos;: add, remove vagy rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>a(z) %1 két számot vár</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>a - a számításokat a szabványos bemenetről olvassa, és nem vár több szót</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>a --rate a kapcsolók után egy szót vár: add vagy remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -211,10 +255,6 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
         <translation>%1  Kulcs keresése: %2, megfizetett áfa %3, kulcs %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3, %4 %, áfa %5, összesen %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Előzmények exportálása</translation>
     </message>
@@ -233,6 +273,14 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
     <message>
         <source>Clear the whole history?</source>
         <translation>Törli az összes előzményt?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Áfa kivonása: %2, %3 %, áfa %4, nettó %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Áfa hozzáadása: %2, %3 %, áfa %4, összesen %5</translation>
     </message>
 </context>
 <context>

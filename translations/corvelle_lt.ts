@@ -115,6 +115,50 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
         <translation>corvelle-calc: dešimtainis ir tūkstančių skyrikliai abu yra &apos;%1&apos;; nurodykite kitą su --thousands arba &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nežinomas parametras &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>parametrui &apos;%1&apos; reikia reikšmės</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>dešimtainis skyriklis turi būti vienas simbolis, kuris nėra skaitmuo, ženklas, &quot;e&quot;, &quot;E&quot;, tarpas ar valdymo simbolis: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tūkstančių skyriklis turi būti vienas simbolis, kuris nėra skaitmuo, ženklas, &quot;e&quot;, &quot;E&quot;, eilutės pabaiga ar valdymo simbolis, arba &apos;&apos;, jei jo nėra: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>stulpelis turi būti sveikasis skaičius nuo 1 iki %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column naudojamas su --rate, CSV sąrašui</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>nenurodytas skaičiavimas</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>nežinomas skaičiavimas &apos;%1&apos;: add, remove arba rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 reikia dviejų skaičių</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- skaito skaičiavimus iš standartinės įvesties ir daugiau žodžių nepriima</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate po parametrų priima vieną žodį: add arba remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -210,10 +254,6 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
         <translation>%1  Rasti tarifą: %2, sumokėtas PVM %3, tarifas %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 pagal %4 %, PVM %5, iš viso %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Istorijos eksportas</translation>
     </message>
@@ -232,6 +272,14 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
     <message>
         <source>Clear the whole history?</source>
         <translation>Išvalyti visą istoriją?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Išskirti PVM: %2 pagal %3 %, PVM %4, be PVM %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Pridėti PVM: %2 pagal %3 %, PVM %4, iš viso %5</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,50 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
         <translation>corvelle-calc: decimālatdalītājs un tūkstošu atdalītājs abi ir &apos;%1&apos;; norādiet citu ar --thousands vai &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nezināma opcija &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>opcijai &apos;%1&apos; vajag vērtību</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>decimālatdalītājam jābūt vienai rakstzīmei, kas nav cipars, zīme, &quot;e&quot;, &quot;E&quot;, atstarpe vai vadības rakstzīme: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tūkstošu atdalītājam jābūt vienai rakstzīmei, kas nav cipars, zīme, &quot;e&quot;, &quot;E&quot;, rindas beigas vai vadības rakstzīme, vai &apos;&apos;, ja tā nav: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>kolonnai jābūt veselam skaitlim no 1 līdz %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column lieto kopā ar --rate, CSV sarakstam</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>nav dots aprēķins</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>nezināms aprēķins &apos;%1&apos;: add, remove vai rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 vajag divus skaitļus</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- lasa aprēķinus no standartievades un vairāk vārdu nepieņem</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate pēc opcijām pieņem vienu vārdu: add vai remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -210,10 +254,6 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
         <translation>%1  Atrast likmi: %2, samaksāts PVN %3, likme %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 pēc %4 %, PVN %5, kopā %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Vēstures eksports</translation>
     </message>
@@ -232,6 +272,14 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
     <message>
         <source>Clear the whole history?</source>
         <translation>Notīrīt visu vēsturi?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Izdalīt PVN: %2 pēc %3 %, PVN %4, bez PVN %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Pieskaitīt PVN: %2 pēc %3 %, PVN %4, kopā %5</translation>
     </message>
 </context>
 <context>

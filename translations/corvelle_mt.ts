@@ -115,6 +115,50 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
         <translation>corvelle-calc: is-separatur deċimali u s-separatur tal-eluf it-tnejn huma &apos;%1&apos;; agħti ieħor lil --thousands, jew &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>għażla mhux magħrufa &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l-għażla &apos;%1&apos; teħtieġ valur</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>is-separatur deċimali għandu jkun karattru wieħed li mhuwiex ċifra, sinjal, &quot;e&quot;, &quot;E&quot;, spazju jew karattru ta&apos; kontroll: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>is-separatur tal-eluf għandu jkun karattru wieħed li mhuwiex ċifra, sinjal, &quot;e&quot;, &quot;E&quot;, tmiem ta&apos; linja jew karattru ta&apos; kontroll, jew &apos;&apos; għal xejn: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>il-kolonna għandha tkun numru sħiħ minn 1 sa %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column imur ma&apos; --rate, għal lista CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>ma ngħata l-ebda kalkolu</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>kalkolu mhux magħruf &apos;%1&apos;: add, remove jew rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 jieħu żewġ numri</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- jaqra l-kalkoli mill-input standard u ma jieħu l-ebda kelma oħra</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate jieħu kelma waħda wara l-għażliet: add jew remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -210,10 +254,6 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
         <translation>%1  Sib ir-rata: %2 b&apos;%3 VAT imħallas, rata %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 b&apos;%4 %, VAT %5, total %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Esporta l-Istorja</translation>
     </message>
@@ -232,6 +272,14 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
     <message>
         <source>Clear the whole history?</source>
         <translation>Tħassar l-istorja kollha?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Neħħi l-VAT: %2 b&apos;%3 %, VAT %4, nett %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Żid il-VAT: %2 b&apos;%3 %, VAT %4, total %5</translation>
     </message>
 </context>
 <context>

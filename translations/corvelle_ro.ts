@@ -115,6 +115,50 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
         <translation>corvelle-calc: separatorul zecimal și separatorul miilor sunt amândouă &apos;%1&apos;; dați altul pentru --thousands, sau &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opțiune necunoscută &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>opțiunea &apos;%1&apos; cere o valoare</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>separatorul zecimal trebuie să fie un singur caracter care nu este cifră, semn, &quot;e&quot;, &quot;E&quot;, spațiu sau caracter de control: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>separatorul miilor trebuie să fie un singur caracter care nu este cifră, semn, &quot;e&quot;, &quot;E&quot;, sfârșit de rând sau caracter de control, sau &apos;&apos; pentru niciunul: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>coloana trebuie să fie un număr întreg de la 1 la %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column merge cu --rate, pentru o listă CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>niciun calcul dat</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>calcul necunoscut &apos;%1&apos;: add, remove sau rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 cere două numere</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- citește calculele de la intrarea standard și nu mai primește alte cuvinte</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate primește un cuvânt după opțiuni: add sau remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -210,10 +254,6 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
         <translation>%1  Află cota: %2 cu TVA plătit %3, cota %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 la %4 %, TVA %5, total %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Exportă istoricul</translation>
     </message>
@@ -232,6 +272,14 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
     <message>
         <source>Clear the whole history?</source>
         <translation>Goliți tot istoricul?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Scoate TVA: %2 la %3 %, TVA %4, net %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Adaugă TVA: %2 la %3 %, TVA %4, total %5</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,50 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
         <translation>corvelle-calc: desatinný oddeľovač aj oddeľovač tisícov sú &apos;%1&apos;; zadajte pre --thousands iný alebo &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>neznáma voľba &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>voľba &apos;%1&apos; vyžaduje hodnotu</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>desatinný oddeľovač musí byť jeden znak, ktorý nie je číslica, znamienko, &quot;e&quot;, &quot;E&quot;, medzera ani riadiaci znak: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>oddeľovač tisícov musí byť jeden znak, ktorý nie je číslica, znamienko, &quot;e&quot;, &quot;E&quot;, koniec riadka ani riadiaci znak, alebo &apos;&apos; pre žiadny: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>stĺpec musí byť celé číslo od 1 do %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column patrí k --rate, pre zoznam CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>nie je zadaný žiadny výpočet</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>neznámy výpočet &apos;%1&apos;: add, remove alebo rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 vyžaduje dve čísla</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- číta výpočty zo štandardného vstupu a neprijíma ďalšie slová</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate prijíma za voľbami jedno slovo: add alebo remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -210,10 +254,6 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
         <translation>%1  Zistiť sadzbu: %2 pri zaplatenej DPH %3, sadzba %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 pri %4 %, DPH %5, spolu %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Export histórie</translation>
     </message>
@@ -232,6 +272,14 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
     <message>
         <source>Clear the whole history?</source>
         <translation>Vymazať celú históriu?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Odpočítať DPH: %2 pri %3 %, DPH %4, bez DPH %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Pripočítať DPH: %2 pri %3 %, DPH %4, spolu %5</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,50 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
         <translation>corvelle-calc: decimalno ločilo in ločilo tisočic sta oba &apos;%1&apos;; za --thousands podajte drugega ali &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>neznana možnost &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>možnost &apos;%1&apos; potrebuje vrednost</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>decimalno ločilo mora biti en znak, ki ni števka, predznak, &quot;e&quot;, &quot;E&quot;, presledek ali krmilni znak: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>ločilo tisočic mora biti en znak, ki ni števka, predznak, &quot;e&quot;, &quot;E&quot;, konec vrstice ali krmilni znak, ali &apos;&apos; za nobeno: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>stolpec mora biti celo število od 1 do %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column gre skupaj z --rate, za seznam CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>ni podanega izračuna</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>neznan izračun &apos;%1&apos;: add, remove ali rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 potrebuje dve števili</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- bere izračune s standardnega vhoda in ne sprejme nadaljnjih besed</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate za možnostmi sprejme eno besedo: add ali remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -210,10 +254,6 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
         <translation>%1  Poišči stopnjo: %2 s plačanim DDV %3, stopnja %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 po %4 %, DDV %5, skupaj %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Izvoz zgodovine</translation>
     </message>
@@ -232,6 +272,14 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
     <message>
         <source>Clear the whole history?</source>
         <translation>Počistim vso zgodovino?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Izloči DDV: %2 po %3 %, DDV %4, osnova %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Prištej DDV: %2 po %3 %, DDV %4, skupaj %5</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,50 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
         <translation>corvelle-calc: decimaltecknet och tusentalsavgränsaren är båda &apos;%1&apos;; ange en annan för --thousands, eller &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>okänd flagga &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>flaggan &apos;%1&apos; behöver ett värde</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>decimaltecknet måste vara ett tecken som inte är en siffra, ett förtecken, &quot;e&quot;, &quot;E&quot;, ett blanksteg eller ett styrtecken: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tusentalsavgränsaren måste vara ett tecken som inte är en siffra, ett förtecken, &quot;e&quot;, &quot;E&quot;, ett radslut eller ett styrtecken, eller &apos;&apos; för ingen: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>kolumnen måste vara ett heltal från 1 till %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column hör till --rate, för en CSV-lista</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>ingen beräkning angiven</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>okänd beräkning &apos;%1&apos;: add, remove eller rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 tar två tal</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- läser beräkningarna från standard in och tar inga fler ord</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate tar ett ord efter flaggorna: add eller remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -210,10 +254,6 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
         <translation>%1  Hitta sats: %2 med %3 betald moms, sats %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 med %4 %, moms %5, summa %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Exportera historiken</translation>
     </message>
@@ -232,6 +272,14 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
     <message>
         <source>Clear the whole history?</source>
         <translation>Rensa hela historiken?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Dra av moms: %2 med %3 %, moms %4, netto %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Lägg på moms: %2 med %3 %, moms %4, summa %5</translation>
     </message>
 </context>
 <context>
