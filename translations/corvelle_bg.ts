@@ -210,16 +210,20 @@ rate    ставката, начислена върху БРУТО, когато
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Именуване на текущата ставка...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>История</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Изчисления, най-новите отгоре</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -236,18 +240,6 @@ rate    ставката, начислена върху БРУТО, когато
     <message>
         <source>Close</source>
         <translation>Затваряне</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Добавяне на ДДС</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Изваждане на ДДС</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Намиране на ставка</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -280,6 +272,150 @@ rate    ставката, начислена върху БРУТО, когато
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Добавяне на ДДС: %2 при %3 %, ДДС %4, общо %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Днес</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Тази седмица</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Този месец</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Това тримесечие</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Тази година</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Всички</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>От последната нова лента</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>От дата до дата</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>Пе&amp;риод:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Изчисления</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Суми</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Изчисления</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Нето</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ДДС</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>ДДС върху общото нето</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Бруто</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Със с&amp;умите</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Печат...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Запис като P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Нова лента</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Суми на избраните изчисления</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Суми за периода</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Общо</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>ДДС събира данъка на изчисленията, както е бил показан; ДДС върху общото нето е общата нетна сума на всяка ставка, облагана веднъж и закръглена веднъж.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, избраните изчисления</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>От %1 до %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Лента на Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Печат на лентата</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Запис на лентата като PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF файлове (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>lenta.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Лентата не можа да бъде записана в %1.</translation>
     </message>
 </context>
 <context>
@@ -604,6 +740,56 @@ Exit without saving them?</source>
         <translation>Положението на прозореца и настройките за звук и валута не можаха да бъдат запазени.<byte value="xd"/>
 Изход без запазването им?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Нямате право да го четете.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Не е файл.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Не е файл с история и не можа да бъде преместен встрани.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Файлът е само за четене.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>В папката му не може да се записва.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Дискът е пълен.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Файлът не можа да бъде записан.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Изчисленията не се запазват във файла с историята %1. %2 Corvelle продължава да смята и опитва отново при следващото изчисление.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Файлът с историята %1 не можа да бъде прочетен. %2 Оставен е както е и не се пазят изчисления до следващото стартиране на Corvelle.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Именуване на ставката</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Име за ставката от %1 % (например Стандартна или Намалена); празно за никакво:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Някои изчисления не можаха да бъдат запазени в историята.<byte value="xd"/>
+Изход без запазването им?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -666,6 +852,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Проверявай за обновления и занапред</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Добавяне на ДДС</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Изваждане на ДДС</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Нова лента</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Намиране на ставка</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Нова лента</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата и час</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Операция</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Сума</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Нето</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ДДС</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Бруто</translation>
     </message>
 </context>
 <context>
@@ -783,9 +1024,13 @@ You can get the new version from the author&apos;s website: %2</source>
         <translation>неочакван аргумент &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Отваря прозореца История, лентата с изчисленията, до основния прозорец. Докато Corvelle работи, ново стартиране с тази опция го отваря там.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Употреба: corvelle [--minimized] [--help] [--version]
+        <translation>Употреба: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -836,6 +1081,12 @@ You can get the new version from the author&apos;s website: %2</source>
     <message>
         <source>cannot open a display</source>
         <translation>не може да се отвори дисплей</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle вече работи, но не отговаря, затова не може да бъде стартиран отново.<byte value="xd"/>
+Изчакайте малко и го стартирайте отново. Ако пак не отговаря, прекратете работещия Corvelle (в диспечера на задачите или с командата kill) и го стартирайте отново.</translation>
     </message>
 </context>
 </TS>

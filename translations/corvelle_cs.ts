@@ -210,16 +210,20 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Pojmenovat aktuální sazbu...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Historie</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Výpočty, nejnovější nahoře</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -236,18 +240,6 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Přičíst DPH</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Odečíst DPH</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Zjistit sazbu</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -280,6 +272,150 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Přičíst DPH: %2 při %3 %, DPH %4, celkem %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Dnes</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Tento týden</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Tento měsíc</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Toto čtvrtletí</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Tento rok</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Vše</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Od poslední nové pásky</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Od data do data</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Období:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Výpočty</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Součty</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sazba</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Výpočty</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DPH</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>DPH z celkového základu</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>S DPH</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Se &amp;součty</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Tisk...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Uložit jako P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Nová páska</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Součty vybraných výpočtů</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Součty období</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Celkem</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>DPH sčítá daň výpočtů tak, jak byla zobrazena; DPH z celkového základu je celkový základ každé sazby zdaněný jednou a zaokrouhlený jednou.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, vybrané výpočty</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Páska Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Tisk pásky</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Uložit pásku jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Soubory PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>paska.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Pásku se nepodařilo zapsat do %1.</translation>
     </message>
 </context>
 <context>
@@ -604,6 +740,56 @@ Exit without saving them?</source>
         <translation>Polohu okna ani nastavení zvuku a měny se nepodařilo uložit.<byte value="xd"/>
 Ukončit bez uložení?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nemáte oprávnění jej číst.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Není to soubor.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Není to soubor historie a nepodařilo se jej přesunout stranou.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Soubor je jen pro čtení.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Do jeho složky nelze zapisovat.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je plný.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Soubor se nepodařilo zapsat.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Výpočty se neukládají do souboru historie %1. %2 Corvelle počítá dál a zkusí to znovu při dalším výpočtu.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Soubor historie %1 se nepodařilo přečíst. %2 Zůstal, jak byl, a do dalšího spuštění Corvelle se žádné výpočty neuchovávají.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Pojmenovat sazbu</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Název sazby %1 % (například Základní nebo Snížená); prázdné pro žádný:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Některé výpočty se nepodařilo uložit do historie.<byte value="xd"/>
+Ukončit bez uložení?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -666,6 +852,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Hledat aktualizace i v budoucnu</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Přičíst DPH</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Odečíst DPH</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nová páska</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Zjistit sazbu</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nová páska</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum a čas</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operace</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Částka</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sazba</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DPH</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>S DPH</translation>
     </message>
 </context>
 <context>
@@ -783,9 +1024,13 @@ Novou verzi získáte na webu autora: %2</translation>
         <translation>neočekávaný argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Otevře okno Historie, pásku výpočtů, vedle hlavního okna. Když Corvelle už běží, nové spuštění s touto volbou je otevře tam.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Použití: corvelle [--minimized] [--help] [--version]
+        <translation>Použití: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -836,6 +1081,12 @@ Novou verzi získáte na webu autora: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>nelze otevřít displej</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle už běží, ale neodpovídá, a proto jej nelze spustit znovu.<byte value="xd"/>
+Chvíli počkejte a spusťte jej znovu. Pokud stále neodpovídá, ukončete běžící Corvelle (ve správci úloh nebo příkazem kill) a spusťte jej znovu.</translation>
     </message>
 </context>
 </TS>

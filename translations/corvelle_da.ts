@@ -210,16 +210,20 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Navngiv aktuel sats...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Historik</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Beregninger, nyeste først</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -236,18 +240,6 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
     <message>
         <source>Close</source>
         <translation>Luk</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Læg moms til</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Træk moms fra</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Find sats</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -280,6 +272,150 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Læg moms til: %2 med %3 %, moms %4, i alt %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Denne uge</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Denne måned</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Dette kvartal</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dette år</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Siden den sidste nye strimmel</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Fra en dato til en dato</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Periode:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Beregninger</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaler</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sats</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Beregninger</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>Moms af samlet netto</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Med &amp;totaler</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Udskriv...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Gem som P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Ny strimmel</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Totaler for de valgte beregninger</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Totaler for perioden</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>Moms lægger beregningernes moms sammen, som den blev vist; moms af samlet netto er hver sats&apos; samlede netto beskattet én gang og afrundet én gang.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, de valgte beregninger</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Corvelle-strimmel</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Udskriv strimlen</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Gem strimlen som PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>strimmel.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Strimlen kunne ikke skrives til %1.</translation>
     </message>
 </context>
 <context>
@@ -604,6 +740,56 @@ Exit without saving them?</source>
         <translation>Vinduets placering og indstillingerne for lyd og valuta kunne ikke gemmes.<byte value="xd"/>
 Afslut uden at gemme dem?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Du har ikke tilladelse til at læse den.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Det er ikke en fil.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Det er ikke en historikfil, og den kunne ikke flyttes til side.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Filen er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Der kan ikke skrives i dens mappe.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disken er fuld.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Filen kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Beregninger gemmes ikke i historikfilen %1. %2 Corvelle regner videre og prøver igen ved næste beregning.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Historikfilen %1 kunne ikke læses. %2 Den er ladet, som den er, og ingen beregninger gemmes, før Corvelle startes igen.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Navngiv satsen</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Et navn til satsen på %1 % (for eksempel Standard eller Nedsat); tomt for intet:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Nogle beregninger kunne ikke gemmes i historikken.<byte value="xd"/>
+Afslut uden at gemme dem?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -666,6 +852,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Søg efter opdateringer fremover</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Læg moms til</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Træk moms fra</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Ny strimmel</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Find sats</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Ny strimmel</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Dato og klokkeslæt</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Handling</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløb</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sats</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
     </message>
 </context>
 <context>
@@ -783,9 +1024,13 @@ Du kan hente den nye version på forfatterens hjemmeside: %2</translation>
         <translation>uventet argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Åbner vinduet Historik, strimlen med beregningerne, ved siden af hovedvinduet. Mens Corvelle kører, åbner en ny start med dette tilvalg det dér.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Brug: corvelle [--minimized] [--help] [--version]
+        <translation>Brug: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -836,6 +1081,12 @@ Du kan hente den nye version på forfatterens hjemmeside: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>kan ikke åbne en skærm</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle kører allerede, men svarer ikke, så det kan ikke startes igen.<byte value="xd"/>
+Vent et øjeblik, og start det igen. Svarer det stadig ikke, så afslut det kørende Corvelle (i opgavestyringen eller med kommandoen kill), og start det igen.</translation>
     </message>
 </context>
 </TS>

@@ -215,6 +215,14 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>Aktuellen Satz &amp;benennen...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -223,16 +231,12 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <translation>Verlauf</translation>
     </message>
     <message>
-        <source>Calculations, newest first</source>
-        <translation>Rechnungen, neueste zuerst</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation>Als CSV &amp;exportieren...</translation>
+        <translation>CSV-&amp;Export...</translation>
     </message>
     <message>
         <source>C&amp;lear...</source>
@@ -241,18 +245,6 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>MwSt. aufschlagen</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>MwSt. herausrechnen</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Satz ermitteln</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -285,6 +277,150 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  MwSt. aufschlagen: %2 zu %3 %, MwSt. %4, gesamt %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Dieses Quartal</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Seit dem letzten neuen Streifen</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Von Datum bis Datum</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Berechnungen</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Rechnungen</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>MwSt.</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>MwSt. auf Netto gesamt</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Mit &amp;Summen</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Neuer Streifen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Summen der gewählten Rechnungen</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Summen des Zeitraums</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>MwSt. addiert die Steuer der Rechnungen, wie sie angezeigt wurde; MwSt. auf Netto gesamt ist der Nettobetrag jedes Satzes zusammen, einmal besteuert und einmal gerundet.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, die gewählten Rechnungen</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Corvelle-Streifen</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Streifen drucken</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Streifen als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>streifen.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Der Streifen konnte nicht in %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -609,6 +745,56 @@ Exit without saving them?</source>
         <translation>Die Fensterposition sowie die Ton- und Währungseinstellungen konnten nicht gespeichert werden.<byte value="xd"/>
 Ohne Speichern beenden?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Sie haben keine Berechtigung, sie zu lesen.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Sie ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Sie ist keine Verlaufsdatei und konnte nicht verschoben werden.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>In ihren Ordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Berechnungen werden nicht in der Verlaufsdatei %1 gespeichert. %2 Corvelle rechnet weiter und versucht es bei der nächsten Berechnung erneut.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Die Verlaufsdatei %1 konnte nicht gelesen werden. %2 Sie bleibt unverändert, und bis zum nächsten Start von Corvelle werden keine Berechnungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Einige Berechnungen konnten nicht im Verlauf gespeichert werden.<byte value="xd"/>
+Ohne Speichern beenden?</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Satz benennen</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Ein Name für den Satz von %1 % (zum Beispiel Normal oder Ermäßigt); leer für keinen:</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -671,6 +857,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Künftig nach Updates suchen</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>MwSt. aufschlagen</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>MwSt. herausrechnen</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Neuer Streifen</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Satz ermitteln</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Neuer Streifen</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>MwSt.</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
     </message>
 </context>
 <context>
@@ -784,13 +1025,17 @@ Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
         <translation>Startet ohne sichtbares Fenster: Das Symbol wartet im Infobereich (oder das Fenster in der Taskleiste, wenn die Arbeitsumgebung keinen Infobereich hat). Läuft Corvelle bereits, holt ein erneuter Start das Fenster nach vorn, es sei denn, er erhielt diese Option: Dann geschieht nichts.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Öffnet das Fenster „Verlauf“, die Liste der Berechnungen, neben dem Hauptfenster. Läuft Corvelle bereits, öffnet ein erneuter Start mit dieser Option es dort.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Aufruf: corvelle [--minimized] [--help] [--version]
+        <translation>Aufruf: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -841,6 +1086,12 @@ Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>Display kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle läuft bereits, antwortet aber nicht, und kann daher nicht erneut gestartet werden.<byte value="xd"/>
+Warten Sie einen Moment und starten Sie es erneut. Antwortet es dann immer noch nicht, beenden Sie das laufende Corvelle (im Task-Manager oder mit dem Befehl kill) und starten Sie es erneut.</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,14 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Ονομασία τρέχοντος συντελεστή...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -219,16 +227,12 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
         <translation>Ιστορικό</translation>
     </message>
     <message>
-        <source>Calculations, newest first</source>
-        <translation>Υπολογισμοί, οι νεότεροι πρώτα</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>Αντι&amp;γραφή</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation>&amp;Εξαγωγή σε CSV...</translation>
+        <translation>&amp;Εξαγωγή CSV...</translation>
     </message>
     <message>
         <source>C&amp;lear...</source>
@@ -237,18 +241,6 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
     <message>
         <source>Close</source>
         <translation>Κλείσιμο</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Προσθήκη ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Αφαίρεση ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Εύρεση συντελεστή</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -281,6 +273,150 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Προσθήκη ΦΠΑ: %2 με %3 %, ΦΠΑ %4, σύνολο %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Σήμερα</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Αυτή την εβδομάδα</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Αυτόν τον μήνα</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Αυτό το τρίμηνο</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Φέτος</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Όλα</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Από την τελευταία νέα ταινία</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Από ημερομηνία σε ημερομηνία</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Περίοδος:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Από</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Έως</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Υπολογισμοί</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Σύνολα</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Συντελεστής</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Υπολογισμοί</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Καθαρό</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>ΦΠΑ επί του συνόλου καθαρού</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Μικτό</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Με &amp;σύνολα</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Εκ&amp;τύπωση...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Αποθήκευση P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Νέα ταινία</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Σύνολα των επιλεγμένων υπολογισμών</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Σύνολα της περιόδου</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Συνολικά</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>Ο ΦΠΑ αθροίζει τον φόρο των υπολογισμών όπως εμφανίστηκε· ο ΦΠΑ επί του συνόλου καθαρού είναι το συνολικό καθαρό κάθε συντελεστή, φορολογημένο μία φορά και στρογγυλεμένο μία φορά.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, οι επιλεγμένοι υπολογισμοί</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Από %1 έως %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Ταινία Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Εκτύπωση της ταινίας</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Αποθήκευση της ταινίας ως PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Αρχεία PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>tainia.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Η ταινία δεν ήταν δυνατό να γραφτεί στο %1.</translation>
     </message>
 </context>
 <context>
@@ -605,6 +741,56 @@ Exit without saving them?</source>
         <translation>Η θέση του παραθύρου και οι ρυθμίσεις ήχου και νομίσματος δεν ήταν δυνατό να αποθηκευτούν.<byte value="xd"/>
 Έξοδος χωρίς αποθήκευση;</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Δεν έχετε δικαίωμα να το διαβάσετε.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Δεν είναι αρχείο.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Δεν είναι αρχείο ιστορικού και δεν ήταν δυνατό να μετακινηθεί στην άκρη.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Το αρχείο είναι μόνο για ανάγνωση.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή στον φάκελό του.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Ο δίσκος είναι πλήρης.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Οι υπολογισμοί δεν αποθηκεύονται στο αρχείο ιστορικού %1. %2 Το Corvelle συνεχίζει τους υπολογισμούς και ξαναδοκιμάζει με τον επόμενο υπολογισμό.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Το αρχείο ιστορικού %1 δεν ήταν δυνατό να διαβαστεί. %2 Έμεινε όπως ήταν και δεν κρατούνται υπολογισμοί μέχρι να ξεκινήσει ξανά το Corvelle.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Ονομασία συντελεστή</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Όνομα για τον συντελεστή %1 % (για παράδειγμα Κανονικός ή Μειωμένος)· κενό για κανένα:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Ορισμένοι υπολογισμοί δεν ήταν δυνατό να αποθηκευτούν στο ιστορικό.<byte value="xd"/>
+Έξοδος χωρίς αποθήκευση;</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -667,6 +853,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Έλεγχος για ενημερώσεις και στο μέλλον</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Προσθήκη ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Αφαίρεση ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Νέα ταινία</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Εύρεση συντελεστή</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Νέα ταινία</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Ημερομηνία, ώρα</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Πράξη</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Ποσό</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>ΦΠΑ %</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Καθαρό</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Μικτό</translation>
     </message>
 </context>
 <context>
@@ -784,9 +1025,13 @@ You can get the new version from the author&apos;s website: %2</source>
         <translation>απρόσμενο όρισμα &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Ανοίγει το παράθυρο Ιστορικό, την ταινία των υπολογισμών, δίπλα στο κύριο παράθυρο. Όσο τρέχει το Corvelle, μια νέα εκκίνηση με αυτή την επιλογή το ανοίγει εκεί.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Χρήση: corvelle [--minimized] [--help] [--version]
+        <translation>Χρήση: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -837,6 +1082,12 @@ You can get the new version from the author&apos;s website: %2</source>
     <message>
         <source>cannot open a display</source>
         <translation>δεν είναι δυνατό το άνοιγμα οθόνης</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Το Corvelle τρέχει ήδη αλλά δεν αποκρίνεται, οπότε δεν μπορεί να ξεκινήσει ξανά.<byte value="xd"/>
+Περιμένετε λίγο και ξεκινήστε το ξανά. Αν εξακολουθεί να μην αποκρίνεται, τερματίστε το Corvelle που τρέχει (στη διαχείριση εργασιών ή με την εντολή kill) και ξεκινήστε το ξανά.</translation>
     </message>
 </context>
 </TS>

@@ -174,15 +174,19 @@ command line or number.
         <source>%1 %</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -199,18 +203,6 @@ command line or number.
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -243,6 +235,150 @@ command line or number.
     </message>
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -566,6 +702,55 @@ A Sales Tax (VAT) Calculator</source>
 Exit without saving them?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -627,6 +812,61 @@ gives you the Vat Percentage Rate.</source>
     </message>
     <message>
         <source>C&amp;heck for updates in the future</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -737,11 +977,15 @@ You can get the new version from the author&apos;s website: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -792,6 +1036,11 @@ You can get the new version from the author&apos;s website: %2</source>
     <name>corvelle::Startup</name>
     <message>
         <source>cannot open a display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

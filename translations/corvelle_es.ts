@@ -217,16 +217,20 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Nombrar el tipo actual...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Historial</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Cálculos, del más reciente al más antiguo</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -243,18 +247,6 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Añadir el IVA</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Quitar el IVA</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Averiguar el tipo</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -287,6 +279,150 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Añadir el IVA: %2 al %3 %, IVA %4, total %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Este trimestre</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Este año</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Desde la última cinta nueva</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>De una fecha a otra</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Periodo:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Cálculos</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Cálculos</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>IVA sobre el neto total</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Con &amp;totales</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Nueva cinta</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Totales de los cálculos elegidos</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Totales del periodo</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>En total</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>El IVA suma el IVA de los cálculos tal como se mostró; el IVA sobre el neto total es el neto total de cada tipo gravado una vez, redondeado una vez.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, los cálculos elegidos</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Cinta de Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Imprimir la cinta</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Guardar la cinta como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>cinta.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>No se pudo escribir la cinta en %1.</translation>
     </message>
 </context>
 <context>
@@ -611,6 +747,56 @@ Exit without saving them?</source>
         <translation>No se pudo guardar la posición de la ventana ni la configuración del sonido y la moneda.<byte value="xd"/>
 ¿Salir sin guardarlas?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>No tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>No es un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>No es un archivo de historial y no se pudo mover.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>El archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>No se puede escribir en su carpeta.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Los cálculos no se están guardando en el archivo del historial %1. %2 Corvelle sigue calculando y lo vuelve a intentar con el próximo cálculo.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>No se pudo leer el archivo del historial %1. %2 Se ha dejado como estaba, y no se guarda ningún cálculo hasta que Corvelle se vuelva a iniciar.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Algunos cálculos no se pudieron guardar en el historial.<byte value="xd"/>
+¿Salir sin guardarlos?</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Nombrar el tipo</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Un nombre para el tipo del %1 % (por ejemplo General o Reducido); vacío para ninguno:</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -673,6 +859,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Buscar actualizaciones en el futuro</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Añadir el IVA</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Quitar el IVA</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nueva cinta</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Averiguar el tipo</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nueva cinta</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
     </message>
 </context>
 <context>
@@ -786,13 +1027,17 @@ Puedes conseguir la nueva versión en el sitio web del autor: %2</translation>
         <translation>Se inicia sin mostrar ninguna ventana: el icono espera en el área de notificación (o la ventana en la barra de tareas, si el escritorio no tiene área de notificación). Mientras Corvelle está en marcha, un nuevo inicio trae su ventana al frente, salvo que se le haya dado esta opción: entonces no hace nada.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Abre la ventana Historial, la cinta de los cálculos, junto a la ventana principal. Si Corvelle ya se está ejecutando, un nuevo inicio con esta opción la abre allí.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Uso: corvelle [--minimized] [--help] [--version]
+        <translation>Uso: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -843,6 +1088,12 @@ Puedes conseguir la nueva versión en el sitio web del autor: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>no se puede abrir la pantalla</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle ya se está ejecutando pero no responde, así que no se puede iniciar de nuevo.<byte value="xd"/>
+Espere un momento y vuelva a iniciarlo. Si sigue sin responder, termine el Corvelle en ejecución (en el administrador de tareas o con la orden kill) y vuelva a iniciarlo.</translation>
     </message>
 </context>
 </TS>

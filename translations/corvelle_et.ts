@@ -210,6 +210,14 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Nimeta praegune määr...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -218,16 +226,12 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
         <translation>Ajalugu</translation>
     </message>
     <message>
-        <source>Calculations, newest first</source>
-        <translation>Arvutused, uusimad eespool</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopeeri</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation>&amp;Ekspordi CSV-failina...</translation>
+        <translation>&amp;Ekspordi CSV...</translation>
     </message>
     <message>
         <source>C&amp;lear...</source>
@@ -236,18 +240,6 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
     <message>
         <source>Close</source>
         <translation>Sulge</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Lisa KM</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Arvuta KM välja</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Leia määr</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -280,6 +272,150 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Lisa KM: %2, %3 %, KM %4, kokku %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Täna</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>See nädal</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>See kuu</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>See kvartal</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>See aasta</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Kõik</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Alates viimasest uuest lindist</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Kuupäevast kuupäevani</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Periood:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Alates</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Kuni</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Arvutused</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summad</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Määr</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Arvutused</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Maksuta</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>KM</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>KM kogu maksuta summalt</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Koos KM-ga</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>&amp;Summadega</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Pr&amp;indi...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Salvesta P&amp;DF-ina...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Uus lint</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Valitud arvutuste summad</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Perioodi summad</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Kokku</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>KM liidab arvutuste maksu nii, nagu see näidati; KM kogu maksuta summalt on iga määra maksuta summa kokku, maksustatud üks kord ja ümardatud üks kord.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, valitud arvutused</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>%1 kuni %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Corvelle&apos;i lint</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Lindi printimine</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Lindi salvestamine PDF-ina</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-failid (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>lint.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Linti ei õnnestunud kirjutada asukohta %1.</translation>
     </message>
 </context>
 <context>
@@ -604,6 +740,56 @@ Exit without saving them?</source>
         <translation>Akna asukohta ning heli- ja valuutasätteid ei õnnestunud salvestada.<byte value="xd"/>
 Kas väljuda salvestamata?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Teil pole õigust seda lugeda.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>See pole fail.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>See pole ajaloofail ja seda ei õnnestunud kõrvale tõsta.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Fail on kirjutuskaitstud.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Selle kausta ei saa kirjutada.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Ketas on täis.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Faili ei õnnestunud kirjutada.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Arvutusi ei salvestata ajaloofaili %1. %2 Corvelle arvutab edasi ja proovib järgmise arvutusega uuesti.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Ajaloofaili %1 ei õnnestunud lugeda. %2 See jäeti nii, nagu see oli, ja arvutusi ei säilitata enne, kui Corvelle uuesti käivitatakse.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Määra nimetamine</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Nimi määrale %1 % (näiteks Standard või Vähendatud); tühi, kui nime pole:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Mõnda arvutust ei õnnestunud ajalukku salvestada.<byte value="xd"/>
+Kas väljuda salvestamata?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -666,6 +852,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>Otsi uuendusi ka &amp;edaspidi</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Lisa KM</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Arvuta KM välja</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Uus lint</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Leia määr</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Uus lint</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Kuupäev ja kellaaeg</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Toiming</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Summa</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Määr</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Maksuta</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>KM</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Koos KM-ga</translation>
     </message>
 </context>
 <context>
@@ -783,9 +1024,13 @@ Uue versiooni saate autori veebisaidilt: %2</translation>
         <translation>ootamatu argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Avab akna Ajalugu, arvutuste lindi, põhiakna kõrval. Kui Corvelle töötab, avab uus käivitamine selle valikuga akna seal.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Kasutus: corvelle [--minimized] [--help] [--version]
+        <translation>Kasutus: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -836,6 +1081,12 @@ Uue versiooni saate autori veebisaidilt: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>kuva ei saa avada</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle juba töötab, kuid ei vasta, seega ei saa seda uuesti käivitada.<byte value="xd"/>
+Oodake hetk ja käivitage see uuesti. Kui see ikka ei vasta, lõpetage töötav Corvelle (tegumihalduris või käsuga kill) ja käivitage see uuesti.</translation>
     </message>
 </context>
 </TS>

@@ -210,6 +210,14 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>Ni&amp;meä nykyinen kanta...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -218,16 +226,12 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
         <translation>Historia</translation>
     </message>
     <message>
-        <source>Calculations, newest first</source>
-        <translation>Laskut, uusin ensin</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopioi</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation>&amp;Vie CSV-tiedostoon...</translation>
+        <translation>&amp;Vie CSV:ksi...</translation>
     </message>
     <message>
         <source>C&amp;lear...</source>
@@ -236,18 +240,6 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
     <message>
         <source>Close</source>
         <translation>Sulje</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Lisää ALV</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Erota ALV</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Etsi kanta</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -280,6 +272,150 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Lisää ALV: %2, %3 %, ALV %4, yhteensä %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Tänään</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Tällä viikolla</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Tässä kuussa</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Tällä neljänneksellä</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Tänä vuonna</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Kaikki</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Viimeisimmän uuden nauhan jälkeen</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Päivästä päivään</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Jakso:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Alkaen</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Asti</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Laskut</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summat</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Kanta</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Laskut</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Veroton</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ALV</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>ALV verottomasta yhteensä</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Verollinen</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>&amp;Summineen</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>T&amp;ulosta...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Tallenna P&amp;DF:nä...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>Uusi &amp;nauha</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Valittujen laskujen summat</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Jakson summat</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Yhteensä</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>ALV laskee yhteen laskujen verot sellaisina kuin ne näytettiin; ALV verottomasta yhteensä on kunkin kannan veroton summa yhteensä verotettuna kerran ja pyöristettynä kerran.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, valitut laskut</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Corvelle-nauha</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Tulosta nauha</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Tallenna nauha PDF:nä</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-tiedostot (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>nauha.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Nauhaa ei voitu kirjoittaa kohteeseen %1.</translation>
     </message>
 </context>
 <context>
@@ -604,6 +740,56 @@ Exit without saving them?</source>
         <translation>Ikkunan sijaintia sekä ääni- ja valuutta-asetuksia ei voitu tallentaa.<byte value="xd"/>
 Lopetetaanko tallentamatta?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Sinulla ei ole oikeutta lukea sitä.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Se ei ole tiedosto.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Se ei ole historiatiedosto, eikä sitä voitu siirtää syrjään.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Tiedosto on vain luku -tilassa.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Sen kansioon ei voi kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Levy on täynnä.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Tiedostoa ei voitu kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Laskuja ei tallenneta historiatiedostoon %1. %2 Corvelle laskee edelleen ja yrittää uudelleen seuraavan laskun kohdalla.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Historiatiedostoa %1 ei voitu lukea. %2 Se jätettiin ennalleen, eikä laskuja säilytetä ennen kuin Corvelle käynnistetään uudelleen.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Nimeä kanta</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Nimi kannalle %1 % (esimerkiksi Yleinen tai Alennettu); tyhjä, jos nimeä ei ole:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Joitakin laskuja ei voitu tallentaa historiaan.<byte value="xd"/>
+Lopetetaanko tallentamatta?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -666,6 +852,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Etsi päivityksiä myös jatkossa</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Lisää ALV</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Erota ALV</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Uusi nauha</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Etsi kanta</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Uusi nauha</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Päivä ja aika</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Toiminto</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Summa</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Kanta</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Veroton</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ALV</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Verollinen</translation>
     </message>
 </context>
 <context>
@@ -783,9 +1024,13 @@ Uuden version saat tekijän verkkosivuilta: %2</translation>
         <translation>odottamaton argumentti &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Avaa Historia-ikkunan, laskujen nauhan, pääikkunan viereen. Kun Corvelle on käynnissä, uusi käynnistys tällä valitsimella avaa sen sinne.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Käyttö: corvelle [--minimized] [--help] [--version]
+        <translation>Käyttö: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -836,6 +1081,12 @@ Uuden version saat tekijän verkkosivuilta: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>näyttöä ei voi avata</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle on jo käynnissä mutta ei vastaa, joten sitä ei voi käynnistää uudelleen.<byte value="xd"/>
+Odota hetki ja käynnistä se uudelleen. Jos se ei vieläkään vastaa, lopeta käynnissä oleva Corvelle (tehtävienhallinnassa tai kill-komennolla) ja käynnistä se uudelleen.</translation>
     </message>
 </context>
 </TS>

@@ -215,16 +215,20 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Nommer le taux actuel...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Historique</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Calculs, du plus récent au plus ancien</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -241,18 +245,6 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Ajouter la TVA</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Retirer la TVA</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Trouver le taux</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -285,6 +277,150 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Ajouter la TVA&#xa0;: %2 à %3 %, TVA %4, total %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Ce trimestre</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Cette année</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Depuis la dernière nouvelle bande</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>D&apos;une date à une autre</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Période :</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Calculs</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaux</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Calculs</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>HT</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>TVA sur le total HT</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>TTC</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Avec &amp;totaux</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Créer un P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Nouvelle bande</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Totaux des calculs choisis</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Totaux de la période</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Ensemble</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>La TVA additionne la TVA des calculs telle qu&apos;elle était affichée ; la TVA sur le total HT est le total HT de chaque taux taxé une fois, arrondi une fois.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, les calculs choisis</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Bande Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Imprimer la bande</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Enregistrer la bande en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>bande.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>La bande n&apos;a pas pu être écrite dans %1.</translation>
     </message>
 </context>
 <context>
@@ -609,6 +745,56 @@ Exit without saving them?</source>
         <translation>La position de la fenêtre et les paramètres de son et de devise n&apos;ont pas pu être enregistrés.<byte value="xd"/>
 Quitter sans les enregistrer&#xa0;?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation de le lire.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Ce n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Ce n&apos;est pas un fichier d&apos;historique, et il n&apos;a pas pu être déplacé.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Son dossier n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Les calculs ne sont pas enregistrés dans le fichier d&apos;historique %1. %2 Corvelle continue de calculer et réessaie au prochain calcul.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être lu. %2 Il a été laissé tel quel, et aucun calcul n&apos;est conservé jusqu&apos;au prochain démarrage de Corvelle.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Certains calculs n&apos;ont pas pu être enregistrés dans l&apos;historique.<byte value="xd"/>
+Quitter sans les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Nommer le taux</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Un nom pour le taux de %1 % (par exemple Normal ou Réduit) ; vide pour aucun :</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -671,6 +857,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Rechercher les mises à jour à l&apos;avenir</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Ajouter la TVA</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Retirer la TVA</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nouvelle bande</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Trouver le taux</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nouvelle bande</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>HT</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>TTC</translation>
     </message>
 </context>
 <context>
@@ -784,13 +1025,17 @@ Vous pouvez obtenir la nouvelle version sur le site de l&apos;auteur&#xa0;: %2</
         <translation>Démarre sans afficher de fenêtre&#xa0;: l&apos;icône attend dans la zone de notification (ou la fenêtre dans la barre des tâches, si le bureau n&apos;a pas de zone de notification). Si Corvelle est déjà lancé, un nouveau lancement ramène sa fenêtre au premier plan, sauf avec cette option&#xa0;: il ne fait alors rien.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Ouvre la fenêtre Historique, la bande des calculs, à côté de la fenêtre principale. Si Corvelle est déjà lancé, un nouveau démarrage avec cette option l’y ouvre.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu : &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Usage : corvelle [--minimized] [--help] [--version]
+        <translation>Usage : corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -841,6 +1086,12 @@ Vous pouvez obtenir la nouvelle version sur le site de l&apos;auteur&#xa0;: %2</
     <message>
         <source>cannot open a display</source>
         <translation>impossible d&apos;ouvrir l&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle est déjà en cours d&apos;exécution mais ne répond pas ; il ne peut donc pas être redémarré.<byte value="xd"/>
+Patientez un moment et relancez-le. S&apos;il ne répond toujours pas, arrêtez le Corvelle en cours (dans le gestionnaire des tâches ou avec la commande kill) et relancez-le.</translation>
     </message>
 </context>
 </TS>

@@ -213,16 +213,20 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Ainmnigh an ráta reatha...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Stair</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Áirimh, an ceann is nuaí ar dtús</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -239,18 +243,6 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
     <message>
         <source>Close</source>
         <translation>Dún</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Cuir CBL leis</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Bain CBL de</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Aimsigh ráta</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -283,6 +275,150 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Cuir CBL leis: %2 ag %3 %, CBL %4, iomlán %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Inniu</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>An tseachtain seo</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>An mhí seo</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>An ráithe seo</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>An bhliain seo</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Gach rud</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Ón téip nua is déanaí</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Ó dháta go dáta</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Tréimhse:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Ó</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Áirimh</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Iomláin</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Ráta</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Suimeanna</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Glan</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>CBL</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>CBL ar an nglansuim iomlán</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Oll</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Le &amp;hiomláin</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Priontáil...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Sábháil mar P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>Téip &amp;nua</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Iomláin na suimeanna roghnaithe</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Iomláin na tréimhse</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Le chéile</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>Suimíonn CBL cáin na suimeanna mar a taispeánadh í; is é CBL ar an nglansuim iomlán glansuim iomlán gach ráta, cáinithe uair amháin agus slánaithe uair amháin.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, na suimeanna roghnaithe</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Ó %1 go %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Téip Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Priontáil an Téip</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Sábháil an Téip mar PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Comhaid PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>teip.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Níorbh fhéidir an téip a scríobh chuig %1.</translation>
     </message>
 </context>
 <context>
@@ -607,6 +743,56 @@ Exit without saving them?</source>
         <translation>Níorbh fhéidir suíomh na fuinneoige ná na socruithe fuaime agus airgeadra a shábháil.<byte value="xd"/>
 Scoir gan iad a shábháil?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Níl cead agat é a léamh.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Ní comhad é.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Ní comhad staire é, agus níorbh fhéidir é a bhogadh i leataobh.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Is comhad inléite amháin é.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Ní féidir scríobh ina fhillteán.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Tá an diosca lán.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Níorbh fhéidir an comhad a scríobh.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Níl áirimh á sábháil sa chomhad staire %1. %2 Leanann Corvelle ag áireamh agus bainfidh sé triail eile as leis an gcéad áireamh eile.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Níorbh fhéidir an comhad staire %1 a léamh. %2 Fágadh mar a bhí sé é, agus ní choinnítear aon áirimh go dtí go dtosófar Corvelle arís.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Ainmnigh an Ráta</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Ainm don ráta %1 % (mar shampla Caighdeánach nó Laghdaithe); folamh mura bhfuil ainm:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Níorbh fhéidir roinnt áireamh a shábháil sa stair.<byte value="xd"/>
+Scoir gan iad a shábháil?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -669,6 +855,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Seiceáil le haghaidh nuashonruithe feasta</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Cuir CBL leis</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Bain CBL de</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Téip nua</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Aimsigh ráta</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Téip nua</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Dáta agus am</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Oibríocht</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Suim</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Ráta</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Glan</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>CBL</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Oll</translation>
     </message>
 </context>
 <context>
@@ -786,9 +1027,13 @@ Is féidir an leagan nua a fháil ó shuíomh Gréasáin an údair: %2</translat
         <translation>argóint gan choinne &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Osclaíonn sé an fhuinneog Stair, téip na n-áireamh, in aice leis an bpríomhfhuinneog. Fad atá Corvelle ag rith, osclaíonn tosú nua leis an rogha seo ansin í.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Úsáid: corvelle [--minimized] [--help] [--version]
+        <translation>Úsáid: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -839,6 +1084,12 @@ Is féidir an leagan nua a fháil ó shuíomh Gréasáin an údair: %2</translat
     <message>
         <source>cannot open a display</source>
         <translation>ní féidir taispeáint a oscailt</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Tá Corvelle ag rith cheana ach ní fhreagraíonn sé, mar sin ní féidir é a thosú arís.<byte value="xd"/>
+Fan nóiméad agus tosaigh arís é. Mura bhfreagraíonn sé fós, stop an Corvelle atá ag rith (sa bhainisteoir tascanna, nó leis an ordú kill) agus tosaigh arís é.</translation>
     </message>
 </context>
 </TS>

@@ -210,16 +210,20 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Imenuj trenutnu stopu...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Povijest</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Izračuni, najnoviji prvi</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -236,18 +240,6 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
     <message>
         <source>Close</source>
         <translation>Zatvori</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Dodaj PDV</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Izdvoji PDV</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Pronađi stopu</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -280,6 +272,150 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Dodaj PDV: %2 po %3 %, PDV %4, ukupno %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Danas</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Ovaj tjedan</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ovaj mjesec</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Ovo tromjesečje</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Ova godina</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Sve</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Od posljednje nove trake</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Od datuma do datuma</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Razdoblje:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Izračuni</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Zbrojevi</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Stopa</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Izračuni</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Osnovica</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>PDV</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>PDV na ukupnu osnovicu</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Ukupno</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Sa &amp;zbrojevima</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Is&amp;pis...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Spremi kao P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Nova traka</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Zbrojevi odabranih izračuna</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Zbrojevi razdoblja</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Sveukupno</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>PDV zbraja porez izračuna kako je bio prikazan; PDV na ukupnu osnovicu je ukupna osnovica svake stope oporezovana jednom i zaokružena jednom.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, odabrani izračuni</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Corvelle traka</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Ispis trake</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Spremanje trake kao PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF datoteke (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>traka.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Traku nije moguće zapisati u %1.</translation>
     </message>
 </context>
 <context>
@@ -604,6 +740,56 @@ Exit without saving them?</source>
         <translation>Položaj prozora i postavke zvuka i valute nije moguće spremiti.<byte value="xd"/>
 Izaći bez spremanja?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nemate dopuštenje za njezino čitanje.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nije datoteka.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Nije datoteka povijesti i nije ju bilo moguće premjestiti u stranu.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Datoteka je samo za čitanje.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>U njezinu mapu nije moguće pisati.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je pun.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Datoteku nije bilo moguće zapisati.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Izračuni se ne spremaju u datoteku povijesti %1. %2 Corvelle nastavlja računati i pokušava ponovno pri sljedećem izračunu.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Datoteku povijesti %1 nije bilo moguće pročitati. %2 Ostavljena je kakva jest i izračuni se ne čuvaju dok se Corvelle ponovno ne pokrene.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Imenovanje stope</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Naziv za stopu od %1 % (na primjer Opća ili Snižena); prazno za nijedan:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Neke izračune nije bilo moguće spremiti u povijest.<byte value="xd"/>
+Izaći bez spremanja?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -666,6 +852,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Provjeravaj ažuriranja i ubuduće</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Dodaj PDV</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Izdvoji PDV</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nova traka</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Pronađi stopu</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nova traka</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum i vrijeme</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Radnja</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Iznos</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Stopa</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Osnovica</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>PDV</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Ukupno</translation>
     </message>
 </context>
 <context>
@@ -783,9 +1024,13 @@ Novu verziju možete preuzeti na autorovu web-mjestu: %2</translation>
         <translation>neočekivani argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Otvara prozor Povijest, traku izračuna, pokraj glavnog prozora. Dok Corvelle radi, novo pokretanje s ovom opcijom otvara ga ondje.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Uporaba: corvelle [--minimized] [--help] [--version]
+        <translation>Uporaba: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -836,6 +1081,12 @@ Novu verziju možete preuzeti na autorovu web-mjestu: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>nije moguće otvoriti zaslon</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle već radi, ali se ne odaziva, pa ga nije moguće ponovno pokrenuti.<byte value="xd"/>
+Pričekajte trenutak i ponovno ga pokrenite. Ako se i dalje ne odaziva, zaustavite pokrenuti Corvelle (u upravitelju zadataka ili naredbom kill) i ponovno ga pokrenite.</translation>
     </message>
 </context>
 </TS>

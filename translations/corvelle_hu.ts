@@ -211,16 +211,20 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>A jelenlegi kulcs el&amp;nevezése...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Előzmények</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Számítások, a legújabb elöl</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -237,18 +241,6 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
     <message>
         <source>Close</source>
         <translation>Bezárás</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Áfa hozzáadása</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Áfa kivonása</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Kulcs keresése</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -281,6 +273,150 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Áfa hozzáadása: %2, %3 %, áfa %4, összesen %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Ezen a héten</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ebben a hónapban</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Ebben a negyedévben</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Ebben az évben</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Mind</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Az utolsó új szalag óta</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Dátumtól dátumig</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Időszak:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Ettől</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Eddig</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Számítások</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Összesítések</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Kulcs</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Számítások</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Nettó</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Áfa</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>Áfa a teljes nettóra</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruttó</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Ö&amp;sszegekkel</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Nyomtatás...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>P&amp;DF mentése...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>Ú&amp;j szalag</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>A kiválasztott számítások összesítése</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Az időszak összesítése</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Együtt</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>Az áfa a számítások adóját adja össze úgy, ahogy megjelent; az áfa a teljes nettóra minden kulcs teljes nettója egyszer adóztatva és egyszer kerekítve.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, a kiválasztott számítások</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Corvelle-szalag</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>A szalag nyomtatása</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>A szalag mentése PDF-be</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-fájlok (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>szalag.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>A szalagot nem sikerült ide írni: %1.</translation>
     </message>
 </context>
 <context>
@@ -605,6 +741,56 @@ Exit without saving them?</source>
         <translation>Az ablak helyzetét, a hang- és a pénznembeállítást nem sikerült menteni.<byte value="xd"/>
 Kilép mentés nélkül?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nincs jogosultsága az olvasásához.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nem fájl.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Nem előzményfájl, és nem sikerült félretenni.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>A fájl írásvédett.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>A mappájába nem lehet írni.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>A lemez megtelt.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>A fájlt nem sikerült írni.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>A számítások nem kerülnek mentésre a(z) %1 előzményfájlba. %2 A Corvelle tovább számol, és a következő számításnál újra próbálkozik.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>A(z) %1 előzményfájlt nem sikerült beolvasni. %2 Változatlanul maradt, és a Corvelle következő indításáig nem őrződnek meg számítások.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>A kulcs elnevezése</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Név a(z) %1 %-os kulcsnak (például Általános vagy Kedvezményes); üresen hagyva nincs neve:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Néhány számítást nem sikerült menteni az előzményekbe.<byte value="xd"/>
+Kilép mentés nélkül?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -667,6 +853,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Frissítések keresése a jövőben is</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Áfa hozzáadása</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Áfa kivonása</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Új szalag</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Kulcs keresése</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Új szalag</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Dátum és idő</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Művelet</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Összeg</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Kulcs</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Nettó</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Áfa</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruttó</translation>
     </message>
 </context>
 <context>
@@ -784,9 +1025,13 @@ Az új verzió a szerző honlapjáról tölthető le: %2</translation>
         <translation>váratlan argumentum: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Megnyitja az Előzmények ablakot, a számítások szalagját, a főablak mellett. Ha a Corvelle fut, egy újabb indítás ezzel a kapcsolóval ott nyitja meg.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Használat: corvelle [--minimized] [--help] [--version]
+        <translation>Használat: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -837,6 +1082,12 @@ Az új verzió a szerző honlapjáról tölthető le: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>nem nyitható meg a kijelző</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>A Corvelle már fut, de nem válaszol, ezért nem indítható újra.<byte value="xd"/>
+Várjon egy kicsit, és indítsa újra. Ha továbbra sem válaszol, állítsa le a futó Corvelle-t (a feladatkezelőben vagy a kill paranccsal), és indítsa újra.</translation>
     </message>
 </context>
 </TS>

@@ -216,16 +216,20 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>Dai un &amp;nome all&apos;aliquota attuale...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Cronologia</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Calcoli, dal più recente</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -242,18 +246,6 @@ riuscito, 2 per una riga di comando o un numero non validi.
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Aggiungi IVA</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Scorpora IVA</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Trova aliquota</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -286,6 +278,150 @@ riuscito, 2 per una riga di comando o un numero non validi.
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Aggiungi IVA: %2 al %3 %, IVA %4, totale %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Questa settimana</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Questo mese</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Questo trimestre</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Quest&apos;anno</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutto</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Dall&apos;ultimo rotolo nuovo</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Da una data a un&apos;altra</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>Peri&amp;odo:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Dal</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Al</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Calcoli</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totali</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Aliquota</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Calcoli</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Imponibile</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>IVA sull&apos;imponibile totale</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Con i &amp;totali</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Stam&amp;pa...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Salva come P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Nuovo rotolo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Totali dei calcoli scelti</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Totali del periodo</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>In tutto</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>L&apos;IVA somma l&apos;IVA dei calcoli come era mostrata; l&apos;IVA sull&apos;imponibile totale è l&apos;imponibile totale di ogni aliquota tassato una volta, arrotondato una volta.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, i calcoli scelti</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Rotolo di Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Stampa il rotolo</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Salva il rotolo come PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>rotolo.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Impossibile scrivere il rotolo in %1.</translation>
     </message>
 </context>
 <context>
@@ -610,6 +746,56 @@ Exit without saving them?</source>
         <translation>Impossibile salvare la posizione della finestra e le impostazioni di suono e valuta.<byte value="xd"/>
 Uscire senza salvarle?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Non si dispone dell&apos;autorizzazione per leggerlo.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Non è un file.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Non è un file della cronologia e non è stato possibile spostarlo.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Il file è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Non è possibile scrivere nella sua cartella.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Impossibile scrivere il file.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>I calcoli non vengono salvati nel file della cronologia %1. %2 Corvelle continua a calcolare e riprova al prossimo calcolo.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Impossibile leggere il file della cronologia %1. %2 È stato lasciato com&apos;era, e nessun calcolo viene conservato finché Corvelle non viene riavviato.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Alcuni calcoli non sono stati salvati nella cronologia.<byte value="xd"/>
+Uscire senza salvarli?</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Dai un nome all&apos;aliquota</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Un nome per l&apos;aliquota del %1 % (per esempio Ordinaria o Ridotta); vuoto per nessuno:</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -672,6 +858,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Cerca aggiornamenti in futuro</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Aggiungi IVA</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Scorpora IVA</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nuovo rotolo</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Trova aliquota</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nuovo rotolo</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operazione</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importo</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Aliquota</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Imponibile</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Totale</translation>
     </message>
 </context>
 <context>
@@ -785,13 +1026,17 @@ Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
         <translation>Si avvia senza mostrare la finestra: l&apos;icona attende nell&apos;area di notifica (o la finestra nella barra delle applicazioni, se il desktop non ha un&apos;area di notifica). Se Corvelle è già in esecuzione, un nuovo avvio porta la sua finestra in primo piano, a meno che non abbia ricevuto questa opzione: in tal caso non fa nulla.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Apre la finestra Cronologia, il rotolo dei calcoli, accanto alla finestra principale. Se Corvelle è già in esecuzione, un nuovo avvio con questa opzione la apre lì.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argomento inatteso: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Uso: corvelle [--minimized] [--help] [--version]
+        <translation>Uso: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -842,6 +1087,12 @@ Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>impossibile aprire il display</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle è già in esecuzione ma non risponde, quindi non può essere avviato di nuovo.<byte value="xd"/>
+Attendere un momento e avviarlo di nuovo. Se ancora non risponde, terminare il Corvelle in esecuzione (nel gestore attività o con il comando kill) e avviarlo di nuovo.</translation>
     </message>
 </context>
 </TS>

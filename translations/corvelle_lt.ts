@@ -210,16 +210,20 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>Pa&amp;vadinti dabartinį tarifą...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Istorija</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Skaičiavimai, naujausi viršuje</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -236,18 +240,6 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
     <message>
         <source>Close</source>
         <translation>Užverti</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Pridėti PVM</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Išskirti PVM</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Rasti tarifą</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -280,6 +272,150 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Pridėti PVM: %2 pagal %3 %, PVM %4, iš viso %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Šiandien</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Ši savaitė</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Šis mėnuo</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Šis ketvirtis</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Šie metai</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Visi</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Nuo paskutinės naujos juostos</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Nuo datos iki datos</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Laikotarpis:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Nuo</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Iki</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Skaičiavimai</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Sumos</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tarifas</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Skaičiavimai</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Be PVM</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>PVM</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>PVM nuo visos sumos be PVM</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Su PVM</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Su &amp;sumomis</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>S&amp;pausdinti...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Įrašyti kaip P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Nauja juosta</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Pasirinktų skaičiavimų sumos</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Laikotarpio sumos</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Iš viso</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>PVM sudeda skaičiavimų mokestį taip, kaip jis buvo parodytas; PVM nuo visos sumos be PVM yra kiekvieno tarifo visa suma be PVM, apmokestinta vieną kartą ir suapvalinta vieną kartą.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, pasirinkti skaičiavimai</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Nuo %1 iki %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Corvelle juosta</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Spausdinti juostą</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Įrašyti juostą kaip PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF failai (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>juosta.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Juostos nepavyko įrašyti į %1.</translation>
     </message>
 </context>
 <context>
@@ -604,6 +740,56 @@ Exit without saving them?</source>
         <translation>Lango padėties, garso ir valiutos nuostatų nepavyko įrašyti.<byte value="xd"/>
 Baigti jų neįrašius?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Neturite teisės jo skaityti.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Tai ne failas.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Tai ne istorijos failas, ir jo nepavyko perkelti į šalį.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Failas tik skaitomas.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Į jo aplanką negalima rašyti.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Diskas pilnas.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Failo nepavyko įrašyti.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Skaičiavimai neįrašomi į istorijos failą %1. %2 Corvelle skaičiuoja toliau ir bandys dar kartą su kitu skaičiavimu.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Istorijos failo %1 nepavyko perskaityti. %2 Jis paliktas toks, koks buvo, ir skaičiavimai nesaugomi, kol Corvelle nebus paleista iš naujo.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Pavadinti tarifą</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Tarifo %1 % pavadinimas (pavyzdžiui, Standartinis arba Lengvatinis); tuščia, jei be pavadinimo:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Kai kurių skaičiavimų nepavyko įrašyti į istoriją.<byte value="xd"/>
+Baigti jų neįrašius?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -666,6 +852,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Tikrinti naujinimus ir ateityje</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Pridėti PVM</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Išskirti PVM</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nauja juosta</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Rasti tarifą</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nauja juosta</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data ir laikas</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Veiksmas</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tarifas</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Be PVM</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>PVM</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Su PVM</translation>
     </message>
 </context>
 <context>
@@ -783,9 +1024,13 @@ Naują versiją rasite autoriaus svetainėje: %2</translation>
         <translation>netikėtas argumentas &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Atveria langą Istorija, skaičiavimų juostą, šalia pagrindinio lango. Kol Corvelle veikia, naujas paleidimas su šia parinktimi jį ten atveria.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Naudojimas: corvelle [--minimized] [--help] [--version]
+        <translation>Naudojimas: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -836,6 +1081,12 @@ Naują versiją rasite autoriaus svetainėje: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>nepavyksta atverti ekrano</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle jau veikia, bet neatsako, todėl jos negalima paleisti dar kartą.<byte value="xd"/>
+Palaukite šiek tiek ir paleiskite ją dar kartą. Jei ji vis tiek neatsako, užbaikite veikiančią Corvelle (užduočių tvarkytuvėje arba komanda kill) ir paleiskite ją dar kartą.</translation>
     </message>
 </context>
 </TS>

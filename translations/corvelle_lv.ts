@@ -210,16 +210,20 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Dot nosaukumu pašreizējai likmei...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Vēsture</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Aprēķini, jaunākie vispirms</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -236,18 +240,6 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
     <message>
         <source>Close</source>
         <translation>Aizvērt</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Pieskaitīt PVN</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Izdalīt PVN</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Atrast likmi</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -280,6 +272,150 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Pieskaitīt PVN: %2 pēc %3 %, PVN %4, kopā %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Šodien</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Šonedēļ</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Šomēnes</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Šajā ceturksnī</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Šogad</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Visi</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Kopš pēdējās jaunās lentes</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>No datuma līdz datumam</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>Pe&amp;riods:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Līdz</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Aprēķini</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Kopsummas</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Likme</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Aprēķini</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Bez PVN</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>PVN</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>PVN no kopsummas bez PVN</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Ar PVN</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Ar kop&amp;summām</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drukāt...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Saglabāt kā &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Jauna lente</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Izvēlēto aprēķinu kopsummas</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Perioda kopsummas</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Kopā</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>PVN saskaita aprēķinu nodokli tā, kā tas tika parādīts; PVN no kopsummas bez PVN ir katras likmes kopsumma bez PVN, aplikta ar nodokli vienreiz un noapaļota vienreiz.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, izvēlētie aprēķini</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>No %1 līdz %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Corvelle lente</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Drukāt lenti</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Saglabāt lenti kā PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF faili (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>lente.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Lenti neizdevās ierakstīt %1.</translation>
     </message>
 </context>
 <context>
@@ -604,6 +740,56 @@ Exit without saving them?</source>
         <translation>Loga novietojumu un skaņas un valūtas iestatījumus neizdevās saglabāt.<byte value="xd"/>
 Iziet, tos nesaglabājot?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Jums nav atļaujas to lasīt.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Tas nav fails.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Tas nav vēstures fails, un to neizdevās pārvietot malā.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Fails ir tikai lasāms.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Tā mapē nevar rakstīt.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disks ir pilns.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Failu neizdevās ierakstīt.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Aprēķini netiek saglabāti vēstures failā %1. %2 Corvelle turpina rēķināt un mēģinās vēlreiz ar nākamo aprēķinu.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Vēstures failu %1 neizdevās nolasīt. %2 Tas atstāts, kā bija, un aprēķini netiek glabāti, līdz Corvelle tiks palaista vēlreiz.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Likmes nosaukums</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Nosaukums %1 % likmei (piemēram, Standarta vai Samazinātā); tukšs, ja bez nosaukuma:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Dažus aprēķinus neizdevās saglabāt vēsturē.<byte value="xd"/>
+Iziet, tos nesaglabājot?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -666,6 +852,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Pārbaudīt atjauninājumus arī turpmāk</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Pieskaitīt PVN</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Izdalīt PVN</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Jauna lente</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Atrast likmi</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Jauna lente</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datums un laiks</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Darbība</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Summa</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Likme</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Bez PVN</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>PVN</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Ar PVN</translation>
     </message>
 </context>
 <context>
@@ -783,9 +1024,13 @@ Jauno versiju varat iegūt autora tīmekļa vietnē: %2</translation>
         <translation>negaidīts arguments &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Atver logu Vēsture, aprēķinu lenti, blakus galvenajam logam. Kamēr Corvelle darbojas, jauna palaišana ar šo opciju to atver tur.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Lietojums: corvelle [--minimized] [--help] [--version]
+        <translation>Lietojums: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -836,6 +1081,12 @@ Jauno versiju varat iegūt autora tīmekļa vietnē: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>nevar atvērt displeju</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle jau darbojas, bet neatbild, tāpēc to nevar palaist vēlreiz.<byte value="xd"/>
+Pagaidiet brīdi un palaidiet to vēlreiz. Ja tā joprojām neatbild, apturiet strādājošo Corvelle (uzdevumu pārvaldniekā vai ar komandu kill) un palaidiet to vēlreiz.</translation>
     </message>
 </context>
 </TS>

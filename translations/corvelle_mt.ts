@@ -210,16 +210,20 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Semmi r-rata attwali...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Storja</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Kalkoli, l-aħħar l-ewwel</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -236,18 +240,6 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
     <message>
         <source>Close</source>
         <translation>Agħlaq</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Żid il-VAT</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Neħħi l-VAT</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Sib ir-rata</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -280,6 +272,150 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Żid il-VAT: %2 b&apos;%3 %, VAT %4, total %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Illum</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Din il-ġimgħa</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dan ix-xahar</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Dan il-kwart</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Din is-sena</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Kollox</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Mill-aħħar tejp ġdid</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Minn data sa data</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Perjodu:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Minn</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Kalkoli</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totali</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rata</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Kalkoli</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Nett</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>VAT fuq in-nett totali</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Bit-&amp;totali</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Ipp&amp;rintja...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Issejvja bħala P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>Tejp &amp;ġdid</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>It-totali tal-kalkoli magħżula</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>It-totali tal-perjodu</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Flimkien</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>Il-VAT tgħodd flimkien il-VAT tal-kalkoli kif intweriet; il-VAT fuq in-nett totali hija n-nett totali ta&apos; kull rata intaxxat darba u mqarreb darba.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, il-kalkoli magħżula</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Minn %1 sa %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Tejp ta&apos; Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Ipprintja t-Tejp</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Issejvja t-Tejp bħala PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fajls PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>tejp.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>It-tejp ma setax jinkiteb f&apos;%1.</translation>
     </message>
 </context>
 <context>
@@ -604,6 +740,56 @@ Exit without saving them?</source>
         <translation>Il-pożizzjoni tat-tieqa u s-settings tal-ħoss u tal-munita ma setgħux jiġu ssejvjati.<byte value="xd"/>
 Toħroġ mingħajr ma tissejvjahom?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>M&apos;għandekx permess taqrah.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Mhuwiex fajl.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Mhuwiex fajl tal-istorja, u ma setax jitwarrab.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Il-fajl huwa għall-qari biss.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Ma jistax jinkiteb fil-folder tiegħu.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Id-diska hija mimlija.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Il-fajl ma setax jinkiteb.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Il-kalkoli mhumiex qed jiġu ssejvjati fil-fajl tal-istorja %1. %2 Corvelle jkompli jikkalkula u jerġa&apos; jipprova mal-kalkolu li jmiss.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Il-fajl tal-istorja %1 ma setax jinqara. %2 Tħalla kif kien, u ma jinżammu l-ebda kalkoli sakemm Corvelle jerġa&apos; jinbeda.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Semmi r-Rata</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Isem għar-rata ta&apos; %1 % (pereżempju Standard jew Imnaqqsa); vojt għal xejn:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Xi kalkoli ma setgħux jiġu ssejvjati fl-istorja.<byte value="xd"/>
+Toħroġ mingħajr ma tissejvjahom?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -666,6 +852,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Iċċekkja għal aġġornamenti fil-futur</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Żid il-VAT</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Neħħi l-VAT</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Tejp ġdid</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Sib ir-rata</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Tejp ġdid</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data u ħin</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operazzjoni</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Ammont</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rata</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Nett</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Gross</translation>
     </message>
 </context>
 <context>
@@ -783,9 +1024,13 @@ Tista&apos; ġġib il-verżjoni l-ġdida mis-sit web tal-awtur: %2</translation>
         <translation>argument mhux mistenni &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Jiftaħ it-tieqa Storja, it-tejp tal-kalkoli, ħdejn it-tieqa ewlenija. Waqt li Corvelle jkun qed jaħdem, bidu ġdid b&apos;din l-għażla jiftaħha hemm.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Użu: corvelle [--minimized] [--help] [--version]
+        <translation>Użu: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -836,6 +1081,12 @@ Tista&apos; ġġib il-verżjoni l-ġdida mis-sit web tal-awtur: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>ma jistax jiftaħ display</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle diġà qed jaħdem iżda ma jweġibx, għalhekk ma jistax jerġa&apos; jinbeda.<byte value="xd"/>
+Stenna ftit u erġa&apos; ibdih. Jekk xorta ma jweġibx, waqqaf il-Corvelle li qed jaħdem (fil-task manager, jew bil-kmand kill) u erġa&apos; ibdih.</translation>
     </message>
 </context>
 </TS>

@@ -215,6 +215,14 @@ bij een foute opdrachtregel of een fout getal.
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>Huidig tarief een &amp;naam geven...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -223,16 +231,12 @@ bij een foute opdrachtregel of een fout getal.
         <translation>Geschiedenis</translation>
     </message>
     <message>
-        <source>Calculations, newest first</source>
-        <translation>Sommen, nieuwste eerst</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation>&amp;Exporteren naar CSV...</translation>
+        <translation>CSV-&amp;export...</translation>
     </message>
     <message>
         <source>C&amp;lear...</source>
@@ -241,18 +245,6 @@ bij een foute opdrachtregel of een fout getal.
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Btw erbij</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Btw eraf</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Tarief bepalen</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -285,6 +277,150 @@ bij een foute opdrachtregel of een fout getal.
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Btw erbij: %2 tegen %3 %, btw %4, totaal %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Deze week</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Deze maand</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Dit kwartaal</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dit jaar</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Sinds de laatste nieuwe strook</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Van een datum tot een datum</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Periode:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Berekeningen</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totalen</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tarief</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Berekeningen</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Btw</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>Btw over totaal netto</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Met &amp;totalen</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Afdrukken...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Opslaan als P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Nieuwe strook</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Totalen van de gekozen berekeningen</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Totalen van de periode</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Samen</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>Btw telt de btw van de berekeningen op zoals die werd getoond; btw over totaal netto is het totale netto van elk tarief, één keer belast en één keer afgerond.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, de gekozen berekeningen</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Corvelle-strook</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Strook afdrukken</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Strook opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>strook.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>De strook kon niet naar %1 worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -609,6 +745,56 @@ Exit without saving them?</source>
         <translation>De vensterpositie en de instellingen voor geluid en valuta konden niet worden opgeslagen.<byte value="xd"/>
 Afsluiten zonder ze op te slaan?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>U hebt geen toestemming om het te lezen.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Het is geen bestand.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Het is geen geschiedenisbestand en kon niet worden verplaatst.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Het bestand is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Er kan niet in de map ervan worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Het bestand kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Berekeningen worden niet opgeslagen in het geschiedenisbestand %1. %2 Corvelle blijft rekenen en probeert het opnieuw bij de volgende berekening.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Het geschiedenisbestand %1 kon niet worden gelezen. %2 Het is gelaten zoals het was, en er worden geen berekeningen bewaard tot Corvelle opnieuw wordt gestart.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Sommige berekeningen konden niet in de geschiedenis worden opgeslagen.<byte value="xd"/>
+Afsluiten zonder ze op te slaan?</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Tarief een naam geven</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Een naam voor het tarief van %1 % (bijvoorbeeld Standaard of Verlaagd); leeg voor geen:</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -671,6 +857,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Voortaan op updates controleren</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Btw erbij</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Btw eraf</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nieuwe strook</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Tarief bepalen</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nieuwe strook</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum en tijd</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Bewerking</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Bedrag</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tarief</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Btw</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
     </message>
 </context>
 <context>
@@ -784,13 +1025,17 @@ Je kunt de nieuwe versie downloaden van de website van de auteur: %2</translatio
         <translation>Start zonder zichtbaar venster: het pictogram wacht in het systeemvak (of het venster op de taakbalk, als het bureaublad geen systeemvak heeft). Draait Corvelle al, dan brengt een nieuwe start het venster naar voren, tenzij deze optie is meegegeven: dan gebeurt er niets.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Opent het venster Geschiedenis, de strook met de berekeningen, naast het hoofdvenster. Draait Corvelle al, dan opent een nieuwe start met deze optie het daar.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>onverwacht argument: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Gebruik: corvelle [--minimized] [--help] [--version]
+        <translation>Gebruik: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -841,6 +1086,12 @@ Je kunt de nieuwe versie downloaden van de website van de auteur: %2</translatio
     <message>
         <source>cannot open a display</source>
         <translation>kan geen display openen</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle draait al maar reageert niet, en kan daarom niet opnieuw worden gestart.<byte value="xd"/>
+Wacht even en start het opnieuw. Reageert het dan nog steeds niet, beëindig dan de draaiende Corvelle (in taakbeheer of met het commando kill) en start het opnieuw.</translation>
     </message>
 </context>
 </TS>

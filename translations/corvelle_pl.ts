@@ -215,16 +215,20 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Nazwij bieżącą stawkę...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Historia</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Obliczenia, od najnowszych</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -241,18 +245,6 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Dolicz VAT</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Odlicz VAT</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Ustal stawkę</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -285,6 +277,150 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Dolicz VAT: %2 według stawki %3 %, VAT %4, razem %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Dziś</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Ten tydzień</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ten miesiąc</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Ten kwartał</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Ten rok</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Wszystko</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Od ostatniej nowej taśmy</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Od daty do daty</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Okres:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Obliczenia</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Sumy</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Stawka</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Obliczenia</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>VAT od łącznej kwoty netto</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Z &amp;sumami</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drukuj...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Zapisz jako &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Nowa taśma</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Sumy wybranych obliczeń</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Sumy okresu</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Razem</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>VAT sumuje VAT obliczeń tak, jak był pokazany; VAT od łącznej kwoty netto to łączna kwota netto każdej stawki opodatkowana raz i zaokrąglona raz.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, wybrane obliczenia</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Taśma Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Drukuj taśmę</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Zapisz taśmę jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>tasma.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Nie udało się zapisać taśmy do %1.</translation>
     </message>
 </context>
 <context>
@@ -609,6 +745,56 @@ Exit without saving them?</source>
         <translation>Nie udało się zapisać położenia okna ani ustawień dźwięku i waluty.<byte value="xd"/>
 Zakończyć bez zapisywania?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nie masz uprawnień do jego odczytu.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>To nie jest plik.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>To nie jest plik historii i nie udało się go przenieść.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Plik jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Nie można zapisywać w jego folderze.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Nie udało się zapisać pliku.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Obliczenia nie są zapisywane w pliku historii %1. %2 Corvelle liczy dalej i spróbuje ponownie przy następnym obliczeniu.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Nie udało się odczytać pliku historii %1. %2 Pozostawiono go bez zmian, a obliczenia nie są zapisywane do ponownego uruchomienia Corvelle.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Nie udało się zapisać niektórych obliczeń w historii.<byte value="xd"/>
+Zakończyć bez ich zapisywania?</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Nazwij stawkę</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Nazwa stawki %1 % (na przykład Podstawowa lub Obniżona); puste, jeśli bez nazwy:</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -671,6 +857,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Sprawdzaj aktualizacje w przyszłości</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Dolicz VAT</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Odlicz VAT</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nowa taśma</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Ustal stawkę</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nowa taśma</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operacja</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Kwota</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Stawka</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
     </message>
 </context>
 <context>
@@ -784,13 +1025,17 @@ Nową wersję można pobrać ze strony autora: %2</translation>
         <translation>Uruchamia program bez okna: ikona czeka w obszarze powiadomień (albo okno na pasku zadań, jeśli pulpit nie ma obszaru powiadomień). Gdy Corvelle już działa, ponowne uruchomienie wysuwa jego okno na wierzch, chyba że podano tę opcję: wtedy nic się nie dzieje.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Otwiera okno Historia, taśmę obliczeń, obok okna głównego. Gdy Corvelle już działa, ponowne uruchomienie z tą opcją otwiera je tam.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>nieoczekiwany argument: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Użycie: corvelle [--minimized] [--help] [--version]
+        <translation>Użycie: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -841,6 +1086,12 @@ Nową wersję można pobrać ze strony autora: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>nie można otworzyć ekranu</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle już działa, ale nie odpowiada, więc nie można go uruchomić ponownie.<byte value="xd"/>
+Odczekaj chwilę i uruchom go ponownie. Jeśli nadal nie odpowiada, zakończ działający Corvelle (w menedżerze zadań lub poleceniem kill) i uruchom go ponownie.</translation>
     </message>
 </context>
 </TS>

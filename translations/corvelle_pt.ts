@@ -216,16 +216,20 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>Dar &amp;nome à taxa atual...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Histórico</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Cálculos, do mais recente para o mais antigo</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -242,18 +246,6 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Acrescentar IVA</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Retirar IVA</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Descobrir a taxa</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -286,6 +278,150 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Acrescentar IVA: %2 a %3 %, IVA %4, total %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mês</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Este trimestre</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Este ano</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tudo</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Desde a última fita nova</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>De uma data a outra</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Período:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Cálculos</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totais</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Cálculos</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>IVA sobre o líquido total</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Com &amp;totais</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar em P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Nova fita</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Totais dos cálculos escolhidos</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Totais do período</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>No conjunto</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>O IVA soma o IVA dos cálculos tal como foi mostrado; o IVA sobre o líquido total é o líquido total de cada taxa tributado uma vez, arredondado uma vez.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, os cálculos escolhidos</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>De %1 a %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Fita do Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Imprimir a fita</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Guardar a fita como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Ficheiros PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>fita.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Não foi possível escrever a fita em %1.</translation>
     </message>
 </context>
 <context>
@@ -610,6 +746,56 @@ Exit without saving them?</source>
         <translation>Não foi possível guardar a posição da janela nem as definições de som e moeda.<byte value="xd"/>
 Sair sem as guardar?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Não tem permissão para o ler.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Não é um ficheiro.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Não é um ficheiro do histórico e não foi possível movê-lo.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>O ficheiro é só de leitura.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Não é possível escrever na sua pasta.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Não foi possível escrever o ficheiro.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Os cálculos não estão a ser guardados no ficheiro do histórico %1. %2 O Corvelle continua a calcular e tenta de novo no próximo cálculo.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Não foi possível ler o ficheiro do histórico %1. %2 Foi deixado como estava, e nenhum cálculo é guardado até o Corvelle ser iniciado de novo.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Não foi possível guardar alguns cálculos no histórico.<byte value="xd"/>
+Sair sem os guardar?</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Dar nome à taxa</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Um nome para a taxa de %1 % (por exemplo Normal ou Reduzida); vazio para nenhum:</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -672,6 +858,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Procurar atualizações no futuro</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Acrescentar IVA</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Retirar IVA</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nova fita</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Descobrir a taxa</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nova fita</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
     </message>
 </context>
 <context>
@@ -785,13 +1026,17 @@ Pode obter a nova versão no site do autor: %2</translation>
         <translation>Inicia sem mostrar nenhuma janela: o ícone aguarda na área de notificação (ou a janela na barra de tarefas, se o ambiente de trabalho não tiver área de notificação). Com o Corvelle já em execução, um novo arranque traz a janela para a frente, a não ser que tenha recebido esta opção: nesse caso, não faz nada.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Abre a janela Histórico, a fita dos cálculos, ao lado da janela principal. Se o Corvelle já estiver em execução, um novo arranque com esta opção abre-a lá.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Utilização: corvelle [--minimized] [--help] [--version]
+        <translation>Utilização: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -842,6 +1087,12 @@ Pode obter a nova versão no site do autor: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>não é possível abrir o ecrã</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>O Corvelle já está em execução mas não responde, por isso não pode ser iniciado de novo.<byte value="xd"/>
+Aguarde um momento e inicie-o de novo. Se continuar sem responder, termine o Corvelle em execução (no gestor de tarefas ou com o comando kill) e inicie-o de novo.</translation>
     </message>
 </context>
 </TS>

@@ -210,16 +210,20 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Denumește cota curentă...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Istoric</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Calcule, cele mai noi primele</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -236,18 +240,6 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
     <message>
         <source>Close</source>
         <translation>Închide</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Adaugă TVA</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Scoate TVA</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Află cota</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -280,6 +272,150 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Adaugă TVA: %2 la %3 %, TVA %4, total %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Astăzi</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Săptămâna aceasta</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Luna aceasta</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Trimestrul acesta</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Anul acesta</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toate</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>De la ultima bandă nouă</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>De la o dată la alta</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Perioadă:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De la</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Până la</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Calcule</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaluri</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Cotă</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Calcule</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Fără TVA</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>TVA la totalul fără TVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Cu TVA</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Cu &amp;totaluri</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimă...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Salvează ca P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>Bandă &amp;nouă</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Totalurile calculelor alese</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Totalurile perioadei</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Împreună</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>TVA adună taxa calculelor așa cum a fost afișată; TVA la totalul fără TVA este totalul fără TVA al fiecărei cote, impozitat o dată și rotunjit o dată.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, calculele alese</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>De la %1 la %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Banda Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Imprimă banda</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Salvează banda ca PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fișiere PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>banda.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Banda nu a putut fi scrisă în %1.</translation>
     </message>
 </context>
 <context>
@@ -604,6 +740,56 @@ Exit without saving them?</source>
         <translation>Poziția ferestrei și setările de sunet și monedă nu au putut fi salvate.<byte value="xd"/>
 Ieșiți fără a le salva?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nu aveți permisiunea de a-l citi.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nu este un fișier.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Nu este un fișier de istoric și nu a putut fi mutat deoparte.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Fișierul este doar pentru citire.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>În dosarul său nu se poate scrie.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Discul este plin.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Fișierul nu a putut fi scris.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Calculele nu se salvează în fișierul de istoric %1. %2 Corvelle continuă să calculeze și încearcă din nou la următorul calcul.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Fișierul de istoric %1 nu a putut fi citit. %2 A fost lăsat așa cum este și nu se păstrează calcule până la următoarea pornire a Corvelle.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Denumește cota</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Un nume pentru cota de %1 % (de exemplu Standard sau Redusă); gol pentru niciunul:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Unele calcule nu au putut fi salvate în istoric.<byte value="xd"/>
+Ieșiți fără a le salva?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -666,6 +852,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Caută actualizări și în viitor</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Adaugă TVA</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Scoate TVA</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Bandă nouă</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Află cota</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Bandă nouă</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data și ora</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operație</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Sumă</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Cotă</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Fără TVA</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Cu TVA</translation>
     </message>
 </context>
 <context>
@@ -783,9 +1024,13 @@ Puteți obține noua versiune de pe site-ul autorului: %2</translation>
         <translation>argument neașteptat &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Deschide fereastra Istoric, banda calculelor, lângă fereastra principală. Cât timp Corvelle rulează, o nouă pornire cu această opțiune o deschide acolo.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Utilizare: corvelle [--minimized] [--help] [--version]
+        <translation>Utilizare: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -836,6 +1081,12 @@ Puteți obține noua versiune de pe site-ul autorului: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>nu se poate deschide un ecran</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle rulează deja, dar nu răspunde, așa că nu poate fi pornit din nou.<byte value="xd"/>
+Așteptați puțin și porniți-l din nou. Dacă tot nu răspunde, opriți Corvelle care rulează (în managerul de activități sau cu comanda kill) și porniți-l din nou.</translation>
     </message>
 </context>
 </TS>

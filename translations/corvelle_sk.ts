@@ -210,16 +210,20 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Pomenovať aktuálnu sadzbu...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>História</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Výpočty, najnovšie navrchu</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -236,18 +240,6 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
     <message>
         <source>Close</source>
         <translation>Zavrieť</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Pripočítať DPH</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Odpočítať DPH</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Zistiť sadzbu</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -280,6 +272,150 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Pripočítať DPH: %2 pri %3 %, DPH %4, spolu %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Dnes</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Tento týždeň</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Tento mesiac</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Tento štvrťrok</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Tento rok</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Všetko</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Od poslednej novej pásky</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Od dátumu do dátumu</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Obdobie:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Výpočty</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Súčty</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sadzba</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Výpočty</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DPH</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>DPH z celkového základu</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>S DPH</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>So &amp;súčtami</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Tlač...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Uložiť ako P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Nová páska</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Súčty vybraných výpočtov</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Súčty obdobia</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Spolu</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>DPH sčítava daň výpočtov tak, ako bola zobrazená; DPH z celkového základu je celkový základ každej sadzby zdanený raz a zaokrúhlený raz.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, vybrané výpočty</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Páska Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Tlač pásky</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Uložiť pásku ako PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Súbory PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>paska.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Pásku sa nepodarilo zapísať do %1.</translation>
     </message>
 </context>
 <context>
@@ -604,6 +740,56 @@ Exit without saving them?</source>
         <translation>Polohu okna ani nastavenia zvuku a meny sa nepodarilo uložiť.<byte value="xd"/>
 Ukončiť bez uloženia?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nemáte povolenie ho čítať.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nie je to súbor.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Nie je to súbor histórie a nepodarilo sa ho presunúť nabok.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Súbor je len na čítanie.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Do jeho priečinka nemožno zapisovať.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je plný.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Súbor sa nepodarilo zapísať.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Výpočty sa neukladajú do súboru histórie %1. %2 Corvelle počíta ďalej a skúsi to znova pri ďalšom výpočte.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Súbor histórie %1 sa nepodarilo prečítať. %2 Zostal, ako bol, a do ďalšieho spustenia Corvelle sa žiadne výpočty neuchovávajú.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Pomenovať sadzbu</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Názov sadzby %1 % (napríklad Základná alebo Znížená); prázdne pre žiadny:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Niektoré výpočty sa nepodarilo uložiť do histórie.<byte value="xd"/>
+Ukončiť bez uloženia?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -666,6 +852,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Hľadať aktualizácie aj v budúcnosti</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Pripočítať DPH</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Odpočítať DPH</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nová páska</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Zistiť sadzbu</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nová páska</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Dátum a čas</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operácia</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sadzba</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DPH</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>S DPH</translation>
     </message>
 </context>
 <context>
@@ -783,9 +1024,13 @@ Novú verziu získate na webe autora: %2</translation>
         <translation>neočakávaný argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Otvorí okno História, pásku výpočtov, vedľa hlavného okna. Keď Corvelle už beží, nové spustenie s touto voľbou ho otvorí tam.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Použitie: corvelle [--minimized] [--help] [--version]
+        <translation>Použitie: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -836,6 +1081,12 @@ Novú verziu získate na webe autora: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>nedá sa otvoriť displej</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle už beží, ale neodpovedá, preto ho nemožno spustiť znova.<byte value="xd"/>
+Chvíľu počkajte a spustite ho znova. Ak stále neodpovedá, ukončite bežiaci Corvelle (v správcovi úloh alebo príkazom kill) a spustite ho znova.</translation>
     </message>
 </context>
 </TS>

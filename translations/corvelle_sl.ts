@@ -210,16 +210,20 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Poimenuj trenutno stopnjo...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Zgodovina</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Izračuni, najnovejši najprej</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -236,18 +240,6 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
     <message>
         <source>Close</source>
         <translation>Zapri</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Prištej DDV</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Izloči DDV</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Poišči stopnjo</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -280,6 +272,150 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Prištej DDV: %2 po %3 %, DDV %4, skupaj %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Danes</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Ta teden</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ta mesec</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>To četrtletje</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>To leto</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Vse</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Od zadnjega novega traku</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Od datuma do datuma</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Obdobje:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Izračuni</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Seštevki</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Stopnja</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Izračuni</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Osnova</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DDV</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>DDV od skupne osnove</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Z DDV</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>S &amp;seštevki</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Natisni...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Shrani kot P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>Nov t&amp;rak</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Seštevki izbranih izračunov</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Seštevki obdobja</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Skupaj</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>DDV sešteje davek izračunov, kot je bil prikazan; DDV od skupne osnove je skupna osnova vsake stopnje, obdavčena enkrat in zaokrožena enkrat.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, izbrani izračuni</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Trak Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Natisni trak</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Shrani trak kot PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Datoteke PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>trak.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Traku ni bilo mogoče zapisati v %1.</translation>
     </message>
 </context>
 <context>
@@ -604,6 +740,56 @@ Exit without saving them?</source>
         <translation>Položaja okna ter nastavitev zvoka in valute ni bilo mogoče shraniti.<byte value="xd"/>
 Želite končati brez shranjevanja?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nimate dovoljenja za branje.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Ni datoteka.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Ni datoteka zgodovine in je ni bilo mogoče premakniti na stran.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Datoteka je samo za branje.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>V njeno mapo ni mogoče pisati.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je poln.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Datoteke ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Izračuni se ne shranjujejo v datoteko zgodovine %1. %2 Corvelle računa naprej in poskusi znova ob naslednjem izračunu.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Datoteke zgodovine %1 ni bilo mogoče prebrati. %2 Ostala je takšna, kot je, in izračuni se ne hranijo, dokler se Corvelle znova ne zažene.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Poimenuj stopnjo</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Ime za stopnjo %1 % (na primer Splošna ali Znižana); prazno za nobeno:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Nekaterih izračunov ni bilo mogoče shraniti v zgodovino.<byte value="xd"/>
+Želite končati brez shranjevanja?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -666,6 +852,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Išči posodobitve tudi v prihodnje</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Prištej DDV</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Izloči DDV</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nov trak</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Poišči stopnjo</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nov trak</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum in čas</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Dejanje</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Znesek</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Stopnja</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Osnova</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DDV</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Z DDV</translation>
     </message>
 </context>
 <context>
@@ -783,9 +1024,13 @@ Novo različico dobite na avtorjevi spletni strani: %2</translation>
         <translation>nepričakovan argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Odpre okno Zgodovina, trak izračunov, poleg glavnega okna. Medtem ko Corvelle teče, ga nov zagon s to možnostjo odpre tam.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Uporaba: corvelle [--minimized] [--help] [--version]
+        <translation>Uporaba: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -836,6 +1081,12 @@ Novo različico dobite na avtorjevi spletni strani: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>zaslona ni mogoče odpreti</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle že teče, vendar se ne odziva, zato ga ni mogoče znova zagnati.<byte value="xd"/>
+Počakajte trenutek in ga znova zaženite. Če se še vedno ne odziva, končajte delujoči Corvelle (v upravitelju opravil ali z ukazom kill) in ga znova zaženite.</translation>
     </message>
 </context>
 </TS>

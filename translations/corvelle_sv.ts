@@ -210,16 +210,20 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Namnge aktuell sats...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Historik</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Beräkningar, nyaste först</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -236,18 +240,6 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
     <message>
         <source>Close</source>
         <translation>Stäng</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Lägg på moms</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Dra av moms</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Hitta sats</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -280,6 +272,150 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Lägg på moms: %2 med %3 %, moms %4, summa %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Den här veckan</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Den här månaden</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Det här kvartalet</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Det här året</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Sedan den senaste nya remsan</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Från ett datum till ett datum</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Period:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Från</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Till</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Beräkningar</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summor</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sats</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Beräkningar</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>Moms på total netto</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Med &amp;summor</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Skriv &amp;ut...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Spara som P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Ny remsa</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Summor för de valda beräkningarna</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Summor för perioden</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Sammanlagt</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>Moms lägger ihop beräkningarnas moms som den visades; moms på total netto är varje sats totala netto beskattat en gång och avrundat en gång.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, de valda beräkningarna</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Från %1 till %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Corvelle-remsa</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Skriv ut remsan</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Spara remsan som PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>remsa.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Remsan kunde inte skrivas till %1.</translation>
     </message>
 </context>
 <context>
@@ -604,6 +740,56 @@ Exit without saving them?</source>
         <translation>Fönstrets position och inställningarna för ljud och valuta kunde inte sparas.<byte value="xd"/>
 Avsluta utan att spara dem?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Du har inte behörighet att läsa den.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Det är ingen fil.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Det är ingen historikfil, och den kunde inte flyttas undan.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Filen är skrivskyddad.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Det går inte att skriva i dess mapp.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disken är full.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Filen kunde inte skrivas.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Beräkningar sparas inte i historikfilen %1. %2 Corvelle fortsätter att räkna och försöker igen vid nästa beräkning.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Historikfilen %1 kunde inte läsas. %2 Den har lämnats som den är, och inga beräkningar sparas förrän Corvelle startas igen.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Namnge satsen</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Ett namn på satsen %1 % (till exempel Normal eller Reducerad); tomt för inget:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Vissa beräkningar kunde inte sparas i historiken.<byte value="xd"/>
+Avsluta utan att spara dem?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -666,6 +852,61 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Sök efter uppdateringar i framtiden</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Lägg på moms</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Dra av moms</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Ny remsa</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Hitta sats</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Ny remsa</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum och tid</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Åtgärd</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Belopp</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sats</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
     </message>
 </context>
 <context>
@@ -783,9 +1024,13 @@ Du kan hämta den nya versionen på upphovsmannens webbplats: %2</translation>
         <translation>oväntat argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Öppnar fönstret Historik, remsan med beräkningarna, bredvid huvudfönstret. Medan Corvelle körs öppnar en ny start med den här flaggan det där.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Användning: corvelle [--minimized] [--help] [--version]
+        <translation>Användning: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -836,6 +1081,12 @@ Du kan hämta den nya versionen på upphovsmannens webbplats: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>kan inte öppna någon skärm</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle körs redan men svarar inte, så det kan inte startas igen.<byte value="xd"/>
+Vänta en stund och starta det igen. Om det fortfarande inte svarar, avsluta det Corvelle som körs (i aktivitetshanteraren eller med kommandot kill) och starta det igen.</translation>
     </message>
 </context>
 </TS>

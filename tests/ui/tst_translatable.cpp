@@ -22,7 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QTableView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -174,11 +174,21 @@ private slots:
         QVERIFY(history);
         checkShown(history, QStringLiteral("History"));
         QVERIFY(!QTest::currentTestFailed());
-        auto *list = history->findChild<QListWidget *>(QStringLiteral("HistoryList"));
-        QVERIFY(list->count() >= 2);
-        for (int row = 0; row < list->count(); ++row)
-            QVERIFY2(list->item(row)->text().contains(Open), qPrintable(list->item(row)->text()));
+        const QAbstractItemModel *tape =
+            history->findChild<QTableView *>(QStringLiteral("TapeTable"))->model();
+        QVERIFY(tape->rowCount() >= 2);
+        for (int row = 0; row < tape->rowCount(); ++row) {
+            // The operation's name, and the row's line as a screen reader reads it.
+            for (const QString &text : {tape->index(row, 1).data().toString(),
+                                        tape->index(row, 0).data(Qt::AccessibleTextRole).toString()})
+                QVERIFY2(text.contains(Open), qPrintable(text));
+        }
+        for (int column = 0; column < tape->columnCount(); ++column) {
+            const QString header = tape->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(header.contains(Open), qPrintable(header));
+        }
         history->ExportTo(QStringLiteral("/nonexistent/folder/history.csv"));
+        history->SavePdfTo(QStringLiteral("/nonexistent/folder/tape.pdf"));
         p.messages.answers = {QMessageBox::No};
         Press(history->findChild<QPushButton *>(QStringLiteral("ClearButton")));
 

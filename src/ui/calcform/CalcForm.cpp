@@ -7,6 +7,7 @@
 #include "ui/app/Dialogs.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/Translations.h"
+#include "ui/history/HistoryBox.h"
 #include "ui/settings/CuePlayer.h"
 #include "ui/settings/DefaultsMenu.h"
 #include "ui/tray/TrayController.h"
@@ -434,7 +435,12 @@ void TCalcForm::ConnectHandlers()
     connect(m_tray, &TrayController::exitRequested, this,
             [this] { corvelle::RunHandler([this] { Exit1Click(); }); });
     connect(m_defaults, &DefaultsMenu::symbolChosen, this,
-            [this](const QString &symbol) { m_prefs.MoneySymbol = symbol; });
+            [this](const QString &symbol) {
+                m_prefs.MoneySymbol = symbol;
+                // An open tape's totals are written in the money the window now shows.
+                if (m_historyBox)
+                    m_historyBox->SetMoneyForm(NumberFormat(), symbol);
+            });
     connect(m_defaults, &DefaultsMenu::soundSwitched, this,
             [this](qint32 sound) { m_prefs.SoundSetting = sound; });
     connect(m_defaults, &DefaultsMenu::keepHistorySwitched, this, [this](bool keep) {
@@ -449,6 +455,8 @@ void TCalcForm::ConnectHandlers()
             [this] { RunHandler([this] { SaveRateClick(); }); });
     connect(m_defaults, &DefaultsMenu::removeRateRequested, this,
             [this] { RunHandler([this] { RemoveRateClick(); }); });
+    connect(m_defaults, &DefaultsMenu::nameRateRequested, this,
+            [this] { RunHandler([this] { NameRate1Click(); }); });
 
     // F1 opens Help, as in other programs; the menu item keeps its caption.
     auto *help = new QShortcut(QKeySequence::HelpContents, this);
@@ -504,7 +512,7 @@ void TCalcForm::FormCreate()
     // The history and the saved rates do not depend on the settings above
     // being whole; a damaged history file is moved aside with a notice.
     ShowSavedRates();
-    RunHandler([this] { LoadHistory(); });
+    StartHistory();
     if (failure)
         std::rethrow_exception(failure);
 
@@ -649,6 +657,8 @@ QAbstractButton *TCalcForm::AcceleratorTarget(QChar ch) const
 bool TCalcForm::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
+    if (type == QEvent::Expose)
+        LoadHistoryWhenPainted(watched, event);
     if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
         auto *widget = qobject_cast<QWidget *>(watched);
         auto *key = static_cast<QKeyEvent *>(event);
@@ -678,6 +688,9 @@ bool TCalcForm::eventFilter(QObject *watched, QEvent *event)
 bool TCalcForm::event(QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Show:
+        LoadHistoryWhenPainted(this, event);
+        break;
     case QEvent::WindowActivate:
         // Activation resets the display the first time the window gets the
         // focus, and when the focus comes back from the checking window; not
