@@ -9,6 +9,7 @@
 
 #include "core/calc/EntryRules.h"
 #include "ui/app/Translations.h"
+#include "ui/history/HistoryBox.h"
 #include "ui/update/ShowInfoUpdate.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
@@ -21,13 +22,17 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QStyle>
+#include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -93,6 +98,7 @@ class TestCaptionsFit : public QObject
 private:
     QStringList m_faults;
     QSize m_englishSize;
+    QSize m_historySize;
 
     void fault(const QString &where, const QWidget *widget, const QString &text, int needed,
                int room)
@@ -189,6 +195,106 @@ private:
                                 .arg(where, taken.value(key), caption, key);
             taken.insert(key, caption);
         }
+    }
+
+    // A table's columns, sized to their headers and contents, side by side
+    // in the room the table has: no column needs the scroll bar to be read.
+    void checkColumns(QTableView *table, const QString &where)
+    {
+        const int needed = table->horizontalHeader()->length();
+        const int room = table->viewport()->width();
+        if (needed > room)
+            m_faults << QStringLiteral("%1: the columns of %2 need %3 px, the table has %4")
+                            .arg(where, table->objectName())
+                            .arg(needed)
+                            .arg(room);
+    }
+
+    // The History window as it opens, then with the dates of a period of
+    // its own, a selection's totals and both roundings: every caption, the
+    // period's choices, the columns and the keys; and the window opens at
+    // the size the English one has.
+    void checkHistory(ProgramFixture &p, const FormParts &ui)
+    {
+        // Three sums whose taxes, each rounded, differ from their total
+        // net's tax: the note on the two roundings is shown.
+        for (int i = 0; i < 3; ++i) {
+            p.form->SetFieldText(ui.MemoInput, QStringLiteral("0") + QLocale().decimalPoint() +
+                                                   QStringLiteral("1"));
+            Press(ui.SpeedButtonPlusVAT);
+        }
+        Press(ui.SpeedButtonClear);
+        Trigger(ui.History1);
+        auto *history = p.form->findChild<HistoryBox *>(QStringLiteral("HistoryBox"));
+        QVERIFY(history);
+        QVERIFY(QTest::qWaitForWindowExposed(history));
+        const auto part = [history](const char *name) {
+            return history->findChild<QWidget *>(QString::fromLatin1(name));
+        };
+        auto *tape = qobject_cast<QTableView *>(part("TapeTable"));
+        auto *totals = qobject_cast<QTableView *>(part("TotalsTable"));
+        auto *period = qobject_cast<QComboBox *>(part("PeriodBox"));
+        QVERIFY(tape && totals && period);
+        checkWindow(history, QStringLiteral("History"));
+        checkColumns(tape, QStringLiteral("History"));
+        checkColumns(totals, QStringLiteral("History"));
+
+        // Each period's name fits the box that offers it.
+        QStyleOptionComboBox option;
+        option.initFrom(period);
+        option.frame = true;
+        const int room = period->style()
+                             ->subControlRect(QStyle::CC_ComboBox, &option,
+                                              QStyle::SC_ComboBoxEditField, period)
+                             .width();
+        for (int i = 0; i < period->count(); ++i) {
+            const int needed = Advance(period, period->itemText(i));
+            if (needed > room)
+                fault(QStringLiteral("History period"), period, period->itemText(i), needed, room);
+        }
+
+        // The period from a date to a date, and the three newest sums chosen.
+        period->setCurrentIndex(period->count() - 1);
+        QVERIFY(part("FromDate")->isVisible() && part("ToDate")->isVisible());
+        tape->sortByColumn(0, Qt::DescendingOrder);
+        tape->selectionModel()->select(
+            QItemSelection(tape->model()->index(0, 0), tape->model()->index(2, 0)),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QVERIFY(part("RoundingNote")->isVisible());
+        QVERIFY(!totals->isColumnHidden(4));
+        QCoreApplication::processEvents();
+        checkWindow(history, QStringLiteral("History, a period's selection"));
+        checkColumns(tape, QStringLiteral("History, a period's selection"));
+        checkColumns(totals, QStringLiteral("History, a period's selection"));
+
+        QStringList keys;
+        for (QLabel *label : history->findChildren<QLabel *>()) {
+            if (label->buddy())
+                keys << label->text();
+        }
+        QVERIFY(!keys.isEmpty());
+        for (QAbstractButton *button : history->findChildren<QAbstractButton *>())
+            keys << button->text();
+        checkAccelerators(keys, QStringLiteral("History"));
+
+        if (m_historySize.isEmpty())
+            m_historySize = history->size();
+        else if (history->size() != m_historySize) {
+            // Which row of controls widened it: the period's, or the buttons'.
+            QStringList rows;
+            for (int i = 0; i < history->layout()->count(); ++i) {
+                if (QLayout *row = history->layout()->itemAt(i)->layout())
+                    rows << QString::number(row->minimumSize().width());
+            }
+            m_faults << QStringLiteral("History: the window opens at %1x%2, not at English's "
+                                       "%3x%4 (its rows of controls need %5 px)")
+                            .arg(history->width())
+                            .arg(history->height())
+                            .arg(m_historySize.width())
+                            .arg(m_historySize.height())
+                            .arg(rows.join(QStringLiteral(" and ")));
+        }
+        history->close();
     }
 
     static QStringList Captions(const QList<QAction *> &actions)
@@ -321,6 +427,10 @@ private slots:
         QVERIFY(helpText);
         const std::unique_ptr<QMenu> helpMenu(helpText->createStandardContextMenu());
         checkAccelerators(Captions(helpMenu->actions()), QStringLiteral("Help text's menu"));
+
+        checkHistory(p, ui);
+        if (QTest::currentTestFailed())
+            return;
 
         checkWindow(p.windows.aboutBox.get(), QStringLiteral("About"));
         checkWindow(p.windows.helpBox.get(), QStringLiteral("Help"));
