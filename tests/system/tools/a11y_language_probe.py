@@ -5,6 +5,7 @@ money form, and a Yes/No box with Qt's buttons in that language."""
 import sys
 
 import pyatspi
+from gi.repository import GLib
 
 from a11y_probe import find, find_app, press, text_of, wait_for, walk
 
@@ -74,7 +75,12 @@ def label_reads(app, name, description):
 
 
 def button_named(app, name):
-    return any(n.getRoleName() == "push button" and n.name == name for n in walk(app))
+    """Whether a push button of that name is in the tree; None when the tree
+    changed under the walk (a closing box takes its buttons' objects along)."""
+    try:
+        return any(n.getRoleName() == "push button" and n.name == name for n in walk(app))
+    except GLib.Error:
+        return None
 
 
 def sums(language, app):
@@ -98,7 +104,7 @@ def sums(language, app):
     print(f"ok - {language}: results read {tax!r} ({want['tax_row']}) and {total!r} ({want['total_row']})")
 
     press(find(app, "menu item", want["history"]))
-    wait_for(lambda: button_named(app, want["clear"]), f"no {want['clear']!r} button")
+    wait_for(lambda: button_named(app, want["clear"]) is True, f"no {want['clear']!r} button")
     # The press opens a modal box and is answered only when the box closes:
     # its answer is not waited for (libatspi's own timeouts are put back).
     pyatspi.setTimeout(1500, 15000)
@@ -107,11 +113,12 @@ def sums(language, app):
     except Exception:
         pass
     pyatspi.setTimeout(800, 15000)
-    wait_for(lambda: button_named(app, want["yes"]) and button_named(app, want["no"]),
+    wait_for(lambda: button_named(app, want["yes"]) is True
+             and button_named(app, want["no"]) is True,
              f"no box with {want['yes']!r} and {want['no']!r}")
     find(app, "label", want["question"])
     press(find(app, "push button", want["no"]))
-    wait_for(lambda: not button_named(app, want["yes"]), "the Yes/No box stays open")
+    wait_for(lambda: button_named(app, want["yes"]) is False, "the Yes/No box stays open")
     print(f"ok - {language}: \"{want['question']}\" asks with {want['yes']!r} and {want['no']!r}")
 
 
