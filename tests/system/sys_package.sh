@@ -152,8 +152,11 @@ pass "every bitmap icon has its folder's size"
 desktop="$usr/share/applications/$ID.desktop"
 desktop-file-validate "$desktop" >"$WORK/validate.log" 2>&1 || { cat "$WORK/validate.log"; fail "desktop-file-validate"; }
 [[ ! -s "$WORK/validate.log" ]] || { cat "$WORK/validate.log"; fail "desktop-file-validate has remarks"; }
-entry() { sed -n "s/^$1=//p" "$desktop"; }
-[[ -x "$usr/bin/$(entry Exec)" ]] || fail "Exec=$(entry Exec) is not an installed program"
+# The main entry's keys, before the first action's group.
+entry() { sed -n '/^\[Desktop Action /q; s/^'"$1"'=//p' "$desktop"; }
+while read -r exec; do
+  [[ -x "$usr/bin/${exec%% *}" ]] || fail "Exec=$exec: ${exec%% *} is not an installed program"
+done < <(sed -n 's/^Exec=//p' "$desktop")
 [[ -f "$usr/share/icons/hicolor/48x48/apps/$(entry Icon).png" ]] || fail "Icon=$(entry Icon) is not installed"
 metainfo="$usr/share/metainfo/$ID.metainfo.xml"
 appstreamcli validate --pedantic --no-net "$metainfo" >"$WORK/appstream.log" 2>&1 ||
@@ -168,7 +171,7 @@ launchable="$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1
 [[ -f "$usr/share/applications/$launchable" ]] || fail "launchable $launchable is not installed"
 grep -q "<release version=\"$VERSION\"" "$metainfo" || fail "metainfo has no release $VERSION"
 # Each language the program speaks has its generic name, comment, keywords
-# and the name of each action, its summary and the screenshot's caption.
+# and the name of each action, its summary and each screenshot's caption.
 for lang in $(ls "$SRC"/translations/corvelle_*.ts | sed -n 's/.*corvelle_\(.*\)\.ts/\1/p'); do
   [[ $lang == en ]] && continue
   for key in GenericName Comment Keywords; do
@@ -179,7 +182,8 @@ for lang in $(ls "$SRC"/translations/corvelle_*.ts | sed -n 's/.*corvelle_\(.*\)
       fail "the desktop entry's action $action has no Name[$lang]"
   done
   grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "metainfo has no summary in $lang"
-  grep -q "<caption xml:lang=\"$lang\">" "$metainfo" || fail "metainfo has no screenshot caption in $lang"
+  [[ "$(grep -c "<caption xml:lang=\"$lang\">" "$metainfo")" == "$(grep -c '<screenshot[ >]' "$metainfo")" ]] ||
+    fail "metainfo has not every screenshot's caption in $lang"
 done
 pass "desktop entry and metainfo validate, name the installed program, icon and entry, and are translated"
 

@@ -9,7 +9,6 @@
 
 #include "core/calc/EntryRules.h"
 #include "ui/app/Translations.h"
-#include "ui/history/HistoryBox.h"
 #include "ui/update/ShowInfoUpdate.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
@@ -23,14 +22,15 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
@@ -197,8 +197,25 @@ private:
         }
     }
 
-    // A table's columns, sized to their headers and contents, side by side
-    // in the room the table has: no column needs the scroll bar to be read.
+    // A table's column headers and cells are not cut: each column is as wide
+    // as its header and its widest cell need.
+    void checkTable(QTableView *table, const QString &where)
+    {
+        const QHeaderView *header = table->horizontalHeader();
+        const QAbstractItemView *view = table;
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            const QString caption = table->model()->headerData(column, Qt::Horizontal).toString();
+            const int needed = std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+            if (needed > table->columnWidth(column))
+                fault(where + QStringLiteral(" (column)"), table, caption, needed,
+                      table->columnWidth(column));
+        }
+    }
+
+    // A table's columns side by side in the room the table has: none needs
+    // the scroll bar to be read.
     void checkColumns(QTableView *table, const QString &where)
     {
         const int needed = table->horizontalHeader()->length();
@@ -210,91 +227,45 @@ private:
                             .arg(room);
     }
 
-    // The History window as it opens, then with the dates of a period of
-    // its own, a selection's totals and both roundings: every caption, the
-    // period's choices, the columns and the keys; and the window opens at
-    // the size the English one has.
-    void checkHistory(ProgramFixture &p, const FormParts &ui)
+    // Each name a combo box offers fits its field.
+    void checkChoices(QComboBox *box, const QString &where)
     {
-        // Three sums whose taxes, each rounded, differ from their total
-        // net's tax: the note on the two roundings is shown.
-        for (int i = 0; i < 3; ++i) {
-            p.form->SetFieldText(ui.MemoInput, QStringLiteral("0") + QLocale().decimalPoint() +
-                                                   QStringLiteral("1"));
-            Press(ui.SpeedButtonPlusVAT);
-        }
-        Press(ui.SpeedButtonClear);
-        Trigger(ui.History1);
-        auto *history = p.form->findChild<HistoryBox *>(QStringLiteral("HistoryBox"));
-        QVERIFY(history);
-        QVERIFY(QTest::qWaitForWindowExposed(history));
-        const auto part = [history](const char *name) {
-            return history->findChild<QWidget *>(QString::fromLatin1(name));
-        };
-        auto *tape = qobject_cast<QTableView *>(part("TapeTable"));
-        auto *totals = qobject_cast<QTableView *>(part("TotalsTable"));
-        auto *period = qobject_cast<QComboBox *>(part("PeriodBox"));
-        QVERIFY(tape && totals && period);
-        checkWindow(history, QStringLiteral("History"));
-        checkColumns(tape, QStringLiteral("History"));
-        checkColumns(totals, QStringLiteral("History"));
-
-        // Each period's name fits the box that offers it.
         QStyleOptionComboBox option;
-        option.initFrom(period);
+        option.initFrom(box);
         option.frame = true;
-        const int room = period->style()
-                             ->subControlRect(QStyle::CC_ComboBox, &option,
-                                              QStyle::SC_ComboBoxEditField, period)
-                             .width();
-        for (int i = 0; i < period->count(); ++i) {
-            const int needed = Advance(period, period->itemText(i));
+        const int room =
+            box->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+                .width();
+        for (int i = 0; i < box->count(); ++i) {
+            const int needed = Advance(box, box->itemText(i));
             if (needed > room)
-                fault(QStringLiteral("History period"), period, period->itemText(i), needed, room);
+                fault(where, box, box->itemText(i), needed, room);
         }
+    }
 
-        // The period from a date to a date, and the three newest sums chosen.
-        period->setCurrentIndex(period->count() - 1);
-        QVERIFY(part("FromDate")->isVisible() && part("ToDate")->isVisible());
-        tape->sortByColumn(0, Qt::DescendingOrder);
-        tape->selectionModel()->select(
-            QItemSelection(tape->model()->index(0, 0), tape->model()->index(2, 0)),
-            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        QVERIFY(part("RoundingNote")->isVisible());
-        QVERIFY(!totals->isColumnHidden(4));
-        QCoreApplication::processEvents();
-        checkWindow(history, QStringLiteral("History, a period's selection"));
-        checkColumns(tape, QStringLiteral("History, a period's selection"));
-        checkColumns(totals, QStringLiteral("History, a period's selection"));
-
-        QStringList keys;
-        for (QLabel *label : history->findChildren<QLabel *>()) {
-            if (label->buddy())
-                keys << label->text();
-        }
-        QVERIFY(!keys.isEmpty());
-        for (QAbstractButton *button : history->findChildren<QAbstractButton *>())
-            keys << button->text();
-        checkAccelerators(keys, QStringLiteral("History"));
-
-        if (m_historySize.isEmpty())
+    // The History window opens at the size the English one has: when a row
+    // of its controls widened it, the rows' widths say which.
+    void checkHistorySize(QWidget *history)
+    {
+        if (m_historySize.isEmpty()) {
             m_historySize = history->size();
-        else if (history->size() != m_historySize) {
-            // Which row of controls widened it: the period's, or the buttons'.
-            QStringList rows;
-            for (int i = 0; i < history->layout()->count(); ++i) {
-                if (QLayout *row = history->layout()->itemAt(i)->layout())
-                    rows << QString::number(row->minimumSize().width());
-            }
-            m_faults << QStringLiteral("History: the window opens at %1x%2, not at English's "
-                                       "%3x%4 (its rows of controls need %5 px)")
-                            .arg(history->width())
-                            .arg(history->height())
-                            .arg(m_historySize.width())
-                            .arg(m_historySize.height())
-                            .arg(rows.join(QStringLiteral(" and ")));
+            return;
         }
-        history->close();
+        if (history->size() == m_historySize)
+            return;
+        QStringList rows;
+        for (int i = 0; i < history->layout()->count(); ++i) {
+            if (QLayout *row = history->layout()->itemAt(i)->layout())
+                rows << QString::number(row->minimumSize().width());
+        }
+        m_faults << QStringLiteral("History: the window opens at %1x%2, not at English's %3x%4 "
+                                   "(its rows of controls need %5 px)")
+                        .arg(history->width())
+                        .arg(history->height())
+                        .arg(m_historySize.width())
+                        .arg(m_historySize.height())
+                        .arg(rows.join(QStringLiteral(" and ")));
     }
 
     static QStringList Captions(const QList<QAction *> &actions)
@@ -428,10 +399,6 @@ private slots:
         const std::unique_ptr<QMenu> helpMenu(helpText->createStandardContextMenu());
         checkAccelerators(Captions(helpMenu->actions()), QStringLiteral("Help text's menu"));
 
-        checkHistory(p, ui);
-        if (QTest::currentTestFailed())
-            return;
-
         checkWindow(p.windows.aboutBox.get(), QStringLiteral("About"));
         checkWindow(p.windows.helpBox.get(), QStringLiteral("Help"));
         ui.Updates->mxWebUpdate1BeforeGetInfo(ui.mxWebUpdate1);
@@ -445,6 +412,52 @@ private slots:
         checkAccelerators(
             {info.btn_OK->text(), info.btn_Cancel->text(), info.chk_FutureUpdate->text()},
             QStringLiteral("information window"));
+
+        // The History window with sums at the window's rate whose taxes,
+        // rounded one by one, add up to another figure than the tax of their
+        // total net: the tape, the totals with both figures and their note.
+        Trigger(ui.History1);
+        auto *history = p.form->findChild<QDialog *>(QStringLiteral("HistoryBox"));
+        QVERIFY(history);
+        QTRY_VERIFY(history->isVisible());
+        auto *period = history->findChild<QComboBox *>(QStringLiteral("PeriodBox"));
+        QVERIFY(period);
+        period->setCurrentIndex(period->count() - 2); // since the last new tape
+        Press(history->findChild<QPushButton *>(QStringLiteral("NewTapeButton")));
+        for (int i = 0; i < 3; ++i) {
+            p.form->SetFieldText(ui.MemoInput, QStringLiteral("0.13"));
+            Press(ui.SpeedButtonPlusVAT);
+        }
+        auto *totals = history->findChild<QTableView *>(QStringLiteral("TotalsTable"));
+        QVERIFY(totals);
+        QVERIFY(!totals->isColumnHidden(4)); // the tax of the total net, differing
+        QCoreApplication::processEvents(); // laid out as the user then sees it
+        checkWindow(history, QStringLiteral("History"));
+        checkTable(history->findChild<QTableView *>(QStringLiteral("TapeTable")),
+                   QStringLiteral("History"));
+        checkTable(totals, QStringLiteral("History totals"));
+        auto *tape = history->findChild<QTableView *>(QStringLiteral("TapeTable"));
+        checkColumns(tape, QStringLiteral("History"));
+        checkColumns(totals, QStringLiteral("History"));
+        checkChoices(period, QStringLiteral("History period"));
+        checkHistorySize(history);
+        period->setCurrentIndex(period->count() - 1); // from a date to a date
+        checkWindow(history, QStringLiteral("History, two dates"));
+        // Two sums chosen: their totals under a caption of their own.
+        tape->selectionModel()->select(
+            QItemSelection(tape->model()->index(0, 0), tape->model()->index(1, 0)),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QCoreApplication::processEvents();
+        checkWindow(history, QStringLiteral("History, two sums chosen"));
+        checkColumns(tape, QStringLiteral("History, two sums chosen"));
+        checkColumns(totals, QStringLiteral("History, two sums chosen"));
+        QStringList historyKeys;
+        for (QAbstractButton *button : history->findChildren<QAbstractButton *>())
+            historyKeys << button->text();
+        for (QLabel *label : history->findChildren<QLabel *>())
+            historyKeys << label->text();
+        checkAccelerators(historyKeys, QStringLiteral("History"));
+        history->close();
 
         QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(u'\n')));
     }
