@@ -221,7 +221,7 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -312,7 +312,7 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     </message>
     <message>
         <source>Peri&amp;od:</source>
-        <translation>&amp;Période :</translation>
+        <translation>&amp;Période&#xa0;:</translation>
     </message>
     <message>
         <source>From</source>
@@ -372,7 +372,7 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Totals of the selected sums</source>
@@ -388,7 +388,7 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     </message>
     <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
-        <translation>La TVA additionne la TVA des calculs telle qu&apos;elle était affichée ; la TVA sur le total HT est le total HT de chaque taux taxé une fois, arrondi une fois.</translation>
+        <translation>La TVA additionne la TVA des calculs telle qu&apos;elle était affichée&#xa0;; la TVA sur le total HT est le total HT de chaque taux taxé une fois, arrondi une fois.</translation>
     </message>
     <message>
         <source>%1, the selected sums</source>
@@ -793,7 +793,7 @@ Quitter sans les enregistrer ?</translation>
     </message>
     <message>
         <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Un nom pour le taux de %1 % (par exemple Normal ou Réduit) ; vide pour aucun :</translation>
+        <translation>Un nom pour le taux de %1 % (par exemple Normal ou Réduit)&#xa0;; vide pour aucun&#xa0;:</translation>
     </message>
 </context>
 <context>
