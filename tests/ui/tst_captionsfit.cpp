@@ -5,6 +5,7 @@
 // has. The main window keeps its English size in every language, and the keys
 // Alt opens stay unique.
 #include "support/FormParts.h"
+#include "support/Named.h"
 #include "support/TestSupport.h"
 
 #include "core/calc/EntryRules.h"
@@ -401,17 +402,16 @@ private slots:
 
         checkWindow(p.windows.aboutBox.get(), QStringLiteral("About"));
         checkWindow(p.windows.helpBox.get(), QStringLiteral("Help"));
-        ui.Updates->mxWebUpdate1BeforeGetInfo(ui.mxWebUpdate1);
+        emit ui.mxWebUpdate1->beforeGetInfo();
         checkWindow(p.windows.formMessage.get(), QStringLiteral("checking window"));
         Tfrm_ShowInfoUpdate info;
-        info.btn_OK->setText(TInfoCaption().OkButton);
-        info.btn_Cancel->setText(TInfoCaption().CancelButton);
-        info.chk_FutureUpdate->setText(TInfoCaption().CheckForUpdate);
+        info.SetCaptions(TInfoCaption());
         info.show();
         checkWindow(&info, QStringLiteral("information window"));
-        checkAccelerators(
-            {info.btn_OK->text(), info.btn_Cancel->text(), info.chk_FutureUpdate->text()},
-            QStringLiteral("information window"));
+        checkAccelerators({Named<QPushButton>(&info, "btn_OK")->text(),
+                           Named<QPushButton>(&info, "btn_Cancel")->text(),
+                           Named<QCheckBox>(&info, "chk_FutureUpdate")->text()},
+                          QStringLiteral("information window"));
 
         // The History window with sums at the window's rate whose taxes,
         // rounded one by one, add up to another figure than the tax of their

@@ -5,6 +5,7 @@
 // writes from the sources.
 #include "support/Catalogue.h"
 #include "support/FormParts.h"
+#include "support/Named.h"
 #include "support/TestSupport.h"
 
 #include "core/Version.h"
@@ -155,17 +156,17 @@ private slots:
         Press(ui.SpeedButtonClear);
         checkShown(p.form, QStringLiteral("after Clear"));
         QVERIFY(!QTest::currentTestFailed());
-        ui.Updates->mxWebUpdate1BeforeGetInfo(ui.mxWebUpdate1);
-        ui.Updates->mxWebUpdate1NoUpdateFound(ui.mxWebUpdate1);
+        emit ui.mxWebUpdate1->beforeGetInfo();
+        emit ui.mxWebUpdate1->noUpdateFound();
         bool canUpdate = false;
-        ui.Updates->mxWebUpdate1UpdateAvailable(ui.mxWebUpdate1, ProgramVersion(),
-                                                QStringLiteral("9.0"), canUpdate);
+        emit ui.mxWebUpdate1->updateAvailable(ProgramVersion(), QStringLiteral("9.0"), canUpdate);
         QString fileName = QStringLiteral("/tmp/x");
-        ui.Updates->mxWebUpdate1GetClientFileName(ui.mxWebUpdate1, fileName);
-        ui.Updates->mxWebUpdate1AfterDownload(ui.mxWebUpdate1, fileName);
-        ui.Updates->mxWebUpdate1DownloadError(ui.mxWebUpdate1);
-        ui.Updates->VerificationFailed(ui.mxWebUpdate1, fileName);
-        ui.Updates->UpdateAnnounced(QStringLiteral("9.0"), QStringLiteral("https://example/"));
+        emit ui.mxWebUpdate1->getClientFileName(fileName);
+        emit ui.mxWebUpdate1->afterDownload(fileName);
+        emit ui.mxWebUpdate1->downloadError();
+        emit ui.mxWebUpdate1->verificationFailed(fileName);
+        emit ui.mxWebUpdate1->updateAnnounced(ProgramVersion(), QStringLiteral("9.0"),
+                                              QStringLiteral("https://example/"));
         RunHandler([] { throw Error(ErrorId::SetDataFailed, QStringLiteral("Left")); });
 
         // The History window, with an entry of each kind, and its messages.
@@ -196,9 +197,7 @@ private slots:
         checkShown(p.windows.helpBox.get(), QStringLiteral("Help"));
         checkShown(p.windows.formMessage.get(), QStringLiteral("checking window"));
         Tfrm_ShowInfoUpdate info;
-        info.btn_OK->setText(TInfoCaption().OkButton);
-        info.btn_Cancel->setText(TInfoCaption().CancelButton);
-        info.chk_FutureUpdate->setText(TInfoCaption().CheckForUpdate);
+        info.SetCaptions(TInfoCaption());
         checkShown(&info, QStringLiteral("information window"));
         QVERIFY(!QTest::currentTestFailed());
 

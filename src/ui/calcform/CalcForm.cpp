@@ -18,6 +18,7 @@
 #include "ui/widgets/FitLabel.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
+#include "ui/widgets/RunHandler.h"
 #include "ui/widgets/TextContrast.h"
 #include "ui/widgets/WidgetHelpers.h"
 #include "ui/windows/FormMessage.h"
@@ -100,7 +101,7 @@ TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
     try {
         FormCreate();
     } catch (const std::exception &error) {
-        Application::ReportError(error);
+        corvelle::ReportError(error);
     }
 }
 
@@ -727,10 +728,6 @@ void TCalcForm::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && LabelTotal)
         ApplyTextColours();
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-        if (auto *app = Application::instance())
-            emit app->minimized();
-    }
 }
 
 void TCalcForm::FormDestroy()

@@ -65,8 +65,10 @@ public:
     // The windows made after this one at start-up.
     void SetCompanions(TAboutBox *aboutBox, THelpBox *helpBox, Tform_Message *formMessage);
 
-    // Brings the window back from the tray or the task bar; a second start
-    // of the program asks for it too.
+    // Puts the window in the tray, as on a start in minimised state; brings
+    // it back from the tray or the task bar, as a second start of the
+    // program asks.
+    void MinimizeToTray();
     void RestoreFromTray();
     // Brings the window forward with its History open (a start with
     // --history asks for it).

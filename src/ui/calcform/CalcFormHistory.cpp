@@ -4,12 +4,12 @@
 #include "core/calc/NumberText.h"
 #include "core/calc/TaxCalc.h"
 #include "core/settings/SavedRates.h"
-#include "ui/app/Application.h"
 #include "ui/app/Dialogs.h"
 #include "ui/history/HistoryBox.h"
 #include "ui/settings/DefaultsMenu.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
+#include "ui/widgets/RunHandler.h"
 
 #include <QDir>
 #include <QInputDialog>

@@ -1,4 +1,4 @@
-#include "ui/app/Startup.h"
+#include "ui/Program.h"
 
 #include "core/Version.h"
 #include "ui/app/Application.h"
@@ -8,6 +8,7 @@
 #include "ui/app/SingleInstance.h"
 #include "ui/app/Translations.h"
 #include "ui/calcform/CalcForm.h"
+#include "ui/widgets/RunHandler.h"
 #include "ui/windows/AboutBox.h"
 #include "ui/windows/FormMessage.h"
 #include "ui/windows/HelpBox.h"
@@ -221,7 +222,7 @@ int RunProgram(int argc, char **argv)
     if (!instance.Listen())
         std::fputs("corvelle: a later start will not find this one\n", stderr);
     if (minimized)
-        emit app.minimized();
+        form->MinimizeToTray();
     else {
         windows.calcForm->show();
         // Where no window manager hands out the focus, take it as shown.
