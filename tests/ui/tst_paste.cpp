@@ -19,11 +19,11 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QWindow>
 
 using namespace corvelle;
@@ -395,18 +395,19 @@ private slots:
         QTest::keyClick(ui.MemoInput, Qt::Key_H, Qt::ControlModifier);
         auto *box = f->findChild<QDialog *>(QStringLiteral("HistoryBox"));
         QVERIFY(box && QTest::qWaitForWindowActive(box));
-        auto *list = box->findChild<QListWidget *>(QStringLiteral("HistoryList"));
-        QCOMPARE(list->count(), 2);
-        list->setCurrentRow(1); // the oldest: the eleven digits
-        QTest::keyClick(list, Qt::Key_Return);
+        auto *tape = box->findChild<QTableView *>(QStringLiteral("TapeTable"));
+        QVERIFY(tape);
+        QCOMPARE(tape->model()->rowCount(), 2);
+        tape->setCurrentIndex(tape->model()->index(1, 0)); // the oldest: the eleven digits
+        QTest::keyClick(tape, Qt::Key_Return);
         QCOMPARE(ui.MemoInput->text(), QStringLiteral("3"));
         QCOMPARE(ui.EditVATRate->text(), QStringLiteral("5"));
         QCOMPARE(StoredSetting(setting::TaxRate), QStringLiteral("5"));
         QCOMPARE(ui.StatusBar1->currentMessage(),
                  QStringLiteral("Too long for this field: 12345678901"));
 
-        list->setCurrentRow(0);
-        QTest::keyClick(list, Qt::Key_Return);
+        tape->setCurrentIndex(tape->model()->index(0, 0));
+        QTest::keyClick(tape, Qt::Key_Return);
         QCOMPARE(ui.MemoInput->text(), QStringLiteral("50"));
         QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
         QVERIFY(ui.StatusBar1->currentMessage().isEmpty());

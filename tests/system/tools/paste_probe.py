@@ -250,10 +250,10 @@ class Window:
             run("xdotool", "key", "ctrl+3")  # the rate of neither entry
             wait_for(lambda: text_of(self.rate) == "5", "Ctrl+3 did not put 5 back")
             run("xdotool", "key", "ctrl+h")
-            history = find(self.app, "list")
-            wait_for(lambda: history.getState().contains(pyatspi.STATE_FOCUSED),
-                     "the History window's list never took the focus")
-            run("xdotool", "key", "Home", *(["Down"] * down), "Return")
+            tape = find(self.app, "table")
+            wait_for(lambda: tape.getState().contains(pyatspi.STATE_FOCUSED),
+                     "the History window's tape never took the focus")
+            run("xdotool", "key", "ctrl+Home", *(["Down"] * down), "Return")
             if refused:
                 expected = self.refusal("Too long for this field: %1", amount)
                 wait_for(lambda: self.message() == expected,
