@@ -267,6 +267,13 @@ class Window:
                          f"put back: the fields read {text_of(self.amount)!r} and "
                          f"{text_of(self.rate)!r}")
                 print(f"ok - an entry of {amount} at 17.5 % is put back")
+        # The History window closed again, with Escape: it would take the
+        # clicks meant for the fields it lies over.
+        run("xdotool", "key", "ctrl+h")
+        wait_for(lambda: tape.getState().contains(pyatspi.STATE_FOCUSED),
+                 "the History window's tape never took the focus")
+        run("xdotool", "key", "Escape")
+        wait_for(lambda: not showing(tape), "Escape did not close the History window")
 
 
 def main():
