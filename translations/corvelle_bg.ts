@@ -790,6 +790,22 @@ Exit without saving them?</source>
         <translation>Някои изчисления не можаха да бъдат запазени в историята.<byte value="xd"/>
 Изход без запазването им?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Няма число за поставяне.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Не е число: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Не могат да се въвеждат отрицателни числа: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Твърде дълго за това поле: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

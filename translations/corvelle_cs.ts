@@ -790,6 +790,22 @@ Exit without saving them?</source>
         <translation>Některé výpočty se nepodařilo uložit do historie.<byte value="xd"/>
 Ukončit bez uložení?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Není k vložení žádné číslo.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Není číslo: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Záporná čísla nelze zadat: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Pro toto pole je příliš dlouhé: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

@@ -790,6 +790,22 @@ Exit without saving them?</source>
         <translation>Nogle beregninger kunne ikke gemmes i historikken.<byte value="xd"/>
 Afslut uden at gemme dem?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Der er intet tal at indsætte.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Ikke et tal: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negative tal kan ikke indtastes: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>For langt til dette felt: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

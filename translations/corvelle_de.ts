@@ -795,6 +795,22 @@ Ohne Speichern beenden?</translation>
         <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
         <translation>Ein Name für den Satz von %1 % (zum Beispiel Normal oder Ermäßigt); leer für keinen:</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Es gibt keine Zahl zum Einfügen.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Keine Zahl: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negative Zahlen können nicht eingegeben werden: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Zu lang für dieses Feld: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

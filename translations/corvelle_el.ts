@@ -791,6 +791,22 @@ Exit without saving them?</source>
         <translation>Ορισμένοι υπολογισμοί δεν ήταν δυνατό να αποθηκευτούν στο ιστορικό.<byte value="xd"/>
 Έξοδος χωρίς αποθήκευση;</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Δεν υπάρχει αριθμός για επικόλληση.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Δεν είναι αριθμός: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Δεν μπορούν να εισαχθούν αρνητικοί αριθμοί: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Πολύ μεγάλο για αυτό το πεδίο: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

@@ -751,6 +751,22 @@ Exit without saving them?</source>
         <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

@@ -797,6 +797,22 @@ Exit without saving them?</source>
         <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
         <translation>Un nombre para el tipo del %1 % (por ejemplo General o Reducido); vacío para ninguno:</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>No hay ningún número que pegar.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>No es un número: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>No se pueden introducir números negativos: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Demasiado largo para este campo: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

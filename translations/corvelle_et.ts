@@ -790,6 +790,22 @@ Exit without saving them?</source>
         <translation>Mõnda arvutust ei õnnestunud ajalukku salvestada.<byte value="xd"/>
 Kas väljuda salvestamata?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Kleepimiseks pole ühtegi arvu.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Pole arv: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negatiivseid arve ei saa sisestada: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Selle välja jaoks liiga pikk: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

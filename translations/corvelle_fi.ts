@@ -790,6 +790,22 @@ Exit without saving them?</source>
         <translation>Joitakin laskuja ei voitu tallentaa historiaan.<byte value="xd"/>
 Lopetetaanko tallentamatta?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Liitettävää lukua ei ole.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Ei ole luku: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negatiivisia lukuja ei voi syöttää: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Liian pitkä tähän kenttään: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

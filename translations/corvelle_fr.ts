@@ -795,6 +795,22 @@ Quitter sans les enregistrer ?</translation>
         <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
         <translation>Un nom pour le taux de %1 % (par exemple Normal ou Réduit)&#xa0;; vide pour aucun&#xa0;:</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Il n&apos;y a aucun nombre à coller.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Pas un nombre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Les nombres négatifs ne peuvent pas être saisis&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Trop long pour ce champ&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

@@ -793,6 +793,22 @@ Exit without saving them?</source>
         <translation>Níorbh fhéidir roinnt áireamh a shábháil sa stair.<byte value="xd"/>
 Scoir gan iad a shábháil?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Níl aon uimhir le greamú.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Ní uimhir é seo: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Ní féidir uimhreacha diúltacha a iontráil: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Rófhada don réimse seo: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

@@ -790,6 +790,22 @@ Exit without saving them?</source>
         <translation>Neke izračune nije bilo moguće spremiti u povijest.<byte value="xd"/>
 Izaći bez spremanja?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nema broja za lijepljenje.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Nije broj: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negativni brojevi ne mogu se unijeti: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Predugo za ovo polje: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

@@ -791,6 +791,22 @@ Exit without saving them?</source>
         <translation>Néhány számítást nem sikerült menteni az előzményekbe.<byte value="xd"/>
 Kilép mentés nélkül?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nincs beilleszthető szám.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Nem szám: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negatív számot nem lehet megadni: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Túl hosszú ehhez a mezőhöz: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

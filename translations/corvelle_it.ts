@@ -796,6 +796,22 @@ Uscire senza salvarli?</translation>
         <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
         <translation>Un nome per l&apos;aliquota del %1 % (per esempio Ordinaria o Ridotta); vuoto per nessuno:</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Non c&apos;è alcun numero da incollare.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Non è un numero: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Non si possono inserire numeri negativi: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Troppo lungo per questo campo: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

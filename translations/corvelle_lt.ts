@@ -790,6 +790,22 @@ Exit without saving them?</source>
         <translation>Kai kurių skaičiavimų nepavyko įrašyti į istoriją.<byte value="xd"/>
 Baigti jų neįrašius?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nėra skaičiaus, kurį būtų galima įklijuoti.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Ne skaičius: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Neigiamų skaičių įvesti negalima: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Per ilgas šiam laukui: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

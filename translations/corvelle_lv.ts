@@ -790,6 +790,22 @@ Exit without saving them?</source>
         <translation>Dažus aprēķinus neizdevās saglabāt vēsturē.<byte value="xd"/>
 Iziet, tos nesaglabājot?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nav skaitļa, ko ielīmēt.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Nav skaitlis: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negatīvus skaitļus nevar ievadīt: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Pārāk garš šim laukam: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

@@ -790,6 +790,22 @@ Exit without saving them?</source>
         <translation>Xi kalkoli ma setgħux jiġu ssejvjati fl-istorja.<byte value="xd"/>
 Toħroġ mingħajr ma tissejvjahom?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>M&apos;hemm l-ebda numru x&apos;tippejstja.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Mhux numru: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Ma jistgħux jiddaħħlu numri negattivi: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Twil wisq għal dan il-qasam: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

@@ -795,6 +795,22 @@ Afsluiten zonder ze op te slaan?</translation>
         <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
         <translation>Een naam voor het tarief van %1 % (bijvoorbeeld Standaard of Verlaagd); leeg voor geen:</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Er is geen getal om te plakken.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Geen getal: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negatieve getallen kunnen niet worden ingevoerd: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Te lang voor dit veld: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

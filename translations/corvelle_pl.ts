@@ -795,6 +795,22 @@ Zakończyć bez ich zapisywania?</translation>
         <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
         <translation>Nazwa stawki %1 % (na przykład Podstawowa lub Obniżona); puste, jeśli bez nazwy:</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Brak liczby do wklejenia.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>To nie jest liczba: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Nie można wprowadzać liczb ujemnych: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Liczba za długa dla tego pola: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

@@ -796,6 +796,22 @@ Sair sem os guardar?</translation>
         <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
         <translation>Um nome para a taxa de %1 % (por exemplo Normal ou Reduzida); vazio para nenhum:</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Não há nenhum número para colar.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Não é um número: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Não é possível introduzir números negativos: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Demasiado longo para este campo: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

@@ -790,6 +790,22 @@ Exit without saving them?</source>
         <translation>Unele calcule nu au putut fi salvate în istoric.<byte value="xd"/>
 Ieșiți fără a le salva?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nu există niciun număr de lipit.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Nu este un număr: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Numerele negative nu pot fi introduse: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Prea lung pentru acest câmp: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

@@ -790,6 +790,22 @@ Exit without saving them?</source>
         <translation>Niektoré výpočty sa nepodarilo uložiť do histórie.<byte value="xd"/>
 Ukončiť bez uloženia?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nie je k dispozícii žiadne číslo na vloženie.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Nie je číslo: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Záporné čísla nemožno zadať: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Príliš dlhé pre toto pole: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

@@ -790,6 +790,22 @@ Exit without saving them?</source>
         <translation>Nekaterih izračunov ni bilo mogoče shraniti v zgodovino.<byte value="xd"/>
 Želite končati brez shranjevanja?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Ni števila za lepljenje.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Ni število: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negativnih števil ni mogoče vnesti: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Predolgo za to polje: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

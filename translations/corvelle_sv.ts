@@ -790,6 +790,22 @@ Exit without saving them?</source>
         <translation>Vissa beräkningar kunde inte sparas i historiken.<byte value="xd"/>
 Avsluta utan att spara dem?</translation>
     </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Det finns inget tal att klistra in.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Inte ett tal: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negativa tal kan inte anges: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>För långt för det här fältet: %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>

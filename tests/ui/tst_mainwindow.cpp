@@ -13,7 +13,6 @@
 #include "ui/windows/FormMessage.h"
 
 #include <QAccessible>
-#include <QClipboard>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
@@ -361,26 +360,6 @@ private slots:
         QTest::keyClicks(ui.MemoInput, QStringLiteral("7"));
         QCOMPARE(ui.MemoInput->text(), QStringLiteral("7"));
         QCOMPARE(ui.MemoInput->cursorPosition(), 1);
-    }
-
-    void ctrlKeysDoNotPaste()
-    {
-        QGuiApplication::clipboard()->setText(QStringLiteral("999"));
-        ui.MemoInput->setFocus();
-        QTest::keyClick(ui.MemoInput, Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(ui.MemoInput->text().isEmpty());
-    }
-
-    void pasteIsNotFiltered()
-    {
-        QGuiApplication::clipboard()->setText(QStringLiteral("0ab-1"));
-        ui.MemoInput->setFocus();
-        ui.MemoInput->paste();
-        QCOMPARE(ui.MemoInput->text(), QStringLiteral("ab-1"));
-        QGuiApplication::clipboard()->setText(QStringLiteral("12345678901234"));
-        f->SetFieldText(ui.MemoInput, QString());
-        ui.MemoInput->paste();
-        QCOMPARE(ui.MemoInput->text(), QStringLiteral("1234567890"));
     }
 
     void keypadWritesAmountInFindRateMode()

@@ -221,9 +221,9 @@ private slots:
 
     void storedRateIsFilteredBackAtOnce()
     {
-        start(QStringLiteral("\"TaxRate\"=\"a17,5.2.b\"\n"));
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("a17,5.2.b"));
-        QCOMPARE(Stored(QStringLiteral("TaxRate")), QStringLiteral("175.2"));
+        start(QStringLiteral("\"TaxRate\"=\"a1,5.2\"\n"));
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("a1,5.2"));
+        QCOMPARE(Stored(QStringLiteral("TaxRate")), QStringLiteral("15.2"));
     }
 
     void numericLeftStopsTheSettingsStep()
@@ -278,14 +278,20 @@ private slots:
         QCOMPARE(ui.VATCover->text(), QStringLiteral("12.599 &%"));
     }
 
-    void pastedRateIsStoredFiltered()
+    // A pasted rate is stored as the field reads it; one that is no number
+    // changes neither the field nor the store.
+    void pastedRateIsReadOrRefused()
     {
         start();
         QTest::mouseClick(ui.VATCover, Qt::LeftButton);
-        QGuiApplication::clipboard()->setText(QStringLiteral("a17.5"));
-        ui.EditVATRate->paste();
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("a17.5"));
-        QCOMPARE(ui.VATCover->text(), QStringLiteral("a17.5 &%"));
+        QGuiApplication::clipboard()->setText(QStringLiteral(" 17.5 %\n"));
+        QTest::keyClick(ui.EditVATRate, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
+        QCOMPARE(ui.VATCover->text(), QStringLiteral("17.5 &%"));
+        QCOMPARE(Stored(QStringLiteral("TaxRate")), QStringLiteral("17.5"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("a20"));
+        QTest::keyClick(ui.EditVATRate, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
         QCOMPARE(Stored(QStringLiteral("TaxRate")), QStringLiteral("17.5"));
     }
 

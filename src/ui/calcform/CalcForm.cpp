@@ -419,6 +419,9 @@ void TCalcForm::ConnectHandlers()
     for (FilterEdit *field : {MemoInput, VatInput, EditVATRate}) {
         connect(field, &QLineEdit::textChanged, this,
                 [this, field] { RunHandler([this, field] { ChangeHandled(field); }); });
+        connect(field, &FilterEdit::textOffered, this, [this, field](const QString &text) {
+            RunHandler([this, field, &text] { FieldTextOffered(field, text); });
+        });
     }
 
     Exit1->OnClick(this, [this] { Exit1Click(); });
@@ -505,8 +508,20 @@ void TCalcForm::FormCreate()
     }
     if (m_prefs.TaxRateRead())
         RunHandler([this] {
-            SetFieldText(EditVATRate,
-                         QString(m_prefs.TaxRate()).replace(QLatin1Char('.'), m_fieldPoint));
+            const QString stored =
+                QString(m_prefs.TaxRate()).replace(QLatin1Char('.'), m_fieldPoint);
+            if (stored.size() <= EditVATRate->Limit()) {
+                SetFieldText(EditVATRate, stored);
+                return;
+            }
+            // A stored rate longer than the field can hold (written by hand)
+            // goes in only as the number it is, when that fits; otherwise
+            // the field stays empty and the store is not written back.
+            const corvelle::EnteredNumber rate = StoredNumber(m_prefs.TaxRate(), EditVATRate);
+            if (rate.accepted())
+                SetFieldText(EditVATRate, rate.fieldText);
+            else
+                ShowRefusal(rate.refusal, m_prefs.TaxRate());
         });
     PlaceWindow(OnAScreen(m_prefs.Position()));
     m_startPosition = pos();
@@ -624,6 +639,8 @@ void TCalcForm::SetFieldText(FilterEdit *field, const QString &text)
 
 void TCalcForm::ChangeHandled(FilterEdit *field)
 {
+    // A refusal's message stands until a field changes.
+    StatusBar1->clearMessage();
     if (field == MemoInput)
         MemoInputChange();
     else if (field == VatInput)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calc/EnteredNumber.h"
 #include "core/calc/RegionalFormat.h"
 #include "core/calc/TaxCalc.h"
 #include "core/history/History.h"
@@ -143,6 +144,20 @@ private:
     // amount and rate (or tax paid) go back into the fields as if typed.
     void History1Click();
     void HistoryEntryChosen(const corvelle::HistoryEntry &entry);
+
+    // A text pasted or dropped into one of the three number fields: the
+    // number it holds replaces the field's text, or the status bar says why
+    // there is none and the field keeps its text.
+    void FieldTextOffered(FilterEdit *field, const QString &text);
+    // The form of the numbers the window shows: the fields' point, the
+    // results' grouping, the chosen currency symbol.
+    corvelle::EntryForm MoneyForm() const;
+    corvelle::EntryField FieldKind(const FilterEdit *field) const;
+    // A number stored plain (a saved rate, a history entry's) read for the
+    // field, written with the field's point.
+    corvelle::EnteredNumber StoredNumber(const QString &plain, const FilterEdit *field) const;
+    // Says in the status bar, and to a screen reader, why `text` was refused.
+    void ShowRefusal(corvelle::EntryRefusal refusal, const QString &text);
 
     // The saved rates of the Defaults menu; a chosen one goes into the rate
     // field as if typed.

@@ -151,17 +151,31 @@ void TCalcForm::ShowHistory()
 
 void TCalcForm::HistoryEntryChosen(const HistoryEntry &entry)
 {
-    const QChar decimal = m_fieldPoint;
-    if (entry.operation == HistoryEntry::Operation::FindRate) {
+    const bool findRate = entry.operation == HistoryEntry::Operation::FindRate;
+    // Both numbers are read before either field changes: an entry that does
+    // not fit the fields changes nothing.
+    const corvelle::EnteredNumber amount = StoredNumber(entry.amount, MemoInput);
+    const corvelle::EnteredNumber second =
+        findRate ? StoredNumber(entry.taxPaid, VatInput) : StoredNumber(entry.rate, EditVATRate);
+    if (!amount.accepted() || !second.accepted()) {
+        if (!amount.accepted())
+            ShowRefusal(amount.refusal, entry.amount);
+        else
+            ShowRefusal(second.refusal, findRate ? entry.taxPaid : entry.rate);
+        raise();
+        activateWindow();
+        return;
+    }
+    if (findRate) {
         if (!FindVatRateMode->Checked())
             FindVatRateModeClick();
-        SetFieldText(MemoInput, corvelle::LocalNumber(entry.amount, decimal));
-        SetFieldText(VatInput, corvelle::LocalNumber(entry.taxPaid, decimal));
+        SetFieldText(MemoInput, amount.fieldText);
+        SetFieldText(VatInput, second.fieldText);
     } else {
         if (!StdVatCalcMode->Checked())
             StdVatCalcModeClick();
-        SetFieldText(MemoInput, corvelle::LocalNumber(entry.amount, decimal));
-        SetFieldText(EditVATRate, corvelle::LocalNumber(entry.rate, decimal));
+        SetFieldText(MemoInput, amount.fieldText);
+        SetFieldText(EditVATRate, second.fieldText);
     }
     raise();
     activateWindow();
@@ -183,7 +197,12 @@ void TCalcForm::ShowSavedRates()
 
 void TCalcForm::RateChosen(const QString &plainRate)
 {
-    SetFieldText(EditVATRate, corvelle::LocalNumber(plainRate, m_fieldPoint));
+    const corvelle::EnteredNumber rate = StoredNumber(plainRate, EditVATRate);
+    if (!rate.accepted()) {
+        ShowRefusal(rate.refusal, plainRate);
+        return;
+    }
+    SetFieldText(EditVATRate, rate.fieldText);
 }
 
 void TCalcForm::SaveRateClick()

@@ -1,6 +1,13 @@
 #include "ui/widgets/FilterEdit.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalBlocker>
 
 FilterEdit::FilterEdit(const QString &objectName, int limit, QWidget *parent)
@@ -62,6 +69,14 @@ QChar FilterEdit::TypedChar(const QKeyEvent *event)
 
 void FilterEdit::keyPressEvent(QKeyEvent *event)
 {
+    // Ctrl+V and Shift+Insert (and a keyboard's own Paste key) paste; every
+    // other control key goes through the key handler like a typed character.
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        if (!isReadOnly())
+            emit textOffered(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        return;
+    }
     QChar key = TypedChar(event);
     if (key.isNull() || !OnKeyPress) {
         QLineEdit::keyPressEvent(event);
@@ -83,4 +98,60 @@ void FilterEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void FilterEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's Paste (the item of Qt's own caption, in the window's
+    // language) offers the clipboard's text instead of inserting it.
+    // Qt's catalogue translates it: the names are kept from lupdate, which
+    // would copy Qt's text into the program's catalogues.
+    static constexpr const char *QtContext = "QLineEdit";
+    static constexpr const char *QtPaste = "&Paste";
+    const QString pasteCaption = QCoreApplication::translate(QtContext, QtPaste);
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste") &&
+            action->text().section(u'\t', 0, 0) != pasteCaption)
+            continue;
+        action->setObjectName(QStringLiteral("edit-paste"));
+        disconnect(action, &QAction::triggered, this, nullptr);
+        connect(action, &QAction::triggered, this, [this] {
+            if (!isReadOnly())
+                emit textOffered(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        });
+    }
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void FilterEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection where the system has one.
+    if (event->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        event->accept();
+        if (!isReadOnly())
+            emit textOffered(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void FilterEdit::dropEvent(QDropEvent *event)
+{
+    // Text moved within the field stays the field's own editing.
+    if (event->source() == this || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // The field's drop caret goes as when the drag leaves.
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);
+    event->acceptProposedAction();
+    if (!isReadOnly())
+        emit textOffered(event->mimeData()->text());
 }

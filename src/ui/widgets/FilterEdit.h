@@ -8,7 +8,12 @@
 // the handler may replace the character with the null character, and the
 // field then ignores the key press, or with another character, which the
 // field then takes in its place. Its length limit acts on what the user
-// types or pastes, never on text the program sets.
+// types, never on text the program sets.
+//
+// The field inserts no text it is given whole: a paste (the context menu's
+// Paste, the paste keys, on X11 the middle button's selection) and a text
+// dropped from elsewhere are offered through textOffered() instead, for the
+// owner to read and set.
 class FilterEdit : public QLineEdit
 {
     Q_OBJECT
@@ -16,6 +21,9 @@ public:
     FilterEdit(const QString &objectName, int limit, QWidget *parent);
 
     std::function<void(QChar &)> OnKeyPress;
+
+    // The number of characters the user can type into the field.
+    int Limit() const { return m_limit; }
 
     // Sets the text without cutting it to the limit and without signals; the
     // caller runs the change handling.
@@ -26,8 +34,15 @@ public:
     // types the decimal point ".", whatever the keyboard layout makes it send.
     static QChar TypedChar(const QKeyEvent *event);
 
+signals:
+    // A text given to the field whole; the field itself is left unchanged.
+    void textOffered(const QString &text);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void TextSet();
