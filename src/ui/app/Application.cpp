@@ -1,15 +1,24 @@
 #include "ui/app/Application.h"
 
+#include "core/Version.h"
 #include "core/calc/Errors.h"
+#include "ui/app/DesktopIdentity.h"
 #include "ui/app/Dialogs.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCursor>
+#include <QPlatformSurfaceEvent>
+#include <QWindow>
 #include <QWidget>
 
 namespace corvelle {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // The desktop file's name: Wayland's app id, by which a desktop finds the
+    // program's icon and name for its windows.
+    setDesktopFileName(ApplicationId());
+}
 
 Application::~Application() = default;
 
@@ -81,6 +90,11 @@ void Application::ReportError(const std::exception &error)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    // Each native window, as it is made, gets the program's window class.
+    if (event->type() == QEvent::PlatformSurface && receiver->isWindowType() &&
+        static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType() ==
+            QPlatformSurfaceEvent::SurfaceCreated)
+        SetWindowClass(static_cast<QWindow *>(receiver), ApplicationId());
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
