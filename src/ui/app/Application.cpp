@@ -43,6 +43,12 @@ void Application::SetHint(const QString &hint)
     emit hintChanged();
 }
 
+void Application::DropHint()
+{
+    m_pointerStale = true;
+    SetHint(QString());
+}
+
 void Application::StartHintTracking()
 {
     if (m_hintTracking)
@@ -75,7 +81,7 @@ QString Application::HintAt(const QPoint &globalPos)
 void Application::UpdateHintFromPointer()
 {
     // A menu on screen owns the hint: highlighting its items has emptied it.
-    if (QApplication::activePopupWidget())
+    if (QApplication::activePopupWidget() || m_pointerStale)
         return;
     SetHint(HintAt(QCursor::pos()));
 }
@@ -90,6 +96,8 @@ void Application::ReportError(const std::exception &error)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    if (m_pointerStale && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
+        m_pointerStale = false;
     // Each native window, as it is made, gets the program's window class.
     if (event->type() == QEvent::PlatformSurface && receiver->isWindowType() &&
         static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType() ==

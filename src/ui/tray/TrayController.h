@@ -46,8 +46,12 @@ signals:
     void aboutRequested();
     void exitRequested();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void Activated(QSystemTrayIcon::ActivationReason reason);
+    void ShowTrayMenuOnWayland();
 
     QWidget *m_window;
     QSystemTrayIcon *m_icon = nullptr;
