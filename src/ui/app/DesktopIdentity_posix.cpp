@@ -13,8 +13,10 @@ void SetWindowClass(QWindow *window, const QString &windowClass)
 {
     // Qt takes the class from the application name, which also names the
     // program's data folder; the class alone is changed here.
+    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window)
+    if (!x11 || !x11->connection())
         return;
     const QByteArray instance = QFileInfo(QCoreApplication::applicationFilePath())
                                     .fileName()
