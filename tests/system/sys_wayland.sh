@@ -113,4 +113,31 @@ wait "$PROGRAM" 2>/dev/null || true
 
 exits_promptly weston
 
+# ---------------------------------------------------------------- mutter
+# Minimize, pressed through the accessibility bus as a screen reader would
+# (headless mutter has no input devices), puts the window into the tray.
+start_mutter
+host serve >"$WORK/mutter-host.log" 2>&1 &
+PIDS+=($!)
+wait_for grep -q ready "$WORK/mutter-host.log" || fail "the panel did not start on mutter"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_program "$WORK/mutter.log"
+/usr/bin/python3 - "$TOOLS" <<'PY' || fail "Minimize could not be pressed on mutter"
+import sys
+sys.path.insert(0, sys.argv[1])
+import a11y_probe
+app = a11y_probe.find_app("corvelle")
+a11y_probe.press(a11y_probe.find(app, "menu item", "Minimize"))
+PY
+host show >/dev/null || fail "mutter: Minimize left no icon on the panel"
+toplevel_gone() { grep -q 'xdg_toplevel@[0-9]*\.destroy()' "$WORK/mutter.log"; }
+wait_for toplevel_gone || fail "mutter: Minimize left the window on the screen"
+pass "mutter: Minimize puts the window into the tray, with a status-notifier item registered"
+ms="$(host exit "$PROGRAM" | sed -n 's/^exit ms: //p')"
+[[ -n "$ms" ]] && awk -v ms="$ms" 'BEGIN { exit !(ms < 2000) }' || fail "mutter: Exit took ${ms:-ever}"
+pass "mutter: Exit from the tray ends the process ($ms ms, the accessibility bridge on)"
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+
+exits_promptly mutter
+
 echo "sys_wayland: all passed"
