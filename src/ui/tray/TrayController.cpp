@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QWindow>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QWidget>
+#include <QWindow>
 
 using corvelle::Application;
 
@@ -41,6 +41,12 @@ void TrayController::Setup()
     TrayIconData.hWnd = m_window;
     TrayIconData.hIcon = QIcon(QStringLiteral(":/icons/mainicon32.png"));
     TrayIconData.hIcon.addFile(QStringLiteral(":/icons/mainicon16.png"), QSize(16, 16));
+    // Sharp on scaled screens and large panels too.
+    for (const int size : {48, 64, 128})
+        TrayIconData.hIcon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png")
+                                       .arg(size)
+                                       .arg(corvelle::ApplicationId()),
+                                   QSize(size, size));
     TrayIconData.szTip = corvelle::ProgramTitle();
     m_window->setWindowIcon(TrayIconData.hIcon);
 

@@ -112,7 +112,8 @@ TAboutBox::TAboutBox(QWidget *parent)
 
     Image2 = MakeLabel("Image2", QString(), QRect(15, 8, 32, 32), font(), Panel3);
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image2->setPixmap(QPixmap(QStringLiteral(":/pictures/email.png")));
+    Image2->setPixmap(
+        corvelle::Picture(QStringLiteral(":/pictures/email.png"), devicePixelRatioF()));
 
     JDUrlLabel1 = new TJDUrlLabel(Panel3);
     JDUrlLabel1->setObjectName(QStringLiteral("JDUrlLabel1"));
@@ -163,7 +164,8 @@ TAboutBox::TAboutBox(QWidget *parent)
 
     Image1 = MakeLabel("Image1", QString(), QRect(322, 220, 47, 40), font(), this);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/flag.png")));
+    Image1->setPixmap(
+        corvelle::Picture(QStringLiteral(":/pictures/flag.png"), devicePixelRatioF()));
     Image1->setToolTip(tr(" Rule Britannia "));
     Image1->setStatusTip(tr(" Rule Britannia "));
 
