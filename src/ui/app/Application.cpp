@@ -8,8 +8,8 @@
 #include <QAbstractEventDispatcher>
 #include <QCursor>
 #include <QPlatformSurfaceEvent>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 
 namespace corvelle {
 

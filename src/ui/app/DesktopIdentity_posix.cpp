@@ -18,9 +18,8 @@ void SetWindowClass(QWindow *window, const QString &windowClass)
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return;
-    const QByteArray instance = QFileInfo(QCoreApplication::applicationFilePath())
-                                    .fileName()
-                                    .toLocal8Bit();
+    const QByteArray instance =
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toLocal8Bit();
     const QByteArray value = instance + '\0' + windowClass.toLocal8Bit() + '\0';
     xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE,
                         static_cast<xcb_window_t>(window->winId()), XCB_ATOM_WM_CLASS,

@@ -593,8 +593,7 @@ void TCalcForm::FollowDecorationButtons()
     // window asks for. Its minimise goes to the compositor, which never says
     // so to the window: the button puts the window into the tray as Minimize
     // does. Maximising a window of fixed size only moves it: undone.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
-        !windowHandle())
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !windowHandle())
         return;
     connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
         if (state == Qt::WindowMinimized)
