@@ -120,6 +120,50 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <translation>corvelle-calc : les séparateurs décimal et des milliers sont tous deux &apos;%1&apos; ; donnez-en un autre à --thousands, ou &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;option &apos;%1&apos; demande une valeur</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>le séparateur décimal doit être un seul caractère qui n&apos;est ni un chiffre, ni un signe, ni &quot;e&quot;, ni &quot;E&quot;, ni un blanc, ni un caractère de contrôle&#xa0;: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>le séparateur de milliers doit être un seul caractère qui n&apos;est ni un chiffre, ni un signe, ni &quot;e&quot;, ni &quot;E&quot;, ni une fin de ligne, ni un caractère de contrôle, ou &apos;&apos; pour aucun&#xa0;: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>la colonne doit être un nombre entier de 1 à %1&#xa0;: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column va avec --rate, pour une liste CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>aucun calcul donné</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>opération inconnue &apos;%1&apos;&#xa0;: add, remove ou rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 demande deux nombres</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- lit les calculs sur l&apos;entrée standard et ne prend pas d&apos;autres mots</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate prend un mot après les options&#xa0;: add ou remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -215,10 +259,6 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <translation>%1  Trouver le taux&#xa0;: %2 avec %3 de TVA payée, taux %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2&#xa0;: %3 à %4 %, TVA %5, total %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Exporter l&apos;historique</translation>
     </message>
@@ -237,6 +277,14 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     <message>
         <source>Clear the whole history?</source>
         <translation>Effacer tout l&apos;historique&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Retirer la TVA&#xa0;: %2 à %3 %, TVA %4, net %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Ajouter la TVA&#xa0;: %2 à %3 %, TVA %4, total %5</translation>
     </message>
 </context>
 <context>

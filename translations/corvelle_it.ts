@@ -121,6 +121,50 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <translation>corvelle-calc: il separatore decimale e quello delle migliaia sono entrambi &apos;%1&apos;; indicane un altro con --thousands, oppure &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;opzione &apos;%1&apos; richiede un valore</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>il separatore decimale deve essere un carattere che non sia una cifra, un segno, &quot;e&quot;, &quot;E&quot;, uno spazio o un carattere di controllo: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>il separatore delle migliaia deve essere un carattere che non sia una cifra, un segno, &quot;e&quot;, &quot;E&quot;, un fine riga o un carattere di controllo, oppure &apos;&apos; per nessuno: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>la colonna deve essere un numero intero da 1 a %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column va con --rate, per un elenco CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>nessun calcolo indicato</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>operazione sconosciuta &apos;%1&apos;: add, remove o rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 richiede due numeri</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- legge i calcoli dallo standard input e non accetta altre parole</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate accetta una parola dopo le opzioni: add o remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -216,10 +260,6 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <translation>%1  Trova aliquota: %2 con %3 di IVA pagata, aliquota %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 al %4 %, IVA %5, totale %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Esporta la cronologia</translation>
     </message>
@@ -238,6 +278,14 @@ riuscito, 2 per una riga di comando o un numero non validi.
     <message>
         <source>Clear the whole history?</source>
         <translation>Cancellare tutta la cronologia?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Scorpora IVA: %2 al %3 %, IVA %4, netto %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Aggiungi IVA: %2 al %3 %, IVA %4, totale %5</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,50 @@ bij een foute opdrachtregel of een fout getal.
         <translation>corvelle-calc: het decimaalteken en het scheidingsteken voor duizendtallen zijn allebei &apos;%1&apos;; geef --thousands een ander teken, of &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>onbekende optie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>optie &apos;%1&apos; heeft een waarde nodig</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>het decimaalteken moet één teken zijn dat geen cijfer, plus- of minteken, &quot;e&quot;, &quot;E&quot;, spatie of stuurteken is: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>het scheidingsteken voor duizendtallen moet één teken zijn dat geen cijfer, plus- of minteken, &quot;e&quot;, &quot;E&quot;, regeleinde of stuurteken is, of &apos;&apos; voor geen: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>de kolom moet een geheel getal van 1 tot %1 zijn: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column hoort bij --rate, voor een CSV-lijst</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>geen som opgegeven</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>onbekende bewerking &apos;%1&apos;: add, remove of rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 vraagt twee getallen</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- leest de sommen van standaardinvoer en neemt geen verdere woorden</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate neemt één woord na de opties: add of remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -215,10 +259,6 @@ bij een foute opdrachtregel of een fout getal.
         <translation>%1  Tarief bepalen: %2 met %3 betaalde btw, tarief %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 tegen %4 %, btw %5, totaal %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Geschiedenis exporteren</translation>
     </message>
@@ -237,6 +277,14 @@ bij een foute opdrachtregel of een fout getal.
     <message>
         <source>Clear the whole history?</source>
         <translation>De hele geschiedenis wissen?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Btw eraf: %2 tegen %3 %, btw %4, netto %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Btw erbij: %2 tegen %3 %, btw %4, totaal %5</translation>
     </message>
 </context>
 <context>

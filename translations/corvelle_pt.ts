@@ -121,6 +121,50 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <translation>corvelle-calc: os separadores decimal e de milhares são ambos &apos;%1&apos;; indique outro em --thousands, ou &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>a opção &apos;%1&apos; precisa de um valor</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>o separador decimal tem de ser um carácter que não seja um algarismo, um sinal, &quot;e&quot;, &quot;E&quot;, um espaço nem um carácter de controlo: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>o separador de milhares tem de ser um carácter que não seja um algarismo, um sinal, &quot;e&quot;, &quot;E&quot;, um fim de linha nem um carácter de controlo, ou &apos;&apos; para nenhum: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>a coluna tem de ser um número inteiro de 1 a %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column vai com --rate, para uma lista CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>nenhum cálculo indicado</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>operação desconhecida &apos;%1&apos;: add, remove ou rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 precisa de dois números</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- lê os cálculos da entrada padrão e não aceita mais palavras</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate aceita uma palavra depois das opções: add ou remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -216,10 +260,6 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <translation>%1  Descobrir a taxa: %2 com %3 de IVA pago, taxa %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 a %4 %, IVA %5, total %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Exportar o histórico</translation>
     </message>
@@ -238,6 +278,14 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     <message>
         <source>Clear the whole history?</source>
         <translation>Limpar todo o histórico?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Retirar IVA: %2 a %3 %, IVA %4, líquido %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Acrescentar IVA: %2 a %3 %, IVA %4, total %5</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // The history of calculations: its file format, what makes a file damaged,
 // the cap, writes that wait for the event loop, a writer killed inside a
 // write, the CSV export; and the saved-rates setting.
+#include "core/calc/NumberText.h"
+#include "core/calc/TaxCalc.h"
 #include "core/history/History.h"
 #include "core/settings/SavedRates.h"
 
@@ -262,6 +264,75 @@ private slots:
         QFETCH(QStringList, rates);
         QCOMPARE(corvelle::ParseSavedRates(setting), rates);
         QCOMPARE(corvelle::ParseSavedRates(corvelle::JoinSavedRates(rates)), rates);
+    }
+
+    // A number as shown or typed made plain, and the plain number shown
+    // with the same decimal separator again (ungrouped).
+    void numberTexts_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<QChar>("thousands");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("local");
+        QTest::newRow("grouped, point") << "1,234,567.89" << QChar(u'.') << QChar(u',')
+                                        << "1234567.89" << "1234567.89";
+        QTest::newRow("grouped, comma") << "1.234,50" << QChar(u',') << QChar(u'.') << "1234.50"
+                                        << "1234,50";
+        QTest::newRow("grouped with a blank") << QString::fromUtf8("1\u00a0234,5") << QChar(u',')
+                                              << QChar(0x00a0) << "1234.5" << "1234,5";
+        QTest::newRow("no grouping") << "-0,5" << QChar(u',') << QChar() << "-0.5" << "-0,5";
+        QTest::newRow("grouping the same as the point") << "12,5" << QChar(u',') << QChar(u',')
+                                                        << "12.5" << "12,5";
+        QTest::newRow("blanks stay") << " 7." << QChar(u'.') << QChar() << " 7." << " 7.";
+        QTest::newRow("empty") << "" << QChar(u'.') << QChar(u',') << "" << "";
+    }
+
+    void numberTexts()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QChar, decimal);
+        QFETCH(QChar, thousands);
+        QFETCH(QString, plain);
+        QFETCH(QString, local);
+        QCOMPARE(corvelle::PlainNumber(shown, decimal, thousands), plain);
+        QCOMPARE(corvelle::LocalNumber(plain, decimal), local);
+        QCOMPARE(corvelle::PlainNumber(local, decimal), plain);
+    }
+
+    // A result row's number as the history keeps it: plain, whatever the
+    // row's kind, with the two decimals it is shown with.
+    void rowNumbers_data()
+    {
+        using corvelle::RowValue;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("extended");
+        QTest::addColumn<qint64>("currency");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("money") << int(RowValue::Kind::Money) << 246913.578 << qint64(0)
+                               << "246913.58";
+        QTest::newRow("money, negative") << int(RowValue::Kind::Money) << -2350.0 << qint64(0)
+                                         << "-2350.00";
+        QTest::newRow("money as Currency") << int(RowValue::Kind::MoneyCurrency) << 0.0
+                                           << qint64(14814814700) << "1481481.47";
+        QTest::newRow("rate") << int(RowValue::Kind::Rate) << 17.5 << qint64(0) << "17.50";
+    }
+
+    void rowNumbers()
+    {
+        using corvelle::RowValue;
+        QFETCH(int, kind);
+        QFETCH(double, extended);
+        QFETCH(qint64, currency);
+        QFETCH(QString, plain);
+        const RowValue row{RowValue::Kind(kind), extended, corvelle::Currency{currency}};
+        QCOMPARE(corvelle::RowNumber(row), plain);
+        // The same number as the row shows it, grouped and with its symbol.
+        const corvelle::NumberFormat format{QLatin1Char(','), QLatin1Char('.')};
+        const QString shown = corvelle::RowText(row, format, QStringLiteral("$"));
+        QCOMPARE(corvelle::PlainNumber(shown.section(u' ', -1), format.decimalSeparator,
+                                       format.thousandsSeparator),
+                 plain);
     }
 
     void plainRateFromTheField()

@@ -247,24 +247,6 @@ QByteArray HistoryCsv(const QList<HistoryEntry> &entries)
     return csv;
 }
 
-QString PlainNumber(const QString &shown, QChar decimal, QChar thousands)
-{
-    QString plain = shown.trimmed();
-    if (!thousands.isNull() && thousands != decimal)
-        plain.remove(thousands);
-    if (decimal != u'.')
-        plain.replace(decimal, u'.');
-    return plain;
-}
-
-QString LocalNumber(const QString &plain, QChar decimal)
-{
-    QString local = plain;
-    if (decimal != u'.')
-        local.replace(u'.', decimal);
-    return local;
-}
-
 HistoryLog::HistoryLog(const QString &path, QObject *parent) : QObject(parent), m_path(path)
 {
     m_writeTimer.setSingleShot(true);

@@ -45,11 +45,6 @@ std::optional<QList<HistoryEntry>> ParseHistory(const QByteArray &bytes, QString
 // times in UTC (ISO 8601), CRLF line ends.
 QByteArray HistoryCsv(const QList<HistoryEntry> &entries);
 
-// A number as the user typed or saw it (decimal separator `decimal`, maybe
-// grouping `thousands`), made plain; and back.
-QString PlainNumber(const QString &shown, QChar decimal, QChar thousands = QChar());
-QString LocalNumber(const QString &plain, QChar decimal);
-
 // The history of one running program: kept in memory, and, while keeping is
 // on, in a file that is rewritten atomically after each change. Appending is
 // cheap: the write happens once control is back in the event loop, several

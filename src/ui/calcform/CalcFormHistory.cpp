@@ -1,6 +1,8 @@
 // The history of calculations and the saved rates.
 #include "ui/calcform/CalcForm.h"
 
+#include "core/calc/NumberText.h"
+#include "core/calc/TaxCalc.h"
 #include "core/settings/SavedRates.h"
 #include "ui/app/Application.h"
 #include "ui/app/Dialogs.h"
@@ -30,23 +32,21 @@ void TCalcForm::LoadHistory()
 
 void TCalcForm::RecordCalculation(HistoryEntry::Operation operation)
 {
-    const QChar decimal = NumberFormat().decimalSeparator;
-    const QChar thousands = NumberFormat().thousandsSeparator;
     HistoryEntry entry;
     entry.time = QDateTime::currentDateTimeUtc();
     entry.operation = operation;
-    // The fields show the point the window types (m_fieldPoint), the results
-    // the regional separators.
-    entry.amount = corvelle::PlainNumber(MemoInput->text(), m_fieldPoint);
-    entry.totalShown = LabelGrandTotal->text();
+    // The fields hold the point the window types (m_fieldPoint); the results
+    // are the values the calculation just showed.
+    entry.amount = corvelle::PlainNumber(MemoInput->text().trimmed(), m_fieldPoint);
+    entry.totalShown = m_totalRow.shown;
     if (operation == HistoryEntry::Operation::FindRate) {
-        entry.taxPaid = corvelle::PlainNumber(VatInput->text(), m_fieldPoint);
-        entry.rate = corvelle::PlainNumber(PlainResult(LabelGrandTotal), decimal);
+        entry.taxPaid = corvelle::PlainNumber(VatInput->text().trimmed(), m_fieldPoint);
+        entry.rate = corvelle::RowNumber(m_totalRow.value);
     } else {
-        entry.rate = corvelle::PlainNumber(EditVATRate->text(), m_fieldPoint);
-        entry.taxShown = LabelVATOutput->text();
-        entry.taxPlain = corvelle::PlainNumber(PlainResult(LabelVATOutput), decimal, thousands);
-        entry.totalPlain = corvelle::PlainNumber(PlainResult(LabelGrandTotal), decimal, thousands);
+        entry.rate = corvelle::PlainNumber(EditVATRate->text().trimmed(), m_fieldPoint);
+        entry.taxShown = m_taxRow.shown;
+        entry.taxPlain = corvelle::RowNumber(m_taxRow.value);
+        entry.totalPlain = corvelle::RowNumber(m_totalRow.value);
     }
     m_history->Append(entry);
 }
