@@ -122,6 +122,17 @@ PIDS+=($!)
 wait_for grep -q ready "$WORK/mutter-host.log" || fail "the panel did not start on mutter"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program "$WORK/mutter.log"
+# mutter draws no title bars. The toolkit's own would come with minimise,
+# maximise and close buttons, drawn into the window's buffers around it (they
+# were 450 wide); the program's title strip has the window's title only, so
+# the window is drawn exactly 444 pixels wide, with nothing beside it.
+buffers() { grep -o 'create_buffer(new id wl_buffer@[0-9]*, 0, [0-9]*, [0-9]*' "$WORK/mutter.log" | awk -F', ' '{ print $3 "x" $4 }'; }
+main_drawn() { buffers | grep -q '^444x'; }
+wait_for main_drawn || fail "mutter: the window was drawn $(buffers | tr '\n' ' ')"
+buffers | grep -qv '^444x' && fail "mutter: a buffer beside the window's: $(buffers | tr '\n' ' ')"
+pass "mutter: the window is drawn with its title strip and no title-bar buttons ($(buffers | head -1))"
+host show >/dev/null || fail "mutter: no icon on the panel while the window is shown"
+pass "mutter: the icon is on the panel while the window is shown, to bring back a window minimised by the compositor"
 /usr/bin/python3 - "$TOOLS" <<'PY' || fail "Minimize could not be pressed on mutter"
 import sys
 sys.path.insert(0, sys.argv[1])

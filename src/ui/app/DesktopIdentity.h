@@ -12,4 +12,10 @@ namespace corvelle {
 // that, and this does nothing.
 void SetWindowClass(QWindow *window, const QString &windowClass);
 
+// Whether the program must draw its windows' title bars itself: on a Wayland
+// compositor that offers no server-side decorations (no xdg-decoration
+// manager: mutter, GNOME Shell, weston). Everywhere else the desktop draws
+// them.
+bool ProgramDrawsTitleBars();
+
 } // namespace corvelle

@@ -4,4 +4,9 @@ namespace corvelle {
 
 void SetWindowClass(QWindow *, const QString &) {}
 
+bool ProgramDrawsTitleBars()
+{
+    return false;
+}
+
 } // namespace corvelle

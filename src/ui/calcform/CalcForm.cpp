@@ -18,6 +18,7 @@
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
 #include "ui/widgets/TextContrast.h"
+#include "ui/widgets/TitleStrip.h"
 #include "ui/widgets/WidgetHelpers.h"
 #include "ui/windows/FormMessage.h"
 
@@ -92,6 +93,7 @@ TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
     ConnectHandlers();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    corvelle::TitleStrip::AddWhereTheDesktopDrawsNone(this);
     // The window's place on a first start; FormCreate places it for good,
     // where the settings say (making its native window only then, with its
     // final flags).

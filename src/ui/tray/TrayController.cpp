@@ -14,6 +14,15 @@
 
 using corvelle::Application;
 
+namespace {
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
 TrayController::TrayController(QWidget *window) : QObject(window), m_window(window)
 {
     setObjectName(QStringLiteral("Tray"));
@@ -64,6 +73,11 @@ void TrayController::Setup()
 
     if (auto *app = Application::instance())
         connect(app, &Application::minimized, this, &TrayController::MinimizeToTray);
+    // A Wayland compositor may minimise the window (a key of its own, its
+    // title bar's button) without the program ever being told: the icon is
+    // there from the start to bring it back.
+    if (OnWayland() && !TrayUnavailable())
+        m_icon->show();
 }
 
 bool TrayController::TrayUnavailable()
@@ -107,21 +121,25 @@ void TrayController::MinimizeToTray()
 
 void TrayController::RestoreFromTray()
 {
+    if (OnWayland() && m_window->isVisible()) {
+        // Shown, perhaps minimised by the compositor, which a client can
+        // neither see nor undo: mapped anew, the window comes back.
+        m_window->hide();
+        m_window->show();
+        m_window->activateWindow();
+        return;
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
     if (m_window->isMinimized())
         m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized) |
                                  Qt::WindowActive);
-    m_icon->hide();
+    if (!OnWayland())
+        m_icon->hide();
 }
 
 namespace {
-
-bool OnWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 
 // A shown window of the program's own that a Wayland popup can hang from.
 QWidget *ShownWindow(const QWidget *except)

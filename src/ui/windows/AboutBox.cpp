@@ -4,6 +4,7 @@
 
 #include "ui/app/Fonts.h"
 #include "ui/widgets/TextContrast.h"
+#include "ui/widgets/TitleStrip.h"
 #include "ui/widgets/WidgetHelpers.h"
 #include "ui/windows/UrlLabel.h"
 
@@ -177,6 +178,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     // A screen reader reads the bottom line from the left: this text, then
     // the button beside it.
     StaticText3->stackUnder(SpeedButton1);
+    corvelle::TitleStrip::AddWhereTheDesktopDrawsNone(this);
 }
 
 void TAboutBox::SpeedButton1Click()
