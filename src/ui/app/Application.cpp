@@ -96,7 +96,9 @@ void Application::ReportError(const std::exception &error)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
-    if (m_pointerStale && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
+    // Only a move says where the pointer is now: a window shown again is
+    // entered where the pointer was last seen, wherever it is.
+    if (m_pointerStale && event->type() == QEvent::MouseMove)
         m_pointerStale = false;
     // Each native window, as it is made, gets the program's window class.
     if (event->type() == QEvent::PlatformSurface && receiver->isWindowType() &&
