@@ -126,7 +126,8 @@ start_program "$WORK/mutter.log"
 # maximise and close buttons, drawn into the window's buffers around it (they
 # were 450 wide); the program's title strip has the window's title only, so
 # the window is drawn exactly 444 pixels wide, with nothing beside it.
-buffers() { grep -o 'create_buffer(new id wl_buffer@[0-9]*, 0, [0-9]*, [0-9]*' "$WORK/mutter.log" | awk -F', ' '{ print $3 "x" $4 }'; }
+# (Window-sized buffers only: a pointer's cursor has small ones of its own.)
+buffers() { grep -o 'create_buffer(new id wl_buffer@[0-9]*, 0, [0-9]*, [0-9]*' "$WORK/mutter.log" | awk -F', ' '$4 > 100 { print $3 "x" $4 }'; }
 main_drawn() { buffers | grep -q '^444x'; }
 wait_for main_drawn || fail "mutter: the window was drawn $(buffers | tr '\n' ' ')"
 buffers | grep -qv '^444x' && fail "mutter: a buffer beside the window's: $(buffers | tr '\n' ' ')"
