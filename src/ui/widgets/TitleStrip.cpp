@@ -22,11 +22,11 @@ TitleStrip::TitleStrip(QWidget *window) : QWidget(window)
 
 void TitleStrip::AddWhereTheDesktopDrawsNone(QWidget *window)
 {
-    constexpr Qt::WindowFlags Buttons = Qt::WindowMinimizeButtonHint |
-                                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    constexpr Qt::WindowFlags Buttons =
+        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
     const Qt::WindowFlags flags = window->windowFlags();
-    if (!(flags & Qt::CustomizeWindowHint) || (flags & Buttons) ||
-        !(flags & Qt::WindowTitleHint) || !ProgramDrawsTitleBars())
+    if (!(flags & Qt::CustomizeWindowHint) || (flags & Buttons) || !(flags & Qt::WindowTitleHint) ||
+        !ProgramDrawsTitleBars())
         return;
     auto *strip = new TitleStrip(window);
     const int height = strip->sizeHint().height();
@@ -81,9 +81,9 @@ void TitleStrip::paintEvent(QPaintEvent *)
     const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
     painter.fillRect(rect(), palette().color(group, QPalette::Highlight));
     painter.setPen(palette().color(group, QPalette::HighlightedText));
-    painter.drawText(rect().adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                     fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight,
-                                              width() - 16));
+    painter.drawText(
+        rect().adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,
+        fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, width() - 16));
 }
 
 } // namespace corvelle
