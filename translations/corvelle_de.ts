@@ -548,6 +548,48 @@ Exit without saving them?</source>
         <translation>Die Fensterposition sowie die Ton- und Währungseinstellungen konnten nicht gespeichert werden.<byte value="xd"/>
 Ohne Speichern beenden?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Sie haben keine Berechtigung, sie zu lesen.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Sie ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Sie ist keine Verlaufsdatei und konnte nicht verschoben werden.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>In ihren Ordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Berechnungen werden nicht in der Verlaufsdatei %1 gespeichert. %2 Corvelle rechnet weiter und versucht es bei der nächsten Berechnung erneut.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Die Verlaufsdatei %1 konnte nicht gelesen werden. %2 Sie bleibt unverändert, und bis zum nächsten Start von Corvelle werden keine Berechnungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Einige Berechnungen konnten nicht im Verlauf gespeichert werden.<byte value="xd"/>
+Ohne Speichern beenden?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -750,13 +792,17 @@ Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
         <translation>Startet ohne sichtbares Fenster: Das Symbol wartet im Infobereich (oder das Fenster in der Taskleiste, wenn die Arbeitsumgebung keinen Infobereich hat). Läuft Corvelle bereits, holt ein erneuter Start das Fenster nach vorn, es sei denn, er erhielt diese Option: Dann geschieht nichts.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Öffnet das Fenster „Verlauf“, die Liste der Berechnungen, neben dem Hauptfenster. Läuft Corvelle bereits, öffnet ein erneuter Start mit dieser Option es dort.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Aufruf: corvelle [--minimized] [--help] [--version]
+        <translation>Aufruf: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -807,6 +853,12 @@ Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>Display kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle läuft bereits, antwortet aber nicht, und kann daher nicht erneut gestartet werden.<byte value="xd"/>
+Warten Sie einen Moment und starten Sie es erneut. Antwortet es dann immer noch nicht, beenden Sie das laufende Corvelle (im Task-Manager oder mit dem Befehl kill) und starten Sie es erneut.</translation>
     </message>
 </context>
 </TS>

@@ -550,6 +550,48 @@ Exit without saving them?</source>
         <translation>No se pudo guardar la posición de la ventana ni la configuración del sonido y la moneda.<byte value="xd"/>
 ¿Salir sin guardarlas?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>No tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>No es un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>No es un archivo de historial y no se pudo mover.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>El archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>No se puede escribir en su carpeta.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Los cálculos no se están guardando en el archivo del historial %1. %2 Corvelle sigue calculando y lo vuelve a intentar con el próximo cálculo.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>No se pudo leer el archivo del historial %1. %2 Se ha dejado como estaba, y no se guarda ningún cálculo hasta que Corvelle se vuelva a iniciar.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Algunos cálculos no se pudieron guardar en el historial.<byte value="xd"/>
+¿Salir sin guardarlos?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -752,13 +794,17 @@ Puedes conseguir la nueva versión en el sitio web del autor: %2</translation>
         <translation>Se inicia sin mostrar ninguna ventana: el icono espera en el área de notificación (o la ventana en la barra de tareas, si el escritorio no tiene área de notificación). Mientras Corvelle está en marcha, un nuevo inicio trae su ventana al frente, salvo que se le haya dado esta opción: entonces no hace nada.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Abre la ventana Historial, la cinta de los cálculos, junto a la ventana principal. Si Corvelle ya se está ejecutando, un nuevo inicio con esta opción la abre allí.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Uso: corvelle [--minimized] [--help] [--version]
+        <translation>Uso: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -809,6 +855,12 @@ Puedes conseguir la nueva versión en el sitio web del autor: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>no se puede abrir la pantalla</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle ya se está ejecutando pero no responde, así que no se puede iniciar de nuevo.<byte value="xd"/>
+Espere un momento y vuelva a iniciarlo. Si sigue sin responder, termine el Corvelle en ejecución (en el administrador de tareas o con la orden kill) y vuelva a iniciarlo.</translation>
     </message>
 </context>
 </TS>

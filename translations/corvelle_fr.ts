@@ -548,6 +548,48 @@ Exit without saving them?</source>
         <translation>La position de la fenêtre et les paramètres de son et de devise n&apos;ont pas pu être enregistrés.<byte value="xd"/>
 Quitter sans les enregistrer&#xa0;?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation de le lire.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Ce n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Ce n&apos;est pas un fichier d&apos;historique, et il n&apos;a pas pu être déplacé.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Son dossier n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Les calculs ne sont pas enregistrés dans le fichier d&apos;historique %1. %2 Corvelle continue de calculer et réessaie au prochain calcul.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être lu. %2 Il a été laissé tel quel, et aucun calcul n&apos;est conservé jusqu&apos;au prochain démarrage de Corvelle.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Certains calculs n&apos;ont pas pu être enregistrés dans l&apos;historique.<byte value="xd"/>
+Quitter sans les enregistrer ?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -750,13 +792,17 @@ Vous pouvez obtenir la nouvelle version sur le site de l&apos;auteur&#xa0;: %2</
         <translation>Démarre sans afficher de fenêtre&#xa0;: l&apos;icône attend dans la zone de notification (ou la fenêtre dans la barre des tâches, si le bureau n&apos;a pas de zone de notification). Si Corvelle est déjà lancé, un nouveau lancement ramène sa fenêtre au premier plan, sauf avec cette option&#xa0;: il ne fait alors rien.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Ouvre la fenêtre Historique, la bande des calculs, à côté de la fenêtre principale. Si Corvelle est déjà lancé, un nouveau démarrage avec cette option l’y ouvre.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu : &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Usage : corvelle [--minimized] [--help] [--version]
+        <translation>Usage : corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -807,6 +853,12 @@ Vous pouvez obtenir la nouvelle version sur le site de l&apos;auteur&#xa0;: %2</
     <message>
         <source>cannot open a display</source>
         <translation>impossible d&apos;ouvrir l&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle est déjà en cours d&apos;exécution mais ne répond pas ; il ne peut donc pas être redémarré.<byte value="xd"/>
+Patientez un moment et relancez-le. S&apos;il ne répond toujours pas, arrêtez le Corvelle en cours (dans le gestionnaire des tâches ou avec la commande kill) et relancez-le.</translation>
     </message>
 </context>
 </TS>

@@ -549,6 +549,48 @@ Exit without saving them?</source>
         <translation>Impossibile salvare la posizione della finestra e le impostazioni di suono e valuta.<byte value="xd"/>
 Uscire senza salvarle?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Non si dispone dell&apos;autorizzazione per leggerlo.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Non è un file.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Non è un file della cronologia e non è stato possibile spostarlo.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Il file è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Non è possibile scrivere nella sua cartella.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Impossibile scrivere il file.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>I calcoli non vengono salvati nel file della cronologia %1. %2 Corvelle continua a calcolare e riprova al prossimo calcolo.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Impossibile leggere il file della cronologia %1. %2 È stato lasciato com&apos;era, e nessun calcolo viene conservato finché Corvelle non viene riavviato.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Alcuni calcoli non sono stati salvati nella cronologia.<byte value="xd"/>
+Uscire senza salvarli?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -751,13 +793,17 @@ Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
         <translation>Si avvia senza mostrare la finestra: l&apos;icona attende nell&apos;area di notifica (o la finestra nella barra delle applicazioni, se il desktop non ha un&apos;area di notifica). Se Corvelle è già in esecuzione, un nuovo avvio porta la sua finestra in primo piano, a meno che non abbia ricevuto questa opzione: in tal caso non fa nulla.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Apre la finestra Cronologia, il rotolo dei calcoli, accanto alla finestra principale. Se Corvelle è già in esecuzione, un nuovo avvio con questa opzione la apre lì.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argomento inatteso: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Uso: corvelle [--minimized] [--help] [--version]
+        <translation>Uso: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -808,6 +854,12 @@ Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>impossibile aprire il display</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle è già in esecuzione ma non risponde, quindi non può essere avviato di nuovo.<byte value="xd"/>
+Attendere un momento e avviarlo di nuovo. Se ancora non risponde, terminare il Corvelle in esecuzione (nel gestore attività o con il comando kill) e avviarlo di nuovo.</translation>
     </message>
 </context>
 </TS>

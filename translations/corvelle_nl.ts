@@ -548,6 +548,48 @@ Exit without saving them?</source>
         <translation>De vensterpositie en de instellingen voor geluid en valuta konden niet worden opgeslagen.<byte value="xd"/>
 Afsluiten zonder ze op te slaan?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>U hebt geen toestemming om het te lezen.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Het is geen bestand.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Het is geen geschiedenisbestand en kon niet worden verplaatst.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Het bestand is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Er kan niet in de map ervan worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Het bestand kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Berekeningen worden niet opgeslagen in het geschiedenisbestand %1. %2 Corvelle blijft rekenen en probeert het opnieuw bij de volgende berekening.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Het geschiedenisbestand %1 kon niet worden gelezen. %2 Het is gelaten zoals het was, en er worden geen berekeningen bewaard tot Corvelle opnieuw wordt gestart.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Sommige berekeningen konden niet in de geschiedenis worden opgeslagen.<byte value="xd"/>
+Afsluiten zonder ze op te slaan?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -750,13 +792,17 @@ Je kunt de nieuwe versie downloaden van de website van de auteur: %2</translatio
         <translation>Start zonder zichtbaar venster: het pictogram wacht in het systeemvak (of het venster op de taakbalk, als het bureaublad geen systeemvak heeft). Draait Corvelle al, dan brengt een nieuwe start het venster naar voren, tenzij deze optie is meegegeven: dan gebeurt er niets.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Opent het venster Geschiedenis, de strook met de berekeningen, naast het hoofdvenster. Draait Corvelle al, dan opent een nieuwe start met deze optie het daar.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>onverwacht argument: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Gebruik: corvelle [--minimized] [--help] [--version]
+        <translation>Gebruik: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -807,6 +853,12 @@ Je kunt de nieuwe versie downloaden van de website van de auteur: %2</translatio
     <message>
         <source>cannot open a display</source>
         <translation>kan geen display openen</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle draait al maar reageert niet, en kan daarom niet opnieuw worden gestart.<byte value="xd"/>
+Wacht even en start het opnieuw. Reageert het dan nog steeds niet, beëindig dan de draaiende Corvelle (in taakbeheer of met het commando kill) en start het opnieuw.</translation>
     </message>
 </context>
 </TS>

@@ -548,6 +548,48 @@ Exit without saving them?</source>
         <translation>Nie udało się zapisać położenia okna ani ustawień dźwięku i waluty.<byte value="xd"/>
 Zakończyć bez zapisywania?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nie masz uprawnień do jego odczytu.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>To nie jest plik.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>To nie jest plik historii i nie udało się go przenieść.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Plik jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Nie można zapisywać w jego folderze.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Nie udało się zapisać pliku.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Obliczenia nie są zapisywane w pliku historii %1. %2 Corvelle liczy dalej i spróbuje ponownie przy następnym obliczeniu.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Nie udało się odczytać pliku historii %1. %2 Pozostawiono go bez zmian, a obliczenia nie są zapisywane do ponownego uruchomienia Corvelle.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Nie udało się zapisać niektórych obliczeń w historii.<byte value="xd"/>
+Zakończyć bez ich zapisywania?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -750,13 +792,17 @@ Nową wersję można pobrać ze strony autora: %2</translation>
         <translation>Uruchamia program bez okna: ikona czeka w obszarze powiadomień (albo okno na pasku zadań, jeśli pulpit nie ma obszaru powiadomień). Gdy Corvelle już działa, ponowne uruchomienie wysuwa jego okno na wierzch, chyba że podano tę opcję: wtedy nic się nie dzieje.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Otwiera okno Historia, taśmę obliczeń, obok okna głównego. Gdy Corvelle już działa, ponowne uruchomienie z tą opcją otwiera je tam.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>nieoczekiwany argument: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Użycie: corvelle [--minimized] [--help] [--version]
+        <translation>Użycie: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -807,6 +853,12 @@ Nową wersję można pobrać ze strony autora: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>nie można otworzyć ekranu</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle już działa, ale nie odpowiada, więc nie można go uruchomić ponownie.<byte value="xd"/>
+Odczekaj chwilę i uruchom go ponownie. Jeśli nadal nie odpowiada, zakończ działający Corvelle (w menedżerze zadań lub poleceniem kill) i uruchom go ponownie.</translation>
     </message>
 </context>
 </TS>

@@ -549,6 +549,48 @@ Exit without saving them?</source>
         <translation>Não foi possível guardar a posição da janela nem as definições de som e moeda.<byte value="xd"/>
 Sair sem as guardar?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Não tem permissão para o ler.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Não é um ficheiro.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Não é um ficheiro do histórico e não foi possível movê-lo.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>O ficheiro é só de leitura.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Não é possível escrever na sua pasta.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Não foi possível escrever o ficheiro.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Os cálculos não estão a ser guardados no ficheiro do histórico %1. %2 O Corvelle continua a calcular e tenta de novo no próximo cálculo.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Não foi possível ler o ficheiro do histórico %1. %2 Foi deixado como estava, e nenhum cálculo é guardado até o Corvelle ser iniciado de novo.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Não foi possível guardar alguns cálculos no histórico.<byte value="xd"/>
+Sair sem os guardar?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -751,13 +793,17 @@ Pode obter a nova versão no site do autor: %2</translation>
         <translation>Inicia sem mostrar nenhuma janela: o ícone aguarda na área de notificação (ou a janela na barra de tarefas, se o ambiente de trabalho não tiver área de notificação). Com o Corvelle já em execução, um novo arranque traz a janela para a frente, a não ser que tenha recebido esta opção: nesse caso, não faz nada.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Abre a janela Histórico, a fita dos cálculos, ao lado da janela principal. Se o Corvelle já estiver em execução, um novo arranque com esta opção abre-a lá.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Utilização: corvelle [--minimized] [--help] [--version]
+        <translation>Utilização: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>
@@ -808,6 +854,12 @@ Pode obter a nova versão no site do autor: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>não é possível abrir o ecrã</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>O Corvelle já está em execução mas não responde, por isso não pode ser iniciado de novo.<byte value="xd"/>
+Aguarde um momento e inicie-o de novo. Se continuar sem responder, termine o Corvelle em execução (no gestor de tarefas ou com o comando kill) e inicie-o de novo.</translation>
     </message>
 </context>
 </TS>

@@ -230,7 +230,8 @@ private slots:
             (QStringList{QString::fromUtf8("£ - Pound"), "$ - Dollar",
                          QString::fromUtf8("€ - Euro"), "Fr - Franc", QString::fromUtf8("¥ - Yen"),
                          "Bs - Bolivar", "&Sound On", "", "&Keep History", "", "Tax &Rates",
-                         "&Save the Current Rate", "&Remove the Current Rate"}));
+                         "&Save the Current Rate", "&Remove the Current Rate",
+                         "&Name the Current Rate..."}));
         QCOMPARE(captions(ui.About1), (QStringList{"Help", "&About"}));
         QCOMPARE(captions(ui.PopupMenu1), (QStringList{"Restore", "About", "Exit"}));
         // Ctrl+H and the saved rates' Ctrl+1 to Ctrl+9 are the only shortcuts.

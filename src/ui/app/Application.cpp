@@ -1,7 +1,6 @@
 #include "ui/app/Application.h"
 
 #include "core/Version.h"
-#include "core/calc/Errors.h"
 #include "ui/app/DesktopIdentity.h"
 #include "ui/app/Dialogs.h"
 
@@ -84,14 +83,6 @@ void Application::UpdateHintFromPointer()
     if (QApplication::activePopupWidget() || m_pointerStale)
         return;
     SetHint(HintAt(QCursor::pos()));
-}
-
-void Application::ReportError(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const Error *>(&error))
-        ShowErrorBox(own->message());
-    else
-        ShowErrorBox(QString::fromUtf8(error.what()));
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

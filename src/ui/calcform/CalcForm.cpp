@@ -7,6 +7,7 @@
 #include "ui/app/Dialogs.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/Translations.h"
+#include "ui/history/HistoryBox.h"
 #include "ui/settings/CuePlayer.h"
 #include "ui/settings/DefaultsMenu.h"
 #include "ui/tray/TrayController.h"
@@ -17,6 +18,7 @@
 #include "ui/widgets/FitLabel.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
+#include "ui/widgets/RunHandler.h"
 #include "ui/widgets/TextContrast.h"
 #include "ui/widgets/TitleStrip.h"
 #include "ui/widgets/WidgetHelpers.h"
@@ -102,7 +104,7 @@ TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
     try {
         FormCreate();
     } catch (const std::exception &error) {
-        Application::ReportError(error);
+        corvelle::ReportError(error);
     }
 }
 
@@ -437,7 +439,12 @@ void TCalcForm::ConnectHandlers()
     connect(m_tray, &TrayController::exitRequested, this,
             [this] { corvelle::RunHandler([this] { Exit1Click(); }); });
     connect(m_defaults, &DefaultsMenu::symbolChosen, this,
-            [this](const QString &symbol) { m_prefs.MoneySymbol = symbol; });
+            [this](const QString &symbol) {
+                m_prefs.MoneySymbol = symbol;
+                // An open tape's totals are written in the money the window now shows.
+                if (m_historyBox)
+                    m_historyBox->SetMoneyForm(NumberFormat(), symbol);
+            });
     connect(m_defaults, &DefaultsMenu::soundSwitched, this,
             [this](qint32 sound) { m_prefs.SoundSetting = sound; });
     connect(m_defaults, &DefaultsMenu::keepHistorySwitched, this, [this](bool keep) {
@@ -452,6 +459,8 @@ void TCalcForm::ConnectHandlers()
             [this] { RunHandler([this] { SaveRateClick(); }); });
     connect(m_defaults, &DefaultsMenu::removeRateRequested, this,
             [this] { RunHandler([this] { RemoveRateClick(); }); });
+    connect(m_defaults, &DefaultsMenu::nameRateRequested, this,
+            [this] { RunHandler([this] { NameRate1Click(); }); });
 
     // F1 opens Help, as in other programs; the menu item keeps its caption.
     auto *help = new QShortcut(QKeySequence::HelpContents, this);
@@ -508,7 +517,7 @@ void TCalcForm::FormCreate()
     // The history and the saved rates do not depend on the settings above
     // being whole; a damaged history file is moved aside with a notice.
     ShowSavedRates();
-    RunHandler([this] { LoadHistory(); });
+    StartHistory();
     if (failure)
         std::rethrow_exception(failure);
 
@@ -585,17 +594,14 @@ QPoint TCalcForm::OnAScreen(const QPoint &frameTopLeft)
 
 void TCalcForm::FollowDecorationButtons()
 {
-    // Where the compositor draws no title bar (mutter, GNOME Shell, weston),
-    // Qt 6.4 draws one with minimise and maximise buttons whatever the
-    // window asks for. Its minimise goes to the compositor, which never says
-    // so to the window: the button puts the window into the tray as Minimize
-    // does. Maximising a window of fixed size only moves it: undone.
+    // Where Qt draws the title bar itself on Wayland, its minimise goes to
+    // the compositor, which never says so to the window: the state Qt sets
+    // puts the window into the tray (the tray follows every minimise). Its
+    // maximise only moves a window of fixed size: undone.
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !windowHandle())
         return;
     connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
-        if (state == Qt::WindowMinimized)
-            QTimer::singleShot(0, m_tray, [this] { RunHandler([this] { Minimize1Click(); }); });
-        else if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen)
+        if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen)
             QTimer::singleShot(0, this, [this] { showNormal(); });
     });
 }
@@ -688,6 +694,8 @@ QAbstractButton *TCalcForm::AcceleratorTarget(QChar ch) const
 bool TCalcForm::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
+    if (type == QEvent::Expose)
+        LoadHistoryWhenPainted(watched, event);
     if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
         auto *widget = qobject_cast<QWidget *>(watched);
         auto *key = static_cast<QKeyEvent *>(event);
@@ -714,9 +722,28 @@ bool TCalcForm::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+namespace {
+
+// The hint of a control the pointer left as the window went (into the tray,
+// say) is no hint for the window that comes back.
+void DropHint()
+{
+    if (auto *app = Application::instance())
+        app->DropHint();
+}
+
+} // namespace
+
 bool TCalcForm::event(QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Show:
+        LoadHistoryWhenPainted(this, event);
+        DropHint();
+        break;
+    case QEvent::Hide:
+        DropHint();
+        break;
     case QEvent::WindowActivate:
         // Activation resets the display the first time the window gets the
         // focus, and when the focus comes back from the checking window; not
@@ -729,13 +756,6 @@ bool TCalcForm::event(QEvent *event)
         break;
     case QEvent::LocaleChange:
         ReadRegionalFormat();
-        break;
-    case QEvent::Hide:
-    case QEvent::Show:
-        // The hint of a control the pointer left as the window went (into
-        // the tray, say) is no hint for the window that comes back.
-        if (auto *app = Application::instance())
-            app->DropHint();
         break;
     case QEvent::StatusTip:
         // Hints go to the status bar through the application's hint text.
@@ -760,10 +780,6 @@ void TCalcForm::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && LabelTotal)
         ApplyTextColours();
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-        if (auto *app = Application::instance())
-            emit app->minimized();
-    }
 }
 
 void TCalcForm::FormDestroy()

@@ -65,9 +65,14 @@ public:
     // The windows made after this one at start-up.
     void SetCompanions(TAboutBox *aboutBox, THelpBox *helpBox, Tform_Message *formMessage);
 
-    // Brings the window back from the tray or the task bar; a second start
-    // of the program asks for it too.
+    // Puts the window in the tray, as on a start in minimised state; brings
+    // it back from the tray or the task bar, as a second start of the
+    // program asks.
+    void MinimizeToTray();
     void RestoreFromTray();
+    // Brings the window forward with its History open (a start with
+    // --history asks for it).
+    void ShowHistory();
 
     // Sets a field's text the way the program does: when the text really
     // changes, the field's change handling runs at once, before this returns.
@@ -144,6 +149,7 @@ private:
     void RateChosen(const QString &plainRate);
     void SaveRateClick();
     void RemoveRateClick();
+    void NameRate1Click();
 
     // Copying results. Ctrl+C copies the total row as a plain number (when
     // no text is selected in a field); the menu of the two result rows
@@ -217,6 +223,10 @@ private:
     // The rate field's rate, plain; and the Defaults menu's rate list marked by it.
     QString CurrentPlainRate() const;
     void ShowSavedRates();
+    // The history's switch and messages at start; its file is read by
+    // LoadHistory once the window is painted.
+    void StartHistory();
+    void LoadHistoryWhenPainted(QObject *watched, QEvent *event);
     void LoadHistory();
 
     // Controls and menu items.
@@ -275,6 +285,7 @@ private:
     QChar m_fieldPoint = QLatin1Char('.');
     QPoint m_startPosition;
     bool m_everActivated = false;
+    bool m_historyLoaded = false;
     bool m_nonModalWindowHadFocus = false;
     // The keypad's keys, the point among them, in creation order.
     QList<QAbstractButton *> m_keypadKeys;

@@ -4,29 +4,104 @@
 #include "core/calc/NumberText.h"
 #include "core/calc/TaxCalc.h"
 #include "core/settings/SavedRates.h"
-#include "ui/app/Application.h"
 #include "ui/app/Dialogs.h"
 #include "ui/history/HistoryBox.h"
 #include "ui/settings/DefaultsMenu.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
+#include "ui/widgets/RunHandler.h"
 
 #include <QDir>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
+
+#include <utility>
 
 using corvelle::HistoryEntry;
+using corvelle::HistoryFault;
 
-void TCalcForm::LoadHistory()
+namespace {
+
+// Why the history file is not read or written, as a sentence of its own.
+QString FaultText(HistoryFault fault)
+{
+    switch (fault) {
+    case HistoryFault::NoAccess:
+        return TCalcForm::tr("You do not have permission to read it.");
+    case HistoryFault::NotAFile:
+        return TCalcForm::tr("It is not a file.");
+    case HistoryFault::NotAHistory:
+        return TCalcForm::tr("It is not a history file, and it could not be moved aside.");
+    case HistoryFault::ReadOnly:
+        return TCalcForm::tr("The file is read-only.");
+    case HistoryFault::FolderNotWritable:
+        return TCalcForm::tr("Its folder cannot be written to.");
+    case HistoryFault::DiskFull:
+        return TCalcForm::tr("The disk is full.");
+    case HistoryFault::None:
+    case HistoryFault::Other:
+        break;
+    }
+    return TCalcForm::tr("The file could not be written.");
+}
+
+} // namespace
+
+void TCalcForm::StartHistory()
 {
     m_history->SetKeeping(m_prefs.KeepHistory());
     m_defaults->MarkKeepHistory(m_prefs.KeepHistory());
-    if (!m_prefs.KeepHistory())
+    connect(m_history, &corvelle::HistoryLog::saveFailed, this, [this](HistoryFault fault) {
+        corvelle::RunHandler([this, fault] {
+            corvelle::MessageDlg(
+                tr("Calculations are not being saved to the history file %1. %2 Corvelle goes on "
+                   "calculating and tries again with the next calculation.")
+                    .arg(QDir::toNativeSeparators(m_history->Path()), FaultText(fault)),
+                corvelle::MessageKind::Warning);
+        });
+    });
+    // The file is read once the window is first painted (a long history
+    // adds nothing to the start), at the first pass of the event loop when
+    // the window is not shown, and after a second at the latest.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            corvelle::RunHandler([this] { LoadHistory(); });
+    });
+    QTimer::singleShot(1000, this, [this] { corvelle::RunHandler([this] { LoadHistory(); }); });
+}
+
+void TCalcForm::LoadHistoryWhenPainted(QObject *watched, QEvent *event)
+{
+    if (m_historyLoaded || !windowHandle())
         return;
-    if (const QString aside = m_history->Load(); !aside.isEmpty())
+    if (event->type() == QEvent::Show && watched == this)
+        windowHandle()->installEventFilter(this);
+    else if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        windowHandle()->removeEventFilter(this);
+        // The expose is painted before the next pass of the event loop.
+        QTimer::singleShot(0, this, [this] { corvelle::RunHandler([this] { LoadHistory(); }); });
+    }
+}
+
+void TCalcForm::LoadHistory()
+{
+    if (std::exchange(m_historyLoaded, true) || !m_prefs.KeepHistory())
+        return;
+    const corvelle::HistoryLog::Loaded loaded = m_history->Load();
+    if (!loaded.movedAside.isEmpty())
         corvelle::MessageDlg(tr("The history file could not be read. It has been moved to %1, "
                                 "and the history starts empty.")
-                                 .arg(QDir::toNativeSeparators(aside)),
+                                 .arg(QDir::toNativeSeparators(loaded.movedAside)),
+                             corvelle::MessageKind::Warning);
+    else if (loaded.fault != HistoryFault::None)
+        corvelle::MessageDlg(tr("The history file %1 could not be read. %2 It has been left as it "
+                                "is, and no calculations are kept until Corvelle is started again.")
+                                 .arg(QDir::toNativeSeparators(m_history->Path()),
+                                      FaultText(loaded.fault)),
                              corvelle::MessageKind::Warning);
 }
 
@@ -54,14 +129,24 @@ void TCalcForm::RecordCalculation(HistoryEntry::Operation operation)
 void TCalcForm::History1Click()
 {
     if (!m_historyBox) {
-        m_historyBox = new HistoryBox(*m_history, this);
+        m_historyBox = new HistoryBox(*m_history, m_prefs.TapeView(), this);
         connect(m_historyBox, &HistoryBox::entryChosen, this, [this](const HistoryEntry &entry) {
             corvelle::RunHandler([this, &entry] { HistoryEntryChosen(entry); });
         });
+        connect(m_historyBox, &HistoryBox::viewChanged, this,
+                [this](const corvelle::TapeView &view) {
+                    corvelle::RunHandler([this, &view] { m_prefs.SetTapeView(view); });
+                });
     }
-    m_historyBox->show();
-    m_historyBox->raise();
-    m_historyBox->activateWindow();
+    m_historyBox->SetMoneyForm(NumberFormat(), m_prefs.MoneySymbol);
+    m_historyBox->SetRateNames(m_prefs.RateNames());
+    m_historyBox->Open();
+}
+
+void TCalcForm::ShowHistory()
+{
+    RestoreFromTray();
+    History1Click();
 }
 
 void TCalcForm::HistoryEntryChosen(const HistoryEntry &entry)
@@ -90,8 +175,10 @@ QString TCalcForm::CurrentPlainRate() const
 
 void TCalcForm::ShowSavedRates()
 {
-    m_defaults->ShowRates(m_prefs.SavedRates(), NumberFormat().decimalSeparator,
-                          CurrentPlainRate());
+    m_defaults->ShowRates(m_prefs.SavedRates(), m_prefs.RateNames(),
+                          NumberFormat().decimalSeparator, CurrentPlainRate());
+    if (m_historyBox)
+        m_historyBox->SetRateNames(m_prefs.RateNames());
 }
 
 void TCalcForm::RateChosen(const QString &plainRate)
@@ -113,8 +200,38 @@ void TCalcForm::SaveRateClick()
 void TCalcForm::RemoveRateClick()
 {
     QStringList rates = m_prefs.SavedRates();
-    if (!rates.removeOne(CurrentPlainRate()))
+    const QString rate = CurrentPlainRate();
+    if (!rates.removeOne(rate))
         return;
     m_prefs.SetSavedRates(rates);
+    if (QMap<QString, QString> names = m_prefs.RateNames(); names.remove(rate) > 0)
+        m_prefs.SetRateNames(names);
+    ShowSavedRates();
+}
+
+void TCalcForm::NameRate1Click()
+{
+    const QString rate = CurrentPlainRate();
+    if (!m_prefs.SavedRates().contains(rate))
+        return;
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("NameRateDialog"));
+    dialog.setWindowTitle(tr("Name the Rate"));
+    dialog.setLabelText(tr("A name for the rate of %1 % (for example Standard or Reduced); "
+                           "empty for none:")
+                            .arg(corvelle::LocalNumber(rate, NumberFormat().decimalSeparator)));
+    dialog.setTextValue(m_prefs.RateNames().value(rate));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        field->setMaxLength(corvelle::kRateNameMax);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QMap<QString, QString> names = m_prefs.RateNames();
+    const QString name = corvelle::CleanRateName(dialog.textValue());
+    if (name.isEmpty())
+        names.remove(rate);
+    else
+        names.insert(rate, name);
+    m_prefs.SetRateNames(names);
     ShowSavedRates();
 }

@@ -42,6 +42,11 @@ void TCalcForm::Minimize1Click()
     m_tray->MinimizeToTray();
 }
 
+void TCalcForm::MinimizeToTray()
+{
+    m_tray->MinimizeToTray();
+}
+
 void TCalcForm::RestoreFromTray()
 {
     m_tray->RestoreFromTray();
@@ -51,8 +56,15 @@ void TCalcForm::Exit1Click()
 {
     // Nothing of a running update check goes on, or starts, once the user quits.
     mxWebUpdate1->Cancel();
-    // The history's last write is not left to the event loop that ends here.
-    m_history->Flush();
+    // The history's last save is waited for (a while: the disk may be slow);
+    // sums that could not be saved are not dropped without a word.
+    constexpr int HistoryWaitMs = 10000;
+    if (!m_history->Flush(HistoryWaitMs) &&
+        corvelle::MessageDlg(tr("Some calculations could not be saved to the history.\r\nExit "
+                                "without saving them?"),
+                             corvelle::MessageKind::Warning, QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
     try {
         m_prefs.StoreAtExit(WindowPosition());
     } catch (const corvelle::Error &error) {
@@ -73,19 +85,21 @@ void TCalcForm::CreateUpdateCheck()
 {
     mxWebUpdate1 = new TmxWebUpdate(this);
     mxWebUpdate1->setObjectName(QStringLiteral("mxWebUpdate1"));
-    mxWebUpdate1->ProductInfo.URL = QStringLiteral(CORVELLE_UPDATE_URL);
-    mxWebUpdate1->ProductInfo.Version = corvelle::ProgramVersion();
-    mxWebUpdate1->ProductInfo.VersionFormat = vfStandard;
-    mxWebUpdate1->TagInfo = TTagInfo();
-    mxWebUpdate1->InfoCaption = TInfoCaption();
-    mxWebUpdate1->Options = uoRunUpdate;
+    TUpdateSettings update;
+    update.ProductInfo.URL = QStringLiteral(CORVELLE_UPDATE_URL);
+    update.ProductInfo.Version = corvelle::ProgramVersion();
+    update.ProductInfo.VersionFormat = vfStandard;
+    update.TagInfo = TTagInfo();
+    update.InfoCaption = TInfoCaption();
+    update.Options = uoRunUpdate;
 #if !CORVELLE_SELF_UPDATE
-    mxWebUpdate1->Options |= uoAnnounceOnly;
+    update.Options |= uoAnnounceOnly;
 #endif
-    mxWebUpdate1->HTTPPort = 80;
-    mxWebUpdate1->UserName.clear();
-    mxWebUpdate1->Password.clear();
-    mxWebUpdate1->TargetFolder.clear();
+    update.HTTPPort = 80;
+    update.UserName.clear();
+    update.Password.clear();
+    update.TargetFolder.clear();
+    mxWebUpdate1->SetSettings(update);
     m_updates = new UpdateMessages(*mxWebUpdate1, this);
 }
 

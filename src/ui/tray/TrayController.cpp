@@ -1,8 +1,8 @@
 #include "ui/tray/TrayController.h"
 
 #include "core/Version.h"
-#include "ui/app/Application.h"
 #include "ui/widgets/MenuItem.h"
+#include "ui/widgets/RunHandler.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -11,8 +11,6 @@
 #include <QMenu>
 #include <QWidget>
 #include <QWindow>
-
-using corvelle::Application;
 
 namespace {
 
@@ -71,13 +69,26 @@ void TrayController::Setup()
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayController::Activated,
             Qt::QueuedConnection);
 
-    if (auto *app = Application::instance())
-        connect(app, &Application::minimized, this, &TrayController::MinimizeToTray);
+    m_window->installEventFilter(this);
     // A Wayland compositor may minimise the window (a key of its own, its
     // title bar's button) without the program ever being told: the icon is
     // there from the start to bring it back.
     if (OnWayland() && !TrayUnavailable())
         m_icon->show();
+}
+
+bool TrayController::eventFilter(QObject *watched, QEvent *event)
+{
+    // A minimise by the desktop (its task bar, a window manager's button or
+    // key) puts the window in the tray, as the Minimize command does.
+    if (watched == m_window && event->type() == QEvent::WindowStateChange &&
+        m_window->isMinimized())
+        corvelle::RunHandler([this] { MinimizeToTray(); });
+    // The menu shown as a window of its own goes when the user turns away.
+    if (watched == PopupMenu1 && event->type() == QEvent::WindowDeactivate &&
+        PopupMenu1->windowType() != Qt::Popup)
+        PopupMenu1->hide();
+    return QObject::eventFilter(watched, event);
 }
 
 bool TrayController::TrayUnavailable()
@@ -204,15 +215,6 @@ void TrayController::ShowTrayMenuOnWayland()
     const QRect shown = anchor->frameGeometry();
     const QPoint pointer = QCursor::pos();
     PopupMenu1->popup(shown.contains(pointer) ? pointer : shown.center());
-}
-
-bool TrayController::eventFilter(QObject *watched, QEvent *event)
-{
-    // The menu shown as a window of its own goes when the user turns away.
-    if (watched == PopupMenu1 && event->type() == QEvent::WindowDeactivate &&
-        PopupMenu1->windowType() != Qt::Popup)
-        PopupMenu1->hide();
-    return QObject::eventFilter(watched, event);
 }
 
 void TrayController::Restore1Click()

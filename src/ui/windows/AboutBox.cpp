@@ -55,18 +55,18 @@ QLabel *MakeLabel(const char *name, const QString &text, const QRect &geometry, 
     return corvelle::MakeLabel(QString::fromLatin1(name), text, geometry, font, parent);
 }
 
-// The link addresses are ours and may be wider than the box designed for
+// The link addresses are ours and may be wider than the box laid out for
 // them, and a translated caption may be too: the box then grows about its
 // centre so the text is never cut off.
-void FitAroundCentre(QLabel *label, const QRect &designed)
+void FitAroundCentre(QLabel *label, const QRect &box)
 {
     const int textWidth = label->sizeHint().width();
-    if (textWidth <= designed.width()) {
-        label->setGeometry(designed);
+    if (textWidth <= box.width()) {
+        label->setGeometry(box);
         return;
     }
-    QRect fitted(0, designed.top(), textWidth, designed.height());
-    fitted.moveCenter(QPoint(designed.center().x(), designed.center().y()));
+    QRect fitted(0, box.top(), textWidth, box.height());
+    fitted.moveCenter(QPoint(box.center().x(), box.center().y()));
     label->setGeometry(fitted);
 }
 
@@ -203,8 +203,8 @@ void TAboutBox::changeEvent(QEvent *event)
 void TAboutBox::setVisible(bool visible)
 {
     QDialog::setVisible(visible);
-    // Nothing holds the focus when the box opens, as before the links could
-    // take it: Enter does not open the mail link unasked; Tab goes to it.
+    // Nothing holds the focus when the box opens, though the links can take
+    // it: Enter does not open the mail link unasked; Tab goes to it.
     if (visible)
         setFocus(Qt::OtherFocusReason);
 }

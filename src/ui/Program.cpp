@@ -1,12 +1,14 @@
-#include "ui/app/Startup.h"
+#include "ui/Program.h"
 
 #include "core/Version.h"
 #include "ui/app/Application.h"
 #include "ui/app/CommandLine.h"
+#include "ui/app/Dialogs.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/SingleInstance.h"
 #include "ui/app/Translations.h"
 #include "ui/calcform/CalcForm.h"
+#include "ui/widgets/RunHandler.h"
 #include "ui/windows/AboutBox.h"
 #include "ui/windows/FormMessage.h"
 #include "ui/windows/HelpBox.h"
@@ -111,6 +113,54 @@ ProgramWindows CreateWindows(Application &app)
     return windows;
 }
 
+// Without a display Qt ends the process at once, with a core dump; the user
+// gets one line and the exit code 1 instead.
+void NoDisplayHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        return;
+    }
+    const QString detail = message.section(QLatin1Char('\n'), 0, 0).trimmed();
+    std::fprintf(stderr, "corvelle: %s (%s)\n",
+                 qPrintable(QCoreApplication::translate("corvelle::Startup",
+                                                        "cannot open a display")),
+                 qPrintable(detail));
+    std::_Exit(1);
+}
+
+// A start from a menu has no terminal: that the running program holds the
+// lock but does not answer is said in a box too, where there is a display.
+void TellNotAnswering(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "wayland");
+    const QtMessageHandler qtHandler = qInstallMessageHandler(NoDisplayHandler);
+    Application app(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    InstallTranslations(app);
+    LoadFonts();
+    MessageDlg(QCoreApplication::translate(
+                   "corvelle::Startup",
+                   "Corvelle is already running but does not answer, so it cannot be started "
+                   "again.\r\nWait a moment and start it again. If it still does not answer, end "
+                   "the running Corvelle (in the task manager, or with the kill command) and "
+                   "start it again."),
+               MessageKind::Error);
+}
+
+bool StartedWithHistory(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--history") == 0 || std::strcmp(argv[i], "-history") == 0)
+            return true;
+    }
+    return false;
+}
+
 bool StartedMinimized(int argc, char **argv)
 {
     // A launcher set to start the program minimised passes this option; it
@@ -126,18 +176,25 @@ int RunProgram(int argc, char **argv)
 {
     if (const std::optional<int> exitCode = RunInformationOptions(argc, argv))
         return *exitCode;
-    const bool minimized = StartedMinimized(argc, argv);
+    // The History asked for shows the window with it.
+    const bool history = StartedWithHistory(argc, argv);
+    const bool minimized = !history && StartedMinimized(argc, argv);
 
     // A second start brings the running window forward (a minimised start
     // asks nothing of it) and ends there.
     SingleInstance instance;
     if (!instance.Claim()) {
-        QCoreApplication core(argc, argv);
-        const QByteArray request =
-            minimized ? QByteArray() : QByteArray(SingleInstance::RaiseRequest);
-        if (instance.Tell(request, 10000))
-            return 0;
+        {
+            QCoreApplication core(argc, argv);
+            const QByteArray request =
+                history     ? QByteArray(SingleInstance::HistoryRequest)
+                : minimized ? QByteArray()
+                            : QByteArray(SingleInstance::RaiseRequest);
+            if (instance.Tell(request, 10000))
+                return 0;
+        }
         std::fputs("corvelle: Corvelle is already running but does not answer\n", stderr);
+        TellNotAnswering(argc, argv);
         return 1;
     }
 
@@ -148,21 +205,7 @@ int RunProgram(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "wayland");
 
     FontConfigReader fontConfig;
-    // Without a display Qt ends the process at once, with a core dump; the
-    // user gets one line and the exit code 1 instead.
-    const QtMessageHandler qtHandler = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (type != QtFatalMsg) {
-                std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-                return;
-            }
-            const QString detail = message.section(QLatin1Char('\n'), 0, 0).trimmed();
-            std::fprintf(stderr, "corvelle: %s (%s)\n",
-                         qPrintable(QCoreApplication::translate("corvelle::Startup",
-                                                                "cannot open a display")),
-                         qPrintable(detail));
-            std::_Exit(1);
-        });
+    const QtMessageHandler qtHandler = qInstallMessageHandler(NoDisplayHandler);
     Application app(argc, argv);
     qInstallMessageHandler(qtHandler);
     app.setQuitOnLastWindowClosed(false);
@@ -174,14 +217,18 @@ int RunProgram(int argc, char **argv)
     TCalcForm *form = windows.calcForm.get();
     QObject::connect(&instance, &SingleInstance::raiseRequested, form,
                      [form] { RunHandler([form] { form->RestoreFromTray(); }); });
+    QObject::connect(&instance, &SingleInstance::historyRequested, form,
+                     [form] { RunHandler([form] { form->ShowHistory(); }); });
     if (!instance.Listen())
         std::fputs("corvelle: a later start will not find this one\n", stderr);
     if (minimized)
-        emit app.minimized();
+        form->MinimizeToTray();
     else {
         windows.calcForm->show();
         // Where no window manager hands out the focus, take it as shown.
         windows.calcForm->activateWindow();
+        if (history)
+            form->ShowHistory();
     }
     // The About and Help boxes and the message window are made once the main
     // window is on the screen and painted: nothing can open them before
