@@ -4,7 +4,9 @@
 // the homes below (a first start's empty home, a long-time user's home) and
 // the floor in an empty one: all of them in turn, in one run, the order
 // rotated every round, and the medians compared with the floor's; 61 rounds
-// by default, since a single start varies by a tenth on these machines.
+// by default, since a single start varies by a tenth on these machines. In
+// the same rounds it starts in empty homes of three other languages, whose
+// starts are compared with an English one.
 //
 //   bench_startup [ROUNDS [PROGRAM FLOOR]]   (other programs: for finding out
 //                                             where a difference comes from)
@@ -120,6 +122,22 @@ Home LongTimeUserHome(const std::string &base, const std::string &name)
     return home;
 }
 
+// An empty home whose session speaks `locale` ("cs_CZ"): the C library's
+// locale generated below `base` as a desktop has it generated, so that the
+// program starts with that language's catalogues, names and character set.
+Home LanguageHome(const std::string &base, const std::string &locale)
+{
+    Home home = EmptyHome(base, locale);
+    const std::string folder = base + "/locale";
+    mkdir(folder.c_str(), 0700);
+    const std::string command = "localedef -i " + locale + " -f UTF-8 '" + folder + "/" + locale +
+                                ".UTF-8' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        Fail("localedef could not generate " + locale + ".UTF-8 (Debian package locales)");
+    home.environment = {{"LANG", locale + ".UTF-8"}, {"LOCPATH", folder}};
+    return home;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -140,6 +158,15 @@ int main(int argc, char **argv)
     starts.push_back({"empty home", program, EmptyHome(base, "empty"), {}, {}});
     starts.push_back(
         {"long-time user's home", program, LongTimeUserHome(base, "long-time"), {}, {}});
+    const std::size_t againstFloor = starts.size();
+    // Languages the program speaks beside English, each in an empty home,
+    // measured against an English one whose locale is generated in the same
+    // way (the C library's locale files alone add 2.5 MiB): Czech (Qt's own
+    // catalogue and the program's), Greek (the program's alone, in Greek
+    // script) and Bulgarian (Cyrillic).
+    for (const char *locale : {"en_GB", "cs_CZ", "el_GR", "bg_BG"})
+        starts.push_back({std::string("empty home, ") + locale, program,
+                          LanguageHome(base, locale), {}, {}});
     {
         Watcher watcher(display);
         // One start of each first, not counted: the disk cache and the
@@ -164,7 +191,7 @@ int main(int argc, char **argv)
                 "German, 1,000 sums in the history, 9 saved rates\n",
                 rounds);
     Goals goals;
-    for (std::size_t i = 1; i < starts.size(); ++i) {
+    for (std::size_t i = 1; i < againstFloor; ++i) {
         const Start &start = starts[i];
         const double timeRatio = Median(start.ms) / Median(bare.ms);
         const double memRatio = Median(start.mib) / Median(bare.mib);
@@ -175,5 +202,24 @@ int main(int argc, char **argv)
                      Format("%.1f MiB", Median(start.mib)) + Format(" = %.2fx", memRatio),
                      Format("floor %.1f MiB", Median(bare.mib)), memRatio, 1.10, "x");
     }
+
+    // The languages' starts together against English: each language's own
+    // median is shown, the goal holds for all their starts.
+    const Start &english = starts[againstFloor];
+    std::printf("Start-up in another language, against English (en_GB) in an empty home "
+                "(%.1f ms, %.1f MiB):\n",
+                Median(english.ms), Median(english.mib));
+    std::vector<double> languageMs;
+    for (std::size_t i = againstFloor + 1; i < starts.size(); ++i) {
+        const Start &start = starts[i];
+        std::printf("  %-38s %.1f ms = %.2fx, %.1f MiB = %.2fx\n", start.label.c_str(),
+                    Median(start.ms), Median(start.ms) / Median(english.ms), Median(start.mib),
+                    Median(start.mib) / Median(english.mib));
+        languageMs.insert(languageMs.end(), start.ms.begin(), start.ms.end());
+    }
+    const double languageRatio = Median(languageMs) / Median(english.ms);
+    goals.AtMost("  another language: window mapped",
+                 Format("%.1f ms", Median(languageMs)) + Format(" = %.2fx", languageRatio),
+                 Format("English %.1f ms", Median(english.ms)), languageRatio, 1.03, "x");
     return goals.ExitStatus("bench_startup");
 }

@@ -215,6 +215,14 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>Aktuellen Satz &amp;benennen...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -223,16 +231,12 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <translation>Verlauf</translation>
     </message>
     <message>
-        <source>Calculations, newest first</source>
-        <translation>Rechnungen, neueste zuerst</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation>Als CSV &amp;exportieren...</translation>
+        <translation>CSV-&amp;Export...</translation>
     </message>
     <message>
         <source>C&amp;lear...</source>
@@ -241,18 +245,6 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>MwSt. aufschlagen</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>MwSt. herausrechnen</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Satz ermitteln</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -285,6 +277,211 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  MwSt. aufschlagen: %2 zu %3 %, MwSt. %4, gesamt %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Dieses Quartal</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Seit dem letzten neuen Streifen</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Von Datum bis Datum</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Berechnungen</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Rechnungen</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>MwSt.</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>MwSt. auf Netto gesamt</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Mit &amp;Summen</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Neuer Streifen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Summen der gewählten Rechnungen</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Summen des Zeitraums</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>MwSt. addiert die Steuer der Rechnungen, wie sie angezeigt wurde; MwSt. auf Netto gesamt ist der Nettobetrag jedes Satzes zusammen, einmal besteuert und einmal gerundet.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, die gewählten Rechnungen</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Corvelle-Streifen</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Streifen drucken</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Streifen als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>streifen.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Der Streifen konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 <context>
@@ -590,6 +787,14 @@ Exit without saving them?</source>
         <translation>Einige Berechnungen konnten nicht im Verlauf gespeichert werden.<byte value="xd"/>
 Ohne Speichern beenden?</translation>
     </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Satz benennen</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Ein Name für den Satz von %1 % (zum Beispiel Normal oder Ermäßigt); leer für keinen:</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -598,64 +803,8 @@ Ohne Speichern beenden?</translation>
         <translation>ANLEITUNG ZU CORVELLE</translation>
     </message>
     <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
-        <translation>Ich schreibe diese Programme als Hobby in meiner Freizeit. Ich bin Autodidakt und lerne </translation>
-    </message>
-    <message>
-        <source>all the time from the Internet, books and magazines.</source>
-        <translation>ständig dazu – aus dem Internet, aus Büchern und Zeitschriften.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
-        <translation>Geben Sie den Betrag mit der Maus über die Zifferntasten oder per Tastatur ein. Klicken</translation>
-    </message>
-    <message>
-        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
-        <translation>Sie auf „+ MwSt.“, um die MwSt. auf den Nettobetrag aufzuschlagen, oder auf „− MwSt.“,</translation>
-    </message>
-    <message>
-        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
-        <translation>um die MwSt. aus dem Bruttobetrag herauszurechnen. „Löschen“ setzt die</translation>
-    </message>
-    <message>
-        <source>amounts.</source>
-        <translation>Beträge zurück.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position</source>
-        <translation>Der Steuersatz lässt sich jederzeit ändern und speichern. Auch die Fensterposition</translation>
-    </message>
-    <message>
-        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>kann jederzeit gespeichert werden. Der Ton lässt sich nach Wunsch ein- und ausschalten.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
-        <translation>Zurzeit stehen Pfund, Dollar, Euro, Franken, Yen und</translation>
-    </message>
-    <message>
-        <source>Bolivar. Let me know if you want your country included.</source>
-        <translation>Bolívar zur Auswahl. Schreiben Sie mir, wenn Ihr Land dazukommen soll.</translation>
-    </message>
-    <message>
         <source>The maximum input is 10 digits including the decimal point.</source>
         <translation>Die Eingabe ist auf 10 Zeichen einschließlich Dezimalzeichen begrenzt.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out</source>
-        <translation>Neu in dieser Version, auf Wunsch der Benutzer: Ab Version %1 können Sie</translation>
-    </message>
-    <message>
-        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
-        <translation>den MwSt.-Satz ermitteln, wenn Sie den Gesamtpreis einschließlich Steuer kennen.</translation>
-    </message>
-    <message>
-        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
-        <translation>Geben Sie einfach den gezahlten Gesamtbetrag und die gezahlte Steuer ein, dann</translation>
-    </message>
-    <message>
-        <source>gives you the Vat Percentage Rate.</source>
-        <translation>zeigt Corvelle Ihnen den MwSt.-Satz an.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -664,6 +813,35 @@ Ohne Speichern beenden?</translation>
     <message>
         <source>Return to Program</source>
         <translation>Zum Programm</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Ich schreibe diese Programme als Hobby in meiner Freizeit. Ich bin Autodidakt und lerne ständig dazu – aus dem Internet, aus Büchern und Zeitschriften.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Geben Sie den Betrag mit der Maus über die Zifferntasten oder per Tastatur ein. Klicken Sie auf „+ MwSt.“, um die MwSt. auf den Nettobetrag aufzuschlagen, oder auf „− MwSt.“, um die MwSt. aus dem Bruttobetrag herauszurechnen. „Löschen“ setzt die Beträge zurück.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Der Steuersatz lässt sich jederzeit ändern und speichern. Auch die Fensterposition kann jederzeit gespeichert werden. Der Ton lässt sich nach Wunsch ein- und ausschalten.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Zurzeit stehen Pfund, Dollar, Euro, Franken, Yen und Bolívar zur Auswahl. Schreiben Sie mir, wenn Ihr Land dazukommen soll.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Neu in dieser Version, auf Wunsch der Benutzer: Ab Version %1 können Sie den MwSt.-Satz ermitteln, wenn Sie den Gesamtpreis einschließlich Steuer kennen. Geben Sie einfach den gezahlten Gesamtbetrag und die gezahlte Steuer ein, dann zeigt Corvelle Ihnen den MwSt.-Satz an.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +857,61 @@ Ohne Speichern beenden?</translation>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Künftig nach Updates suchen</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>MwSt. aufschlagen</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>MwSt. herausrechnen</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Neuer Streifen</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Satz ermitteln</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Neuer Streifen</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>MwSt.</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
     </message>
 </context>
 <context>

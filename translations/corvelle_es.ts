@@ -217,16 +217,20 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Nombrar el tipo actual...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Historial</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Cálculos, del más reciente al más antiguo</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -243,18 +247,6 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Añadir el IVA</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Quitar el IVA</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Averiguar el tipo</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -287,6 +279,211 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Añadir el IVA: %2 al %3 %, IVA %4, total %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Este trimestre</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Este año</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Desde la última cinta nueva</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>De una fecha a otra</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Periodo:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Cálculos</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Cálculos</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>IVA sobre el neto total</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Con &amp;totales</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Nueva cinta</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Totales de los cálculos elegidos</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Totales del periodo</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>En total</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>El IVA suma el IVA de los cálculos tal como se mostró; el IVA sobre el neto total es el neto total de cada tipo gravado una vez, redondeado una vez.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, los cálculos elegidos</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Cinta de Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Imprimir la cinta</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Guardar la cinta como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>cinta.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>No se pudo escribir la cinta en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
@@ -592,6 +789,14 @@ Exit without saving them?</source>
         <translation>Algunos cálculos no se pudieron guardar en el historial.<byte value="xd"/>
 ¿Salir sin guardarlos?</translation>
     </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Nombrar el tipo</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Un nombre para el tipo del %1 % (por ejemplo General o Reducido); vacío para ninguno:</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -600,64 +805,8 @@ Exit without saving them?</source>
         <translation>INSTRUCCIONES DE USO DE CORVELLE</translation>
     </message>
     <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
-        <translation>Escribo estas aplicaciones en mi tiempo libre, por afición. Soy autodidacta y aprendo </translation>
-    </message>
-    <message>
-        <source>all the time from the Internet, books and magazines.</source>
-        <translation>continuamente gracias a Internet, los libros y las revistas.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
-        <translation>Introduce el importe con el ratón en los botones numéricos o con el teclado. Haz clic</translation>
-    </message>
-    <message>
-        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
-        <translation>en el botón Más IVA para añadir el IVA al subtotal, o haz clic en el botón Menos IVA</translation>
-    </message>
-    <message>
-        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
-        <translation>para descontar el IVA del total. El botón Borrar pone a cero los</translation>
-    </message>
-    <message>
-        <source>amounts.</source>
-        <translation>importes.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position</source>
-        <translation>El tipo de IVA se puede cambiar y guardar en cualquier momento. La posición de la ventana</translation>
-    </message>
-    <message>
-        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>también se puede guardar cuando quieras. El sonido es opcional y se puede activar o desactivar.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
-        <translation>Por ahora puedes elegir entre libras, dólares, euros, francos, yenes o</translation>
-    </message>
-    <message>
-        <source>Bolivar. Let me know if you want your country included.</source>
-        <translation>bolívares. Escríbeme si quieres que incluya tu país.</translation>
-    </message>
-    <message>
         <source>The maximum input is 10 digits including the decimal point.</source>
         <translation>Se admiten como máximo 10 caracteres, incluido el separador decimal.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out</source>
-        <translation>Novedad de esta versión, a petición de los usuarios: con la versión %1 ya puedes</translation>
-    </message>
-    <message>
-        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
-        <translation>averiguar el tipo de IVA cuando conoces el precio total de la compra con impuestos</translation>
-    </message>
-    <message>
-        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
-        <translation>incluidos: basta con introducir el importe total pagado y el IVA pagado, y el programa</translation>
-    </message>
-    <message>
-        <source>gives you the Vat Percentage Rate.</source>
-        <translation>te da el tipo de IVA.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -666,6 +815,35 @@ Exit without saving them?</source>
     <message>
         <source>Return to Program</source>
         <translation>Volver al programa</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Escribo estas aplicaciones en mi tiempo libre, por afición. Soy autodidacta y aprendo continuamente gracias a Internet, los libros y las revistas.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Introduce el importe con el ratón en los botones numéricos o con el teclado. Haz clic en el botón Más IVA para añadir el IVA al subtotal, o haz clic en el botón Menos IVA para descontar el IVA del total. El botón Borrar pone a cero los importes.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>El tipo de IVA se puede cambiar y guardar en cualquier momento. La posición de la ventana también se puede guardar cuando quieras. El sonido es opcional y se puede activar o desactivar.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Por ahora puedes elegir entre libras, dólares, euros, francos, yenes o bolívares. Escríbeme si quieres que incluya tu país.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novedad de esta versión, a petición de los usuarios: con la versión %1 ya puedes averiguar el tipo de IVA cuando conoces el precio total de la compra con impuestos incluidos: basta con introducir el importe total pagado y el IVA pagado, y el programa te da el tipo de IVA.</translation>
     </message>
 </context>
 <context>
@@ -681,6 +859,61 @@ Exit without saving them?</source>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Buscar actualizaciones en el futuro</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Añadir el IVA</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Quitar el IVA</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nueva cinta</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Averiguar el tipo</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nueva cinta</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
     </message>
 </context>
 <context>

@@ -215,16 +215,20 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Nommer le taux actuel...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Historique</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Calculs, du plus récent au plus ancien</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -241,18 +245,6 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Ajouter la TVA</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Retirer la TVA</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Trouver le taux</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -285,6 +277,211 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Ajouter la TVA&#xa0;: %2 à %3 %, TVA %4, total %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Ce trimestre</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Cette année</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Depuis la dernière nouvelle bande</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>D&apos;une date à une autre</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Période&#xa0;:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Calculs</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaux</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Calculs</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>HT</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>TVA sur le total HT</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>TTC</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Avec &amp;totaux</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Créer un P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Nouvelle bande</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Totaux des calculs choisis</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Totaux de la période</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Ensemble</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>La TVA additionne la TVA des calculs telle qu&apos;elle était affichée&#xa0;; la TVA sur le total HT est le total HT de chaque taux taxé une fois, arrondi une fois.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, les calculs choisis</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Bande Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Imprimer la bande</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Enregistrer la bande en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>bande.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>La bande n&apos;a pas pu être écrite dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>
@@ -590,6 +787,14 @@ Exit without saving them?</source>
         <translation>Certains calculs n&apos;ont pas pu être enregistrés dans l&apos;historique.<byte value="xd"/>
 Quitter sans les enregistrer ?</translation>
     </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Nommer le taux</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Un nom pour le taux de %1 % (par exemple Normal ou Réduit)&#xa0;; vide pour aucun&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -598,64 +803,8 @@ Quitter sans les enregistrer ?</translation>
         <translation>MODE D&apos;EMPLOI DE CORVELLE</translation>
     </message>
     <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
-        <translation>J&apos;écris ces applications pendant mon temps libre, par passion. Autodidacte, j&apos;apprends </translation>
-    </message>
-    <message>
-        <source>all the time from the Internet, books and magazines.</source>
-        <translation>sans cesse grâce à Internet, aux livres et aux magazines.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
-        <translation>Saisissez le montant avec la souris sur les touches numériques ou au clavier. Cliquez</translation>
-    </message>
-    <message>
-        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
-        <translation>sur le bouton Plus TVA pour ajouter la TVA au total HT, ou cliquez sur le bouton</translation>
-    </message>
-    <message>
-        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
-        <translation>Moins TVA pour retirer la TVA du total TTC. Le bouton Effacer remet les</translation>
-    </message>
-    <message>
-        <source>amounts.</source>
-        <translation>montants à zéro.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position</source>
-        <translation>Le taux peut être modifié et enregistré à tout moment. La position de la fenêtre</translation>
-    </message>
-    <message>
-        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>peut aussi être enregistrée à tout moment. Le son, facultatif, peut être activé ou coupé.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
-        <translation>Pour le moment, vous pouvez choisir entre livres, dollars, euros, francs, yens et</translation>
-    </message>
-    <message>
-        <source>Bolivar. Let me know if you want your country included.</source>
-        <translation>bolivars. Écrivez-moi si vous souhaitez que votre pays soit ajouté.</translation>
-    </message>
-    <message>
         <source>The maximum input is 10 digits including the decimal point.</source>
         <translation>La saisie est limitée à 10 caractères, séparateur décimal compris.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out</source>
-        <translation>Nouveauté de cette version, à la demande des utilisateurs&#xa0;: avec la version %1, vous pouvez</translation>
-    </message>
-    <message>
-        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
-        <translation>retrouver le taux de TVA quand vous connaissez le prix total payé, taxe comprise&#xa0;:</translation>
-    </message>
-    <message>
-        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
-        <translation>saisissez simplement le montant total payé et la TVA payée, et Corvelle vous indique</translation>
-    </message>
-    <message>
-        <source>gives you the Vat Percentage Rate.</source>
-        <translation>le taux de TVA.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -664,6 +813,35 @@ Quitter sans les enregistrer ?</translation>
     <message>
         <source>Return to Program</source>
         <translation>Retour</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>J&apos;écris ces applications pendant mon temps libre, par passion. Autodidacte, j&apos;apprends sans cesse grâce à Internet, aux livres et aux magazines.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Saisissez le montant avec la souris sur les touches numériques ou au clavier. Cliquez sur le bouton Plus TVA pour ajouter la TVA au total HT, ou cliquez sur le bouton Moins TVA pour retirer la TVA du total TTC. Le bouton Effacer remet les montants à zéro.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Le taux peut être modifié et enregistré à tout moment. La position de la fenêtre peut aussi être enregistrée à tout moment. Le son, facultatif, peut être activé ou coupé.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Pour le moment, vous pouvez choisir entre livres, dollars, euros, francs, yens et bolivars. Écrivez-moi si vous souhaitez que votre pays soit ajouté.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nouveauté de cette version, à la demande des utilisateurs&#xa0;: avec la version %1, vous pouvez retrouver le taux de TVA quand vous connaissez le prix total payé, taxe comprise&#xa0;: saisissez simplement le montant total payé et la TVA payée, et Corvelle vous indique le taux de TVA.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +857,61 @@ Quitter sans les enregistrer ?</translation>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Rechercher les mises à jour à l&apos;avenir</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Ajouter la TVA</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Retirer la TVA</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nouvelle bande</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Trouver le taux</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nouvelle bande</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>HT</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>TTC</translation>
     </message>
 </context>
 <context>

@@ -216,16 +216,20 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>Dai un &amp;nome all&apos;aliquota attuale...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Cronologia</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Calcoli, dal più recente</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -242,18 +246,6 @@ riuscito, 2 per una riga di comando o un numero non validi.
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Aggiungi IVA</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Scorpora IVA</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Trova aliquota</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -286,6 +278,211 @@ riuscito, 2 per una riga di comando o un numero non validi.
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Aggiungi IVA: %2 al %3 %, IVA %4, totale %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Questa settimana</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Questo mese</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Questo trimestre</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Quest&apos;anno</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutto</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Dall&apos;ultimo rotolo nuovo</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Da una data a un&apos;altra</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>Peri&amp;odo:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Dal</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Al</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Calcoli</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totali</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Aliquota</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Calcoli</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Imponibile</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>IVA sull&apos;imponibile totale</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Con i &amp;totali</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Stam&amp;pa...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Salva come P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Nuovo rotolo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Totali dei calcoli scelti</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Totali del periodo</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>In tutto</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>L&apos;IVA somma l&apos;IVA dei calcoli come era mostrata; l&apos;IVA sull&apos;imponibile totale è l&apos;imponibile totale di ogni aliquota tassato una volta, arrotondato una volta.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, i calcoli scelti</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Rotolo di Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Stampa il rotolo</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Salva il rotolo come PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>rotolo.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Impossibile scrivere il rotolo in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Ann&amp;ulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rifai</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
     </message>
 </context>
 <context>
@@ -591,6 +788,14 @@ Exit without saving them?</source>
         <translation>Alcuni calcoli non sono stati salvati nella cronologia.<byte value="xd"/>
 Uscire senza salvarli?</translation>
     </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Dai un nome all&apos;aliquota</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Un nome per l&apos;aliquota del %1 % (per esempio Ordinaria o Ridotta); vuoto per nessuno:</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -599,64 +804,8 @@ Uscire senza salvarli?</translation>
         <translation>ISTRUZIONI PER L&apos;USO DI CORVELLE</translation>
     </message>
     <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
-        <translation>Scrivo queste applicazioni nel tempo libero, per passione. Sono autodidatta e imparo </translation>
-    </message>
-    <message>
-        <source>all the time from the Internet, books and magazines.</source>
-        <translation>continuamente da Internet, dai libri e dalle riviste.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
-        <translation>Inserisci l&apos;importo con il mouse sui tasti numerici o con la tastiera. Fai clic</translation>
-    </message>
-    <message>
-        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
-        <translation>sul pulsante Più IVA per aggiungere l&apos;IVA all&apos;imponibile, oppure sul pulsante Meno IVA</translation>
-    </message>
-    <message>
-        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
-        <translation>per scorporare l&apos;IVA dal totale. Il pulsante Cancella azzera gli</translation>
-    </message>
-    <message>
-        <source>amounts.</source>
-        <translation>importi.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position</source>
-        <translation>L&apos;aliquota si può cambiare e salvare in qualsiasi momento. Anche la posizione</translation>
-    </message>
-    <message>
-        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>della finestra si può salvare quando vuoi. Il suono, facoltativo, si può attivare e disattivare.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
-        <translation>Per ora puoi scegliere tra sterline, dollari, euro, franchi, yen e</translation>
-    </message>
-    <message>
-        <source>Bolivar. Let me know if you want your country included.</source>
-        <translation>bolívar. Scrivimi se vuoi che aggiunga il tuo paese.</translation>
-    </message>
-    <message>
         <source>The maximum input is 10 digits including the decimal point.</source>
         <translation>Si possono inserire al massimo 10 caratteri, separatore decimale compreso.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out</source>
-        <translation>Novità di questa versione, su richiesta degli utenti: con la versione %1 puoi</translation>
-    </message>
-    <message>
-        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
-        <translation>scoprire l&apos;aliquota IVA quando conosci il prezzo totale d&apos;acquisto IVA inclusa:</translation>
-    </message>
-    <message>
-        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
-        <translation>basta inserire l&apos;importo totale pagato e l&apos;IVA pagata, e il programma</translation>
-    </message>
-    <message>
-        <source>gives you the Vat Percentage Rate.</source>
-        <translation>ti indica l&apos;aliquota IVA.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -665,6 +814,35 @@ Uscire senza salvarli?</translation>
     <message>
         <source>Return to Program</source>
         <translation>Torna al programma</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Scrivo queste applicazioni nel tempo libero, per passione. Sono autodidatta e imparo continuamente da Internet, dai libri e dalle riviste.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Inserisci l&apos;importo con il mouse sui tasti numerici o con la tastiera. Fai clic sul pulsante Più IVA per aggiungere l&apos;IVA all&apos;imponibile, oppure sul pulsante Meno IVA per scorporare l&apos;IVA dal totale. Il pulsante Cancella azzera gli importi.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>L&apos;aliquota si può cambiare e salvare in qualsiasi momento. Anche la posizione della finestra si può salvare quando vuoi. Il suono, facoltativo, si può attivare e disattivare.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Per ora puoi scegliere tra sterline, dollari, euro, franchi, yen e bolívar. Scrivimi se vuoi che aggiunga il tuo paese.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novità di questa versione, su richiesta degli utenti: con la versione %1 puoi scoprire l&apos;aliquota IVA quando conosci il prezzo totale d&apos;acquisto IVA inclusa: basta inserire l&apos;importo totale pagato e l&apos;IVA pagata, e il programma ti indica l&apos;aliquota IVA.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +858,61 @@ Uscire senza salvarli?</translation>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Cerca aggiornamenti in futuro</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Aggiungi IVA</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Scorpora IVA</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nuovo rotolo</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Trova aliquota</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nuovo rotolo</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operazione</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importo</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Aliquota</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Imponibile</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Totale</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,14 @@ bij een foute opdrachtregel of een fout getal.
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>Huidig tarief een &amp;naam geven...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -223,16 +231,12 @@ bij een foute opdrachtregel of een fout getal.
         <translation>Geschiedenis</translation>
     </message>
     <message>
-        <source>Calculations, newest first</source>
-        <translation>Sommen, nieuwste eerst</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation>&amp;Exporteren naar CSV...</translation>
+        <translation>CSV-&amp;export...</translation>
     </message>
     <message>
         <source>C&amp;lear...</source>
@@ -241,18 +245,6 @@ bij een foute opdrachtregel of een fout getal.
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Btw erbij</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Btw eraf</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Tarief bepalen</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -285,6 +277,211 @@ bij een foute opdrachtregel of een fout getal.
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Btw erbij: %2 tegen %3 %, btw %4, totaal %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Deze week</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Deze maand</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Dit kwartaal</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dit jaar</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Sinds de laatste nieuwe strook</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Van een datum tot een datum</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Periode:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Berekeningen</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totalen</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tarief</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Berekeningen</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Btw</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>Btw over totaal netto</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Met &amp;totalen</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Afdrukken...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Opslaan als P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Nieuwe strook</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Totalen van de gekozen berekeningen</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Totalen van de periode</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Samen</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>Btw telt de btw van de berekeningen op zoals die werd getoond; btw over totaal netto is het totale netto van elk tarief, één keer belast en één keer afgerond.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, de gekozen berekeningen</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Corvelle-strook</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Strook afdrukken</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Strook opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>strook.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>De strook kon niet naar %1 worden geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Opnie&amp;uw</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Kni&amp;ppen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>P&amp;lakken</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
     </message>
 </context>
 <context>
@@ -590,6 +787,14 @@ Exit without saving them?</source>
         <translation>Sommige berekeningen konden niet in de geschiedenis worden opgeslagen.<byte value="xd"/>
 Afsluiten zonder ze op te slaan?</translation>
     </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Tarief een naam geven</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Een naam voor het tarief van %1 % (bijvoorbeeld Standaard of Verlaagd); leeg voor geen:</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -598,64 +803,8 @@ Afsluiten zonder ze op te slaan?</translation>
         <translation>HANDLEIDING VOOR CORVELLE</translation>
     </message>
     <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
-        <translation>Ik schrijf deze programma&apos;s in mijn vrije tijd als hobby. Ik heb alles zelf geleerd en leer </translation>
-    </message>
-    <message>
-        <source>all the time from the Internet, books and magazines.</source>
-        <translation>nog steeds bij via internet, boeken en tijdschriften.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
-        <translation>Voer het bedrag in met de muis op de cijferknoppen of met het toetsenbord. Klik</translation>
-    </message>
-    <message>
-        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
-        <translation>op de knop Btw erbij om btw bij het subtotaal op te tellen, of op de knop Btw eraf</translation>
-    </message>
-    <message>
-        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
-        <translation>om de btw van het totaal af te halen. Met de knop Wissen maak je de</translation>
-    </message>
-    <message>
-        <source>amounts.</source>
-        <translation>bedragen leeg.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position</source>
-        <translation>Het tarief kun je op elk moment wijzigen en opslaan. Ook de plaats van het venster</translation>
-    </message>
-    <message>
-        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>kun je altijd opslaan. Het geluid is optioneel en kun je aan- en uitzetten.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
-        <translation>Op dit moment kun je kiezen uit ponden, dollars, euro&apos;s, franken, yen of</translation>
-    </message>
-    <message>
-        <source>Bolivar. Let me know if you want your country included.</source>
-        <translation>bolívars. Laat het me weten als je jouw land erbij wilt hebben.</translation>
-    </message>
-    <message>
         <source>The maximum input is 10 digits including the decimal point.</source>
         <translation>Je kunt maximaal 10 tekens invoeren, het decimaalteken meegerekend.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out</source>
-        <translation>Nieuw in deze versie, op verzoek van gebruikers: met versie %1 kun je nu</translation>
-    </message>
-    <message>
-        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
-        <translation>achterhalen hoe hoog het btw-tarief is als je de totale aankoopprijs inclusief</translation>
-    </message>
-    <message>
-        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
-        <translation>btw kent. Voer gewoon het betaalde totaalbedrag en de betaalde btw in, dan</translation>
-    </message>
-    <message>
-        <source>gives you the Vat Percentage Rate.</source>
-        <translation>geeft het programma je het btw-tarief.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -664,6 +813,35 @@ Afsluiten zonder ze op te slaan?</translation>
     <message>
         <source>Return to Program</source>
         <translation>Terug</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Ik schrijf deze programma&apos;s in mijn vrije tijd als hobby. Ik heb alles zelf geleerd en leer nog steeds bij via internet, boeken en tijdschriften.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Voer het bedrag in met de muis op de cijferknoppen of met het toetsenbord. Klik op de knop Btw erbij om btw bij het subtotaal op te tellen, of op de knop Btw eraf om de btw van het totaal af te halen. Met de knop Wissen maak je de bedragen leeg.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Het tarief kun je op elk moment wijzigen en opslaan. Ook de plaats van het venster kun je altijd opslaan. Het geluid is optioneel en kun je aan- en uitzetten.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Op dit moment kun je kiezen uit ponden, dollars, euro&apos;s, franken, yen of bolívars. Laat het me weten als je jouw land erbij wilt hebben.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nieuw in deze versie, op verzoek van gebruikers: met versie %1 kun je nu achterhalen hoe hoog het btw-tarief is als je de totale aankoopprijs inclusief btw kent. Voer gewoon het betaalde totaalbedrag en de betaalde btw in, dan geeft het programma je het btw-tarief.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +857,61 @@ Afsluiten zonder ze op te slaan?</translation>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Voortaan op updates controleren</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Btw erbij</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Btw eraf</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nieuwe strook</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Tarief bepalen</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nieuwe strook</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum en tijd</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Bewerking</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Bedrag</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tarief</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Btw</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
     </message>
 </context>
 <context>

@@ -215,16 +215,20 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Nazwij bieżącą stawkę...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Historia</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Obliczenia, od najnowszych</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -241,18 +245,6 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Dolicz VAT</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Odlicz VAT</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Ustal stawkę</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -285,6 +277,211 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Dolicz VAT: %2 według stawki %3 %, VAT %4, razem %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Dziś</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Ten tydzień</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ten miesiąc</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Ten kwartał</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Ten rok</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Wszystko</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Od ostatniej nowej taśmy</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Od daty do daty</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Okres:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Obliczenia</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Sumy</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Stawka</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Obliczenia</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>VAT od łącznej kwoty netto</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Z &amp;sumami</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drukuj...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Zapisz jako &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Nowa taśma</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Sumy wybranych obliczeń</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Sumy okresu</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Razem</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>VAT sumuje VAT obliczeń tak, jak był pokazany; VAT od łącznej kwoty netto to łączna kwota netto każdej stawki opodatkowana raz i zaokrąglona raz.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, wybrane obliczenia</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Taśma Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Drukuj taśmę</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Zapisz taśmę jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>tasma.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Nie udało się zapisać taśmy do %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>W&amp;ytnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>S&amp;kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>S&amp;kopiuj</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
     </message>
 </context>
 <context>
@@ -590,6 +787,14 @@ Exit without saving them?</source>
         <translation>Nie udało się zapisać niektórych obliczeń w historii.<byte value="xd"/>
 Zakończyć bez ich zapisywania?</translation>
     </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Nazwij stawkę</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Nazwa stawki %1 % (na przykład Podstawowa lub Obniżona); puste, jeśli bez nazwy:</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -598,64 +803,8 @@ Zakończyć bez ich zapisywania?</translation>
         <translation>INSTRUKCJA OBSŁUGI PROGRAMU CORVELLE</translation>
     </message>
     <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
-        <translation>Piszę te programy w wolnym czasie, dla przyjemności. Jestem samoukiem i wciąż się uczę </translation>
-    </message>
-    <message>
-        <source>all the time from the Internet, books and magazines.</source>
-        <translation>z internetu, książek i czasopism.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
-        <translation>Kwotę wpisz myszą na przyciskach z cyframi albo z klawiatury. Kliknij</translation>
-    </message>
-    <message>
-        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
-        <translation>przycisk „+ VAT”, aby doliczyć podatek do kwoty netto, albo przycisk „− VAT”,</translation>
-    </message>
-    <message>
-        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
-        <translation>aby odliczyć podatek od kwoty brutto. Przycisk Kasuj zeruje</translation>
-    </message>
-    <message>
-        <source>amounts.</source>
-        <translation>kwoty.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position</source>
-        <translation>Stawkę można w każdej chwili zmienić i zapisać. Położenie okna również</translation>
-    </message>
-    <message>
-        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>można zapisać w dowolnym momencie. Dźwięk jest opcjonalny i można go włączyć lub wyłączyć.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
-        <translation>Obecnie do wyboru są funty, dolary, euro, franki, jeny i</translation>
-    </message>
-    <message>
-        <source>Bolivar. Let me know if you want your country included.</source>
-        <translation>boliwary. Daj mi znać, jeśli chcesz, żebym dodał walutę twojego kraju.</translation>
-    </message>
-    <message>
         <source>The maximum input is 10 digits including the decimal point.</source>
         <translation>Można wpisać najwyżej 10 znaków łącznie z separatorem dziesiętnym.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out</source>
-        <translation>Nowość w tej wersji, na prośbę użytkowników: od wersji %1 możesz</translation>
-    </message>
-    <message>
-        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
-        <translation>ustalić stawkę VAT, gdy znasz łączną cenę zakupu wraz z podatkiem.</translation>
-    </message>
-    <message>
-        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
-        <translation>Wystarczy wpisać zapłaconą kwotę brutto i zapłacony VAT, a program</translation>
-    </message>
-    <message>
-        <source>gives you the Vat Percentage Rate.</source>
-        <translation>poda stawkę VAT.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -664,6 +813,35 @@ Zakończyć bez ich zapisywania?</translation>
     <message>
         <source>Return to Program</source>
         <translation>Powrót do programu</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Piszę te programy w wolnym czasie, dla przyjemności. Jestem samoukiem i wciąż się uczę z internetu, książek i czasopism.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Kwotę wpisz myszą na przyciskach z cyframi albo z klawiatury. Kliknij przycisk „+ VAT”, aby doliczyć podatek do kwoty netto, albo przycisk „− VAT”, aby odliczyć podatek od kwoty brutto. Przycisk Kasuj zeruje kwoty.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Stawkę można w każdej chwili zmienić i zapisać. Położenie okna również można zapisać w dowolnym momencie. Dźwięk jest opcjonalny i można go włączyć lub wyłączyć.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Obecnie do wyboru są funty, dolary, euro, franki, jeny i boliwary. Daj mi znać, jeśli chcesz, żebym dodał walutę twojego kraju.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nowość w tej wersji, na prośbę użytkowników: od wersji %1 możesz ustalić stawkę VAT, gdy znasz łączną cenę zakupu wraz z podatkiem. Wystarczy wpisać zapłaconą kwotę brutto i zapłacony VAT, a program poda stawkę VAT.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +857,61 @@ Zakończyć bez ich zapisywania?</translation>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Sprawdzaj aktualizacje w przyszłości</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Dolicz VAT</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Odlicz VAT</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nowa taśma</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Ustal stawkę</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nowa taśma</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operacja</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Kwota</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Stawka</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
     </message>
 </context>
 <context>

@@ -216,16 +216,20 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>Dar &amp;nome à taxa atual...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
         <translation>Histórico</translation>
-    </message>
-    <message>
-        <source>Calculations, newest first</source>
-        <translation>Cálculos, do mais recente para o mais antigo</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -242,18 +246,6 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Add tax</source>
-        <translation>Acrescentar IVA</translation>
-    </message>
-    <message>
-        <source>Remove tax</source>
-        <translation>Retirar IVA</translation>
-    </message>
-    <message>
-        <source>Find rate</source>
-        <translation>Descobrir a taxa</translation>
     </message>
     <message>
         <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
@@ -286,6 +278,211 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     <message>
         <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation>%1  Acrescentar IVA: %2 a %3 %, IVA %4, total %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mês</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Este trimestre</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Este ano</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tudo</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Desde a última fita nova</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>De uma data a outra</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Período:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Cálculos</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totais</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Cálculos</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>IVA sobre o líquido total</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Com &amp;totais</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar em P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Nova fita</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Totais dos cálculos escolhidos</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Totais do período</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>No conjunto</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>O IVA soma o IVA dos cálculos tal como foi mostrado; o IVA sobre o líquido total é o líquido total de cada taxa tributado uma vez, arredondado uma vez.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, os cálculos escolhidos</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>De %1 a %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Fita do Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Imprimir a fita</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Guardar a fita como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Ficheiros PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>fita.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Não foi possível escrever a fita em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
     </message>
 </context>
 <context>
@@ -591,6 +788,14 @@ Exit without saving them?</source>
         <translation>Não foi possível guardar alguns cálculos no histórico.<byte value="xd"/>
 Sair sem os guardar?</translation>
     </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Dar nome à taxa</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Um nome para a taxa de %1 % (por exemplo Normal ou Reduzida); vazio para nenhum:</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -599,64 +804,8 @@ Sair sem os guardar?</translation>
         <translation>INSTRUÇÕES DE UTILIZAÇÃO DO CORVELLE</translation>
     </message>
     <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning </source>
-        <translation>Escrevo estas aplicações nos meus tempos livres, por passatempo. Sou autodidata e aprendo </translation>
-    </message>
-    <message>
-        <source>all the time from the Internet, books and magazines.</source>
-        <translation>constantemente com a Internet, os livros e as revistas.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click</source>
-        <translation>Introduza o montante com o rato nos botões numéricos ou com o teclado. Clique</translation>
-    </message>
-    <message>
-        <source>on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax</source>
-        <translation>no botão Mais IVA para acrescentar o IVA ao subtotal, ou clique no botão Menos IVA</translation>
-    </message>
-    <message>
-        <source>button to deduct Tax from the Grand Total. The Clear button wipes out the</source>
-        <translation>para retirar o IVA do total. O botão Limpar apaga os</translation>
-    </message>
-    <message>
-        <source>amounts.</source>
-        <translation>montantes.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position</source>
-        <translation>A taxa pode ser alterada e guardada a qualquer momento. A posição da janela</translation>
-    </message>
-    <message>
-        <source>can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>também pode ser guardada quando quiser. O som é opcional e pode ser ligado ou desligado.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or</source>
-        <translation>De momento, pode escolher entre libras, dólares, euros, francos, ienes ou</translation>
-    </message>
-    <message>
-        <source>Bolivar. Let me know if you want your country included.</source>
-        <translation>bolívares. Diga-me se quiser que o seu país seja incluído.</translation>
-    </message>
-    <message>
         <source>The maximum input is 10 digits including the decimal point.</source>
         <translation>A entrada tem no máximo 10 caracteres, incluindo o separador decimal.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out</source>
-        <translation>Novidade desta versão, a pedido dos utilizadores: com a versão %1 pode agora</translation>
-    </message>
-    <message>
-        <source>how much the Vat Rate is when you know the total purchase prise including the</source>
-        <translation>descobrir a taxa de IVA quando sabe o preço total da compra com o imposto</translation>
-    </message>
-    <message>
-        <source>tax you simply enter the total amount paid and how much tax was paid the it now</source>
-        <translation>incluído: basta introduzir o montante total pago e o IVA pago, e o programa</translation>
-    </message>
-    <message>
-        <source>gives you the Vat Percentage Rate.</source>
-        <translation>indica-lhe a taxa de IVA.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -665,6 +814,35 @@ Sair sem os guardar?</translation>
     <message>
         <source>Return to Program</source>
         <translation>Voltar ao programa</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Escrevo estas aplicações nos meus tempos livres, por passatempo. Sou autodidata e aprendo constantemente com a Internet, os livros e as revistas.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Introduza o montante com o rato nos botões numéricos ou com o teclado. Clique no botão Mais IVA para acrescentar o IVA ao subtotal, ou clique no botão Menos IVA para retirar o IVA do total. O botão Limpar apaga os montantes.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>A taxa pode ser alterada e guardada a qualquer momento. A posição da janela também pode ser guardada quando quiser. O som é opcional e pode ser ligado ou desligado.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>De momento, pode escolher entre libras, dólares, euros, francos, ienes ou bolívares. Diga-me se quiser que o seu país seja incluído.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novidade desta versão, a pedido dos utilizadores: com a versão %1 pode agora descobrir a taxa de IVA quando sabe o preço total da compra com o imposto incluído: basta introduzir o montante total pago e o IVA pago, e o programa indica-lhe a taxa de IVA.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +858,61 @@ Sair sem os guardar?</translation>
     <message>
         <source>C&amp;heck for updates in the future</source>
         <translation>&amp;Procurar atualizações no futuro</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Acrescentar IVA</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Retirar IVA</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nova fita</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Descobrir a taxa</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nova fita</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
     </message>
 </context>
 <context>

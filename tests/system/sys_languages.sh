@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The real program under a German and a French locale, read over the
-# accessibility bus as a screen reader reads it: menus, names and results in
-# the user's language, money in the locale's own form.
+# The real program under German, French, Czech, Swedish, Hungarian, Greek,
+# Romanian and Finnish locales (generated here), read over the accessibility
+# bus as a screen reader reads it: menus, names and results in the user's
+# language, money in the locale's own form, and Qt's Yes and No in that
+# language too (from the program's own catalogue where Qt has none: Greek,
+# Romanian, Swedish).
 set -euo pipefail
 
 SRC="${CORVELLE_SOURCE_DIR:?}"
@@ -14,17 +17,32 @@ help="$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 "$BIN" --help)
   fail "corvelle --help is not in German: $help"
 pass "de: corvelle --help is in German"
 
-for language in de fr; do
+# Each language's C library locale, generated here as a desktop has it
+# generated (the machine need not carry them): the program then starts as it
+# does on such a desktop, with the C library's character set and names too.
+export LOCPATH="$WORK/locale"
+mkdir -p "$LOCPATH"
+
+for language in de fr cs sv hu el ro fi; do
   case $language in
     de) locale=de_DE.UTF-8 ;;
     fr) locale=fr_FR.UTF-8 ;;
+    cs) locale=cs_CZ.UTF-8 ;;
+    sv) locale=sv_SE.UTF-8 ;;
+    hu) locale=hu_HU.UTF-8 ;;
+    el) locale=el_GR.UTF-8 ;;
+    ro) locale=ro_RO.UTF-8 ;;
+    fi) locale=fi_FI.UTF-8 ;;
   esac
-  export XDG_CONFIG_HOME="$WORK/config-$language"
+  localedef -i "${locale%.UTF-8}" -f UTF-8 "$LOCPATH/$locale" ||
+    fail "$language: localedef could not generate $locale"
+  [[ "$(LC_ALL=$locale locale charmap 2>/dev/null)" == UTF-8 ]] ||
+    fail "$language: $locale was generated but the C library does not take it"
+  export XDG_CONFIG_HOME="$WORK/config-$language" XDG_DATA_HOME="$WORK/data-$language"
   mkdir -p "$XDG_CONFIG_HOME/Mossgrove"
   # Euros, at the stored rate of 17.5 (kept with "." whatever the language).
   printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Mossgrove\\Corvelle]\n"TaxRate"="17.5"\n"MoneySym"="\xe2\x82\xac"\n' \
     >"$XDG_CONFIG_HOME/Mossgrove/Corvelle.reg"
-  # Qt reads the language from these itself; the glibc locale need not exist.
   env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$locale" dbus-run-session -- bash -c '
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$1" >"$3/program-$4.log" 2>&1 &
     program=$!

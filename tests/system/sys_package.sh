@@ -170,13 +170,20 @@ fi
 launchable="$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")"
 [[ -f "$usr/share/applications/$launchable" ]] || fail "launchable $launchable is not installed"
 grep -q "<release version=\"$VERSION\"" "$metainfo" || fail "metainfo has no release $VERSION"
-# Each language the program speaks has its generic name, comment and summary.
+# Each language the program speaks has its generic name, comment, keywords
+# and the name of each action, its summary and each screenshot's caption.
 for lang in $(ls "$SRC"/translations/corvelle_*.ts | sed -n 's/.*corvelle_\(.*\)\.ts/\1/p'); do
   [[ $lang == en ]] && continue
   for key in GenericName Comment Keywords; do
     [[ -n "$(entry "$key\\[$lang\\]")" ]] || fail "the desktop entry has no $key[$lang]"
   done
+  for action in $(entry Actions | tr ';' ' '); do
+    [[ -n "$(sed -n "/^\[Desktop Action $action\]\$/,/^\[/s/^Name\[$lang\]=//p" "$desktop")" ]] ||
+      fail "the desktop entry's action $action has no Name[$lang]"
+  done
   grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "metainfo has no summary in $lang"
+  [[ "$(grep -c "<caption xml:lang=\"$lang\">" "$metainfo")" == "$(grep -c '<screenshot[ >]' "$metainfo")" ]] ||
+    fail "metainfo has not every screenshot's caption in $lang"
 done
 pass "desktop entry and metainfo validate, name the installed program, icon and entry, and are translated"
 

@@ -28,11 +28,13 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
+#include <QTextEdit>
 #include <QToolButton>
 
 using namespace corvelle;
@@ -97,6 +99,7 @@ class TestCaptionsFit : public QObject
 private:
     QStringList m_faults;
     QSize m_englishSize;
+    QSize m_historySize;
 
     void fault(const QString &where, const QWidget *widget, const QString &text, int needed,
                int room)
@@ -212,6 +215,60 @@ private:
         }
     }
 
+    // A table's columns side by side in the room the table has: none needs
+    // the scroll bar to be read.
+    void checkColumns(QTableView *table, const QString &where)
+    {
+        const int needed = table->horizontalHeader()->length();
+        const int room = table->viewport()->width();
+        if (needed > room)
+            m_faults << QStringLiteral("%1: the columns of %2 need %3 px, the table has %4")
+                            .arg(where, table->objectName())
+                            .arg(needed)
+                            .arg(room);
+    }
+
+    // Each name a combo box offers fits its field.
+    void checkChoices(QComboBox *box, const QString &where)
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.frame = true;
+        const int room =
+            box->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+                .width();
+        for (int i = 0; i < box->count(); ++i) {
+            const int needed = Advance(box, box->itemText(i));
+            if (needed > room)
+                fault(where, box, box->itemText(i), needed, room);
+        }
+    }
+
+    // The History window opens at the size the English one has: when a row
+    // of its controls widened it, the rows' widths say which.
+    void checkHistorySize(QWidget *history)
+    {
+        if (m_historySize.isEmpty()) {
+            m_historySize = history->size();
+            return;
+        }
+        if (history->size() == m_historySize)
+            return;
+        QStringList rows;
+        for (int i = 0; i < history->layout()->count(); ++i) {
+            if (QLayout *row = history->layout()->itemAt(i)->layout())
+                rows << QString::number(row->minimumSize().width());
+        }
+        m_faults << QStringLiteral("History: the window opens at %1x%2, not at English's %3x%4 "
+                                   "(its rows of controls need %5 px)")
+                        .arg(history->width())
+                        .arg(history->height())
+                        .arg(m_historySize.width())
+                        .arg(m_historySize.height())
+                        .arg(rows.join(QStringLiteral(" and ")));
+    }
+
     static QStringList Captions(const QList<QAction *> &actions)
     {
         QStringList captions;
@@ -250,10 +307,14 @@ private slots:
         QCOMPARE(InterfaceTranslated(), language != QLatin1String("en"));
         if (language != QLatin1String("en")) {
             QVERIFY(QCoreApplication::translate("TCalcForm", "E&xit") != QLatin1String("E&xit"));
-            // Qt's standard buttons, which the message boxes show, come in
-            // the same language.
-            QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") !=
-                    QLatin1String("Cancel"));
+            // Qt's standard buttons, which the message boxes show, and the
+            // fields' context menus come in the same language, from Qt's
+            // catalogue or, where Qt has none, from the program's.
+            for (const auto &[context, text] :
+                 {std::pair{"QPlatformTheme", "Cancel"}, std::pair{"QPlatformTheme", "&Yes"},
+                  std::pair{"QLineEdit", "&Paste"}, std::pair{"QWidgetTextControl", "Select All"}})
+                QVERIFY2(QCoreApplication::translate(context, text) != QLatin1String(text),
+                         text);
         }
 
         ProgramFixture p;
@@ -327,6 +388,18 @@ private slots:
         else
             QCOMPARE(p.form->size(), m_englishSize);
 
+        // The keys of a Yes/No box and of the context menus of a field and
+        // of the Help text.
+        checkAccelerators({QCoreApplication::translate("QPlatformTheme", "&Yes"),
+                           QCoreApplication::translate("QPlatformTheme", "&No")},
+                          QStringLiteral("Yes/No box"));
+        const std::unique_ptr<QMenu> fieldMenu(ui.MemoInput->createStandardContextMenu());
+        checkAccelerators(Captions(fieldMenu->actions()), QStringLiteral("amount field's menu"));
+        auto *helpText = p.windows.helpBox->findChild<QTextEdit *>(QStringLiteral("Memo1"));
+        QVERIFY(helpText);
+        const std::unique_ptr<QMenu> helpMenu(helpText->createStandardContextMenu());
+        checkAccelerators(Captions(helpMenu->actions()), QStringLiteral("Help text's menu"));
+
         checkWindow(p.windows.aboutBox.get(), QStringLiteral("About"));
         checkWindow(p.windows.helpBox.get(), QStringLiteral("Help"));
         emit ui.mxWebUpdate1->beforeGetInfo();
@@ -363,8 +436,21 @@ private slots:
         checkTable(history->findChild<QTableView *>(QStringLiteral("TapeTable")),
                    QStringLiteral("History"));
         checkTable(totals, QStringLiteral("History totals"));
+        auto *tape = history->findChild<QTableView *>(QStringLiteral("TapeTable"));
+        checkColumns(tape, QStringLiteral("History"));
+        checkColumns(totals, QStringLiteral("History"));
+        checkChoices(period, QStringLiteral("History period"));
+        checkHistorySize(history);
         period->setCurrentIndex(period->count() - 1); // from a date to a date
         checkWindow(history, QStringLiteral("History, two dates"));
+        // Two sums chosen: their totals under a caption of their own.
+        tape->selectionModel()->select(
+            QItemSelection(tape->model()->index(0, 0), tape->model()->index(1, 0)),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QCoreApplication::processEvents();
+        checkWindow(history, QStringLiteral("History, two sums chosen"));
+        checkColumns(tape, QStringLiteral("History, two sums chosen"));
+        checkColumns(totals, QStringLiteral("History, two sums chosen"));
         QStringList historyKeys;
         for (QAbstractButton *button : history->findChildren<QAbstractButton *>())
             historyKeys << button->text();

@@ -76,7 +76,9 @@ private slots:
                                 QStringLiteral("/translations"));
         QStringList found = translations.entryList({QStringLiteral("corvelle_*.ts")});
         // The languages the program is meant to speak; a new file adds one.
-        for (const char *language : {"de", "fr", "es", "it", "nl", "pl", "pt"}) {
+        for (const char *language :
+             {"bg", "cs", "da", "de", "el", "es", "et", "fi", "fr", "ga", "hr", "hu",
+              "it", "lt", "lv", "mt", "nl", "pl", "pt", "ro", "sk", "sl", "sv"}) {
             const QString name = QStringLiteral("corvelle_%1.ts").arg(QLatin1String(language));
             QVERIFY2(found.contains(name), qPrintable(name + QStringLiteral(" is missing")));
         }
@@ -118,8 +120,9 @@ private slots:
                                       .arg(Accelerators(text))
                                       .arg(Accelerators(source));
             // A caption's or message's lines are kept; a page of help text
-            // (corvelle-calc's) wraps its paragraphs as its language needs.
-            const bool page = source.count(u'\n') > 3;
+            // (corvelle-calc's) and a paragraph of the Help window, which
+            // the box wraps itself, break where their language needs.
+            const bool page = source.count(u'\n') > 3 || context == QLatin1String("THelpBox");
             if ((!page && text.count(u'\n') != source.count(u'\n')) ||
                 text.count(u'\r') != source.count(u'\r'))
                 faults << where + QStringLiteral(": line breaks differ");

@@ -52,6 +52,22 @@ void HistoryLinesTest::lines_data()
                             << ", netto 100.00"
                             << ", razem 117.50";
     QTest::newRow("Portuguese") << "pt_PT" << u", l\u00edquido 100.00"_qs << ", total 117.50";
+    QTest::newRow("Bulgarian") << "bg_BG" << u", нето 100.00"_qs << u", общо 117.50"_qs;
+    QTest::newRow("Croatian") << "hr_HR" << ", osnovica 100.00" << ", ukupno 117.50";
+    QTest::newRow("Czech") << "cs_CZ" << ", bez DPH 100.00" << ", celkem 117.50";
+    QTest::newRow("Danish") << "da_DK" << ", netto 100.00" << ", i alt 117.50";
+    QTest::newRow("Estonian") << "et_EE" << ", maksuta 100.00" << ", kokku 117.50";
+    QTest::newRow("Finnish") << "fi_FI" << ", veroton 100.00" << u", yhteensä 117.50"_qs;
+    QTest::newRow("Greek") << "el_GR" << u", καθαρό 100.00"_qs << u", σύνολο 117.50"_qs;
+    QTest::newRow("Hungarian") << "hu_HU" << u", nettó 100.00"_qs << u", összesen 117.50"_qs;
+    QTest::newRow("Irish") << "ga_IE" << ", glan 100.00" << u", iomlán 117.50"_qs;
+    QTest::newRow("Latvian") << "lv_LV" << ", bez PVN 100.00" << u", kopā 117.50"_qs;
+    QTest::newRow("Lithuanian") << "lt_LT" << ", be PVM 100.00" << u", iš viso 117.50"_qs;
+    QTest::newRow("Maltese") << "mt_MT" << ", nett 100.00" << ", total 117.50";
+    QTest::newRow("Romanian") << "ro_RO" << ", net 100.00" << ", total 117.50";
+    QTest::newRow("Slovak") << "sk_SK" << ", bez DPH 100.00" << ", spolu 117.50";
+    QTest::newRow("Slovenian") << "sl_SI" << ", osnova 100.00" << ", skupaj 117.50";
+    QTest::newRow("Swedish") << "sv_SE" << ", netto 100.00" << ", summa 117.50";
 }
 
 void HistoryLinesTest::lines()

@@ -70,8 +70,9 @@ QStringList Shown(QObject *object)
             texts << button->text();
         if (auto *menu = qobject_cast<QMenu *>(widget))
             texts << menu->title();
+        // A page of text, paragraph by paragraph: one text each.
         if (auto *memo = qobject_cast<QTextEdit *>(widget))
-            texts << memo->toPlainText().split(QLatin1Char('\n'));
+            texts << memo->toPlainText().split(QStringLiteral("\n\n"));
     } else if (auto *action = qobject_cast<QAction *>(object)) {
         texts << action->text() << action->toolTip() << action->statusTip();
     }

@@ -13,6 +13,28 @@ namespace {
 const char OwnCatalogue[] = "CorvelleCatalogue";
 const char QtCatalogue[] = "QtCatalogue";
 
+// Qt's own texts that the windows show, in the contexts Qt looks them up in:
+// the message boxes' buttons and the context menus of the fields and of the
+// Help text. Qt ships no catalogue of its own for several of the program's
+// languages (Estonian, Greek, Irish, Lithuanian, Maltese, Romanian,
+// Slovenian, Swedish), so the program's catalogue carries them for every
+// language.
+[[maybe_unused]] const char *const QtTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Undo"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Redo"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Cu&t"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Copy"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Paste"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Delete"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Select All"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "&Copy"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "Select All"),
+};
+
 bool Load(QCoreApplication &app, const char *name, const QLocale &locale, const QString &file,
           const QString &folder)
 {
@@ -31,19 +53,20 @@ void InstallTranslations(QCoreApplication &app)
     const QLocale locale;
     if (locale.uiLanguages().value(0).startsWith(QLatin1String("en")))
         return;
-    Load(app, OwnCatalogue, locale, QStringLiteral("corvelle"), QStringLiteral(":/i18n"));
     // Qt's standard buttons and dialogs; where Qt has none for the user's
     // country, another country's of the same language (Portuguese comes as
-    // pt_BR only).
+    // pt_BR only). The program's own catalogue goes in after it, so that its
+    // entries for Qt's texts win: their Alt letters are chosen not to clash.
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (Load(app, QtCatalogue, locale, QStringLiteral("qtbase"), qtFolder))
-        return;
-    const QString language = QLocale::languageToCode(locale.language());
-    const QStringList kin = QDir(qtFolder).entryList(
-        {QStringLiteral("qtbase_%1_*.qm").arg(language)}, QDir::Files, QDir::Name);
-    if (!kin.isEmpty())
-        Load(app, QtCatalogue, QLocale(kin.constFirst().mid(7).chopped(3)),
-             QStringLiteral("qtbase"), qtFolder);
+    if (!Load(app, QtCatalogue, locale, QStringLiteral("qtbase"), qtFolder)) {
+        const QString language = QLocale::languageToCode(locale.language());
+        const QStringList kin = QDir(qtFolder).entryList(
+            {QStringLiteral("qtbase_%1_*.qm").arg(language)}, QDir::Files, QDir::Name);
+        if (!kin.isEmpty())
+            Load(app, QtCatalogue, QLocale(kin.constFirst().mid(7).chopped(3)),
+                 QStringLiteral("qtbase"), qtFolder);
+    }
+    Load(app, OwnCatalogue, locale, QStringLiteral("corvelle"), QStringLiteral(":/i18n"));
 }
 
 void RemoveTranslations(QCoreApplication &app)

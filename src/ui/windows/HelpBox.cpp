@@ -45,40 +45,43 @@ protected:
 
 QStringList THelpBox::HelpLines()
 {
-    return {
-        tr("INSTRUCTIONS ON USING CORVELLE"),
-        QString(91, QLatin1Char('-')),
+    // One text per paragraph, so that a translation can reflow it; the
+    // English keeps its own line breaks, and a translation without breaks is
+    // wrapped by the box.
+    const QString paragraphs[] = {
         tr("I write these applications in my spare time as a hobby, I am self taught "
-           "and learning "),
-        tr("all the time from the Internet, books and magazines."),
-        QString(),
+           "and learning \n"
+           "all the time from the Internet, books and magazines."),
         tr("Use the mouse on the number buttons or the keyboard to enter the amount. "
-           "Click"),
-        tr("on the Plus Tax button to add Tax to the Sub Total, or click on the Minus "
-           "Tax"),
-        tr("button to deduct Tax from the Grand Total. The Clear button wipes out the"),
-        tr("amounts."),
-        QString(),
+           "Click\n"
+           "on the Plus Tax button to add Tax to the Sub Total, or click on the Minus "
+           "Tax\n"
+           "button to deduct Tax from the Grand Total. The Clear button wipes out the\n"
+           "amounts."),
         tr("The percentage rate can be changed and stored at any time. The screen "
-           "position"),
-        tr("can also be saved at any point. The optional sound can be turned on and "
+           "position\n"
+           "can also be saved at any point. The optional sound can be turned on and "
            "off."),
-        QString(),
         tr("At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen "
-           "or"),
-        tr("Bolivar. Let me know if you want your country included."),
-        QString(),
+           "or\n"
+           "Bolivar. Let me know if you want your country included."),
         tr("The maximum input is 10 digits including the decimal point."),
-        QString(),
         tr("New to this version is by request of users, with version %1 you can now "
-           "find out")
+           "find out\n"
+           "how much the Vat Rate is when you know the total purchase prise including "
+           "the\n"
+           "tax you simply enter the total amount paid and how much tax was paid the "
+           "it now\n"
+           "gives you the Vat Percentage Rate.")
             .arg(corvelle::ProgramVersion()),
-        tr("how much the Vat Rate is when you know the total purchase prise including "
-           "the"),
-        tr("tax you simply enter the total amount paid and how much tax was paid the "
-           "it now"),
-        tr("gives you the Vat Percentage Rate."),
     };
+    QStringList lines{tr("INSTRUCTIONS ON USING CORVELLE"), QString(91, QLatin1Char('-'))};
+    for (const QString &paragraph : paragraphs) {
+        if (lines.size() > 2)
+            lines << QString();
+        lines << paragraph.split(QLatin1Char('\n'));
+    }
+    return lines;
 }
 
 THelpBox::THelpBox(QWidget *parent)

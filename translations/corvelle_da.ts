@@ -1,0 +1,1092 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>brug: corvelle-calc [--symbol TEKST] [--decimal T] [--thousands T] (add BELØB SATS | remove BELØB SATS | rate BRUTTO MOMS | - | --rate SATS [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>brug: corvelle-calc [TILVALG] add BELØB SATS
+      corvelle-calc [TILVALG] remove BELØB SATS
+      corvelle-calc [TILVALG] rate BRUTTO MOMS
+      corvelle-calc [TILVALG] -
+      corvelle-calc [TILVALG] --rate SATS [--column N] add|remove
+
+add     lægger moms med SATS procent til nettobeløbet BELØB; skriver momsen, derefter totalen
+remove  trækker momsen med SATS procent ud af bruttobeløbet BELØB; skriver
+        momsen, derefter nettobeløbet
+rate    momssatsen på BRUTTO, når MOMS var den betalte moms
+-       læser beregninger fra standardinput, én pr. linje med de samme ord
+        (&quot;add 100 17.5&quot;), og skriver én linje for hver: rækkerne, adskilt
+        af en tabulator
+--rate  læser en CSV-kolonne med beløb fra standardinput og lægger momsen
+        til hvert (add) eller trækker den ud (remove); skriver hver post med
+        momsen og totalen (eller nettobeløbet) tilføjet som to felter mere
+
+Et tal er hele argumentet: cifre med højst ét decimaltegn, et valgfrit
+fortegn og en eksponent; &quot;.&quot; er decimaltegnet, medmindre --decimal angiver et
+andet. Alt andet afvises. En forkert linje i en liste får sin egen fejllinje
+på sin plads; de øvrige skrives alle, og afslutningsstatus er 1. Resultaterne
+skrives, som Corvelles vindue viser dem.
+
+  --symbol TEKST  valutasymbol foran pengeresultater (standard: intet)
+  --decimal T     decimaltegn for tal, der læses og skrives (standard:
+                  &quot;.&quot; for dem, der læses, de regionale indstillinger for dem, der skrives)
+  --thousands T   tusindtalsseparator; &apos;&apos; for ingen (standard: de regionale indstillinger)
+  --rate SATS     momssatsen for en CSV-kolonne fra standardinput
+  --column N      CSV-kolonnen med beløbene (standard: 1)
+  -h, --help      viser denne tekst
+  -v, --version   viser versionen
+
+Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
+2 ved en forkert kommandolinje eller et forkert tal.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>ikke et tal: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Indtast beløb! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>linje længere end %1 byte</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>linje %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>ikke en beregning: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>anførselstegn ikke afsluttet</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>ingen kolonne %1</translation>
+    </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation>corvelle-calc: decimaltegnet og tusindtalsseparatoren er begge &apos;%1&apos;; angiv en anden til --thousands, eller &apos;&apos;
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>ukendt tilvalg &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>tilvalget &apos;%1&apos; kræver en værdi</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>decimaltegnet skal være ét tegn, som ikke er et ciffer, et fortegn, &quot;e&quot;, &quot;E&quot;, et blanktegn eller et kontroltegn: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tusindtalsseparatoren skal være ét tegn, som ikke er et ciffer, et fortegn, &quot;e&quot;, &quot;E&quot;, et linjeskift eller et kontroltegn, eller &apos;&apos; for ingen: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>kolonnen skal være et helt tal fra 1 til %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column hører til --rate, for en CSV-liste</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>ingen beregning angivet</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>ukendt beregning &apos;%1&apos;: add, remove eller rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 kræver to tal</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- læser beregningerne fra standardinput og tager ikke flere ord</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate tager ét ord efter tilvalgene: add eller remove</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - pund</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - dollar</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - euro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - franc</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - yen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - bolívar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Lyd til</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>&amp;Gem historik</translation>
+    </message>
+    <message>
+        <source>Tax &amp;Rates</source>
+        <translation>Moms&amp;satser</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Current Rate</source>
+        <translation>Gem &amp;aktuel sats</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Current Rate</source>
+        <translation>&amp;Fjern aktuel sats</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Navngiv aktuel sats...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation>Historik</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiér</translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation>&amp;Eksportér til CSV...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Ryd...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
+        <translation>%1  Find sats: %2 med %3 betalt moms, sats %4 %</translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation>Eksportér historikken</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
+    </message>
+    <message>
+        <source>history.csv</source>
+        <translation>historik.csv</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>Historikken kunne ikke skrives til %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history?</source>
+        <translation>Ryd hele historikken?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Træk moms fra: %2 med %3 %, moms %4, netto %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Læg moms til: %2 med %3 %, moms %4, i alt %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Denne uge</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Denne måned</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Dette kvartal</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dette år</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Siden den sidste nye strimmel</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Fra en dato til en dato</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Periode:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Beregninger</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaler</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sats</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Beregninger</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>Moms af samlet netto</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Med &amp;totaler</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Udskriv...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Gem som P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Ny strimmel</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Totaler for de valgte beregninger</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Totaler for perioden</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>Moms lægger beregningernes moms sammen, som den blev vist; moms af samlet netto er hver sats&apos; samlede netto beskattet én gang og afrundet én gang.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, de valgte beregninger</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Corvelle-strimmel</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Udskriv strimlen</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Gem strimlen som PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>strimmel.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Strimlen kunne ikke skrives til %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Fortryd</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Omgør</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>K&amp;lip</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiér</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Sæt ind</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Markér alt</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiér</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Markér alt</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Om forfatteren og programmet</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 er freeware
+En momsberegner</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Skrevet i C++ med Qt-værktøjssættet. Kommentarer og forslag modtages gerne på adressen nedenfor.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Min hjemmeside:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Skriv gerne i min gæstebog </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Fremstillet i England</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;Moms</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Læg momsen til</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>M&amp;oms</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Træk momsen fra</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Ryd</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Ryd beløbene</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Ekskl. moms</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Momssats</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fem</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Syv</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Otte</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Ni</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>En</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Decimaltegn</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tre</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seks</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nul</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Slet sidste ciffer</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Ekskl./inkl. moms</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Beregn momssatsen</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Beregn momssatsen</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Indtast sats, og tryk Enter</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Indtast beløbet her</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Skift momssats</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Indtast betalt moms her</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afslut</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimer</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Tilstand</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Almindelig momsberegner</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Find momssatsen</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Indstillinger</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjælp</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Indstillingsfilen kunne ikke læses. Den er flyttet til %1, og Corvelle starter med standardindstillingerne.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Kopiér tallet</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Momssats</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløb</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Momssats</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Tilstand: find momssatsen</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Momssats</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>Betalt moms</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Beløb inkl. moms</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Indtast beløb! ***</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historik</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Historikfilen kunne ikke læses. Den er flyttet til %1, og historikken starter tom.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Vinduets placering og indstillingerne for lyd og valuta kunne ikke gemmes.<byte value="xd"/>
+Afslut uden at gemme dem?</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Du har ikke tilladelse til at læse den.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Det er ikke en fil.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Det er ikke en historikfil, og den kunne ikke flyttes til side.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Filen er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Der kan ikke skrives i dens mappe.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disken er fuld.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Filen kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Beregninger gemmes ikke i historikfilen %1. %2 Corvelle regner videre og prøver igen ved næste beregning.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Historikfilen %1 kunne ikke læses. %2 Den er ladet, som den er, og ingen beregninger gemmes, før Corvelle startes igen.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Navngiv satsen</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Et navn til satsen på %1 % (for eksempel Standard eller Nedsat); tomt for intet:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Nogle beregninger kunne ikke gemmes i historikken.<byte value="xd"/>
+Afslut uden at gemme dem?</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>VEJLEDNING TIL CORVELLE</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Der kan højst indtastes 10 tegn inklusive decimaltegnet.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Jeg skriver disse programmer i min fritid som en hobby. Jeg er selvlært og lærer hele tiden af internettet, bøger og blade.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Indtast beløbet med musen på talknapperne eller med tastaturet. Klik på knappen Plus moms for at lægge moms til beløbet ekskl. moms, eller på knappen Minus moms for at trække momsen fra totalen. Knappen Ryd sletter beløbene.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Momssatsen kan til enhver tid ændres og gemmes. Vinduets placering kan også gemmes når som helst. Lyden er valgfri og kan slås til og fra.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Lige nu kan du vælge mellem pund, dollar, euro, franc, yen og bolívar. Skriv til mig, hvis du vil have dit land med.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nyt i denne version, efter ønske fra brugerne: med version %1 kan du finde momssatsen, når du kender den samlede købspris inklusive moms. Indtast blot det samlede betalte beløb og den betalte moms, så viser programmet momssatsen.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Søg efter opdateringer fremover</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Læg moms til</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Træk moms fra</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Ny strimmel</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Find sats</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Ny strimmel</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Dato og klokkeslæt</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Handling</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløb</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sats</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Siden er for lang til at blive vist her i sin helhed.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Gendan</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afslut</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Søger efter en opdatering</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Du har den nyeste version, der er ingen opdatering lige nu!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Du bruger version %1, men version %2 kan <byte value="xd"/>
+hentes på forfatterens hjemmeside.<byte value="xd"/>
+Vil du opdatere programmet nu?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>Opdateringen hentes til %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>Opdateringen er hentet.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Der kan ikke hentes data fra nettet!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>Version %1 er tilgængelig. Denne kopi af Corvelle opdateres af systemets pakkehåndtering.<byte value="xd"/>
+Nyhederne er beskrevet på %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>Version %1 er tilgængelig, men denne udgave af Corvelle kan ikke installere opdateringer.<byte value="xd"/>
+Du kan hente den nye version på forfatterens hjemmeside: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation>Den hentede opdatering kunne ikke bekræftes som forfatterens, så den er slettet og ikke startet.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>Tillagt moms</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>Heraf moms</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Ekskl. moms</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>I alt inkl. moms</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, en momsberegner: lægger momsen til et beløb, trækker den ud af et beløb eller finder den sats, der blev opkrævet.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Viser denne hjælp og afslutter.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Viser versionen og afslutter.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Starter uden synligt vindue: ikonet venter i statusområdet (eller vinduet på proceslinjen, hvor skrivebordet ikke har et statusområde). Mens Corvelle kører, bringer en ny start vinduet frem, medmindre den fik dette tilvalg: så gør den ingenting.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>uventet argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Åbner vinduet Historik, strimlen med beregningerne, ved siden af hovedvinduet. Mens Corvelle kører, åbner en ny start med dette tilvalg det dér.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
+</source>
+        <translation>Brug: corvelle [--minimized] [--history] [--help] [--version]
+</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ugyldig kommatalsoperation</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Kommatalsdivision med nul</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Kommatalsoverløb</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ugyldig datatype for »%1«</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Nøglen %1 kunne ikke oprettes</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Data for »%1« kunne ikke angives</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
+        <translation>kan ikke åbne en skærm</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle kører allerede, men svarer ikke, så det kan ikke startes igen.<byte value="xd"/>
+Vent et øjeblik, og start det igen. Svarer det stadig ikke, så afslut det kørende Corvelle (i opgavestyringen eller med kommandoen kill), og start det igen.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1093 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>χρήση: corvelle-calc [--symbol ΚΕΙΜΕΝΟ] [--decimal Χ] [--thousands Χ] (add ΠΟΣΟ ΣΥΝΤΕΛΕΣΤΗΣ | remove ΠΟΣΟ ΣΥΝΤΕΛΕΣΤΗΣ | rate ΜΙΚΤΟ ΦΟΡΟΣ | - | --rate ΣΥΝΤΕΛΕΣΤΗΣ [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>χρήση: corvelle-calc [ΕΠΙΛΟΓΕΣ] add ΠΟΣΟ ΣΥΝΤΕΛΕΣΤΗΣ
+       corvelle-calc [ΕΠΙΛΟΓΕΣ] remove ΠΟΣΟ ΣΥΝΤΕΛΕΣΤΗΣ
+       corvelle-calc [ΕΠΙΛΟΓΕΣ] rate ΜΙΚΤΟ ΦΟΡΟΣ
+       corvelle-calc [ΕΠΙΛΟΓΕΣ] -
+       corvelle-calc [ΕΠΙΛΟΓΕΣ] --rate ΣΥΝΤΕΛΕΣΤΗΣ [--column N] add|remove
+
+add     προσθέτει στο καθαρό ΠΟΣΟ φόρο ΣΥΝΤΕΛΕΣΤΗ τοις εκατό· τυπώνει τον φόρο, μετά το σύνολο
+remove  αφαιρεί από το μικτό ΠΟΣΟ τον φόρο ΣΥΝΤΕΛΕΣΤΗ τοις εκατό· τυπώνει
+        τον φόρο, μετά το καθαρό ποσό
+rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ όταν ο ΦΟΡΟΣ ήταν ο φόρος που πληρώθηκε
+-       διαβάζει υπολογισμούς από την τυπική είσοδο, έναν ανά γραμμή με τις ίδιες
+        λέξεις (&quot;add 100 17.5&quot;), και γράφει μία γραμμή για τον καθένα: τις
+        γραμμές, χωρισμένες με στηλοθέτη
+--rate  διαβάζει μια στήλη CSV με ποσά από την τυπική είσοδο και προσθέτει
+        τον φόρο σε καθένα (add) ή τον αφαιρεί (remove)· γράφει κάθε εγγραφή
+        με τον φόρο και το σύνολο (ή το καθαρό ποσό) ως δύο επιπλέον πεδία
+
+Αριθμός είναι ολόκληρο το όρισμα: ψηφία με το πολύ ένα δεκαδικό
+διαχωριστικό, προαιρετικό πρόσημο και εκθέτη· διαχωριστικό είναι η &quot;.&quot;
+εκτός αν το --decimal δώσει άλλο. Οτιδήποτε άλλο απορρίπτεται. Μια λανθασμένη
+γραμμή λίστας παίρνει στη θέση της δική της γραμμή σφάλματος· οι άλλες
+γράφονται όλες και η κατάσταση εξόδου είναι 1. Τα αποτελέσματα τυπώνονται
+όπως τα δείχνει το παράθυρο του Corvelle.
+
+  --symbol ΚΕΙΜΕΝΟ  σύμβολο νομίσματος πριν από τα χρηματικά αποτελέσματα (προεπιλογή: κανένα)
+  --decimal Χ       δεκαδικό διαχωριστικό των αριθμών που διαβάζονται και γράφονται
+                    (προεπιλογή: &quot;.&quot; για όσους διαβάζονται, οι τοπικές ρυθμίσεις για όσους γράφονται)
+  --thousands Χ     διαχωριστικό χιλιάδων· &apos;&apos; για κανένα (προεπιλογή: οι τοπικές ρυθμίσεις)
+  --rate ΣΥΝΤΕΛΕΣΤΗΣ  ο συντελεστής φόρου για μια στήλη CSV από την τυπική είσοδο
+  --column N        η στήλη CSV με τα ποσά (προεπιλογή: 1)
+  -h, --help        εμφανίζει αυτό το κείμενο
+  -v, --version     εμφανίζει την έκδοση
+
+Κατάσταση εξόδου: 0 όταν έγιναν όλοι οι υπολογισμοί, 1 όταν ένας απέτυχε,
+2 για λανθασμένη γραμμή εντολών ή αριθμό.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>δεν είναι αριθμός: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Παρακαλώ εισαγάγετε ποσά! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>γραμμή μεγαλύτερη από %1 byte</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>γραμμή %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>δεν είναι υπολογισμός: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>εισαγωγικά που δεν κλείνουν</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>δεν υπάρχει στήλη %1</translation>
+    </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation>corvelle-calc: το δεκαδικό διαχωριστικό και το διαχωριστικό χιλιάδων είναι και τα δύο &apos;%1&apos;· δώστε άλλο στο --thousands, ή &apos;&apos;
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>άγνωστη επιλογή &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>η επιλογή &apos;%1&apos; χρειάζεται τιμή</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>το δεκαδικό διαχωριστικό πρέπει να είναι ένας χαρακτήρας που δεν είναι ψηφίο, πρόσημο, &quot;e&quot;, &quot;E&quot;, κενό ή χαρακτήρας ελέγχου: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>το διαχωριστικό χιλιάδων πρέπει να είναι ένας χαρακτήρας που δεν είναι ψηφίο, πρόσημο, &quot;e&quot;, &quot;E&quot;, τέλος γραμμής ή χαρακτήρας ελέγχου, ή &apos;&apos; για κανένα: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>η στήλη πρέπει να είναι ακέραιος αριθμός από 1 έως %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>το --column πάει μαζί με το --rate, για λίστα CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>δεν δόθηκε υπολογισμός</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>άγνωστος υπολογισμός &apos;%1&apos;: add, remove ή rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>το %1 παίρνει δύο αριθμούς</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- διαβάζει τους υπολογισμούς από την τυπική είσοδο και δεν δέχεται άλλες λέξεις</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>το --rate δέχεται μία λέξη μετά τις επιλογές: add ή remove</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - Λίρα</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - Δολάριο</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - Ευρώ</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - Φράγκο</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - Γιεν</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - Μπολίβαρ</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Ήχος ενεργός</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>&amp;Διατήρηση ιστορικού</translation>
+    </message>
+    <message>
+        <source>Tax &amp;Rates</source>
+        <translation>&amp;Συντελεστές ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Current Rate</source>
+        <translation>&amp;Αποθήκευση τρέχοντος συντελεστή</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Current Rate</source>
+        <translation>Αφαί&amp;ρεση τρέχοντος συντελεστή</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Ονομασία τρέχοντος συντελεστή...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation>Ιστορικό</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Αντι&amp;γραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation>&amp;Εξαγωγή CSV...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>Ε&amp;κκαθάριση...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
+        <translation>%1  Εύρεση συντελεστή: %2 με ΦΠΑ %3 που πληρώθηκε, συντελεστής %4 %</translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation>Εξαγωγή του ιστορικού</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Αρχεία CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>history.csv</source>
+        <translation>istoriko.csv</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>Το ιστορικό δεν ήταν δυνατό να γραφτεί στο %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history?</source>
+        <translation>Εκκαθάριση όλου του ιστορικού;</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Αφαίρεση ΦΠΑ: %2 με %3 %, ΦΠΑ %4, καθαρό %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Προσθήκη ΦΠΑ: %2 με %3 %, ΦΠΑ %4, σύνολο %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Σήμερα</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Αυτή την εβδομάδα</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Αυτόν τον μήνα</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Αυτό το τρίμηνο</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Φέτος</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Όλα</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Από την τελευταία νέα ταινία</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Από ημερομηνία σε ημερομηνία</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Περίοδος:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Από</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Έως</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Υπολογισμοί</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Σύνολα</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Συντελεστής</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Υπολογισμοί</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Καθαρό</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>ΦΠΑ επί του συνόλου καθαρού</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Μικτό</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Με &amp;σύνολα</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Εκ&amp;τύπωση...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Αποθήκευση P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Νέα ταινία</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Σύνολα των επιλεγμένων υπολογισμών</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Σύνολα της περιόδου</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Συνολικά</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>Ο ΦΠΑ αθροίζει τον φόρο των υπολογισμών όπως εμφανίστηκε· ο ΦΠΑ επί του συνόλου καθαρού είναι το συνολικό καθαρό κάθε συντελεστή, φορολογημένο μία φορά και στρογγυλεμένο μία φορά.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, οι επιλεγμένοι υπολογισμοί</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Από %1 έως %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Ταινία Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Εκτύπωση της ταινίας</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Αποθήκευση της ταινίας ως PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Αρχεία PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>tainia.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Η ταινία δεν ήταν δυνατό να γραφτεί στο %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Αναίρεση</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Επανάληψη</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Απο&amp;κοπή</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Αντι&amp;γραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Επικό&amp;λληση</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Επιλογή όλων</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ναι</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Όχι</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Αντι&amp;γραφή</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Επιλογή όλων</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Σχετικά με τον δημιουργό και το πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>Το %1 είναι δωρεάν λογισμικό
+Υπολογιστής ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Γραμμένο σε C++ με την εργαλειοθήκη Qt. Σχόλια και προτάσεις είναι ευπρόσδεκτα στη διεύθυνση παρακάτω.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Ο ιστότοπός μου:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Υπογράψτε στο βιβλίο επισκεπτών μου </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Κατασκευή στην Αγγλία</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Προσθήκη του ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>ΦΠ&amp;Α</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Αφαίρεση του ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Σβήσιμο</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Καθαρισμός ποσών</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Καθαρό ποσό</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Συντελεστής ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Πέντε</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Επτά</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Οκτώ</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Εννέα</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Ένα</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Υποδιαστολή</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Δύο</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Τρία</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Τέσσερα</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Έξι</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Μηδέν</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διόρθωση</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Διαγραφή του τελευταίου ψηφίου</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Καθαρό/μικτό</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Εύρεση συντελεστή ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Υπολογισμός του συντελεστή ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Δώστε συντελεστή και Enter</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Εισαγάγετε εδώ το ποσό</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Αλλαγή συντελεστή ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Εδώ ο ΦΠΑ που πληρώθηκε</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Έ&amp;ξοδος</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Σμί&amp;κρυνση</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Τρόπος</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Κανονικός υπολογιστής ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Εύρεση συντελεστή ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Ενημερώσεις</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Σ&amp;χετικά</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Το αρχείο ρυθμίσεων δεν ήταν δυνατό να διαβαστεί. Μετακινήθηκε στο %1 και το Corvelle ξεκινά με τις προεπιλεγμένες ρυθμίσεις.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Αντιγραφή αριθμού</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Συντελεστής</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Ποσό</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Συντελεστής ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Τρόπος: εύρεση συντελεστή ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Συντελεστής</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>ΦΠΑ που πληρώθηκε</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Ποσό με ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Παρακαλώ εισαγάγετε ποσά! ***</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Ιστορικό</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Το αρχείο ιστορικού δεν ήταν δυνατό να διαβαστεί. Μετακινήθηκε στο %1 και το ιστορικό ξεκινά κενό.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Η θέση του παραθύρου και οι ρυθμίσεις ήχου και νομίσματος δεν ήταν δυνατό να αποθηκευτούν.<byte value="xd"/>
+Έξοδος χωρίς αποθήκευση;</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Δεν έχετε δικαίωμα να το διαβάσετε.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Δεν είναι αρχείο.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Δεν είναι αρχείο ιστορικού και δεν ήταν δυνατό να μετακινηθεί στην άκρη.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Το αρχείο είναι μόνο για ανάγνωση.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή στον φάκελό του.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Ο δίσκος είναι πλήρης.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Οι υπολογισμοί δεν αποθηκεύονται στο αρχείο ιστορικού %1. %2 Το Corvelle συνεχίζει τους υπολογισμούς και ξαναδοκιμάζει με τον επόμενο υπολογισμό.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Το αρχείο ιστορικού %1 δεν ήταν δυνατό να διαβαστεί. %2 Έμεινε όπως ήταν και δεν κρατούνται υπολογισμοί μέχρι να ξεκινήσει ξανά το Corvelle.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Ονομασία συντελεστή</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Όνομα για τον συντελεστή %1 % (για παράδειγμα Κανονικός ή Μειωμένος)· κενό για κανένα:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Ορισμένοι υπολογισμοί δεν ήταν δυνατό να αποθηκευτούν στο ιστορικό.<byte value="xd"/>
+Έξοδος χωρίς αποθήκευση;</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>ΟΔΗΓΙΕΣ ΧΡΗΣΗΣ ΤΟΥ CORVELLE</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Η είσοδος έχει το πολύ 10 χαρακτήρες μαζί με την υποδιαστολή.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Επιστροφή</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Γράφω αυτές τις εφαρμογές στον ελεύθερο χρόνο μου ως χόμπι. Είμαι αυτοδίδακτος και μαθαίνω συνεχώς από το Διαδίκτυο, βιβλία και περιοδικά.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Εισαγάγετε το ποσό με το ποντίκι στα αριθμητικά πλήκτρα ή με το πληκτρολόγιο. Πατήστε το κουμπί Συν ΦΠΑ για να προσθέσετε τον ΦΠΑ στο καθαρό ποσό ή το κουμπί Μείον ΦΠΑ για να αφαιρέσετε τον ΦΠΑ από το συνολικό ποσό. Το κουμπί Σβήσιμο σβήνει τα ποσά.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Ο συντελεστής μπορεί να αλλάξει και να αποθηκευτεί οποιαδήποτε στιγμή. Και η θέση του παραθύρου μπορεί να αποθηκευτεί όποτε θέλετε. Ο προαιρετικός ήχος ανάβει και σβήνει.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Προς το παρόν μπορείτε να επιλέξετε ανάμεσα σε λίρες, δολάρια, ευρώ, φράγκα, γιεν ή μπολίβαρ. Γράψτε μου αν θέλετε να προστεθεί η χώρα σας.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Νέο σε αυτή την έκδοση, κατόπιν αιτήματος των χρηστών: από την έκδοση %1 μπορείτε να βρείτε τον συντελεστή ΦΠΑ όταν γνωρίζετε τη συνολική τιμή αγοράς μαζί με τον φόρο. Απλώς εισαγάγετε το συνολικό ποσό που πληρώσατε και τον φόρο που πληρώθηκε, και το πρόγραμμα δείχνει τον συντελεστή ΦΠΑ.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Άκυρο</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Έλεγχος για ενημερώσεις και στο μέλλον</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Προσθήκη ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Αφαίρεση ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Νέα ταινία</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Εύρεση συντελεστή</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Νέα ταινία</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Ημερομηνία, ώρα</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Πράξη</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Ποσό</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>ΦΠΑ %</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Καθαρό</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Μικτό</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Η σελίδα είναι πολύ μεγάλη για να εμφανιστεί εδώ ολόκληρη.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Σχετικά</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Έλεγχος για ενημέρωση</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Έχετε την τελευταία έκδοση, δεν υπάρχει διαθέσιμη ενημέρωση αυτή τη στιγμή!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Χρησιμοποιείτε την έκδοση %1, αλλά η έκδοση %2 διατίθεται για <byte value="xd"/>
+λήψη στον ιστότοπο του δημιουργού.<byte value="xd"/>
+Θέλετε να ενημερώσετε την εφαρμογή τώρα;</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>Η ενημέρωση θα ληφθεί στο %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>Η ενημέρωση λήφθηκε.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Δεν είναι δυνατή η λήψη δεδομένων από το Διαδίκτυο!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>Διατίθεται η έκδοση %1. Αυτό το αντίγραφο του Corvelle ενημερώνεται από τη διαχείριση λογισμικού του συστήματός σας.<byte value="xd"/>
+Τα νέα περιγράφονται στο %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>Διατίθεται η έκδοση %1, αλλά αυτή η έκδοση του Corvelle δεν μπορεί να εγκαταστήσει ενημερώσεις.<byte value="xd"/>
+Τη νέα έκδοση θα τη βρείτε στον ιστότοπο του δημιουργού: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation>Η ενημέρωση που λήφθηκε δεν επιβεβαιώθηκε ότι είναι του δημιουργού, οπότε διαγράφηκε και δεν ξεκίνησε.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>Προστιθέμενος ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>Περιεχόμενος ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Καθαρό ποσό</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Σύνολο με ΦΠΑ</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, υπολογιστής ΦΠΑ: προσθέτει τον φόρο σε ένα ποσό, τον αφαιρεί από ένα ποσό ή βρίσκει τον συντελεστή που χρεώθηκε.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Εμφανίζει αυτή τη βοήθεια και τερματίζει.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Εμφανίζει την έκδοση και τερματίζει.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Ξεκινά χωρίς ορατό παράθυρο: το εικονίδιο περιμένει στην περιοχή ειδοποιήσεων (ή το παράθυρο στη γραμμή εργασιών, όπου η επιφάνεια εργασίας δεν έχει περιοχή ειδοποιήσεων). Όσο τρέχει το Corvelle, μια νέα εκκίνηση φέρνει μπροστά το παράθυρό του, εκτός αν δόθηκε αυτή η επιλογή: τότε δεν κάνει τίποτα.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>απρόσμενο όρισμα &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Ανοίγει το παράθυρο Ιστορικό, την ταινία των υπολογισμών, δίπλα στο κύριο παράθυρο. Όσο τρέχει το Corvelle, μια νέα εκκίνηση με αυτή την επιλογή το ανοίγει εκεί.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
+</source>
+        <translation>Χρήση: corvelle [--minimized] [--history] [--help] [--version]
+</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Μη έγκυρη πράξη κινητής υποδιαστολής</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Διαίρεση με το μηδέν σε κινητή υποδιαστολή</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Υπερχείλιση κινητής υποδιαστολής</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Μη έγκυρος τύπος δεδομένων για «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία του κλειδιού %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Δεν ήταν δυνατός ο ορισμός δεδομένων για «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Πληροφορία</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
+        <translation>δεν είναι δυνατό το άνοιγμα οθόνης</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Το Corvelle τρέχει ήδη αλλά δεν αποκρίνεται, οπότε δεν μπορεί να ξεκινήσει ξανά.<byte value="xd"/>
+Περιμένετε λίγο και ξεκινήστε το ξανά. Αν εξακολουθεί να μην αποκρίνεται, τερματίστε το Corvelle που τρέχει (στη διαχείριση εργασιών ή με την εντολή kill) και ξεκινήστε το ξανά.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1092 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="et">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>kasutus: corvelle-calc [--symbol TEKST] [--decimal M] [--thousands M] (add SUMMA MÄÄR | remove SUMMA MÄÄR | rate BRUTO KM | - | --rate MÄÄR [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>kasutus: corvelle-calc [VALIKUD] add SUMMA MÄÄR
+         corvelle-calc [VALIKUD] remove SUMMA MÄÄR
+         corvelle-calc [VALIKUD] rate BRUTO KM
+         corvelle-calc [VALIKUD] -
+         corvelle-calc [VALIKUD] --rate MÄÄR [--column N] add|remove
+
+add     lisab maksuta SUMMAle MÄÄR protsenti käibemaksu; väljastab maksu, siis kogusumma
+remove  arvutab maksuga SUMMAst välja MÄÄR protsenti käibemaksu; väljastab
+        maksu, siis maksuta summa
+rate    BRUTO summalt arvestatud määr, kui KM oli makstud maks
+-       loeb arvutusi standardsisendist, ühe rea kohta samade sõnadega
+        (&quot;add 100 17.5&quot;), ja kirjutab igaühe kohta ühe rea: read
+        tabeldusmärgiga eraldatult
+--rate  loeb standardsisendist CSV-veeru summasid ja lisab igaühele maksu
+        (add) või arvutab selle välja (remove); kirjutab iga kirje koos maksu
+        ja kogusummaga (või maksuta summaga) kahe lisaväljana
+
+Arv on kogu argument: numbrid ja kõige rohkem üks kümnenderaldaja, soovi
+korral märk ja astendaja; eraldaja on &quot;.&quot;, kui --decimal ei anna muud. Kõik
+muu lükatakse tagasi. Loendi vigane rida saab oma kohale oma veateate rea;
+ülejäänud kirjutatakse kõik ja lõpetamise olek on 1. Tulemused kirjutatakse
+nii, nagu Corvelle&apos;i aken neid näitab.
+
+  --symbol TEKST  rahatulemuste ette pandav valuutasümbol (vaikimisi: puudub)
+  --decimal M     loetavate ja kirjutatavate arvude kümnenderaldaja (vaikimisi:
+                  &quot;.&quot; loetavatel, piirkonnasätted kirjutatavatel)
+  --thousands M   tuhandeliste eraldaja; &apos;&apos; tähendab puudub (vaikimisi: piirkonnasätted)
+  --rate MÄÄR     maksumäär standardsisendist loetava CSV-veeru jaoks
+  --column N      summasid sisaldav CSV-veerg (vaikimisi: 1)
+  -h, --help      näitab seda teksti
+  -v, --version   näitab versiooni
+
+Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
+2 vigase käsurea või arvu korral.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>pole arv: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Palun sisestage summad! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>rida on pikem kui %1 baiti</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>rida %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>pole arvutus: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>sulgemata jutumärk</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>veergu %1 pole</translation>
+    </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation>corvelle-calc: kümnenderaldaja ja tuhandeliste eraldaja on mõlemad &apos;%1&apos;; andke --thousands jaoks muu või &apos;&apos;
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>tundmatu võti &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>võti &apos;%1&apos; vajab väärtust</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>kümnenderaldaja peab olema üks märk, mis pole number, pluss- või miinusmärk, &quot;e&quot;, &quot;E&quot;, tühik ega juhtmärk: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tuhandeliste eraldaja peab olema üks märk, mis pole number, pluss- või miinusmärk, &quot;e&quot;, &quot;E&quot;, reavahetus ega juhtmärk, või &apos;&apos;, kui eraldajat pole: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>veerg peab olema täisarv 1 kuni %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column käib koos võtmega --rate, CSV-loendi jaoks</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>arvutust pole antud</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>tundmatu arvutus &apos;%1&apos;: add, remove või rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 vajab kaht arvu</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- loeb arvutused standardsisendist ega võta rohkem sõnu</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate võtab pärast võtmeid ühe sõna: add või remove</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - nael</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - dollar</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - euro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - frank</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - jeen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - bolívar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Heli sees</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>&amp;Säilita ajalugu</translation>
+    </message>
+    <message>
+        <source>Tax &amp;Rates</source>
+        <translation>KM-i &amp;määrad</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Current Rate</source>
+        <translation>Salvesta &amp;praegune määr</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Current Rate</source>
+        <translation>&amp;Eemalda praegune määr</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Nimeta praegune määr...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation>Ajalugu</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopeeri</translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation>&amp;Ekspordi CSV...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Tühjenda...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
+    </message>
+    <message>
+        <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
+        <translation>%1  Leia määr: %2, makstud KM %3, määr %4 %</translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation>Ajaloo eksport</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-failid (*.csv)</translation>
+    </message>
+    <message>
+        <source>history.csv</source>
+        <translation>ajalugu.csv</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>Ajalugu ei õnnestunud kirjutada asukohta %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history?</source>
+        <translation>Kas tühjendada kogu ajalugu?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Arvuta KM välja: %2, %3 %, KM %4, maksuta %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Lisa KM: %2, %3 %, KM %4, kokku %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Täna</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>See nädal</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>See kuu</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>See kvartal</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>See aasta</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Kõik</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Alates viimasest uuest lindist</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Kuupäevast kuupäevani</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Periood:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Alates</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Kuni</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Arvutused</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summad</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Määr</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Arvutused</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Maksuta</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>KM</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>KM kogu maksuta summalt</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Koos KM-ga</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>&amp;Summadega</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Pr&amp;indi...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Salvesta P&amp;DF-ina...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Uus lint</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Valitud arvutuste summad</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Perioodi summad</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Kokku</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>KM liidab arvutuste maksu nii, nagu see näidati; KM kogu maksuta summalt on iga määra maksuta summa kokku, maksustatud üks kord ja ümardatud üks kord.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, valitud arvutused</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>%1 kuni %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Corvelle&apos;i lint</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Lindi printimine</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Lindi salvestamine PDF-ina</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-failid (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>lint.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Linti ei õnnestunud kirjutada asukohta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Võta tagasi</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Tee uuesti</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Lõika</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopeeri</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Aseta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Kustuta</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Vali kõik</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Jah</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ei</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopeeri</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Vali kõik</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Autorist ja programmist</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 on vabavara
+Käibemaksukalkulaator</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Kirjutatud C++-is Qt tööriistakomplektiga. Kommentaarid ja ettepanekud on oodatud allolevale aadressile.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Minu veebisait:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Kirjutage mu külalisraamatusse </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Valmistatud Inglismaal</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;KM</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Lisa käibemaks</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>K&amp;M</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Arvuta käibemaks välja</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Puhasta</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Puhasta summad</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>KM</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Maksuta</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>KM-i määr</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Viis</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Seitse</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Kaheksa</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Üheksa</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Üks</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Kümnenderaldaja</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Kaks</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Kolm</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Neli</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Kuus</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Paranda</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Kustuta viimane number</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Maksuta/maksuga</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Arvuta KM-i määr</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Arvuta käibemaksumäär</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Sisestage määr ja vajutage Enter</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Sisestage siia summa</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Muuda KM-i määra</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Sisestage siia makstud KM</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Välju</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimeeri</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Režiim</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Tavaline KM-i kalkulaator</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Leia KM-i määr</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Sätted</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Otsi uuendusi</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;bi</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Abi</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Teave</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Sätete faili ei õnnestunud lugeda. See teisaldati asukohta %1 ja Corvelle alustab vaikesätetega.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopeeri</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Kopeeri arv</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>KM-i määr</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Summa</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>KM-i määr</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Režiim: leia KM-i määr</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>KM-i määr</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>Makstud KM</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Summa koos KM-ga</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Palun sisestage summad! ***</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Ajalugu</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Ajaloofaili ei õnnestunud lugeda. See teisaldati asukohta %1 ja ajalugu algab tühjana.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Akna asukohta ning heli- ja valuutasätteid ei õnnestunud salvestada.<byte value="xd"/>
+Kas väljuda salvestamata?</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Teil pole õigust seda lugeda.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>See pole fail.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>See pole ajaloofail ja seda ei õnnestunud kõrvale tõsta.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Fail on kirjutuskaitstud.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Selle kausta ei saa kirjutada.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Ketas on täis.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Faili ei õnnestunud kirjutada.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Arvutusi ei salvestata ajaloofaili %1. %2 Corvelle arvutab edasi ja proovib järgmise arvutusega uuesti.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Ajaloofaili %1 ei õnnestunud lugeda. %2 See jäeti nii, nagu see oli, ja arvutusi ei säilitata enne, kui Corvelle uuesti käivitatakse.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Määra nimetamine</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Nimi määrale %1 % (näiteks Standard või Vähendatud); tühi, kui nime pole:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Mõnda arvutust ei õnnestunud ajalukku salvestada.<byte value="xd"/>
+Kas väljuda salvestamata?</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>CORVELLE&apos;I KASUTUSJUHEND</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Sisestada saab kuni 10 märki koos kümnenderaldajaga.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Abi</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Tagasi programmi</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Kirjutan neid rakendusi vabal ajal hobi korras. Olen iseõppija ja õpin pidevalt internetist, raamatutest ja ajakirjadest.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Sisestage summa hiirega numbrinuppudel või klaviatuurilt. Klõpsake nuppu Pluss KM, et lisada maksuta summale käibemaks, või nuppu Miinus KM, et arvutada käibemaks kogusummast välja. Nupp Puhasta kustutab summad.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Maksumäära saab igal ajal muuta ja salvestada. Ka akna asukohta saab salvestada millal tahes. Valikulise heli saab sisse ja välja lülitada.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Praegu saate valida naela, dollari, euro, frangi, jeeni või bolívari vahel. Andke teada, kui soovite, et lisaksin teie riigi.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Uus selles versioonis kasutajate soovil: alates versioonist %1 saate teada käibemaksumäära, kui teate ostu kogumaksumust koos maksuga. Sisestage lihtsalt makstud kogusumma ja makstud maks ning programm näitab käibemaksumäära.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Loobu</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>Otsi uuendusi ka &amp;edaspidi</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Lisa KM</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Arvuta KM välja</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Uus lint</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Leia määr</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Uus lint</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Kuupäev ja kellaaeg</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Toiming</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Summa</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Määr</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Maksuta</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>KM</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Koos KM-ga</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Leht on liiga pikk, et seda siin täielikult näidata.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Taasta</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Teave</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Välju</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Uuenduse otsimine</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Teil on uusim versioon, praegu pole ühtegi uuendust saadaval!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Kasutate versiooni %1, kuid autori veebisaidilt saab <byte value="xd"/>
+alla laadida versiooni %2.<byte value="xd"/>
+Kas soovite rakendust kohe uuendada?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>Uuendus laaditakse asukohta %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>Uuendus on alla laaditud.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Veebist ei saa andmeid alla laadida!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>Saadaval on versioon %1. Seda Corvelle&apos;i koopiat uuendab teie süsteemi tarkvarahaldur.<byte value="xd"/>
+Uuendused on kirjeldatud aadressil %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>Saadaval on versioon %1, kuid see Corvelle&apos;i järk ei saa uuendusi paigaldada.<byte value="xd"/>
+Uue versiooni saate autori veebisaidilt: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation>Allalaaditud uuendust ei õnnestunud kinnitada autori omaks, seega see kustutati ja jäeti käivitamata.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>Lisatud KM</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>Sisalduv KM</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Maksuta summa</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Kokku koos KM-ga</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, käibemaksukalkulaator: lisab summale maksu, arvutab selle summast välja või leiab arvestatud maksumäära.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Näitab seda abi ja lõpetab.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Näitab versiooni ja lõpetab.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Käivitub nähtava aknata: ikoon ootab teavitusalal (või aken tegumiribal, kui töölaual pole teavitusala). Kui Corvelle juba töötab, toob uus käivitamine selle akna esile, välja arvatud juhul, kui talle anti see valik: siis ei tee see midagi.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>ootamatu argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Avab akna Ajalugu, arvutuste lindi, põhiakna kõrval. Kui Corvelle töötab, avab uus käivitamine selle valikuga akna seal.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
+</source>
+        <translation>Kasutus: corvelle [--minimized] [--history] [--help] [--version]
+</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Vigane ujukomatehe</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Ujukomajagamine nulliga</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Ujukomaületäitumine</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Vigane andmetüüp: „%1“</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Võtit %1 ei õnnestunud luua</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Andmeid „%1“ jaoks ei õnnestunud määrata</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Viga</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Hoiatus</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Teave</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
+        <translation>kuva ei saa avada</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle juba töötab, kuid ei vasta, seega ei saa seda uuesti käivitada.<byte value="xd"/>
+Oodake hetk ja käivitage see uuesti. Kui see ikka ei vasta, lõpetage töötav Corvelle (tegumihalduris või käsuga kill) ja käivitage see uuesti.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1092 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>käyttö: corvelle-calc [--symbol TEKSTI] [--decimal M] [--thousands M] (add SUMMA KANTA | remove SUMMA KANTA | rate BRUTTO VERO | - | --rate KANTA [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>käyttö: corvelle-calc [VALITSIMET] add SUMMA KANTA
+        corvelle-calc [VALITSIMET] remove SUMMA KANTA
+        corvelle-calc [VALITSIMET] rate BRUTTO VERO
+        corvelle-calc [VALITSIMET] -
+        corvelle-calc [VALITSIMET] --rate KANTA [--column N] add|remove
+
+add     lisää verottomaan SUMMAan KANTA prosentin arvonlisäveron; tulostaa veron, sitten kokonaissumman
+remove  erottaa verollisesta SUMMAsta KANTA prosentin veron; tulostaa veron,
+        sitten verottoman summan
+rate    verokanta BRUTTO-summassa, kun VERO oli maksettu vero
+-       lukee laskut vakiosyötteestä, yhden riviltä samoin sanoin
+        (&quot;add 100 17.5&quot;), ja kirjoittaa kustakin yhden rivin: rivit
+        sarkaimin erotettuina
+--rate  lukee vakiosyötteestä CSV-sarakkeen summia ja lisää kuhunkin veron
+        (add) tai erottaa sen (remove); kirjoittaa jokaisen tietueen veron
+        ja kokonaissumman (tai verottoman summan) kanssa kahtena lisäkenttänä
+
+Luku on koko argumentti: numeroita ja enintään yksi desimaalierotin,
+valinnainen etumerkki ja eksponentti; erotin on &quot;.&quot;, ellei --decimal anna
+muuta. Kaikki muu hylätään. Luettelon virheellinen rivi saa paikalleen oman
+virherivinsä; muut kirjoitetaan kaikki, ja paluuarvo on 1. Tulokset
+tulostetaan niin kuin Corvellen ikkuna ne näyttää.
+
+  --symbol TEKSTI  rahatulosten eteen tuleva valuuttasymboli (oletus: ei mitään)
+  --decimal M      luettujen ja kirjoitettujen lukujen desimaalierotin (oletus:
+                   &quot;.&quot; luetuille, alueasetukset kirjoitetuille)
+  --thousands M    tuhaterotin; &apos;&apos; ei erotinta (oletus: alueasetukset)
+  --rate KANTA     verokanta vakiosyötteestä luettavalle CSV-sarakkeelle
+  --column N       summat sisältävä CSV-sarake (oletus: 1)
+  -h, --help       näyttää tämän tekstin
+  -v, --version    näyttää version
+
+Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
+2 virheellisestä komentorivistä tai luvusta.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>ei luku: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Syötä summat! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>rivi on yli %1 tavua pitkä</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>rivi %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>ei lasku: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>sulkematon lainausmerkki</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>saraketta %1 ei ole</translation>
+    </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation>corvelle-calc: desimaalierotin ja tuhaterotin ovat molemmat &apos;%1&apos;; anna --thousands-valitsimelle toinen, tai &apos;&apos;
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>tuntematon valitsin &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>valitsin &apos;%1&apos; tarvitsee arvon</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>desimaalierottimen on oltava yksi merkki, joka ei ole numero, etumerkki, &quot;e&quot;, &quot;E&quot;, tyhjä merkki eikä ohjausmerkki: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tuhaterottimen on oltava yksi merkki, joka ei ole numero, etumerkki, &quot;e&quot;, &quot;E&quot;, rivinvaihto eikä ohjausmerkki, tai &apos;&apos;, jos erotinta ei ole: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>sarakkeen on oltava kokonaisluku väliltä 1–%1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column käytetään --rate-valitsimen kanssa CSV-luettelolle</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>laskua ei annettu</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>tuntematon lasku &apos;%1&apos;: add, remove tai rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 tarvitsee kaksi lukua</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- lukee laskut vakiosyötteestä eikä ota muita sanoja</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate ottaa valitsinten jälkeen yhden sanan: add tai remove</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - punta</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - dollari</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - euro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - frangi</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - jeni</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - bolívar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>Ää&amp;net päällä</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>&amp;Säilytä historia</translation>
+    </message>
+    <message>
+        <source>Tax &amp;Rates</source>
+        <translation>ALV-&amp;kannat</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Current Rate</source>
+        <translation>&amp;Tallenna nykyinen kanta</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Current Rate</source>
+        <translation>&amp;Poista nykyinen kanta</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>Ni&amp;meä nykyinen kanta...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopioi</translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation>&amp;Vie CSV:ksi...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Tyhjennä...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
+        <translation>%1  Etsi kanta: %2, maksettu ALV %3, kanta %4 %</translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation>Vie historia</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-tiedostot (*.csv)</translation>
+    </message>
+    <message>
+        <source>history.csv</source>
+        <translation>historia.csv</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>Historiaa ei voitu kirjoittaa kohteeseen %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history?</source>
+        <translation>Tyhjennetäänkö koko historia?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Erota ALV: %2, %3 %, ALV %4, veroton %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Lisää ALV: %2, %3 %, ALV %4, yhteensä %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Tänään</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Tällä viikolla</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Tässä kuussa</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Tällä neljänneksellä</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Tänä vuonna</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Kaikki</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Viimeisimmän uuden nauhan jälkeen</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Päivästä päivään</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Jakso:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Alkaen</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Asti</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Laskut</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summat</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Kanta</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Laskut</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Veroton</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ALV</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>ALV verottomasta yhteensä</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Verollinen</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>&amp;Summineen</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>T&amp;ulosta...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Tallenna P&amp;DF:nä...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>Uusi &amp;nauha</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Valittujen laskujen summat</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Jakson summat</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Yhteensä</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>ALV laskee yhteen laskujen verot sellaisina kuin ne näytettiin; ALV verottomasta yhteensä on kunkin kannan veroton summa yhteensä verotettuna kerran ja pyöristettynä kerran.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, valitut laskut</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Corvelle-nauha</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Tulosta nauha</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Tallenna nauha PDF:nä</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-tiedostot (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>nauha.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Nauhaa ei voitu kirjoittaa kohteeseen %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Kumoa</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Tee uudelleen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>L&amp;eikkaa</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>K&amp;opioi</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Liitä</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Valitse kaikki</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peru</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Kyllä</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ei</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>K&amp;opioi</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Valitse kaikki</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Tietoja tekijästä ja ohjelmasta</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 on ilmaisohjelma
+ALV-laskin</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Kirjoitettu C++:lla Qt-kirjastoa käyttäen. Kommentit ja ehdotukset ovat tervetulleita alla olevaan osoitteeseen.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Verkkosivuni:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Kirjoita vieraskirjaani </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Tehty Englannissa</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;ALV</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Lisää ALV</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>AL&amp;V</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Erota ALV</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Pyyhi</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Tyhjennä summat</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ALV</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Veroton</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>ALV-kanta</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Viisi</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Seitsemän</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Kahdeksan</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Yhdeksän</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Yksi</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Desimaalierotin</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Kaksi</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Kolme</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Neljä</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Kuusi</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nolla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Korjaa</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Poista viimeinen numero</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Veroton/verollinen</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>La&amp;ske ALV-kanta</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Laske ALV-kanta</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Syötä kanta ja paina Enter</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Syötä summa tähän</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Muuta ALV-kantaa</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Syötä maksettu ALV tähän</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Lopeta</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Pie&amp;nennä</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>T&amp;ila</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Tavallinen ALV-laskin</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Etsi ALV-kanta</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Oletu&amp;kset</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Etsi päivityksiä</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ohje</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ohje</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Tietoja</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Asetustiedostoa ei voitu lukea. Se on siirretty kohteeseen %1, ja Corvelle käynnistyy oletusasetuksin.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Kopioi luku</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>ALV-kanta</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Summa</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>ALV-kanta</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Tila: etsi ALV-kanta</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>ALV-kanta</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>Maksettu ALV</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Verollinen summa</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Syötä summat! ***</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historia</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Historiatiedostoa ei voitu lukea. Se on siirretty kohteeseen %1, ja historia alkaa tyhjänä.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Ikkunan sijaintia sekä ääni- ja valuutta-asetuksia ei voitu tallentaa.<byte value="xd"/>
+Lopetetaanko tallentamatta?</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Sinulla ei ole oikeutta lukea sitä.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Se ei ole tiedosto.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Se ei ole historiatiedosto, eikä sitä voitu siirtää syrjään.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Tiedosto on vain luku -tilassa.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Sen kansioon ei voi kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Levy on täynnä.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Tiedostoa ei voitu kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Laskuja ei tallenneta historiatiedostoon %1. %2 Corvelle laskee edelleen ja yrittää uudelleen seuraavan laskun kohdalla.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Historiatiedostoa %1 ei voitu lukea. %2 Se jätettiin ennalleen, eikä laskuja säilytetä ennen kuin Corvelle käynnistetään uudelleen.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Nimeä kanta</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Nimi kannalle %1 % (esimerkiksi Yleinen tai Alennettu); tyhjä, jos nimeä ei ole:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Joitakin laskuja ei voitu tallentaa historiaan.<byte value="xd"/>
+Lopetetaanko tallentamatta?</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>CORVELLEN KÄYTTÖOHJE</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Syötteessä voi olla enintään 10 merkkiä desimaalierotin mukaan lukien.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ohje</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Kirjoitan näitä ohjelmia vapaa-ajallani harrastuksena. Olen itseoppinut ja opin koko ajan lisää internetistä, kirjoista ja lehdistä.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Syötä summa hiirellä numeropainikkeista tai näppäimistöltä. Napsauta Plus ALV -painiketta lisätäksesi ALV:n verottomaan summaan, tai Miinus ALV -painiketta erottaaksesi ALV:n verollisesta summasta. Pyyhi-painike pyyhkii summat.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Verokantaa voi muuttaa ja sen voi tallentaa milloin tahansa. Myös ikkunan sijainnin voi tallentaa milloin vain. Valinnaiset äänet voi kytkeä päälle ja pois.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Tällä hetkellä voit valita puntien, dollarien, eurojen, frangien, jenien ja bolívarien välillä. Kerro minulle, jos haluat oman maasi mukaan.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Uutta tässä versiossa käyttäjien pyynnöstä: versiosta %1 alkaen voit selvittää ALV-kannan, kun tiedät ostoksen kokonaishinnan veroineen. Syötä vain maksettu kokonaissumma ja maksetun veron määrä, niin ohjelma näyttää ALV-kannan.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Peruuta</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Etsi päivityksiä myös jatkossa</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Lisää ALV</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Erota ALV</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Uusi nauha</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Etsi kanta</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Uusi nauha</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Päivä ja aika</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Toiminto</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Summa</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Kanta</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Veroton</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ALV</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Verollinen</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Sivu on liian pitkä näytettäväksi tässä kokonaan.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Palauta</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Tietoja</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Etsitään päivitystä</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Sinulla on uusin versio, päivitystä ei ole tällä hetkellä saatavilla!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Käytät versiota %1, mutta versio %2 on ladattavissa <byte value="xd"/>
+tekijän verkkosivuilta.<byte value="xd"/>
+Haluatko päivittää sovelluksen nyt?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>Päivitys ladataan kohteeseen %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>Päivitys on ladattu.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Tietoja ei voi ladata verkosta!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>Versio %1 on saatavilla. Tämän Corvelle-kopion päivittää järjestelmäsi ohjelmistonhallinta.<byte value="xd"/>
+Uutuudet on kuvattu osoitteessa %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>Versio %1 on saatavilla, mutta tämä Corvelle-käännös ei voi asentaa päivityksiä.<byte value="xd"/>
+Uuden version saat tekijän verkkosivuilta: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation>Ladattua päivitystä ei voitu varmistaa tekijän omaksi, joten se on poistettu eikä sitä käynnistetty.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>Lisätty ALV</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>Sisältyvä ALV</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Veroton</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Verollinen</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, ALV-laskin: lisää veron summaan, erottaa sen summasta tai selvittää, mitä verokantaa käytettiin.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Näyttää tämän ohjeen ja lopettaa.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Näyttää version ja lopettaa.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Käynnistyy näyttämättä ikkunaa: kuvake odottaa ilmoitusalueella (tai ikkuna tehtäväpalkissa, jos työpöydällä ei ole ilmoitusaluetta). Kun Corvelle on jo käynnissä, uusi käynnistys tuo sen ikkunan esiin, paitsi jos sille annettiin tämä valitsin: silloin se ei tee mitään.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>odottamaton argumentti &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Avaa Historia-ikkunan, laskujen nauhan, pääikkunan viereen. Kun Corvelle on käynnissä, uusi käynnistys tällä valitsimella avaa sen sinne.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
+</source>
+        <translation>Käyttö: corvelle [--minimized] [--history] [--help] [--version]
+</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Virheellinen liukulukutoiminto</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Liukulukujako nollalla</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Liukulukuylivuoto</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Virheellinen tietotyyppi kohteelle ”%1”</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Avainta %1 ei voitu luoda</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Tietoja kohteelle ”%1” ei voitu asettaa</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Virhe</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varoitus</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Tiedote</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
+        <translation>näyttöä ei voi avata</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle on jo käynnissä mutta ei vastaa, joten sitä ei voi käynnistää uudelleen.<byte value="xd"/>
+Odota hetki ja käynnistä se uudelleen. Jos se ei vieläkään vastaa, lopeta käynnissä oleva Corvelle (tehtävienhallinnassa tai kill-komennolla) ja käynnistä se uudelleen.</translation>
+    </message>
+</context>
+</TS>

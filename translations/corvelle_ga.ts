@@ -1,0 +1,1095 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ga">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>úsáid: corvelle-calc [--symbol TÉACS] [--decimal C] [--thousands C] (add SUIM RÁTA | remove SUIM RÁTA | rate OLL CÁIN | - | --rate RÁTA [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>úsáid: corvelle-calc [ROGHANNA] add SUIM RÁTA
+       corvelle-calc [ROGHANNA] remove SUIM RÁTA
+       corvelle-calc [ROGHANNA] rate OLL CÁIN
+       corvelle-calc [ROGHANNA] -
+       corvelle-calc [ROGHANNA] --rate RÁTA [--column N] add|remove
+
+add     cuireann sé cáin RÁTA faoin gcéad leis an nglansuim SUIM; scríobhann sé an cháin, ansin an t-iomlán
+remove  baineann sé cáin RÁTA faoin gcéad as an ollsuim SUIM; scríobhann sé
+        an cháin, ansin an ghlansuim
+rate    an ráta a gearradh ar OLL nuair ba é CÁIN an cháin a íocadh
+-       léann sé suimeanna ón ionchur caighdeánach, ceann sa líne sna focail
+        chéanna (&quot;add 100 17.5&quot;), agus scríobhann sé líne amháin do gach
+        ceann: na sraitheanna, scartha le táib
+--rate  léann sé colún CSV de shuimeanna ón ionchur caighdeánach agus cuireann
+        sé an cháin le gach ceann (add) nó baineann sé aisti í (remove);
+        scríobhann sé gach taifead leis an gcáin agus leis an iomlán (nó leis
+        an nglansuim) curtha leis mar dhá réimse eile
+
+Is é an argóint ar fad an uimhir: digití le deighilteoir deachúlach amháin
+ar a mhéad, comhartha agus easpónant roghnach; is é &quot;.&quot; an deighilteoir mura
+dtugann --decimal ceann eile. Diúltaítear do gach rud eile. Faigheann líne
+mhícheart i liosta líne earráide dá cuid féin ina háit; scríobhtar na cinn
+eile go léir, agus is é 1 an stádas scoir. Scríobhtar na torthaí mar a
+thaispeánann fuinneog Corvelle iad.
+
+  --symbol TÉACS  siombail airgeadra roimh thorthaí airgid (réamhshocrú: dada)
+  --decimal C     deighilteoir deachúlach na n-uimhreacha a léitear agus a
+                  scríobhtar (réamhshocrú: &quot;.&quot; dóibh siúd a léitear, na
+                  socruithe réigiúnacha dóibh siúd a scríobhtar)
+  --thousands C   deighilteoir na mílte; &apos;&apos; le haghaidh dada (réamhshocrú: na socruithe réigiúnacha)
+  --rate RÁTA     an ráta cánach do cholún CSV ón ionchur caighdeánach
+  --column N      an colún CSV ina bhfuil na suimeanna (réamhshocrú: 1)
+  -h, --help      taispeánann sé an téacs seo
+  -v, --version   taispeánann sé an leagan
+
+Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
+2 do líne ordaithe nó uimhir mhícheart.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>ní uimhir í: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Cuir isteach suimeanna, le do thoil! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>líne níos faide ná %1 beart</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>líne %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>ní suim í: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>comhartha athfhriotail gan dúnadh</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>níl colún %1 ann</translation>
+    </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation>corvelle-calc: is é &apos;%1&apos; an deighilteoir deachúlach agus deighilteoir na mílte araon; tabhair ceann eile do --thousands, nó &apos;&apos;
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>rogha anaithnid &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>teastaíonn luach ón rogha &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>caithfidh an deighilteoir deachúlach a bheith ina charachtar amháin nach digit, comhartha, &quot;e&quot;, &quot;E&quot;, spás ná carachtar rialaithe é: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>caithfidh deighilteoir na mílte a bheith ina charachtar amháin nach digit, comhartha, &quot;e&quot;, &quot;E&quot;, deireadh líne ná carachtar rialaithe é, nó &apos;&apos; gan aon cheann: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>caithfidh an colún a bheith ina shlánuimhir ó 1 go %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>téann --column le --rate, do liosta CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>níor tugadh aon suim</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>oibríocht anaithnid &apos;%1&apos;: add, remove nó rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>teastaíonn dhá uimhir ó %1</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- léann sé na suimeanna ón ionchur caighdeánach agus ní ghlacann sé le tuilleadh focal</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>glacann --rate le focal amháin i ndiaidh na roghanna: add nó remove</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - Punt</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - Dollar</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - Euro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - Franc</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - Yen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - Bolívar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Fuaim ar siúl</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>&amp;Coinnigh an stair</translation>
+    </message>
+    <message>
+        <source>Tax &amp;Rates</source>
+        <translation>&amp;Rátaí CBL</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Current Rate</source>
+        <translation>&amp;Sábháil an ráta reatha</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Current Rate</source>
+        <translation>&amp;Bain an ráta reatha</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Ainmnigh an ráta reatha...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation>Stair</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Cóipeáil</translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation>&amp;Easpórtáil go CSV...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Glan...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Dún</translation>
+    </message>
+    <message>
+        <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
+        <translation>%1  Aimsigh ráta: %2 le %3 CBL íoctha, ráta %4 %</translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation>Easpórtáil an Stair</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Comhaid CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>history.csv</source>
+        <translation>stair.csv</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>Níorbh fhéidir an stair a scríobh chuig %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history?</source>
+        <translation>An stair ar fad a ghlanadh?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Bain CBL de: %2 ag %3 %, CBL %4, glan %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Cuir CBL leis: %2 ag %3 %, CBL %4, iomlán %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Inniu</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>An tseachtain seo</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>An mhí seo</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>An ráithe seo</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>An bhliain seo</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Gach rud</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Ón téip nua is déanaí</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Ó dháta go dáta</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Tréimhse:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Ó</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Áirimh</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Iomláin</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Ráta</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Suimeanna</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Glan</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>CBL</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>CBL ar an nglansuim iomlán</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Oll</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Le &amp;hiomláin</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Priontáil...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Sábháil mar P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>Téip &amp;nua</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Iomláin na suimeanna roghnaithe</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Iomláin na tréimhse</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Le chéile</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>Suimíonn CBL cáin na suimeanna mar a taispeánadh í; is é CBL ar an nglansuim iomlán glansuim iomlán gach ráta, cáinithe uair amháin agus slánaithe uair amháin.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, na suimeanna roghnaithe</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Ó %1 go %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Téip Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Priontáil an Téip</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Sábháil an Téip mar PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Comhaid PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>teip.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Níorbh fhéidir an téip a scríobh chuig %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cealaigh</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Athdh&amp;éan</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Gearr</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cói&amp;peáil</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Gr&amp;eamaigh</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Scrios</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Roghnaigh gach rud</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cealaigh</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tá</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Níl</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cói&amp;peáil</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Roghnaigh gach rud</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Faoin Údar agus faoin gClár</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>Is saorearra é %1
+Áireamhán CBL</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Scríofa in C++ le foireann uirlisí Qt. Fáilte roimh thuairimí agus mholtaí chuig an seoladh thíos.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Féach ar mo shuíomh Gréasáin:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Sínigh mo leabhar cuairteoirí </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Déanta i Sasana</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;CBL</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Cuir an CBL leis</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>CB&amp;L</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Bain an CBL de</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Glan</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Glan na suimeanna</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>CBL</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Glansuim</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Ráta CBL</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cúig</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Seacht</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Naoi</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Aon</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Pointe deachúlach</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dó</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trí</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Ceathair</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sé</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Náid</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ceartaigh</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Scrios an digit dheireanach</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Glan/Oll</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Aimsigh an ráta CBL</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Ríomh an ráta CBL</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Ráta isteach, ansin Enter</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Cuir an tsuim isteach anseo</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Athraigh an ráta CBL</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>An CBL a íocadh anseo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Scoir</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Í&amp;oslaghdaigh</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mód</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Gnáth-áireamhán CBL</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Aimsigh an ráta CBL</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Soc&amp;ruithe</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nuashonruithe</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Cab&amp;hair</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Cabhair</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Maidir leis</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Níorbh fhéidir an comhad socruithe a léamh. Bogadh go %1 é, agus tosaíonn Corvelle leis na socruithe réamhshocraithe.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Cóipeáil</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Cóipeáil an uimhir</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Ráta CBL</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Suim</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Ráta CBL</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Mód: aimsigh an ráta CBL</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Ráta CBL</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>CBL íoctha</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Suim íoctha le CBL</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Cuir isteach suimeanna, le do thoil! ***</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Stair</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Níorbh fhéidir an comhad staire a léamh. Bogadh go %1 é, agus tosaíonn an stair folamh.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Níorbh fhéidir suíomh na fuinneoige ná na socruithe fuaime agus airgeadra a shábháil.<byte value="xd"/>
+Scoir gan iad a shábháil?</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Níl cead agat é a léamh.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Ní comhad é.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Ní comhad staire é, agus níorbh fhéidir é a bhogadh i leataobh.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Is comhad inléite amháin é.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Ní féidir scríobh ina fhillteán.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Tá an diosca lán.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Níorbh fhéidir an comhad a scríobh.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Níl áirimh á sábháil sa chomhad staire %1. %2 Leanann Corvelle ag áireamh agus bainfidh sé triail eile as leis an gcéad áireamh eile.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Níorbh fhéidir an comhad staire %1 a léamh. %2 Fágadh mar a bhí sé é, agus ní choinnítear aon áirimh go dtí go dtosófar Corvelle arís.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Ainmnigh an Ráta</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Ainm don ráta %1 % (mar shampla Caighdeánach nó Laghdaithe); folamh mura bhfuil ainm:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Níorbh fhéidir roinnt áireamh a shábháil sa stair.<byte value="xd"/>
+Scoir gan iad a shábháil?</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>TREORACHA MAIDIR LE CORVELLE A ÚSÁID</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Is é 10 gcarachtar an t-uasmhéid ionchuir, an pointe deachúlach san áireamh.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Cabhair</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Ar ais go dtí an clár</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Scríobhaim na feidhmchláir seo i m&apos;am saor mar chaitheamh aimsire. Tá mé féinmhúinte agus bím i gcónaí ag foghlaim ón Idirlíon, ó leabhair agus ó irisí.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Úsáid an luch ar na cnaipí uimhreacha nó an méarchlár chun an tsuim a chur isteach. Cliceáil ar an gcnaipe Móide CBL chun CBL a chur leis an nglansuim, nó cliceáil ar an gcnaipe Lúide CBL chun CBL a bhaint den ollsuim. Glanann an cnaipe Glan na suimeanna.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Is féidir an ráta a athrú agus a stóráil am ar bith. Is féidir suíomh na fuinneoige a shábháil am ar bith freisin. Is féidir an fhuaim roghnach a chur ar siúl agus as.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Faoi láthair is féidir leat rogha a dhéanamh idir puint, dollair, euro, francanna, yen nó bolívar. Cuir in iúl dom más mian leat do thír a bheith san áireamh.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nua sa leagan seo ar iarratas na n-úsáideoirí: le leagan %1 is féidir leat an ráta CBL a aimsiú nuair is eol duit praghas iomlán an cheannaigh, cáin san áireamh. Níl le déanamh ach an tsuim iomlán a íocadh agus an cháin a íocadh a chur isteach, agus taispeánann an clár ráta céatadáin an CBL.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cealaigh</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Seiceáil le haghaidh nuashonruithe feasta</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Cuir CBL leis</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Bain CBL de</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Téip nua</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Aimsigh ráta</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Téip nua</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Dáta agus am</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Oibríocht</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Suim</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Ráta</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Glan</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>CBL</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Oll</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Tá an leathanach rófhada le taispeáint ina iomláine anseo.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Athchóirigh</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Maidir leis</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Scoir</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Ag seiceáil le haghaidh nuashonraithe</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Tá an leagan is déanaí agat, níl aon nuashonrú ar fáil faoi láthair!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Tá leagan %1 in úsáid agat, ach tá leagan %2 ar fáil le <byte value="xd"/>
+íoslódáil ó shuíomh Gréasáin an údair.<byte value="xd"/>
+An bhfuil fonn ort d&apos;fheidhmchlár a nuashonrú anois?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>Íoslódálfar an nuashonrú go %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>Íoslódáladh an nuashonrú.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Ní féidir sonraí a íoslódáil ón nGréasán!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>Tá leagan %1 ar fáil. Is é bainisteoir bogearraí do chórais a nuashonraíonn an chóip seo de Corvelle.<byte value="xd"/>
+Tá cur síos ar a bhfuil nua ag %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>Tá leagan %1 ar fáil, ach ní féidir leis an leagan tógtha seo de Corvelle nuashonruithe a shuiteáil.<byte value="xd"/>
+Is féidir an leagan nua a fháil ó shuíomh Gréasáin an údair: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation>Níorbh fhéidir a dheimhniú gurbh é an t-údar a chuir an nuashonrú íoslódáilte ar fáil, mar sin scriosadh é agus níor tosaíodh é.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>CBL curtha leis</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>CBL san áireamh</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Glansuim</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Ollsuim</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, áireamhán cánach díolacháin (CBL): cuireann sé an cháin le suim, baineann sé as suim í, nó aimsíonn sé an ráta a gearradh.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Taispeánann sé an chabhair seo agus scoireann sé.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Taispeánann sé an leagan agus scoireann sé.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Tosaíonn sé gan fuinneog a thaispeáint: fanann an deilbhín sa limistéar fógraí (nó an fhuinneog ar an tascbharra, nuair nach bhfuil limistéar fógraí ag an deasc). Fad atá Corvelle ag rith, tugann tosú nua a fhuinneog chun tosaigh, mura bhfuair sé an rogha seo: ansin ní dhéanann sé faic.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argóint gan choinne &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Osclaíonn sé an fhuinneog Stair, téip na n-áireamh, in aice leis an bpríomhfhuinneog. Fad atá Corvelle ag rith, osclaíonn tosú nua leis an rogha seo ansin í.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
+</source>
+        <translation>Úsáid: corvelle [--minimized] [--history] [--help] [--version]
+</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Oibríocht snámhphointe neamhbhailí</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Roinnt snámhphointe ar nialas</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Róshreabhadh snámhphointe</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Cineál sonraí neamhbhailí do &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Níorbh fhéidir eochair %1 a chruthú</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Níorbh fhéidir sonraí a shocrú do &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Earráid</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Rabhadh</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Faisnéis</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
+        <translation>ní féidir taispeáint a oscailt</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Tá Corvelle ag rith cheana ach ní fhreagraíonn sé, mar sin ní féidir é a thosú arís.<byte value="xd"/>
+Fan nóiméad agus tosaigh arís é. Mura bhfreagraíonn sé fós, stop an Corvelle atá ag rith (sa bhainisteoir tascanna, nó leis an ordú kill) agus tosaigh arís é.</translation>
+    </message>
+</context>
+</TS>

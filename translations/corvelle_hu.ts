@@ -1,0 +1,1093 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>használat: corvelle-calc [--symbol SZÖVEG] [--decimal K] [--thousands K] (add ÖSSZEG KULCS | remove ÖSSZEG KULCS | rate BRUTTÓ ÁFA | - | --rate KULCS [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>használat: corvelle-calc [KAPCSOLÓK] add ÖSSZEG KULCS
+           corvelle-calc [KAPCSOLÓK] remove ÖSSZEG KULCS
+           corvelle-calc [KAPCSOLÓK] rate BRUTTÓ ÁFA
+           corvelle-calc [KAPCSOLÓK] -
+           corvelle-calc [KAPCSOLÓK] --rate KULCS [--column N] add|remove
+
+add     a nettó ÖSSZEGhez hozzáadja a KULCS százalékos áfát; kiírja az áfát, majd a végösszeget
+remove  a bruttó ÖSSZEGből kiveszi a KULCS százalékos áfát; kiírja az áfát,
+        majd a nettó összeget
+rate    a BRUTTÓ összegre felszámított kulcs, ha ÁFA volt a megfizetett adó
+-       a szabványos bemenetről olvas számításokat, soronként egyet ugyanígy
+        (&quot;add 100 17.5&quot;), és mindegyikhez egy sort ír: a sorokat
+        tabulátorral elválasztva
+--rate  a szabványos bemenetről egy CSV-oszlopnyi összeget olvas, és
+        mindegyikhez hozzáadja (add) vagy kiveszi belőle (remove) az áfát;
+        minden rekordot két további mezővel ír ki: az áfával és a végösszeggel
+        (vagy a nettó összeggel)
+
+A szám a teljes argumentum: számjegyek legfeljebb egy tizedesjellel,
+elhagyható előjellel és kitevővel; a tizedesjel &quot;.&quot;, hacsak a --decimal mást
+nem ad meg. Minden mást elutasít. A lista hibás sora a helyén saját hibasort
+kap; a többi mind kiíródik, a kilépési kód pedig 1. Az eredmények úgy
+jelennek meg, ahogy a Corvelle ablaka mutatja őket.
+
+  --symbol SZÖVEG  pénznemjel a pénzösszegek előtt (alapértelmezés: nincs)
+  --decimal K      a beolvasott és kiírt számok tizedesjele (alapértelmezés:
+                   &quot;.&quot; a beolvasottaknál, a területi beállítás a kiírtaknál)
+  --thousands K    ezres elválasztó; &apos;&apos; ha nincs (alapértelmezés: a területi beállítás)
+  --rate KULCS     az adókulcs a szabványos bemenetről olvasott CSV-oszlophoz
+  --column N       az összegeket tartalmazó CSV-oszlop (alapértelmezés: 1)
+  -h, --help       megjeleníti ezt a szöveget
+  -v, --version    megjeleníti a verziót
+
+Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibás volt,
+2 hibás parancssor vagy szám esetén.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>nem szám: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Kérem, adjon meg összegeket! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>a sor hosszabb %1 bájtnál</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>%1. sor: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>nem számítás: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>lezáratlan idézőjel</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>nincs %1. oszlop</translation>
+    </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation>corvelle-calc: a tizedesjel és az ezres elválasztó egyaránt &apos;%1&apos;; adjon meg mást a --thousands kapcsolóval, vagy &apos;&apos;-t
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>ismeretlen kapcsoló: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>a(z) &apos;%1&apos; kapcsolóhoz érték kell</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>a tizedesjel csak egy olyan karakter lehet, amely nem számjegy, előjel, &quot;e&quot;, &quot;E&quot;, szóköz vagy vezérlőkarakter: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>az ezres elválasztó csak egy olyan karakter lehet, amely nem számjegy, előjel, &quot;e&quot;, &quot;E&quot;, sorvége vagy vezérlőkarakter, vagy &apos;&apos;, ha nincs: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>az oszlop 1 és %1 közötti egész szám lehet: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>a --column a --rate kapcsolóval jár, CSV-listához</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>nincs megadva számítás</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>ismeretlen számítás &apos;%1&apos;: add, remove vagy rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>a(z) %1 két számot vár</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>a - a számításokat a szabványos bemenetről olvassa, és nem vár több szót</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>a --rate a kapcsolók után egy szót vár: add vagy remove</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - font</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - dollár</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - euró</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - frank</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - jen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - bolívar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Hang be</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>&amp;Előzmények megőrzése</translation>
+    </message>
+    <message>
+        <source>Tax &amp;Rates</source>
+        <translation>Áfa&amp;kulcsok</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Current Rate</source>
+        <translation>A jelenlegi kulcs &amp;mentése</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Current Rate</source>
+        <translation>A jelenlegi kulcs &amp;törlése</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>A jelenlegi kulcs el&amp;nevezése...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation>Előzmények</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Másolás</translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation>&amp;Exportálás CSV-be...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Törlés...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
+        <translation>%1  Kulcs keresése: %2, megfizetett áfa %3, kulcs %4 %</translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation>Előzmények exportálása</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-fájlok (*.csv)</translation>
+    </message>
+    <message>
+        <source>history.csv</source>
+        <translation>elozmenyek.csv</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>Az előzményeket nem sikerült ide írni: %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history?</source>
+        <translation>Törli az összes előzményt?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Áfa kivonása: %2, %3 %, áfa %4, nettó %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Áfa hozzáadása: %2, %3 %, áfa %4, összesen %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Ezen a héten</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ebben a hónapban</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Ebben a negyedévben</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Ebben az évben</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Mind</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Az utolsó új szalag óta</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Dátumtól dátumig</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Időszak:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Ettől</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Eddig</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Számítások</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Összesítések</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Kulcs</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Számítások</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Nettó</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Áfa</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>Áfa a teljes nettóra</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruttó</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Ö&amp;sszegekkel</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Nyomtatás...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>P&amp;DF mentése...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>Ú&amp;j szalag</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>A kiválasztott számítások összesítése</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Az időszak összesítése</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Együtt</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>Az áfa a számítások adóját adja össze úgy, ahogy megjelent; az áfa a teljes nettóra minden kulcs teljes nettója egyszer adóztatva és egyszer kerekítve.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, a kiválasztott számítások</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Corvelle-szalag</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>A szalag nyomtatása</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>A szalag mentése PDF-be</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-fájlok (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>szalag.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>A szalagot nem sikerült ide írni: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Visszavonás</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Új&amp;ra</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Kivágás</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Másolás</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Beillesztés</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Összes kijelölése</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Igen</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nem</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Másolás</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Összes kijelölése</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>A szerzőről és a programról</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>A(z) %1 ingyenes program
+Áfakalkulátor</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>C++ nyelven, a Qt eszközkészlettel írva. Észrevételeit és javaslatait szívesen fogadom az alábbi címen.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>A honlapom:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Írjon a vendégkönyvembe </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Angliában készült</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;ÁFA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Áfa hozzáadása</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>Á&amp;FA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Áfa kivonása</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Összegek törlése</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ÁFA</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Nettó</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Áfakulcs</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Öt</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Nyolc</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Kilenc</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Egy</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Tizedesjel</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Kettő</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Három</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Négy</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Hat</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nulla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Javítás</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Utolsó számjegy törlése</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Nettó/bruttó</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Áfakulcs &amp;kiszámítása</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Áfakulcs kiszámítása</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Kulcs megadása, majd Enter</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Ide írja az összeget</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Áfakulcs módosítása</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Ide írja a megfizetett áfát</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Ki&amp;lépés</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Kis mé&amp;ret</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mód</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Normál áfakalkulátor</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>Áfakulcs &amp;keresése</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Beállítások</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Frissítések keresése</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Névjegy</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>A beállításfájlt nem sikerült beolvasni. Áthelyeztük ide: %1, és a Corvelle az alapbeállításokkal indul.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Másolás</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Szám másolása</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Áfakulcs</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Összeg</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Áfakulcs</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Mód: áfakulcs keresése</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Áfakulcs</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>Fizetett áfa</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Bruttó összeg</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Kérem, adjon meg összegeket! ***</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Előzmények</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Az előzményfájlt nem sikerült beolvasni. Áthelyeztük ide: %1, és az előzmények üresen indulnak.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Az ablak helyzetét, a hang- és a pénznembeállítást nem sikerült menteni.<byte value="xd"/>
+Kilép mentés nélkül?</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nincs jogosultsága az olvasásához.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nem fájl.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Nem előzményfájl, és nem sikerült félretenni.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>A fájl írásvédett.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>A mappájába nem lehet írni.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>A lemez megtelt.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>A fájlt nem sikerült írni.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>A számítások nem kerülnek mentésre a(z) %1 előzményfájlba. %2 A Corvelle tovább számol, és a következő számításnál újra próbálkozik.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>A(z) %1 előzményfájlt nem sikerült beolvasni. %2 Változatlanul maradt, és a Corvelle következő indításáig nem őrződnek meg számítások.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>A kulcs elnevezése</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Név a(z) %1 %-os kulcsnak (például Általános vagy Kedvezményes); üresen hagyva nincs neve:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Néhány számítást nem sikerült menteni az előzményekbe.<byte value="xd"/>
+Kilép mentés nélkül?</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>A CORVELLE HASZNÁLATA</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Legfeljebb 10 karakter írható be, a tizedesjellel együtt.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Ezeket a programokat szabadidőmben, hobbiból írom. Autodidakta vagyok, és folyamatosan tanulok az internetről, könyvekből és folyóiratokból.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Az összeget az egérrel a számgombokon vagy a billentyűzeten adja meg. A Plusz áfa gombbal az áfát a nettó összeghez adja, a Mínusz áfa gombbal kivonja a bruttó összegből. A Törlés gomb törli az összegeket.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Az áfakulcs bármikor módosítható és menthető. Az ablak helyzete is bármikor menthető. A hang tetszés szerint be- és kikapcsolható.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Jelenleg fontot, dollárt, eurót, frankot, jent vagy bolívart választhat. Írjon, ha szeretné, hogy az Ön országa is bekerüljön.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Újdonság ebben a verzióban, a felhasználók kérésére: a %1 verziótól megtudhatja az áfakulcsot, ha ismeri az adót is tartalmazó teljes vételárat. Csak adja meg a kifizetett teljes összeget és a megfizetett adót, és a program megmutatja az áfakulcsot.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Mégse</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Frissítések keresése a jövőben is</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Áfa hozzáadása</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Áfa kivonása</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Új szalag</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Kulcs keresése</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Új szalag</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Dátum és idő</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Művelet</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Összeg</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Kulcs</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Nettó</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Áfa</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruttó</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Az oldal túl hosszú ahhoz, hogy itt teljes egészében megjelenjen.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Névjegy</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Kilépés</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Frissítés keresése</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>A legújabb verziót használja, jelenleg nincs elérhető frissítés!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>A(z) %1 verziót használja, de a szerző honlapjáról <byte value="xd"/>
+letölthető a(z) %2 verzió.<byte value="xd"/>
+Szeretné most frissíteni az alkalmazást?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>A frissítés letöltési helye: %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>A frissítés letöltődött.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Nem sikerült adatot letölteni az internetről!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>Elérhető a(z) %1 verzió. A Corvelle e példányát a rendszer szoftverkezelője frissíti.<byte value="xd"/>
+Az újdonságok leírása: %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>Elérhető a(z) %1 verzió, de a Corvelle e kiadása nem tud frissítéseket telepíteni.<byte value="xd"/>
+Az új verzió a szerző honlapjáról tölthető le: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation>A letöltött frissítésről nem sikerült igazolni, hogy a szerzőtől származik, ezért töröltük, és nem indítottuk el.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>Hozzáadott áfa</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>Benne lévő áfa</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Nettó</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Bruttó</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, áfakalkulátor: hozzáadja az adót egy összeghez, kiveszi belőle, vagy megkeresi a felszámított adókulcsot.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Megjeleníti ezt a súgót, és kilép.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Megjeleníti a verziót, és kilép.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Ablak nélkül indul: az ikon az értesítési területen vár (vagy az ablak a tálcán, ahol az asztali környezetnek nincs értesítési területe). Ha a Corvelle már fut, egy újabb indítás előre hozza az ablakát, hacsak nem kapta meg ezt a kapcsolót: akkor nem tesz semmit.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>váratlan argumentum: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Megnyitja az Előzmények ablakot, a számítások szalagját, a főablak mellett. Ha a Corvelle fut, egy újabb indítás ezzel a kapcsolóval ott nyitja meg.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
+</source>
+        <translation>Használat: corvelle [--minimized] [--history] [--help] [--version]
+</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Érvénytelen lebegőpontos művelet</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Lebegőpontos osztás nullával</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Lebegőpontos túlcsordulás</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Érvénytelen adattípus: „%1”</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Nem sikerült létrehozni a(z) %1 kulcsot</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Nem sikerült beállítani az adatot: „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Információ</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
+        <translation>nem nyitható meg a kijelző</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>A Corvelle már fut, de nem válaszol, ezért nem indítható újra.<byte value="xd"/>
+Várjon egy kicsit, és indítsa újra. Ha továbbra sem válaszol, állítsa le a futó Corvelle-t (a feladatkezelőben vagy a kill paranccsal), és indítsa újra.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1092 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="mt">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>użu: corvelle-calc [--symbol TEST] [--decimal K] [--thousands K] (add AMMONT RATA | remove AMMONT RATA | rate GROSS VAT | - | --rate RATA [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>użu: corvelle-calc [GĦAŻLIET] add AMMONT RATA
+      corvelle-calc [GĦAŻLIET] remove AMMONT RATA
+      corvelle-calc [GĦAŻLIET] rate GROSS VAT
+      corvelle-calc [GĦAŻLIET] -
+      corvelle-calc [GĦAŻLIET] --rate RATA [--column N] add|remove
+
+add     iżid taxxa ta&apos; RATA fil-mija mal-AMMONT nett; jikteb it-taxxa, imbagħad it-total
+remove  joħroġ it-taxxa ta&apos; RATA fil-mija mill-AMMONT gross; jikteb it-taxxa,
+        imbagħad l-ammont nett
+rate    ir-rata mitluba fuq GROSS meta VAT kienet it-taxxa mħallsa
+-       jaqra kalkoli mid-dħul standard, wieħed f&apos;kull linja bl-istess kliem
+        (&quot;add 100 17.5&quot;), u jikteb linja waħda għal kull wieħed: ir-ringieli,
+        separati b&apos;tab
+--rate  jaqra kolonna CSV ta&apos; ammonti mid-dħul standard u jżid it-taxxa ma&apos;
+        kull wieħed (add) jew joħroġha (remove); jikteb kull rekord bit-taxxa
+        u t-total (jew l-ammont nett) miżjuda bħala żewġ oqsma oħra
+
+Numru huwa l-argument kollu: ċifri b&apos;separatur deċimali wieħed l-aktar,
+sinjal u esponent fakultattivi; &quot;.&quot; huwa s-separatur sakemm --decimal ma
+jagħtix ieħor. Kull ħaġa oħra tiġi rrifjutata. Linja ħażina ta&apos; lista tieħu
+linja ta&apos; żball tagħha f&apos;postha; l-oħrajn jinkitbu kollha, u l-istatus tal-ħruġ
+huwa 1. Ir-riżultati jinkitbu kif turihom it-tieqa ta&apos; Corvelle.
+
+  --symbol TEST  simbolu tal-munita qabel ir-riżultati tal-flus (default: xejn)
+  --decimal K    separatur deċimali tan-numri moqrija u miktuba (default:
+                 &quot;.&quot; għal dawk moqrija, is-settings reġjonali għal dawk miktuba)
+  --thousands K  separatur tal-eluf; &apos;&apos; għal xejn (default: is-settings reġjonali)
+  --rate RATA    ir-rata tat-taxxa għal kolonna CSV mid-dħul standard
+  --column N     il-kolonna CSV li fiha l-ammonti (default: 1)
+  -h, --help     juri dan it-test
+  -v, --version  juri l-verżjoni
+
+Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
+2 għal linja tal-kmand jew numru ħażin.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>mhux numru: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Jekk jogħġbok daħħal ammonti! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>linja itwal minn %1 bytes</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>linja %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>mhux kalkolu: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>virgoletta mhux magħluqa</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>m&apos;hemmx kolonna %1</translation>
+    </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation>corvelle-calc: is-separatur deċimali u s-separatur tal-eluf it-tnejn huma &apos;%1&apos;; agħti ieħor lil --thousands, jew &apos;&apos;
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>għażla mhux magħrufa &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l-għażla &apos;%1&apos; teħtieġ valur</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>is-separatur deċimali għandu jkun karattru wieħed li mhuwiex ċifra, sinjal, &quot;e&quot;, &quot;E&quot;, spazju jew karattru ta&apos; kontroll: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>is-separatur tal-eluf għandu jkun karattru wieħed li mhuwiex ċifra, sinjal, &quot;e&quot;, &quot;E&quot;, tmiem ta&apos; linja jew karattru ta&apos; kontroll, jew &apos;&apos; għal xejn: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>il-kolonna għandha tkun numru sħiħ minn 1 sa %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column imur ma&apos; --rate, għal lista CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>ma ngħata l-ebda kalkolu</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>kalkolu mhux magħruf &apos;%1&apos;: add, remove jew rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 jieħu żewġ numri</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- jaqra l-kalkoli mill-input standard u ma jieħu l-ebda kelma oħra</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate jieħu kelma waħda wara l-għażliet: add jew remove</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - Lira sterlina</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - Dollaru</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - Ewro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - Frank</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - Yen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - Bolívar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Ħoss mixgħul</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>&amp;Żomm l-istorja</translation>
+    </message>
+    <message>
+        <source>Tax &amp;Rates</source>
+        <translation>&amp;Rati tal-VAT</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Current Rate</source>
+        <translation>&amp;Issejvja r-rata attwali</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Current Rate</source>
+        <translation>&amp;Neħħi r-rata attwali</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Semmi r-rata attwali...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation>Storja</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Ikkopja</translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation>&amp;Esporta għal CSV...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Ħassar...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Agħlaq</translation>
+    </message>
+    <message>
+        <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
+        <translation>%1  Sib ir-rata: %2 b&apos;%3 VAT imħallas, rata %4 %</translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation>Esporta l-Istorja</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fajls CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>history.csv</source>
+        <translation>storja.csv</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>L-istorja ma setgħetx tinkiteb f&apos;%1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history?</source>
+        <translation>Tħassar l-istorja kollha?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Neħħi l-VAT: %2 b&apos;%3 %, VAT %4, nett %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Żid il-VAT: %2 b&apos;%3 %, VAT %4, total %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Illum</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Din il-ġimgħa</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dan ix-xahar</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Dan il-kwart</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Din is-sena</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Kollox</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Mill-aħħar tejp ġdid</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Minn data sa data</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Perjodu:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Minn</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Kalkoli</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totali</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rata</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Kalkoli</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Nett</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>VAT fuq in-nett totali</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Bit-&amp;totali</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Ipp&amp;rintja...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Issejvja bħala P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>Tejp &amp;ġdid</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>It-totali tal-kalkoli magħżula</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>It-totali tal-perjodu</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Flimkien</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>Il-VAT tgħodd flimkien il-VAT tal-kalkoli kif intweriet; il-VAT fuq in-nett totali hija n-nett totali ta&apos; kull rata intaxxat darba u mqarreb darba.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, il-kalkoli magħżula</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Minn %1 sa %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Tejp ta&apos; Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Ipprintja t-Tejp</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Issejvja t-Tejp bħala PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fajls PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>tejp.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>It-tejp ma setax jinkiteb f&apos;%1.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Erġa&apos; lura</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Agħmel mill-ġdid</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aq&amp;ta&apos;</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Ikkopja</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Waħħal</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ħassar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Agħżel kollox</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ikkanċella</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Iva</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Le</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Ikkopja</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Agħżel kollox</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Dwar l-Awtur u l-Programm</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 huwa Freeware
+Kalkulatur tal-VAT</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Miktub f&apos;C++ bl-għodod Qt. Kummenti u suġġerimenti huma milqugħa fl-indirizz hawn taħt.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Żur is-sit web tiegħi:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Jekk jogħġbok iffirma l-ktieb tal-viżitaturi tiegħi </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Magħmul fl-Ingilterra</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;VAT</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Żid il-VAT</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>V&amp;AT</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Neħħi l-VAT</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Ħassar</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Ħassar l-ammonti</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Rata tal-VAT</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Ħamsa</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sebgħa</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Tmienja</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Disgħa</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Wieħed</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Punt deċimali</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Tnejn</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tlieta</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Erbgħa</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sitta</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Żero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ikkoreġi</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Ħassar l-aħħar ċifra</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Subtotal/Total</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Sib ir-rata tal-VAT</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Ikkalkula r-rata tal-VAT</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Daħħal ir-rata u agħfas Enter</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Daħħal l-ammont hawn</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Ibdel ir-rata tal-VAT</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Daħħal il-VAT imħallas hawn</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Oħroġ</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>&amp;Minimizza</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>Mo&amp;dalità</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Kalkulatur normali tal-VAT</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>Sib ir-&amp;rata tal-VAT</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Għażliet</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Aġġornamenti</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Għa&amp;jnuna</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Għajnuna</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Dwar</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Il-fajl tas-settings ma setax jinqara. Ġie mċaqlaq għal %1, u Corvelle jibda bis-settings default.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Ikkopja</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Ikkopja n-numru</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Rata tal-VAT</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Ammont</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Rata tal-VAT</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Modalità: sib ir-rata tal-VAT</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Rata tal-VAT</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>VAT imħallas</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Ammont bil-VAT</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Jekk jogħġbok daħħal ammonti! ***</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Storja</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Il-fajl tal-istorja ma setax jinqara. Ġie mċaqlaq għal %1, u l-istorja tibda vojta.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Il-pożizzjoni tat-tieqa u s-settings tal-ħoss u tal-munita ma setgħux jiġu ssejvjati.<byte value="xd"/>
+Toħroġ mingħajr ma tissejvjahom?</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>M&apos;għandekx permess taqrah.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Mhuwiex fajl.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Mhuwiex fajl tal-istorja, u ma setax jitwarrab.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Il-fajl huwa għall-qari biss.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Ma jistax jinkiteb fil-folder tiegħu.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Id-diska hija mimlija.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Il-fajl ma setax jinkiteb.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Il-kalkoli mhumiex qed jiġu ssejvjati fil-fajl tal-istorja %1. %2 Corvelle jkompli jikkalkula u jerġa&apos; jipprova mal-kalkolu li jmiss.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Il-fajl tal-istorja %1 ma setax jinqara. %2 Tħalla kif kien, u ma jinżammu l-ebda kalkoli sakemm Corvelle jerġa&apos; jinbeda.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Semmi r-Rata</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Isem għar-rata ta&apos; %1 % (pereżempju Standard jew Imnaqqsa); vojt għal xejn:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Xi kalkoli ma setgħux jiġu ssejvjati fl-istorja.<byte value="xd"/>
+Toħroġ mingħajr ma tissejvjahom?</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>ISTRUZZJONIJIET GĦALL-UŻU TA&apos; CORVELLE</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>L-akbar input huwa ta&apos; 10 karattri inkluż il-punt deċimali.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Għajnuna</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Lura għall-programm</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Nikteb dawn l-applikazzjonijiet fil-ħin liberu tiegħi bħala passatemp. Tgħallimt waħdi u dejjem qed nitgħallem mill-Internet, minn kotba u rivisti.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Uża l-maws fuq il-buttuni tan-numri jew it-tastiera biex iddaħħal l-ammont. Ikklikkja fuq il-buttuna Plus VAT biex iżżid il-VAT mas-Subtotal, jew ikklikkja fuq il-buttuna Minus VAT biex tnaqqas il-VAT mit-Total. Il-buttuna Ħassar tħassar l-ammonti.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Ir-rata perċentwali tista&apos; tinbidel u tiġi ssejvjata fi kwalunkwe ħin. Il-pożizzjoni tat-tieqa wkoll tista&apos; tiġi ssejvjata meta trid. Il-ħoss fakultattiv jista&apos; jinxtegħel u jintefa.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Bħalissa tista&apos; tagħżel bejn liri sterlini, dollari, ewro, franki, yen jew bolívar. Għidli jekk tridx li jiġi inkluż il-pajjiż tiegħek.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Ġdid f&apos;din il-verżjoni fuq talba tal-utenti: bil-verżjoni %1 issa tista&apos; ssib kemm hi r-rata tal-VAT meta taf il-prezz totali tax-xiri inkluża t-taxxa. Sempliċement daħħal l-ammont totali mħallas u kemm tħallset taxxa, u l-programm jagħtik ir-rata perċentwali tal-VAT.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>I&amp;kkanċella</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Iċċekkja għal aġġornamenti fil-futur</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Żid il-VAT</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Neħħi l-VAT</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Tejp ġdid</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Sib ir-rata</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Tejp ġdid</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data u ħin</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operazzjoni</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Ammont</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rata</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Nett</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Gross</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Il-paġna hija twila wisq biex tintwera kollha hawn.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Irrestawra</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Dwar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Oħroġ</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Qed jiċċekkja għal aġġornament</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Għandek l-aħħar verżjoni, m&apos;hemm l-ebda aġġornament disponibbli bħalissa!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Qed tuża l-verżjoni %1, iżda l-verżjoni %2 hija disponibbli biex <byte value="xd"/>
+tinżel mis-sit web tal-awtur.<byte value="xd"/>
+Trid taġġorna l-applikazzjoni tiegħek issa?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>L-aġġornament se jitniżżel f&apos;%1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>L-aġġornament tniżżel.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Ma tistax tinżel data mill-web!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>Il-verżjoni %1 hija disponibbli. Din il-kopja ta&apos; Corvelle tiġi aġġornata mill-maniġer tas-softwer tas-sistema tiegħek.<byte value="xd"/>
+X&apos;hemm ġdid huwa deskritt f&apos;%2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>Il-verżjoni %1 hija disponibbli, iżda din il-build ta&apos; Corvelle ma tistax tinstalla aġġornamenti.<byte value="xd"/>
+Tista&apos; ġġib il-verżjoni l-ġdida mis-sit web tal-awtur: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation>L-aġġornament imniżżel ma setax jiġi vverifikat bħala tal-awtur, għalhekk tħassar u ma nfetaħx.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>VAT miżjud</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>VAT inkluż</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, kalkulatur tal-VAT: iżid it-taxxa ma&apos; ammont, joħroġha minn ammont, jew isib ir-rata li ntalbet.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Juri din l-għajnuna u jispiċċa.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Juri l-verżjoni u jispiċċa.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Jibda mingħajr tieqa murija: l-ikona tistenna fiż-żona tan-notifiki (jew it-tieqa fuq il-task bar, fejn id-desktop m&apos;għandux żona tan-notifiki). Waqt li Corvelle jkun qed jaħdem, bidu ġdid iġib it-tieqa tiegħu &apos;l quddiem, sakemm ma ngħatax din l-għażla: imbagħad ma jagħmel xejn.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument mhux mistenni &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Jiftaħ it-tieqa Storja, it-tejp tal-kalkoli, ħdejn it-tieqa ewlenija. Waqt li Corvelle jkun qed jaħdem, bidu ġdid b&apos;din l-għażla jiftaħha hemm.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
+</source>
+        <translation>Użu: corvelle [--minimized] [--history] [--help] [--version]
+</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operazzjoni floating point invalida</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Diviżjoni floating point b&apos;żero</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Overflow floating point</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tip ta&apos; data invalidu għal &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Ma setgħetx tinħoloq iċ-ċavetta %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Ma setgħetx tiġi ssettjata d-data għal &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Żball</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Twissija</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazzjoni</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
+        <translation>ma jistax jiftaħ display</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle diġà qed jaħdem iżda ma jweġibx, għalhekk ma jistax jerġa&apos; jinbeda.<byte value="xd"/>
+Stenna ftit u erġa&apos; ibdih. Jekk xorta ma jweġibx, waqqaf il-Corvelle li qed jaħdem (fil-task manager, jew bil-kmand kill) u erġa&apos; ibdih.</translation>
+    </message>
+</context>
+</TS>

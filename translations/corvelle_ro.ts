@@ -1,0 +1,1092 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>utilizare: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add SUMĂ COTĂ | remove SUMĂ COTĂ | rate BRUT TVA | - | --rate COTĂ [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>utilizare: corvelle-calc [OPȚIUNI] add SUMĂ COTĂ
+           corvelle-calc [OPȚIUNI] remove SUMĂ COTĂ
+           corvelle-calc [OPȚIUNI] rate BRUT TVA
+           corvelle-calc [OPȚIUNI] -
+           corvelle-calc [OPȚIUNI] --rate COTĂ [--column N] add|remove
+
+add     adaugă la SUMA netă taxa de COTĂ la sută; afișează taxa, apoi totalul
+remove  scoate din SUMA brută taxa de COTĂ la sută; afișează taxa,
+        apoi suma netă
+rate    cota aplicată sumei BRUT când TVA a fost taxa plătită
+-       citește calcule de la intrarea standard, câte unul pe rând, cu aceleași
+        cuvinte (&quot;add 100 17.5&quot;), și scrie câte un rând pentru fiecare:
+        rândurile, despărțite de un tab
+--rate  citește de la intrarea standard o coloană CSV de sume și adaugă taxa
+        la fiecare (add) sau o scoate (remove); scrie fiecare înregistrare cu
+        taxa și totalul (sau suma netă) adăugate ca două câmpuri în plus
+
+Un număr este întregul argument: cifre cu cel mult un separator zecimal,
+un semn și un exponent opționale; separatorul este &quot;.&quot; dacă --decimal nu dă
+altul. Orice altceva este refuzat. Un rând greșit dintr-o listă primește în
+locul lui un rând de eroare propriu; celelalte sunt scrise toate, iar codul
+de ieșire este 1. Rezultatele sunt afișate cum le arată fereastra Corvelle.
+
+  --symbol TEXT  simbolul monedei pus înaintea sumelor (implicit: niciunul)
+  --decimal C    separatorul zecimal al numerelor citite și scrise (implicit:
+                 &quot;.&quot; pentru cele citite, setările regionale pentru cele scrise)
+  --thousands C  separatorul miilor; &apos;&apos; pentru niciunul (implicit: setările regionale)
+  --rate COTĂ    cota de taxă pentru o coloană CSV citită de la intrarea standard
+  --column N     coloana CSV cu sumele (implicit: 1)
+  -h, --help     afișează acest text
+  -v, --version  afișează versiunea
+
+Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
+2 pentru o linie de comandă sau un număr greșit.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>nu este un număr: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Vă rugăm să introduceți sume! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>rând mai lung de %1 octeți</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>rândul %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>nu este un calcul: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>ghilimele neînchise</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>nu există coloana %1</translation>
+    </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation>corvelle-calc: separatorul zecimal și separatorul miilor sunt amândouă &apos;%1&apos;; dați altul pentru --thousands, sau &apos;&apos;
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opțiune necunoscută &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>opțiunea &apos;%1&apos; cere o valoare</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>separatorul zecimal trebuie să fie un singur caracter care nu este cifră, semn, &quot;e&quot;, &quot;E&quot;, spațiu sau caracter de control: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>separatorul miilor trebuie să fie un singur caracter care nu este cifră, semn, &quot;e&quot;, &quot;E&quot;, sfârșit de rând sau caracter de control, sau &apos;&apos; pentru niciunul: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>coloana trebuie să fie un număr întreg de la 1 la %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column merge cu --rate, pentru o listă CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>niciun calcul dat</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>calcul necunoscut &apos;%1&apos;: add, remove sau rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 cere două numere</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- citește calculele de la intrarea standard și nu mai primește alte cuvinte</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate primește un cuvânt după opțiuni: add sau remove</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - liră</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - dolar</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - euro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - franc</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - yen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - bolívar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Sunet pornit</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>Păstrează &amp;istoricul</translation>
+    </message>
+    <message>
+        <source>Tax &amp;Rates</source>
+        <translation>&amp;Cote TVA</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Current Rate</source>
+        <translation>Sal&amp;vează cota curentă</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Current Rate</source>
+        <translation>Elimină cota cu&amp;rentă</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Denumește cota curentă...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation>Istoric</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiază</translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation>&amp;Exportă în CSV...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Golește...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
+        <translation>%1  Află cota: %2 cu TVA plătit %3, cota %4 %</translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation>Exportă istoricul</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fișiere CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>history.csv</source>
+        <translation>istoric.csv</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>Istoricul nu a putut fi scris în %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history?</source>
+        <translation>Goliți tot istoricul?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Scoate TVA: %2 la %3 %, TVA %4, net %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Adaugă TVA: %2 la %3 %, TVA %4, total %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Astăzi</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Săptămâna aceasta</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Luna aceasta</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Trimestrul acesta</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Anul acesta</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toate</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>De la ultima bandă nouă</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>De la o dată la alta</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Perioadă:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De la</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Până la</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Calcule</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaluri</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Cotă</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Calcule</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Fără TVA</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>TVA la totalul fără TVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Cu TVA</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>Cu &amp;totaluri</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimă...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Salvează ca P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>Bandă &amp;nouă</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Totalurile calculelor alese</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Totalurile perioadei</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Împreună</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>TVA adună taxa calculelor așa cum a fost afișată; TVA la totalul fără TVA este totalul fără TVA al fiecărei cote, impozitat o dată și rotunjit o dată.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, calculele alese</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>De la %1 la %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Banda Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Imprimă banda</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Salvează banda ca PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fișiere PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>banda.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Banda nu a putut fi scrisă în %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Anulează</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refă</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taie</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiază</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Lipește</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selectează tot</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Renunță</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nu</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiază</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selectează tot</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Despre autor și program</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 este gratuit
+Un calculator de TVA</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Scris în C++ cu setul de instrumente Qt. Comentariile și sugestiile sunt binevenite la adresa de mai jos.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Site-ul meu web:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Semnați în cartea mea de oaspeți </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Fabricat în Anglia</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;TVA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Adaugă TVA</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>T&amp;VA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Scoate TVA</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Șterge</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Șterge sumele</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Fără TVA</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Cota TVA</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinci</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Șapte</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Opt</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nouă</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Unu</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Virgulă zecimală</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Doi</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Patru</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Șase</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Corectează</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Șterge ultima cifră</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Fără/cu TVA</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Calculează cota TVA</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Calculează cota TVA</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Introduceți cota și apăsați Enter</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Introduceți suma aici</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Schimbă cota TVA</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Introduceți TVA-ul plătit aici</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>I&amp;eșire</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimizează</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mod</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>Calculator TVA &amp;standard</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Află cota TVA</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Opțiuni</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Caută actualizări</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajutor</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Despre</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Fișierul de setări nu a putut fi citit. A fost mutat în %1, iar Corvelle pornește cu setările implicite.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiază</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Copiază numărul</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Cota TVA</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Sumă</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Cota TVA</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Mod: află cota TVA</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Cota TVA</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>TVA plătit</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Suma plătită cu TVA</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Vă rugăm să introduceți sume! ***</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Istoric</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Fișierul istoricului nu a putut fi citit. A fost mutat în %1, iar istoricul pornește gol.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Poziția ferestrei și setările de sunet și monedă nu au putut fi salvate.<byte value="xd"/>
+Ieșiți fără a le salva?</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nu aveți permisiunea de a-l citi.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nu este un fișier.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Nu este un fișier de istoric și nu a putut fi mutat deoparte.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Fișierul este doar pentru citire.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>În dosarul său nu se poate scrie.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Discul este plin.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Fișierul nu a putut fi scris.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Calculele nu se salvează în fișierul de istoric %1. %2 Corvelle continuă să calculeze și încearcă din nou la următorul calcul.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Fișierul de istoric %1 nu a putut fi citit. %2 A fost lăsat așa cum este și nu se păstrează calcule până la următoarea pornire a Corvelle.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Denumește cota</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Un nume pentru cota de %1 % (de exemplu Standard sau Redusă); gol pentru niciunul:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Unele calcule nu au putut fi salvate în istoric.<byte value="xd"/>
+Ieșiți fără a le salva?</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>INSTRUCȚIUNI DE FOLOSIRE CORVELLE</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Se pot introduce cel mult 10 caractere, inclusiv virgula zecimală.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Înapoi la program</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Scriu aceste aplicații în timpul liber, ca hobby. Sunt autodidact și învăț tot timpul de pe internet, din cărți și reviste.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Introduceți suma cu mouse-ul pe butoanele cu cifre sau de la tastatură. Apăsați butonul Plus TVA pentru a adăuga TVA la suma fără TVA, sau butonul Minus TVA pentru a scoate TVA din total. Butonul Șterge golește sumele.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Cota poate fi schimbată și salvată oricând. Și poziția ferestrei poate fi salvată oricând. Sunetul opțional poate fi pornit și oprit.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Deocamdată puteți alege între lire, dolari, euro, franci, yeni sau bolívari. Scrieți-mi dacă doriți să fie inclusă și țara dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nou în această versiune, la cererea utilizatorilor: începând cu versiunea %1 puteți afla cota TVA când cunoașteți prețul total de cumpărare cu taxa inclusă. Introduceți pur și simplu suma totală plătită și taxa plătită, iar programul vă arată cota TVA.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Renunță</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Caută actualizări și în viitor</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Adaugă TVA</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Scoate TVA</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Bandă nouă</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Află cota</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Bandă nouă</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data și ora</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operație</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Sumă</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Cotă</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Fără TVA</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Cu TVA</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Pagina este prea lungă pentru a fi afișată aici în întregime.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restabilește</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Despre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ieșire</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Se caută o actualizare</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Aveți cea mai nouă versiune, nu există nicio actualizare în acest moment!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Folosiți versiunea %1, dar versiunea %2 poate fi <byte value="xd"/>
+descărcată de pe site-ul autorului.<byte value="xd"/>
+Doriți să actualizați aplicația acum?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>Actualizarea va fi descărcată în %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>Actualizarea a fost descărcată.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Nu se pot descărca date de pe web!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>Versiunea %1 este disponibilă. Această copie Corvelle este actualizată de managerul de programe al sistemului.<byte value="xd"/>
+Noutățile sunt descrise la %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>Versiunea %1 este disponibilă, dar această versiune compilată Corvelle nu poate instala actualizări.<byte value="xd"/>
+Puteți obține noua versiune de pe site-ul autorului: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation>Actualizarea descărcată nu a putut fi confirmată ca fiind a autorului, așa că a fost ștearsă și nu a fost pornită.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>TVA adăugat</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>TVA inclus</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Fără TVA</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Total cu TVA</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, un calculator de TVA: adaugă taxa la o sumă, o scoate dintr-o sumă sau află cota aplicată.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Afișează acest ajutor și se încheie.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Afișează versiunea și se încheie.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Pornește fără fereastră vizibilă: pictograma așteaptă în zona de notificare (sau fereastra în bara de activități, unde desktopul nu are zonă de notificare). Cât timp Corvelle rulează, o nouă pornire îi aduce fereastra în față, dacă nu a primit această opțiune: atunci nu face nimic.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument neașteptat &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Deschide fereastra Istoric, banda calculelor, lângă fereastra principală. Cât timp Corvelle rulează, o nouă pornire cu această opțiune o deschide acolo.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
+</source>
+        <translation>Utilizare: corvelle [--minimized] [--history] [--help] [--version]
+</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operație în virgulă mobilă nevalidă</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Împărțire la zero în virgulă mobilă</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Depășire în virgulă mobilă</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tip de date nevalid pentru „%1”</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Cheia %1 nu a putut fi creată</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Datele pentru „%1” nu au putut fi setate</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informație</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
+        <translation>nu se poate deschide un ecran</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle rulează deja, dar nu răspunde, așa că nu poate fi pornit din nou.<byte value="xd"/>
+Așteptați puțin și porniți-l din nou. Dacă tot nu răspunde, opriți Corvelle care rulează (în managerul de activități sau cu comanda kill) și porniți-l din nou.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1092 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>použitie: corvelle-calc [--symbol TEXT] [--decimal Z] [--thousands Z] (add SUMA SADZBA | remove SUMA SADZBA | rate BRUTTO DAŇ | - | --rate SADZBA [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>použitie: corvelle-calc [VOĽBY] add SUMA SADZBA
+          corvelle-calc [VOĽBY] remove SUMA SADZBA
+          corvelle-calc [VOĽBY] rate BRUTTO DAŇ
+          corvelle-calc [VOĽBY] -
+          corvelle-calc [VOĽBY] --rate SADZBA [--column N] add|remove
+
+add     pripočíta k sume bez DPH (SUMA) daň v SADZBE percent; vypíše daň, potom spolu
+remove  odpočíta zo sumy s DPH (SUMA) daň v SADZBE percent; vypíše daň,
+        potom sumu bez DPH
+rate    sadzba DPH pri sume BRUTTO, keď DAŇ bola zaplatená daň
+-       číta výpočty zo štandardného vstupu, jeden na riadok v rovnakom tvare
+        (&quot;add 100 17.5&quot;), a pre každý vypíše jeden riadok: riadky výsledku
+        oddelené tabulátorom
+--rate  číta zo štandardného vstupu stĺpec súm vo formáte CSV a ku každej
+        daň pripočíta (add) alebo ju odpočíta (remove); vypíše každý záznam
+        s daňou a celkovou sumou (alebo sumou bez DPH) ako dvomi poľami navyše
+
+Číslo je celý argument: číslice s najviac jedným desatinným oddeľovačom,
+voliteľným znamienkom a exponentom; oddeľovačom je &quot;.&quot;, ak --decimal neurčí
+iný. Čokoľvek iné sa odmietne. Chybný riadok zoznamu dostane na svojom mieste
+vlastný chybový riadok; ostatné sa vypíšu všetky a návratový kód je 1.
+Výsledky sa vypisujú tak, ako ich ukazuje okno Corvelle.
+
+  --symbol TEXT  symbol meny pred peňažnými výsledkami (predvolené: žiadny)
+  --decimal Z    desatinný oddeľovač čítaných a vypisovaných čísel (predvolené:
+                 &quot;.&quot; pre čítané, miestne nastavenia pre vypisované)
+  --thousands Z  oddeľovač tisícov; &apos;&apos; pre žiadny (predvolené: miestne nastavenia)
+  --rate SADZBA  sadzba dane pre stĺpec CSV zo štandardného vstupu
+  --column N     stĺpec CSV so sumami (predvolené: 1)
+  -h, --help     zobrazí tento text
+  -v, --version  zobrazí verziu
+
+Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyhal,
+2 pri chybnom príkazovom riadku alebo čísle.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>nie je číslo: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Zadajte, prosím, sumy! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>riadok dlhší ako %1 bajtov</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>riadok %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>nie je výpočet: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>neuzavreté úvodzovky</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>stĺpec %1 neexistuje</translation>
+    </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation>corvelle-calc: desatinný oddeľovač aj oddeľovač tisícov sú &apos;%1&apos;; zadajte pre --thousands iný alebo &apos;&apos;
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>neznáma voľba &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>voľba &apos;%1&apos; vyžaduje hodnotu</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>desatinný oddeľovač musí byť jeden znak, ktorý nie je číslica, znamienko, &quot;e&quot;, &quot;E&quot;, medzera ani riadiaci znak: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>oddeľovač tisícov musí byť jeden znak, ktorý nie je číslica, znamienko, &quot;e&quot;, &quot;E&quot;, koniec riadka ani riadiaci znak, alebo &apos;&apos; pre žiadny: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>stĺpec musí byť celé číslo od 1 do %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column patrí k --rate, pre zoznam CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>nie je zadaný žiadny výpočet</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>neznámy výpočet &apos;%1&apos;: add, remove alebo rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 vyžaduje dve čísla</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- číta výpočty zo štandardného vstupu a neprijíma ďalšie slová</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate prijíma za voľbami jedno slovo: add alebo remove</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - libra</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - dolár</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - euro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - frank</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - jen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - bolívar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Zvuk zapnutý</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>&amp;Uchovávať históriu</translation>
+    </message>
+    <message>
+        <source>Tax &amp;Rates</source>
+        <translation>&amp;Sadzby DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Current Rate</source>
+        <translation>Uložiť &amp;aktuálnu sadzbu</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Current Rate</source>
+        <translation>&amp;Odstrániť aktuálnu sadzbu</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Pomenovať aktuálnu sadzbu...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation>História</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovať</translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation>&amp;Exportovať do CSV...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>V&amp;ymazať...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
+        <translation>%1  Zistiť sadzbu: %2 pri zaplatenej DPH %3, sadzba %4 %</translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation>Export histórie</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Súbory CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>history.csv</source>
+        <translation>historia.csv</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>Históriu sa nepodarilo zapísať do %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history?</source>
+        <translation>Vymazať celú históriu?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Odpočítať DPH: %2 pri %3 %, DPH %4, bez DPH %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Pripočítať DPH: %2 pri %3 %, DPH %4, spolu %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Dnes</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Tento týždeň</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Tento mesiac</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Tento štvrťrok</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Tento rok</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Všetko</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Od poslednej novej pásky</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Od dátumu do dátumu</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Obdobie:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Výpočty</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Súčty</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sadzba</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Výpočty</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DPH</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>DPH z celkového základu</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>S DPH</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>So &amp;súčtami</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Tlač...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Uložiť ako P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>&amp;Nová páska</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Súčty vybraných výpočtov</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Súčty obdobia</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Spolu</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>DPH sčítava daň výpočtov tak, ako bola zobrazená; DPH z celkového základu je celkový základ každej sadzby zdanený raz a zaokrúhlený raz.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, vybrané výpočty</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Páska Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Tlač pásky</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Uložiť pásku ako PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Súbory PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>paska.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Pásku sa nepodarilo zapísať do %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Späť</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Zn&amp;ovu</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Vys&amp;trihnúť</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovať</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>V&amp;ložiť</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Vybrať všetko</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Áno</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovať</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Vybrať všetko</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>O autorovi a programe</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 je freeware
+Kalkulačka DPH</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Napísané v C++ s knižnicou Qt. Pripomienky a návrhy uvítam na adrese nižšie.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Môj web:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Zapíšte sa do mojej knihy návštev </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Vyrobené v Anglicku</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;DPH</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Pripočítať DPH</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>DP&amp;H</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Odpočítať DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Zmazať</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Zmazať sumy</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DPH</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Sadzba DPH</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Päť</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sedem</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Osem</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Deväť</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Jeden</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Desatinná čiarka</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dva</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Štyri</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Šesť</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nula</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Oprava</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Vymazať poslednú číslicu</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Bez DPH/s DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Vypo&amp;čítať sadzbu DPH</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Vypočítať sadzbu DPH</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Zadajte sadzbu a stlačte Enter</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Sem zadajte sumu</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Zmeniť sadzbu DPH</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Sem zadajte zaplatenú DPH</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Koniec</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimalizovať</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Režim</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Bežná kalkulačka DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Zistiť sadzbu DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Možnosti</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Hľadať aktualizácie</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomocník</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programe</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Súbor nastavení sa nepodarilo prečítať. Bol presunutý do %1 a Corvelle začína s predvolenými nastaveniami.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovať</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Kopírovať číslo</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Sadzba DPH</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Sadzba DPH</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Režim: zistiť sadzbu DPH</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Sadzba DPH</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>Zaplatená DPH</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Suma s DPH</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Zadajte, prosím, sumy! ***</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;História</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Súbor histórie sa nepodarilo prečítať. Bol presunutý do %1 a história začína prázdna.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Polohu okna ani nastavenia zvuku a meny sa nepodarilo uložiť.<byte value="xd"/>
+Ukončiť bez uloženia?</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nemáte povolenie ho čítať.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nie je to súbor.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Nie je to súbor histórie a nepodarilo sa ho presunúť nabok.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Súbor je len na čítanie.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Do jeho priečinka nemožno zapisovať.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je plný.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Súbor sa nepodarilo zapísať.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Výpočty sa neukladajú do súboru histórie %1. %2 Corvelle počíta ďalej a skúsi to znova pri ďalšom výpočte.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Súbor histórie %1 sa nepodarilo prečítať. %2 Zostal, ako bol, a do ďalšieho spustenia Corvelle sa žiadne výpočty neuchovávajú.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Pomenovať sadzbu</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Názov sadzby %1 % (napríklad Základná alebo Znížená); prázdne pre žiadny:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Niektoré výpočty sa nepodarilo uložiť do histórie.<byte value="xd"/>
+Ukončiť bez uloženia?</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>NÁVOD NA POUŽÍVANIE CORVELLE</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Vstup môže mať najviac 10 znakov vrátane desatinnej čiarky.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Späť do programu</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Tieto aplikácie píšem vo voľnom čase ako koníček. Som samouk a stále sa učím z internetu, kníh a časopisov.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Sumu zadajte myšou na číselných tlačidlách alebo z klávesnice. Tlačidlom Plus DPH pripočítate DPH k sume bez dane, tlačidlom Mínus DPH odpočítate DPH z celkovej sumy. Tlačidlo Zmazať zmaže sumy.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Sadzbu možno kedykoľvek zmeniť a uložiť. Kedykoľvek možno uložiť aj polohu okna. Voliteľný zvuk možno zapnúť a vypnúť.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Zatiaľ si môžete vybrať libry, doláre, eurá, franky, jeny alebo bolívary. Dajte mi vedieť, ak chcete pridať menu svojej krajiny.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novinka tejto verzie na želanie používateľov: od verzie %1 zistíte sadzbu DPH, keď poznáte celkovú kúpnu cenu vrátane dane. Stačí zadať celkovú zaplatenú sumu a zaplatenú daň a program vám ukáže sadzbu DPH.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušiť</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Hľadať aktualizácie aj v budúcnosti</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Pripočítať DPH</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Odpočítať DPH</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nová páska</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Zistiť sadzbu</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nová páska</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Dátum a čas</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operácia</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sadzba</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DPH</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>S DPH</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Stránka je príliš dlhá na to, aby sa tu dala zobraziť celá.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Koniec</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Hľadá sa aktualizácia</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Máte najnovšiu verziu, momentálne nie je k dispozícii žiadna aktualizácia!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Používate verziu %1, ale na webe autora je na stiahnutie <byte value="xd"/>
+verzia %2.<byte value="xd"/>
+Chcete aplikáciu aktualizovať teraz?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>Aktualizácia sa stiahne do %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>Aktualizácia bola stiahnutá.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Údaje sa nepodarilo stiahnuť z internetu!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>K dispozícii je verzia %1. Túto kópiu Corvelle aktualizuje správca softvéru vášho systému.<byte value="xd"/>
+Novinky sú opísané na %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>K dispozícii je verzia %1, ale toto zostavenie Corvelle nevie inštalovať aktualizácie.<byte value="xd"/>
+Novú verziu získate na webe autora: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation>Stiahnutú aktualizáciu sa nepodarilo overiť ako aktualizáciu od autora, preto bola vymazaná a nespustená.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>Pripočítaná DPH</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>Obsiahnutá DPH</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Spolu s DPH</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, kalkulačka DPH: pripočíta daň k sume, odpočíta ju zo sumy alebo zistí, aká sadzba bola účtovaná.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zobrazí tohto pomocníka a skončí.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Zobrazí verziu a skončí.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Spustí sa bez zobrazeného okna: ikona čaká v oblasti oznámení (alebo okno na paneli úloh, kde prostredie oblasť oznámení nemá). Keď Corvelle už beží, nové spustenie prenesie jeho okno dopredu, ak nedostalo túto voľbu: vtedy neurobí nič.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>neočakávaný argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Otvorí okno História, pásku výpočtov, vedľa hlavného okna. Keď Corvelle už beží, nové spustenie s touto voľbou ho otvorí tam.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
+</source>
+        <translation>Použitie: corvelle [--minimized] [--history] [--help] [--version]
+</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Neplatná operácia s pohyblivou čiarkou</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Delenie nulou s pohyblivou čiarkou</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Pretečenie s pohyblivou čiarkou</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Neplatný typ údajov pre „%1“</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Kľúč %1 sa nepodarilo vytvoriť</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Údaje pre „%1“ sa nepodarilo nastaviť</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informácie</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
+        <translation>nedá sa otvoriť displej</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle už beží, ale neodpovedá, preto ho nemožno spustiť znova.<byte value="xd"/>
+Chvíľu počkajte a spustite ho znova. Ak stále neodpovedá, ukončite bežiaci Corvelle (v správcovi úloh alebo príkazom kill) a spustite ho znova.</translation>
+    </message>
+</context>
+</TS>

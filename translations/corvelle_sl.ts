@@ -1,0 +1,1092 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sl">
+<context>
+    <name>CalcCommand</name>
+    <message>
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+</source>
+        <translation>uporaba: corvelle-calc [--symbol BESEDILO] [--decimal Z] [--thousands Z] (add ZNESEK STOPNJA | remove ZNESEK STOPNJA | rate BRUTO DDV | - | --rate STOPNJA [--column N] add|remove)
+</translation>
+    </message>
+    <message>
+        <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
+       corvelle-calc [OPTIONS] remove AMOUNT RATE
+       corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] -
+       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+
+add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
+remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
+        then the net amount
+rate    the rate charged on GROSS when PAID was the tax
+-       reads sums from standard input, one a line in the same words
+        (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
+        by a tab
+--rate  reads a CSV column of amounts from standard input and adds the tax
+        to each (add) or takes it out (remove); writes each record with the
+        tax and the total (or net amount) appended as two more fields
+
+A number is the whole argument: digits with at most one decimal separator,
+an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
+another. Anything else is refused. A bad line of a list gets an error line
+of its own in its place; the others are all written, and the exit status
+is 1. Results are printed as the Corvelle window shows them.
+
+  --symbol TEXT  currency symbol put before money results (default: none)
+  --decimal C    decimal separator of the numbers read and written (default:
+                 &quot;.&quot; for those read, the regional settings for those written)
+  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+  --rate RATE    the tax rate for a CSV column read from standard input
+  --column N     the CSV column that holds the amounts (default: 1)
+  -h, --help     shows this text
+  -v, --version  shows the version
+
+Exit status: 0 when every sum was done, 1 when a sum failed, 2 for a bad
+command line or number.
+</source>
+        <translation>uporaba: corvelle-calc [MOŽNOSTI] add ZNESEK STOPNJA
+         corvelle-calc [MOŽNOSTI] remove ZNESEK STOPNJA
+         corvelle-calc [MOŽNOSTI] rate BRUTO DDV
+         corvelle-calc [MOŽNOSTI] -
+         corvelle-calc [MOŽNOSTI] --rate STOPNJA [--column N] add|remove
+
+add     neto ZNESKU prišteje davek po STOPNJI odstotkov; izpiše davek, nato skupaj
+remove  iz bruto ZNESKA izloči davek po STOPNJI odstotkov; izpiše davek,
+        nato neto znesek
+rate    stopnja, zaračunana na BRUTO, ko je bil DDV plačani davek
+-       bere izračune s standardnega vhoda, enega na vrstico z enakimi besedami
+        (&quot;add 100 17.5&quot;), in za vsakega izpiše eno vrstico: vrstice,
+        ločene s tabulatorjem
+--rate  bere stolpec zneskov CSV s standardnega vhoda in vsakemu prišteje
+        davek (add) ali ga izloči (remove); izpiše vsak zapis z davkom in
+        skupnim (ali neto) zneskom, dodanima kot dve novi polji
+
+Število je ves argument: števke z največ enim decimalnim ločilom, neobveznim
+predznakom in eksponentom; ločilo je &quot;.&quot;, razen če --decimal poda drugega.
+Vse drugo se zavrne. Napačna vrstica seznama dobi na svojem mestu lastno
+vrstico z napako; ostale se izpišejo vse, izhodno stanje pa je 1. Rezultati
+se izpišejo tako, kot jih kaže okno programa Corvelle.
+
+  --symbol BESEDILO  simbol valute pred denarnimi rezultati (privzeto: brez)
+  --decimal Z        decimalno ločilo prebranih in izpisanih števil (privzeto:
+                     &quot;.&quot; za prebrana, področne nastavitve za izpisana)
+  --thousands Z      ločilo tisočic; &apos;&apos; za brez (privzeto: področne nastavitve)
+  --rate STOPNJA     davčna stopnja za stolpec CSV s standardnega vhoda
+  --column N         stolpec CSV z zneski (privzeto: 1)
+  -h, --help         prikaže to besedilo
+  -v, --version      prikaže različico
+
+Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
+2 ob napačni ukazni vrstici ali številu.
+</translation>
+    </message>
+    <message>
+        <source>not a number: &apos;%1&apos;</source>
+        <translation>ni število: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Vnesite zneske! ***</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>vrstica daljša od %1 bajtov</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>vrstica %1: </translation>
+    </message>
+    <message>
+        <source>not a sum: &apos;%1&apos;</source>
+        <translation>ni izračun: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>nezaprt narekovaj</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>ni stolpca %1</translation>
+    </message>
+    <message>
+        <source>corvelle-calc: the decimal and thousands separators are both &apos;%1&apos;; give --thousands another one, or &apos;&apos;
+</source>
+        <translation>corvelle-calc: decimalno ločilo in ločilo tisočic sta oba &apos;%1&apos;; za --thousands podajte drugega ali &apos;&apos;
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>neznana možnost &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>možnost &apos;%1&apos; potrebuje vrednost</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>decimalno ločilo mora biti en znak, ki ni števka, predznak, &quot;e&quot;, &quot;E&quot;, presledek ali krmilni znak: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>ločilo tisočic mora biti en znak, ki ni števka, predznak, &quot;e&quot;, &quot;E&quot;, konec vrstice ali krmilni znak, ali &apos;&apos; za nobeno: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>stolpec mora biti celo število od 1 do %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column gre skupaj z --rate, za seznam CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>ni podanega izračuna</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>neznan izračun &apos;%1&apos;: add, remove ali rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 potrebuje dve števili</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- bere izračune s standardnega vhoda in ne sprejme nadaljnjih besed</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate za možnostmi sprejme eno besedo: add ali remove</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsMenu</name>
+    <message>
+        <source>£ - Pound</source>
+        <translation>£ - funt</translation>
+    </message>
+    <message>
+        <source>$ - Dollar</source>
+        <translation>$ - dolar</translation>
+    </message>
+    <message>
+        <source>€ - Euro</source>
+        <translation>€ - evro</translation>
+    </message>
+    <message>
+        <source>Fr - Franc</source>
+        <translation>Fr - frank</translation>
+    </message>
+    <message>
+        <source>¥ - Yen</source>
+        <translation>¥ - jen</translation>
+    </message>
+    <message>
+        <source>Bs - Bolivar</source>
+        <translation>Bs - bolivar</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Zvok vklopljen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>&amp;Hrani zgodovino</translation>
+    </message>
+    <message>
+        <source>Tax &amp;Rates</source>
+        <translation>&amp;Stopnje DDV</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Current Rate</source>
+        <translation>Shrani &amp;trenutno stopnjo</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Current Rate</source>
+        <translation>&amp;Odstrani trenutno stopnjo</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Name the Current Rate...</source>
+        <translation>&amp;Poimenuj trenutno stopnjo...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation>Zgodovina</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiraj</translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation>&amp;Izvozi v CSV...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Počisti...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>%1  Find rate: %2 with %3 tax paid, rate %4 %</source>
+        <translation>%1  Poišči stopnjo: %2 s plačanim DDV %3, stopnja %4 %</translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation>Izvoz zgodovine</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Datoteke CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>history.csv</source>
+        <translation>zgodovina.csv</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>Zgodovine ni bilo mogoče zapisati v %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history?</source>
+        <translation>Počistim vso zgodovino?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Izloči DDV: %2 po %3 %, DDV %4, osnova %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Prištej DDV: %2 po %3 %, DDV %4, skupaj %5</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Danes</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Ta teden</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ta mesec</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>To četrtletje</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>To leto</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Vse</translation>
+    </message>
+    <message>
+        <source>Since the last new tape</source>
+        <translation>Od zadnjega novega traku</translation>
+    </message>
+    <message>
+        <source>From a date to a date</source>
+        <translation>Od datuma do datuma</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Obdobje:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Izračuni</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Seštevki</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Stopnja</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Izračuni</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Osnova</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DDV</translation>
+    </message>
+    <message>
+        <source>Tax on total net</source>
+        <translation>DDV od skupne osnove</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Z DDV</translation>
+    </message>
+    <message>
+        <source>With &amp;totals</source>
+        <translation>S &amp;seštevki</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Natisni...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Shrani kot P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;New Tape</source>
+        <translation>Nov t&amp;rak</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums</source>
+        <translation>Seštevki izbranih izračunov</translation>
+    </message>
+    <message>
+        <source>Totals of the period</source>
+        <translation>Seštevki obdobja</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Skupaj</translation>
+    </message>
+    <message>
+        <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
+        <translation>DDV sešteje davek izračunov, kot je bil prikazan; DDV od skupne osnove je skupna osnova vsake stopnje, obdavčena enkrat in zaokrožena enkrat.</translation>
+    </message>
+    <message>
+        <source>%1, the selected sums</source>
+        <translation>%1, izbrani izračuni</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Corvelle tape</source>
+        <translation>Trak Corvelle</translation>
+    </message>
+    <message>
+        <source>Print the Tape</source>
+        <translation>Natisni trak</translation>
+    </message>
+    <message>
+        <source>Save the Tape as PDF</source>
+        <translation>Shrani trak kot PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Datoteke PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <translation>trak.pdf</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1.</source>
+        <translation>Traku ni bilo mogoče zapisati v %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Razveljavi</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Uveljavi</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Izreži</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiraj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Prilepi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Izberi vse</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ne</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiraj</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Izberi vse</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>O avtorju in programu</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 je brezplačen program
+Kalkulator DDV</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Napisano v C++ z zbirko orodij Qt. Pripombe in predlogi so dobrodošli na spodnjem naslovu.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Moja spletna stran:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Vpišite se v mojo knjigo gostov </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;V redu</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Izdelano v Angliji</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcForm</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;DDV</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Prištej DDV</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>DD&amp;V</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Izloči DDV</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>Po&amp;čisti</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Počisti zneske</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DDV</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Osnova</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate  @</source>
+        <translation>Stopnja DDV</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Pet</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sedem</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Osem</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Devet</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Ena</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Decimalna vejica</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dve</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Štiri</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Šest</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nič</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Popravi</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Izbriši zadnjo števko</translation>
+    </message>
+    <message>
+        <source>Sub/Grand Total</source>
+        <translation>Osnova/skupaj</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Izračunaj &amp;stopnjo DDV</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Izračunaj stopnjo DDV</translation>
+    </message>
+    <message>
+        <source>Input Rate &amp; press Enter</source>
+        <translation>Vnesite stopnjo in pritisnite Enter</translation>
+    </message>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Sem vnesite znesek</translation>
+    </message>
+    <message>
+        <source>Change VAT rate</source>
+        <translation>Spremeni stopnjo DDV</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Sem vnesite plačani DDV</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Izhod</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Po&amp;manjšaj</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Način</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Običajni kalkulator DDV</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Poišči stopnjo DDV</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Nas&amp;tavitve</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Poišči posodobitve</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoč</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoč</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programu</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Datoteke z nastavitvami ni bilo mogoče prebrati. Premaknjena je bila v %1, Corvelle pa se zažene s privzetimi nastavitvami.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Kopiraj število</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Stopnja DDV</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Znesek</translation>
+    </message>
+    <message>
+        <source>Tax Percentage Rate @</source>
+        <translation>Stopnja DDV</translation>
+    </message>
+    <message>
+        <source>Find the Vat Percentage Rate Mode</source>
+        <translation>Način: poišči stopnjo DDV</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>Stopnja DDV</translation>
+    </message>
+    <message>
+        <source>Tax Paid</source>
+        <translation>Plačani DDV</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Znesek z DDV</translation>
+    </message>
+    <message>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Vnesite zneske! ***</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Zgodovina</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Datoteke z zgodovino ni bilo mogoče prebrati. Premaknjena je bila v %1, zgodovina pa se začne prazna.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Položaja okna ter nastavitev zvoka in valute ni bilo mogoče shraniti.<byte value="xd"/>
+Želite končati brez shranjevanja?</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nimate dovoljenja za branje.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Ni datoteka.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Ni datoteka zgodovine in je ni bilo mogoče premakniti na stran.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Datoteka je samo za branje.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>V njeno mapo ni mogoče pisati.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je poln.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Datoteke ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Izračuni se ne shranjujejo v datoteko zgodovine %1. %2 Corvelle računa naprej in poskusi znova ob naslednjem izračunu.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Datoteke zgodovine %1 ni bilo mogoče prebrati. %2 Ostala je takšna, kot je, in izračuni se ne hranijo, dokler se Corvelle znova ne zažene.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Poimenuj stopnjo</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Ime za stopnjo %1 % (na primer Splošna ali Znižana); prazno za nobeno:</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Nekaterih izračunov ni bilo mogoče shraniti v zgodovino.<byte value="xd"/>
+Želite končati brez shranjevanja?</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>NAVODILA ZA UPORABO CORVELLE</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Vnesete lahko največ 10 znakov, vključno z decimalno vejico.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoč</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Nazaj v program</translation>
+    </message>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Te aplikacije pišem v prostem času za hobi. Sem samouk in se ves čas učim z interneta, iz knjig in revij.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Znesek vnesite z miško na številskih gumbih ali s tipkovnico. Kliknite gumb Plus DDV, da osnovi prištejete DDV, ali gumb Minus DDV, da DDV izločite iz skupnega zneska. Gumb Počisti izbriše zneske.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Stopnjo lahko kadar koli spremenite in shranite. Tudi položaj okna lahko shranite kadar koli. Neobvezni zvok lahko vklopite in izklopite.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Trenutno lahko izbirate med funti, dolarji, evri, franki, jeni ali bolivarji. Sporočite mi, če želite, da dodam tudi vašo državo.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novo v tej različici, na željo uporabnikov: od različice %1 lahko ugotovite stopnjo DDV, ko poznate skupno nakupno ceno z davkom. Preprosto vnesite skupni plačani znesek in plačani davek, program pa vam pokaže stopnjo DDV.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoCaption</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;V redu</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Prekliči</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Išči posodobitve tudi v prihodnje</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Add tax</source>
+        <translation>Prištej DDV</translation>
+    </message>
+    <message>
+        <source>Remove tax</source>
+        <translation>Izloči DDV</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nov trak</translation>
+    </message>
+    <message>
+        <source>Find rate</source>
+        <translation>Poišči stopnjo</translation>
+    </message>
+    <message>
+        <source>%1  New tape</source>
+        <translation>%1  Nov trak</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum in čas</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Dejanje</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Znesek</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Stopnja</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Osnova</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DDV</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Z DDV</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ShowInfoUpdate</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Stran je predolga, da bi jo tukaj prikazali v celoti.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Restore</source>
+        <translation>Obnovi</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Izhod</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMessages</name>
+    <message>
+        <source>Checking for an update</source>
+        <translation>Iskanje posodobitve</translation>
+    </message>
+    <message>
+        <source>You have the latest version, there is no update available at this time!</source>
+        <translation>Imate najnovejšo različico, trenutno ni na voljo nobene posodobitve!</translation>
+    </message>
+    <message>
+        <source>You are using version %1, but version %2 is available to <byte value="xd"/>
+download at the author&apos;s website.<byte value="xd"/>
+Do you want to update your application now?</source>
+        <translation>Uporabljate različico %1, na avtorjevi spletni strani pa je za <byte value="xd"/>
+prenos na voljo različica %2.<byte value="xd"/>
+Želite aplikacijo posodobiti zdaj?</translation>
+    </message>
+    <message>
+        <source>Update will be downloaded to %1</source>
+        <translation>Posodobitev bo prenesena v %1</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.</source>
+        <translation>Posodobitev je prenesena.</translation>
+    </message>
+    <message>
+        <source>Cannot download data from the web!</source>
+        <translation>Podatkov ni mogoče prenesti s spleta!</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy of Corvelle is updated by your system&apos;s software manager.<byte value="xd"/>
+What is new is described at %2</source>
+        <translation>Na voljo je različica %1. To kopijo programa Corvelle posodablja upravitelj programja vašega sistema.<byte value="xd"/>
+Novosti so opisane na %2</translation>
+    </message>
+    <message>
+        <source>Version %1 is available, but this build of Corvelle cannot install updates.<byte value="xd"/>
+You can get the new version from the author&apos;s website: %2</source>
+        <translation>Na voljo je različica %1, vendar ta izdaja programa Corvelle ne more nameščati posodobitev.<byte value="xd"/>
+Novo različico dobite na avtorjevi spletni strani: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded update could not be verified as the author&apos;s, so it has been deleted and not started.</source>
+        <translation>Ni bilo mogoče potrditi, da je prenesena posodobitev avtorjeva, zato je bila izbrisana in ni bila zagnana.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Caption</name>
+    <message>
+        <source>Plus Tax</source>
+        <translation>Prištet DDV</translation>
+    </message>
+    <message>
+        <source>Minus Tax</source>
+        <translation>Vsebovani DDV</translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Osnova</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Skupaj z DDV</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::CommandLine</name>
+    <message>
+        <source>Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, takes it out of one, or finds the rate that was charged.</source>
+        <translation>Corvelle, kalkulator DDV: znesku prišteje davek, ga iz zneska izloči ali poišče zaračunano stopnjo.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Prikaže to pomoč in konča.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Prikaže različico in konča.</translation>
+    </message>
+    <message>
+        <source>Starts with no window shown: the icon waits in the notification area (or the window on the task bar, where the desktop has no notification area). While Corvelle runs, a new start brings its window forward, unless it was given this option: then it does nothing.</source>
+        <translation>Zažene se brez prikazanega okna: ikona čaka v obvestilnem področju (ali okno v opravilni vrstici, kjer namizje obvestilnega področja nima). Medtem ko Corvelle teče, nov zagon prikliče njegovo okno v ospredje, razen če je dobil to možnost: takrat ne naredi nič.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nepričakovan argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Odpre okno Zgodovina, trak izračunov, poleg glavnega okna. Medtem ko Corvelle teče, ga nov zagon s to možnostjo odpre tam.</translation>
+    </message>
+    <message>
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
+</source>
+        <translation>Uporaba: corvelle [--minimized] [--history] [--help] [--version]
+</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Error</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Neveljavna operacija s plavajočo vejico</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Deljenje z nič s plavajočo vejico</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Prekoračitev s plavajočo vejico</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Neveljavna vrsta podatkov za »%1«</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Ključa %1 ni bilo mogoče ustvariti</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Podatkov za »%1« ni bilo mogoče nastaviti</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::MessageDlg</name>
+    <message>
+        <source>Error</source>
+        <translation>Napaka</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Opozorilo</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacije</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::Startup</name>
+    <message>
+        <source>cannot open a display</source>
+        <translation>zaslona ni mogoče odpreti</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle že teče, vendar se ne odziva, zato ga ni mogoče znova zagnati.<byte value="xd"/>
+Počakajte trenutek in ga znova zaženite. Če se še vedno ne odziva, končajte delujoči Corvelle (v upravitelju opravil ali z ukazom kill) in ga znova zaženite.</translation>
+    </message>
+</context>
+</TS>
