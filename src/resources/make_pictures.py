@@ -29,12 +29,23 @@ assert len(ORDER) == 16 and set(ORDER) == set(PALETTE)
 
 
 class Canvas:
+    """A picture of w by h design pixels, drawn at SCALE device pixels each:
+    shapes given by a function (paint) are sampled at every device pixel, so
+    a 2x picture has smooth edges of its own; rectangles and stamped pixels
+    cover whole design pixels."""
+
     def __init__(self, w, h, fill="."):
-        self.w, self.h = w, h
-        self.px = [[fill] * w for _ in range(h)]
+        self.s = SCALE
+        self.w, self.h = w * self.s, h * self.s
+        self.px = [[fill] * self.w for _ in range(self.h)]
 
     def set(self, x, y, c):
         x, y = int(round(x)), int(round(y))
+        for dy in range(self.s):
+            for dx in range(self.s):
+                self.set_device(x * self.s + dx, y * self.s + dy, c)
+
+    def set_device(self, x, y, c):
         if 0 <= x < self.w and 0 <= y < self.h:
             self.px[y][x] = c
 
@@ -49,10 +60,11 @@ class Canvas:
                 self.set(x, y, c)
 
     def paint(self, fn):
-        """Calls fn(x, y) with each pixel's centre; a letter returned is set."""
+        """Calls fn(x, y) with each device pixel's centre, in design pixels;
+        a letter returned is set."""
         for y in range(self.h):
             for x in range(self.w):
-                c = fn(x + 0.5, y + 0.5)
+                c = fn((x + 0.5) / self.s, (y + 0.5) / self.s)
                 if c:
                     self.px[y][x] = c
 
@@ -99,9 +111,9 @@ def disabled(canvas):
             if 0.30 * r + 0.59 * g + 0.11 * b < 160:
                 dark.add((x, y))
     for x, y in dark:
-        out.set(x + 1, y + 1, "w")
+        out.set_device(x + canvas.s, y + canvas.s, "w")
     for x, y in dark:
-        out.set(x, y, "d")
+        out.set_device(x, y, "d")
     return out
 
 
@@ -137,7 +149,7 @@ def png_bytes(canvas):
     return out + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
-def save(canvas, folder, name):
+def save_file(canvas, folder, name):
     os.makedirs(os.path.join(HERE, folder), exist_ok=True)
     with open(os.path.join(HERE, folder, name), "wb") as f:
         f.write(png_bytes(canvas))
@@ -378,7 +390,21 @@ def mail_tray():
     return cv
 
 
+# Device pixels per design pixel of the pictures being drawn.
+SCALE = 1
+
+
 def main():
+    global SCALE
+    for SCALE, suffix in ((1, ""), (2, "@2x")):
+        save_all(suffix)
+
+
+def save_all(suffix):
+    def save(canvas, folder, name):
+        stem, ext = os.path.splitext(name)
+        save_file(canvas, folder, stem + suffix + ext)
+
     save(magnifier("+"), "pictures", "plusvat.png")
     save(disabled(magnifier("+")), "pictures", "plusvat_disabled.png")
     save(magnifier("-"), "pictures", "minusvat.png")

@@ -60,7 +60,7 @@ start_program() { # start_program CONFIG_HOME [OPTIONS...]
 # The program's icon: the viewable window the tray host embedded.
 find_icon() {
   local id
-  for id in $(xwininfo -root -tree | grep '("corvelle" "corvelle")' | grep -v ' 444x' |
+  for id in $(xwininfo -root -tree | grep '("corvelle" "example.mossgrove.corvelle")' | grep -v ' 444x' |
     grep -v ' 1x1+' | awk '{print $1}'); do
     xwininfo -id "$id" | grep -q 'IsViewable' && { echo "$id"; return 0; }
   done

@@ -110,7 +110,7 @@ pass "Minimize hides the window"
 # nor its 1x1 group leader, and that is viewable.
 find_icon() {
   local id
-  for id in $(xwininfo -root -tree | grep '("corvelle" "corvelle")' | grep -v ' 444x' | grep -v ' 1x1+' |
+  for id in $(xwininfo -root -tree | grep '("corvelle" "example.mossgrove.corvelle")' | grep -v ' 444x' | grep -v ' 1x1+' |
     awk '{print $1}'); do
     xwininfo -id "$id" | grep -q 'IsViewable' && { echo "$id"; return 0; }
   done

@@ -524,6 +524,32 @@ private slots:
         QCOMPARE(ui.StatusPanel(1)->text(), hint);
     }
 
+    // The window hidden (into the tray) with the pointer on a button, and
+    // shown again: the pointer's last known place is that button's still
+    // (a Wayland client learns no more once the pointer has left), but its
+    // hint is gone until the pointer moves over the window again.
+    void hintDroppedWhenHiddenAndShown()
+    {
+        f->move(0, 0);
+        auto idle = [] {
+            QEventLoop loop;
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+        };
+        QCursor::setPos(ui.SpeedButtonPlusVAT->mapToGlobal(QPoint(3, 3)));
+        idle();
+        QCOMPARE(ui.StatusPanel(1)->text(), QStringLiteral("Add the Tax on"));
+        f->hide();
+        QVERIFY(ui.StatusPanel(1)->text().isEmpty());
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        idle();
+        QCOMPARE(ui.StatusPanel(1)->text(), QString());
+        QTest::mouseMove(ui.SpeedButtonPlusVAT, QPoint(4, 4));
+        idle();
+        QCOMPARE(ui.StatusPanel(1)->text(), QStringLiteral("Add the Tax on"));
+    }
+
     void menuHighlightEmptiesHint()
     {
         Application::instance()->SetHint(QStringLiteral("Seven"));

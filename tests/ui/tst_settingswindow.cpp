@@ -38,6 +38,9 @@ QString Stored(const QString &name, const QString &fallback = QStringLiteral("<a
 
 } // namespace
 
+// In a table of window places: against the screen's right or bottom edge.
+constexpr int Flush = -99999;
+
 class TestSettingsWindow : public QObject
 {
     Q_OBJECT
@@ -120,31 +123,44 @@ private slots:
     }
 
     // A position stored on a monitor since unplugged brings the window back
-    // onto the screen, and Exit stores where it is now; one that still shows
-    // a good part of the window is kept.
+    // onto the screen, at the designed place; one that still shows a good
+    // part of the window is moved in just enough to show it whole; Exit
+    // stores where it is now.
     void storedPositionOffEveryScreen_data()
     {
         QTest::addColumn<QPoint>("stored");
-        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QPoint>("expected");
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QTest::newRow("far left") << QPoint(-4000, 100) << false;
-        QTest::newRow("far below") << QPoint(100, 5000) << false;
+        const QPoint designed = screen.topLeft() + QPoint(466, 248);
+        QTest::newRow("far left") << QPoint(-4000, 100) << designed;
+        QTest::newRow("far below") << QPoint(100, 5000) << designed;
         QTest::newRow("a sliver at the right")
-            << QPoint(screen.right() - 20, screen.top() + 100) << false;
+            << QPoint(screen.right() - 20, screen.top() + 100) << designed;
         QTest::newRow("a good part at the right")
-            << QPoint(screen.right() - 120, screen.top() + 100) << true;
-        QTest::newRow("inside") << QPoint(screen.left() + 30, screen.top() + 40) << true;
+            << QPoint(screen.right() - 120, screen.top() + 100)
+            << QPoint(Flush, screen.top() + 100);
+        QTest::newRow("a good part below")
+            << QPoint(screen.left() + 200, screen.bottom() - 120)
+            << QPoint(screen.left() + 200, Flush);
+        QTest::newRow("above and left")
+            << QPoint(screen.left() - 100, screen.top() - 60) << screen.topLeft();
+        QTest::newRow("inside") << QPoint(screen.left() + 30, screen.top() + 40)
+                                << QPoint(screen.left() + 30, screen.top() + 40);
     }
 
     void storedPositionOffEveryScreen()
     {
         QFETCH(QPoint, stored);
-        QFETCH(bool, kept);
+        QFETCH(QPoint, expected);
         start(QStringLiteral("\"Left\"=\"%1\"\n\"Top\"=\"%2\"\n").arg(stored.x()).arg(stored.y()));
-        const QRect seen = f->frameGeometry() & f->screen()->availableGeometry();
-        QVERIFY2(seen.width() >= 50 && seen.height() >= 50,
+        QVERIFY2(f->screen()->availableGeometry().contains(f->frameGeometry()),
                  qPrintable(QStringLiteral("%1,%2").arg(f->x()).arg(f->y())));
-        QCOMPARE(f->pos() == stored, kept);
+        const QRect screen = f->screen()->availableGeometry();
+        if (expected.x() == Flush)
+            expected.setX(screen.left() + screen.width() - f->frameGeometry().width());
+        if (expected.y() == Flush)
+            expected.setY(screen.top() + screen.height() - f->frameGeometry().height());
+        QCOMPARE(f->pos(), expected);
         Trigger(ui.Exit1);
         QCOMPARE(Stored(QStringLiteral("Left")), QString::number(f->x()));
         QCOMPARE(Stored(QStringLiteral("Top")), QString::number(f->y()));

@@ -1,14 +1,23 @@
 #include "ui/app/Application.h"
 
+#include "core/Version.h"
+#include "ui/app/DesktopIdentity.h"
 #include "ui/app/Dialogs.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCursor>
+#include <QPlatformSurfaceEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace corvelle {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // The desktop file's name: Wayland's app id, by which a desktop finds the
+    // program's icon and name for its windows.
+    setDesktopFileName(ApplicationId());
+}
 
 Application::~Application() = default;
 
@@ -31,6 +40,12 @@ void Application::SetHint(const QString &hint)
         return;
     m_hint = hint;
     emit hintChanged();
+}
+
+void Application::DropHint()
+{
+    m_pointerStale = true;
+    SetHint(QString());
 }
 
 void Application::StartHintTracking()
@@ -65,13 +80,22 @@ QString Application::HintAt(const QPoint &globalPos)
 void Application::UpdateHintFromPointer()
 {
     // A menu on screen owns the hint: highlighting its items has emptied it.
-    if (QApplication::activePopupWidget())
+    if (QApplication::activePopupWidget() || m_pointerStale)
         return;
     SetHint(HintAt(QCursor::pos()));
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    // Only a move says where the pointer is now: a window shown again is
+    // entered where the pointer was last seen, wherever it is.
+    if (m_pointerStale && event->type() == QEvent::MouseMove)
+        m_pointerStale = false;
+    // Each native window, as it is made, gets the program's window class.
+    if (event->type() == QEvent::PlatformSurface && receiver->isWindowType() &&
+        static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType() ==
+            QPlatformSurfaceEvent::SurfaceCreated)
+        SetWindowClass(static_cast<QWindow *>(receiver), ApplicationId());
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {

@@ -28,6 +28,10 @@ public:
     // The hint of the widget under the pointer, or of the nearest enclosing
     // widget that has one; empty when none has.
     static QString HintAt(const QPoint &globalPos);
+    // Empties the hint as a window is hidden or shown again; the pointer's
+    // last known place (all a Wayland client knows once the pointer has left
+    // its windows) gives no hint until the pointer moves over a window again.
+    void DropHint();
     static QString HintOf(const QWidget *widget);
 
     bool notify(QObject *receiver, QEvent *event) override;
@@ -41,6 +45,7 @@ private:
     QString m_title;
     QString m_hint;
     bool m_hintTracking = false;
+    bool m_pointerStale = false;
 };
 
 } // namespace corvelle

@@ -20,6 +20,7 @@
 #include "ui/widgets/MenuItem.h"
 #include "ui/widgets/RunHandler.h"
 #include "ui/widgets/TextContrast.h"
+#include "ui/widgets/TitleStrip.h"
 #include "ui/widgets/WidgetHelpers.h"
 #include "ui/windows/FormMessage.h"
 
@@ -39,6 +40,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -93,6 +95,7 @@ TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
     ConnectHandlers();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    corvelle::TitleStrip::AddWhereTheDesktopDrawsNone(this);
     // The window's place on a first start; FormCreate places it for good,
     // where the settings say (making its native window only then, with its
     // final flags).
@@ -525,6 +528,7 @@ void TCalcForm::FormCreate()
         });
     PlaceWindow(OnAScreen(m_prefs.Position()));
     m_startPosition = pos();
+    FollowDecorationButtons();
     // The history and the saved rates do not depend on the settings above
     // being whole; a damaged history file is moved aside with a notice.
     ShowSavedRates();
@@ -562,27 +566,59 @@ void TCalcForm::PlaceWindow(const QPoint &frameTopLeft)
 
 QPoint TCalcForm::OnAScreen(const QPoint &frameTopLeft)
 {
-    // A position stored on a monitor since unplugged (or a hand-edited one)
-    // would leave the window on no screen at all, with no title-bar buttons to
-    // drag it back: less than a corner of it showing counts as off screen.
+    // The window has no title-bar buttons and a fixed size: a part of it off
+    // the screen (a stored place from a larger monitor or another scaling, or
+    // the designed place on a small or scaled screen) could not be reached.
+    // The window is moved in just enough to show it whole, on the screen that
+    // shows most of it; one that shows less than a corner of it counts as
+    // off screen, and then it goes to the designed place on the primary one.
     constexpr int Visible = 50;
     layout()->activate();
-    const QRect window(frameTopLeft, size());
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    for (const QScreen *screen : screens) {
+    // The frame is counted where the platform knows it once the native
+    // window exists (an X11 window manager tells it only when the window is
+    // shown).
+    winId();
+    const QMargins frame = windowHandle()->frameMargins();
+    const QRect window(frameTopLeft, size().grownBy(frame));
+    const QScreen *best = nullptr;
+    qint64 bestArea = 0;
+    for (const QScreen *screen : QGuiApplication::screens()) {
         const QRect seen = window & screen->availableGeometry();
-        if (seen.width() >= Visible && seen.height() >= Visible)
-            return frameTopLeft;
+        const qint64 area = qint64(seen.width()) * seen.height();
+        if (seen.width() >= Visible && seen.height() >= Visible && area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
     }
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    if (!primary)
-        return frameTopLeft;
-    // The window's first-start place on the primary screen, inside it
-    // whatever its size.
-    const QRect area = primary->availableGeometry();
-    return {
-        std::clamp(area.left() + 466, area.left(), std::max(area.left(), area.right() - width())),
-        std::clamp(area.top() + 248, area.top(), std::max(area.top(), area.bottom() - height()))};
+    QPoint place = frameTopLeft;
+    if (!best) {
+        best = QGuiApplication::primaryScreen();
+        if (!best)
+            return frameTopLeft;
+        place = best->availableGeometry().topLeft() + QPoint(466, 248);
+    }
+    // Within the screen's free area; a window larger than it keeps its
+    // top-left corner, with the menu bar, on the screen.
+    const QRect area = best->availableGeometry();
+    auto inside = [](int at, int length, int first, int span) {
+        return std::max(first, std::min(at, first + span - length));
+    };
+    return {inside(place.x(), window.width(), area.left(), area.width()),
+            inside(place.y(), window.height(), area.top(), area.height())};
+}
+
+void TCalcForm::FollowDecorationButtons()
+{
+    // Where Qt draws the title bar itself on Wayland, its minimise goes to
+    // the compositor, which never says so to the window: the state Qt sets
+    // puts the window into the tray (the tray follows every minimise). Its
+    // maximise only moves a window of fixed size: undone.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !windowHandle())
+        return;
+    connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen)
+            QTimer::singleShot(0, this, [this] { showNormal(); });
+    });
 }
 
 QPoint TCalcForm::WindowPosition() const
@@ -703,11 +739,27 @@ bool TCalcForm::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+namespace {
+
+// The hint of a control the pointer left as the window went (into the tray,
+// say) is no hint for the window that comes back.
+void DropHint()
+{
+    if (auto *app = Application::instance())
+        app->DropHint();
+}
+
+} // namespace
+
 bool TCalcForm::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
         LoadHistoryWhenPainted(this, event);
+        DropHint();
+        break;
+    case QEvent::Hide:
+        DropHint();
         break;
     case QEvent::WindowActivate:
         // Activation resets the display the first time the window gets the

@@ -225,9 +225,12 @@ private:
     // Shows a caption and lets the label fit it.
     void SetCaption(QLabel *label, const QString &caption);
     QLabel *StatusPanel(int index) const;
-    // The stored position, or the place of a first start on the primary
-    // screen when the stored one would leave the window on no screen.
+    // The stored (or designed) position, moved in just enough to show the
+    // whole window on a screen; the designed one on the primary screen when
+    // the stored one would leave the window on no screen.
     QPoint OnAScreen(const QPoint &frameTopLeft);
+    // The minimise and maximise buttons of a title bar Qt draws itself.
+    void FollowDecorationButtons();
     // Plays a cue when the sound switch is on.
     void PlayCueIfSoundOn(const QString &name);
     // Appends the calculation just shown to the history.

@@ -4,11 +4,22 @@
 #include "ui/widgets/MenuItem.h"
 #include "ui/widgets/RunHandler.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QWidget>
+#include <QWindow>
+
+namespace {
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
 
 TrayController::TrayController(QWidget *window) : QObject(window), m_window(window)
 {
@@ -24,6 +35,12 @@ TrayController::TrayController(QWidget *window) : QObject(window), m_window(wind
     Restore1->OnClick(this, [this] { Restore1Click(); });
     About3->OnClick(this, [this] { About3Click(); });
     Exit2->OnClick(this, [this] { emit exitRequested(); });
+    PopupMenu1->installEventFilter(this);
+    // A chosen command closes the menu also where it is a window of its own.
+    connect(PopupMenu1, &QMenu::triggered, PopupMenu1, [this] {
+        if (PopupMenu1->windowType() != Qt::Popup)
+            PopupMenu1->hide();
+    });
 }
 
 void TrayController::Setup()
@@ -31,6 +48,12 @@ void TrayController::Setup()
     TrayIconData.hWnd = m_window;
     TrayIconData.hIcon = QIcon(QStringLiteral(":/icons/mainicon32.png"));
     TrayIconData.hIcon.addFile(QStringLiteral(":/icons/mainicon16.png"), QSize(16, 16));
+    // Sharp on scaled screens and large panels too.
+    for (const int size : {48, 64, 128})
+        TrayIconData.hIcon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png")
+                                       .arg(size)
+                                       .arg(corvelle::ApplicationId()),
+                                   QSize(size, size));
     TrayIconData.szTip = corvelle::ProgramTitle();
     m_window->setWindowIcon(TrayIconData.hIcon);
 
@@ -47,6 +70,11 @@ void TrayController::Setup()
             Qt::QueuedConnection);
 
     m_window->installEventFilter(this);
+    // A Wayland compositor may minimise the window (a key of its own, its
+    // title bar's button) without the program ever being told: the icon is
+    // there from the start to bring it back.
+    if (OnWayland() && !TrayUnavailable())
+        m_icon->show();
 }
 
 bool TrayController::eventFilter(QObject *watched, QEvent *event)
@@ -56,6 +84,10 @@ bool TrayController::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window && event->type() == QEvent::WindowStateChange &&
         m_window->isMinimized())
         corvelle::RunHandler([this] { MinimizeToTray(); });
+    // The menu shown as a window of its own goes when the user turns away.
+    if (watched == PopupMenu1 && event->type() == QEvent::WindowDeactivate &&
+        PopupMenu1->windowType() != Qt::Popup)
+        PopupMenu1->hide();
     return QObject::eventFilter(watched, event);
 }
 
@@ -100,24 +132,89 @@ void TrayController::MinimizeToTray()
 
 void TrayController::RestoreFromTray()
 {
+    if (OnWayland() && m_window->isVisible()) {
+        // Shown, perhaps minimised by the compositor, which a client can
+        // neither see nor undo: mapped anew, the window comes back.
+        m_window->hide();
+        m_window->show();
+        m_window->activateWindow();
+        return;
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
     if (m_window->isMinimized())
         m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized) |
                                  Qt::WindowActive);
-    m_icon->hide();
+    if (!OnWayland())
+        m_icon->hide();
 }
+
+namespace {
+
+// A shown window of the program's own that a Wayland popup can hang from.
+QWidget *ShownWindow(const QWidget *except)
+{
+    QWidget *active = QApplication::activeWindow();
+    if (active && active != except && active->isVisible())
+        return active;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != except && window->isVisible() && window->windowType() != Qt::Popup &&
+            window->windowType() != Qt::ToolTip && window->windowHandle())
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void TrayController::ShowTrayMenu()
 {
     // An XEmbed icon opens the menu itself on the press it then reports.
     if (PopupMenu1->isVisible())
         return;
+    if (OnWayland()) {
+        ShowTrayMenuOnWayland();
+        return;
+    }
     // Opened without a nested event loop: the command chosen from it (Restore
     // takes the icon away, Exit ends the program) runs from the main loop,
     // with nothing of the icon or the menu still waiting on the stack.
     PopupMenu1->popup(QCursor::pos());
+}
+
+void TrayController::ShowTrayMenuOnWayland()
+{
+    // A Wayland popup hangs from a shown surface of the program's; from a
+    // hidden one Qt would make a toplevel window of the menu, which a tiling
+    // compositor spreads over the screen. With no window shown, the menu is
+    // a small window of its own size instead (a compositor floats a window
+    // whose size is fixed), closed when it loses the focus or a command is
+    // chosen. Where it opens is the compositor's choice: a Wayland client
+    // does not know where the pointer is outside its windows.
+    QWidget *anchor = ShownWindow(PopupMenu1);
+    const Qt::WindowFlags wanted =
+        anchor ? Qt::WindowFlags(Qt::Popup)
+               : Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    if (PopupMenu1->windowFlags() != wanted) {
+        PopupMenu1->setWindowFlags(wanted);
+        PopupMenu1->setFixedSize(anchor ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
+                                        : PopupMenu1->sizeHint());
+        if (anchor)
+            PopupMenu1->setMinimumSize(0, 0);
+    }
+    if (!anchor) {
+        PopupMenu1->setWindowTitle(corvelle::ProgramTitle());
+        PopupMenu1->show();
+        PopupMenu1->raise();
+        PopupMenu1->activateWindow();
+        return;
+    }
+    PopupMenu1->winId();
+    PopupMenu1->windowHandle()->setTransientParent(anchor->windowHandle());
+    const QRect shown = anchor->frameGeometry();
+    const QPoint pointer = QCursor::pos();
+    PopupMenu1->popup(shown.contains(pointer) ? pointer : shown.center());
 }
 
 void TrayController::Restore1Click()

@@ -42,6 +42,7 @@ protected:
 
 private:
     void Activated(QSystemTrayIcon::ActivationReason reason);
+    void ShowTrayMenuOnWayland();
 
     // What the notification-area icon is made of, filled once at creation.
     struct TTrayIconData

@@ -1,5 +1,7 @@
 #include "ui/widgets/FlatButton.h"
 
+#include "ui/widgets/WidgetHelpers.h"
+
 #include <QIcon>
 
 FlatButton::FlatButton(const QString &objectName, QWidget *parent) : QToolButton(parent)
@@ -28,6 +30,9 @@ void FlatButton::SetGlyph(const QString &picture, const QString &disabledPicture
     QIcon icon;
     icon.addFile(picture, QSize(16, 16), QIcon::Normal);
     icon.addFile(disabledPicture, QSize(16, 16), QIcon::Disabled);
+    // Drawn anew at twice the size, for screens scaled 1.5x and more.
+    icon.addFile(corvelle::PictureAt2x(picture), QSize(32, 32), QIcon::Normal);
+    icon.addFile(corvelle::PictureAt2x(disabledPicture), QSize(32, 32), QIcon::Disabled);
     setIcon(icon);
     setIconSize(QSize(16, 16));
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

@@ -1,7 +1,9 @@
 #include "ui/widgets/WidgetHelpers.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 
 namespace corvelle {
 
@@ -13,6 +15,24 @@ QLabel *MakeLabel(const QString &name, const QString &caption, const QRect &box,
     label->setGeometry(box);
     label->setFont(font);
     return label;
+}
+
+QString PictureAt2x(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? path + QStringLiteral("@2x")
+                   : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+QPixmap Picture(const QString &path, qreal devicePixelRatio)
+{
+    const QString fine = PictureAt2x(path);
+    if (devicePixelRatio > 1.0 && QFile::exists(fine)) {
+        QPixmap pixmap(fine);
+        pixmap.setDevicePixelRatio(2.0);
+        return pixmap;
+    }
+    return QPixmap(path);
 }
 
 void SetTextColour(QWidget *widget, const QColor &colour)

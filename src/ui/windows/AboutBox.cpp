@@ -4,6 +4,7 @@
 
 #include "ui/app/Fonts.h"
 #include "ui/widgets/TextContrast.h"
+#include "ui/widgets/TitleStrip.h"
 #include "ui/widgets/WidgetHelpers.h"
 #include "ui/windows/UrlLabel.h"
 
@@ -112,7 +113,8 @@ TAboutBox::TAboutBox(QWidget *parent)
 
     Image2 = MakeLabel("Image2", QString(), QRect(15, 8, 32, 32), font(), Panel3);
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image2->setPixmap(QPixmap(QStringLiteral(":/pictures/email.png")));
+    Image2->setPixmap(
+        corvelle::Picture(QStringLiteral(":/pictures/email.png"), devicePixelRatioF()));
 
     JDUrlLabel1 = new TJDUrlLabel(Panel3);
     JDUrlLabel1->setObjectName(QStringLiteral("JDUrlLabel1"));
@@ -163,7 +165,8 @@ TAboutBox::TAboutBox(QWidget *parent)
 
     Image1 = MakeLabel("Image1", QString(), QRect(322, 220, 47, 40), font(), this);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/flag.png")));
+    Image1->setPixmap(
+        corvelle::Picture(QStringLiteral(":/pictures/flag.png"), devicePixelRatioF()));
     Image1->setToolTip(tr(" Rule Britannia "));
     Image1->setStatusTip(tr(" Rule Britannia "));
 
@@ -175,6 +178,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     // A screen reader reads the bottom line from the left: this text, then
     // the button beside it.
     StaticText3->stackUnder(SpeedButton1);
+    corvelle::TitleStrip::AddWhereTheDesktopDrawsNone(this);
 }
 
 void TAboutBox::SpeedButton1Click()

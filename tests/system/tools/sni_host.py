@@ -7,7 +7,12 @@
                             menu's labels, as the panel reads them
   sni_host.py click LABEL   picks that item of the icon's menu
   sni_host.py gone          waits until no icon is left on the panel
+  sni_host.py exit PID      picks Exit and prints how many milliseconds later
+                            the process PID was gone
+  sni_host.py contextmenu   asks the icon to show its menu itself, as swaybar
+                            does (the item's ContextMenu method)
 """
+import os
 import sys
 import time
 
@@ -96,14 +101,24 @@ def live_items(conn):
     return alive
 
 
-def wait_for(check, what):
+def wait_for(check, what, pause=0.05):
     end = time.time() + WAIT_SECONDS
     while time.time() < end:
         result = check()
         if result:
             return result
-        time.sleep(0.05)
+        time.sleep(pause)
     raise SystemExit(f"FAIL: {what}")
+
+
+def gone(pid):
+    """The process has ended: no longer there, or a zombie not yet reaped."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] in ("Z", "X")
+    except (FileNotFoundError, ProcessLookupError):
+        # Gone before its file could be opened, or while it was read.
+        return True
 
 
 def item_property(conn, item, name):
@@ -139,11 +154,25 @@ def main():
         print("ok - no icon on the panel")
         return
     item = wait_for(lambda: (live_items(conn) or [None])[0], "no icon came to the panel")
+    if command == "contextmenu":
+        call(conn, item[0], item[1], ITEM, "ContextMenu", GLib.Variant("(ii)", (640, 10)), "()")
+        print("ok - the icon was asked for its menu")
+        return
     menu, entries = menu_items(conn, item)
     if command == "show":
         _icon, _pixmaps, title, _text = item_property(conn, item, "ToolTip")
         print(f"tooltip: {title}")
         print(f"menu: {menu}: {', '.join(label for _, label in entries)}")
+    elif command == "exit":
+        pid = int(sys.argv[2])
+        ids = [entry_id for entry_id, text in entries if text == "Exit"]
+        if not ids:
+            raise SystemExit(f"FAIL: no Exit in the menu {entries}")
+        start = time.monotonic()
+        call(conn, item[0], menu, MENU, "Event",
+             GLib.Variant("(isvu)", (ids[0], "clicked", GLib.Variant("i", 0), 0)), "()")
+        wait_for(lambda: gone(pid), f"process {pid} still runs after Exit", pause=0.001)
+        print(f"exit ms: {(time.monotonic() - start) * 1000:.1f}")
     elif command == "click":
         label = sys.argv[2]
         ids = [entry_id for entry_id, text in entries if text == label]
