@@ -172,6 +172,7 @@ launchable="$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1
 grep -q "<release version=\"$VERSION\"" "$metainfo" || fail "metainfo has no release $VERSION"
 # Each language the program speaks has its generic name, comment, keywords
 # and the name of each action, its summary and each screenshot's caption.
+languages=()
 for lang in $(ls "$SRC"/translations/corvelle_*.ts | sed -n 's/.*corvelle_\(.*\)\.ts/\1/p'); do
   [[ $lang == en ]] && continue
   for key in GenericName Comment Keywords; do
@@ -184,8 +185,46 @@ for lang in $(ls "$SRC"/translations/corvelle_*.ts | sed -n 's/.*corvelle_\(.*\)
   grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "metainfo has no summary in $lang"
   [[ "$(grep -c "<caption xml:lang=\"$lang\">" "$metainfo")" == "$(grep -c '<screenshot[ >]' "$metainfo")" ]] ||
     fail "metainfo has not every screenshot's caption in $lang"
+  languages+=("$lang")
 done
-pass "desktop entry and metainfo validate, name the installed program, icon and entry, and are translated"
+# And every paragraph and list item of the description: each English <p> or
+# <li> is followed by its translation into every language, before the next
+# English one (the layout AppStream reads a translated description in).
+if ! /usr/bin/python3 - "$metainfo" "${languages[@]}" >"$WORK/description.log" 2>&1 <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+path, languages = sys.argv[1], sys.argv[2:]
+description = ET.parse(path).getroot().find("description")
+english = 0
+def check(elements, tag):
+    global english
+    groups = []
+    for element in elements:
+        if element.tag != tag:
+            continue
+        if element.get(LANG) is None:
+            groups.append(("".join(element.itertext()).split(), set()))
+        elif not groups:
+            print(f"a <{tag} xml:lang=\"{element.get(LANG)}\"> before any English <{tag}>")
+        else:
+            groups[-1][1].add(element.get(LANG))
+    for words, translated in groups:
+        english += 1
+        for lang in languages:
+            if lang not in translated:
+                print(f"no <{tag} xml:lang=\"{lang}\"> for \"{' '.join(words[:6])}...\"")
+check(description, "p")
+for items in description.iter("ul"):
+    check(items, "li")
+if english == 0:
+    print("the description has no English paragraph")
+PY
+then
+  cat "$WORK/description.log"; fail "the metainfo's description could not be read"
+fi
+[[ ! -s "$WORK/description.log" ]] || { cat "$WORK/description.log"; fail "metainfo's description is not translated in full"; }
+pass "desktop entry and metainfo validate, name the installed program, icon and entry, and are translated into ${#languages[@]} languages"
 
 # 7. The manual pages: compressed without name or time stamp, and clean for groff.
 for page in corvelle corvelle-calc; do
