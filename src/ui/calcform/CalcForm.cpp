@@ -408,15 +408,13 @@ void TCalcForm::ConnectHandlers()
     connect(VATCover, &QAbstractButton::clicked, this,
             [this] { RunHandler([this] { VATCoverClick(); }); });
 
-    MemoInput->OnKeyPress = [this](QChar &key) {
-        MemoInputKeyPress(key);
-    };
-    VatInput->OnKeyPress = [this](QChar &key) {
-        VatInputKeyPress(key);
-    };
-    EditVATRate->OnKeyPress = [this](QChar &key) {
-        EnterKeyPress(key);
-    };
+    // Directly: the handlers change the typed character in place.
+    connect(MemoInput, &FilterEdit::keyTyped, this,
+            [this](QChar &key) { MemoInputKeyPress(key); }, Qt::DirectConnection);
+    connect(VatInput, &FilterEdit::keyTyped, this,
+            [this](QChar &key) { VatInputKeyPress(key); }, Qt::DirectConnection);
+    connect(EditVATRate, &FilterEdit::keyTyped, this,
+            [this](QChar &key) { EnterKeyPress(key); }, Qt::DirectConnection);
     // Text changed by the user; text set by the program runs its change
     // handling through SetFieldText instead.
     for (FilterEdit *field : {MemoInput, VatInput, EditVATRate}) {

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QSignalBlocker>
 
@@ -78,12 +79,12 @@ void FilterEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     QChar key = TypedChar(event);
-    if (key.isNull() || !OnKeyPress) {
+    if (key.isNull() || !isSignalConnected(QMetaMethod::fromSignal(&FilterEdit::keyTyped))) {
         QLineEdit::keyPressEvent(event);
         return;
     }
     const QChar typed = key;
-    OnKeyPress(key);
+    emit keyTyped(key);
     if (key.isNull()) {
         event->accept();
         return;

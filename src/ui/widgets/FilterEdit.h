@@ -2,11 +2,9 @@
 
 #include <QLineEdit>
 
-#include <functional>
-
-// A one-line field whose typed characters pass through a key handler first:
-// the handler may replace the character with the null character, and the
-// field then ignores the key press, or with another character, which the
+// A one-line field whose typed characters are offered through keyTyped()
+// first: a receiver may replace the character with the null character, and
+// the field then ignores the key press, or with another character, which the
 // field then takes in its place. Its length limit acts on what the user
 // types, never on text the program sets.
 //
@@ -19,8 +17,6 @@ class FilterEdit : public QLineEdit
     Q_OBJECT
 public:
     FilterEdit(const QString &objectName, int limit, QWidget *parent);
-
-    std::function<void(QChar &)> OnKeyPress;
 
     // The number of characters the user can type into the field.
     int Limit() const { return m_limit; }
@@ -35,6 +31,9 @@ public:
     static QChar TypedChar(const QKeyEvent *event);
 
 signals:
+    // A character typed, before the field takes it; connected directly, the
+    // receiver may change it (see above).
+    void keyTyped(QChar &key);
     // A text given to the field whole; the field itself is left unchanged.
     void textOffered(const QString &text);
 
