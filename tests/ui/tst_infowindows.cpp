@@ -227,6 +227,13 @@ void TestInfoWindows::controlGeometry()
     auto *control = window->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parentName);
+    // Panel3 grows about its centre where the font draws its address wider
+    // than the room it has (aboutLinksFitTheirPanels); the rest keep their boxes.
+    if (name == QLatin1String("Panel3") && control->width() > geometry.width()) {
+        QCOMPARE(control->geometry().center(), geometry.center());
+        QCOMPARE(control->height(), geometry.height());
+        return;
+    }
     QCOMPARE(control->geometry(), geometry);
 }
 
@@ -490,17 +497,21 @@ void TestInfoWindows::aboutLinksFitTheirPanels()
     // The addresses are drawn whole, on the designed rows, inside their
     // panels and clear of their neighbours.
     TAboutBox about;
+    // (A panel may grow about its centre to hold its address: the address
+    // keeps its designed centre on the window.)
     struct Case
     {
         QLabel *label;
         QRect designed;
+        QPoint parentDesigned; // where its panel was designed, in the window
     };
-    for (const Case &c : {Case{about.JDUrlLabel1, QRect(56, 12, 167, 19)},
-                          Case{about.JDUrlLabel2, QRect(195, 180, 185, 19)}}) {
+    for (const Case &c : {Case{about.JDUrlLabel1, QRect(56, 12, 167, 19), QPoint(14 + 84, 8 + 128)},
+                          Case{about.JDUrlLabel2, QRect(195, 180, 185, 19), QPoint(14, 8)}}) {
         const QRect g = c.label->geometry();
         QCOMPARE(g.top(), c.designed.top());
         QCOMPARE(g.height(), c.designed.height());
-        QVERIFY(qAbs(g.center().x() - c.designed.center().x()) <= 1);
+        const int centre = c.label->parentWidget()->mapTo(&about, g.center()).x();
+        QVERIFY(qAbs(centre - (c.parentDesigned.x() + c.designed.center().x())) <= 1);
         QVERIFY(c.label->sizeHint().width() <= g.width());
         QVERIFY(c.label->parentWidget()->contentsRect().contains(g));
     }

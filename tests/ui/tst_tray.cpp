@@ -5,13 +5,17 @@
 
 #include "core/Version.h"
 
+#include "ui/app/Application.h"
 #include "ui/calcform/CalcForm.h"
 #include "ui/tray/TrayController.h"
 #include "ui/widgets/MenuItem.h"
+#include "ui/windows/AboutBox.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 
 using namespace corvelle;
 using namespace corvelle::test;
@@ -66,6 +70,51 @@ private slots:
         QTRY_VERIFY(f->isVisible());
         QVERIFY(!f->isMinimized());
         QVERIFY(!ui.TrayIcon->isVisible());
+    }
+
+    // About from the tray menu opens at the main window's place, as it does
+    // from the Help menu, though the main window is hidden then: after the
+    // window was shown and minimised, and after a minimised start, where it
+    // has never been shown.
+    void aboutFromTrayAtWindowsPlace_data()
+    {
+        QTest::addColumn<bool>("startedMinimized");
+        QTest::newRow("shown, then minimised") << false;
+        QTest::newRow("started minimised") << true;
+    }
+
+    void aboutFromTrayAtWindowsPlace()
+    {
+        QFETCH(bool, startedMinimized);
+        if (TrayController::TrayUnavailable())
+            QSKIP("no notification area here; the system tests give the X desktop one");
+        QPoint place = f->frameGeometry().topLeft();
+        if (startedMinimized) {
+            p.reset();
+            p = std::make_unique<ProgramFixture>();
+            StoreSettings({{QStringLiteral("Left"), QStringLiteral("300")},
+                           {QStringLiteral("Top"), QStringLiteral("200")}});
+            p->Start();
+            f = p->form;
+            ui = FormParts(f);
+            emit Application::instance()->minimized();
+            place = QPoint(300, 200);
+        } else {
+            ui.Minimize1->trigger();
+        }
+        QTRY_VERIFY(!f->isVisible());
+        QDialog *about = p->windows.aboutBox.get();
+        QPoint shownAt(-1, -1);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, about, [about, &shownAt] {
+            if (about->isVisible() && about->windowHandle() && about->windowHandle()->isExposed()) {
+                shownAt = about->frameGeometry().topLeft();
+                about->close();
+            }
+        });
+        poll.start(20);
+        ui.About3->trigger();
+        QCOMPARE(shownAt, place);
     }
 
     void trayRecordFilledAtCreation()

@@ -37,6 +37,8 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWindow>
 
 #include <algorithm>
@@ -220,6 +222,13 @@ void TCalcForm::CreateControls()
     FindRateButton->SetGlyph(QStringLiteral(":/pictures/plusvat.png"),
                              QStringLiteral(":/pictures/plusvat_disabled.png"));
 
+    // A caption wider than its button in the fonts at hand takes the room up
+    // to the next button, or the window's edge.
+    SpeedButtonPlusVAT->WidenToFit(SpeedButtonMinusVAT->x());
+    SpeedButtonMinusVAT->WidenToFit(SpeedButtonClear->x());
+    SpeedButtonClear->WidenToFit(c->width());
+    FindRateButton->WidenToFit(SpeedButtonClear->x());
+
     // Labels of kind auto size themselves to their captions.
     for (QLabel *label : {LabelVAT, LabelNetAmount, Label5, LabelTotal})
         label->adjustSize();
@@ -269,6 +278,14 @@ void TCalcForm::CreateControls()
     VATCover->setObjectName(QStringLiteral("VATCover"));
     VATCover->setGeometry(336, 12, 97, 28);
     VATCover->setFont(UiFont(15, true));
+    // Windows 10 and 11 draw a push button flat and white, like the edit field
+    // it covers; the rate stays on a raised button face, as on other desktops.
+    if (style()->name().startsWith(QLatin1String("windows"), Qt::CaseInsensitive)) {
+        if (QStyle *raised = QStyleFactory::create(QStringLiteral("Fusion"))) {
+            raised->setParent(this);
+            VATCover->setStyle(raised);
+        }
+    }
     VATCover->setStatusTip(tr("Change VAT rate"));
     VATCover->setAccessibleDescription(VATCover->statusTip());
     VATCover->setCursor(Qt::PointingHandCursor);

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 namespace {
 
 // A panel framed by up to two bevels, the outer one drawn first.
@@ -69,6 +71,25 @@ void FitAroundCentre(QLabel *label, const QRect &designed)
     label->setGeometry(fitted);
 }
 
+// The mail address is centred on its designed box beside the picture. Where
+// the font draws it wider than the room between the picture and the panel's
+// edge (Tahoma in Windows' whole-pixel letter widths), the panel grows by the
+// same amount on both sides, taking the picture with it, and the address
+// keeps its centre on the window.
+void FitBesidePicture(QWidget *panel, const QLabel *picture, QLabel *label, QRect designed)
+{
+    const int textWidth = label->sizeHint().width();
+    const int left = designed.center().x() - textWidth / 2;
+    const int right = left + textWidth;
+    const int overflow = std::max({picture->geometry().right() + 1 - left,
+                                   right - (panel->contentsRect().right() + 1), 0});
+    if (overflow > 0) {
+        panel->setGeometry(panel->geometry().adjusted(-overflow, 0, overflow, 0));
+        designed.translate(overflow, 0);
+    }
+    FitAroundCentre(label, designed);
+}
+
 } // namespace
 
 TAboutBox::TAboutBox(QWidget *parent)
@@ -121,7 +142,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     JDUrlLabel1->setFont(corvelle::TahomaFont(16));
     JDUrlLabel1->SetShowUrlHint(true);
     JDUrlLabel1->SetLink(corvelle::RegistrationMailLink());
-    FitAroundCentre(JDUrlLabel1, QRect(56, 12, 167, 19));
+    FitBesidePicture(Panel3, Image2, JDUrlLabel1, QRect(56, 12, 167, 19));
 
     Label1 = MakeLabel("Label1", tr("Visit my Web Site at :-"), QRect(35, 180, 154, 20), UiFont(16),
                        Panel1);
