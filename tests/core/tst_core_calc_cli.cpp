@@ -96,7 +96,7 @@ bool SessionHas(const QString &locale)
 #define REQUIRE_LOCALE(locale)                                                                     \
     do {                                                                                           \
         if (!SessionHas(locale))                                                                   \
-            QSKIP(qPrintable(QStringLiteral("needs the regional settings of ") + (locale)));       \
+            QSKIP(qUtf8Printable(QStringLiteral("needs the regional settings of ") + (locale)));       \
     } while (false)
 
 class CalcCliTest : public QObject
@@ -140,7 +140,7 @@ void CalcCliTest::initTestCase()
     // A run meant for one locale must have it, or its rows would all skip.
     const QString meant = qEnvironmentVariable("CORVELLE_TEST_LOCALE");
     QVERIFY2(meant.isEmpty() || SessionHas(meant),
-             qPrintable(QStringLiteral("the session's regional settings are %1, not %2")
+             qUtf8Printable(QStringLiteral("the session's regional settings are %1, not %2")
                             .arg(QLocale::system().name(), meant)));
 }
 
@@ -259,7 +259,7 @@ void CalcCliTest::badUsage()
     QFETCH(QStringList, arguments);
     const Run run = RunCalc(arguments);
     QCOMPARE(run.out, QString());
-    QVERIFY2(run.err.startsWith(QLatin1String("usage: corvelle-calc ")), qPrintable(run.err));
+    QVERIFY2(run.err.startsWith(QLatin1String("usage: corvelle-calc ")), qUtf8Printable(run.err));
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
     QVERIFY(run.err.endsWith(QLatin1Char('\n')));
     QCOMPARE(run.exitCode, 2);
@@ -292,7 +292,7 @@ void CalcCliTest::sameSeparators()
     const Run run = RunCalc(arguments, locale);
     QCOMPARE(run.out, out);
     if (out.isEmpty()) {
-        QVERIFY2(run.err.contains(QLatin1String("separators are both ','")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QLatin1String("separators are both ','")), qUtf8Printable(run.err));
         QCOMPARE(run.exitCode, 2);
     } else {
         QCOMPARE(run.err, QString());
@@ -425,9 +425,9 @@ void CalcCliTest::userLanguage()
     REQUIRE_LOCALE(locale);
     const Run run = RunCalc(arguments, locale);
     QCOMPARE(run.exitCode, exitCode);
-    QVERIFY2(run.out.startsWith(outStart), qPrintable(run.out.left(80)));
-    QVERIFY2(run.err.startsWith(errStart), qPrintable(run.err.left(80)));
-    QVERIFY2(run.out.contains(outHas), qPrintable(outHas));
+    QVERIFY2(run.out.startsWith(outStart), qUtf8Printable(run.out.left(80)));
+    QVERIFY2(run.err.startsWith(errStart), qUtf8Printable(run.err.left(80)));
+    QVERIFY2(run.out.contains(outHas), qUtf8Printable(outHas));
     // An empty start matches anything: the other stream must be empty then.
     QVERIFY(!outStart.isEmpty() || run.out.isEmpty());
     QVERIFY(!errStart.isEmpty() || run.err.isEmpty());

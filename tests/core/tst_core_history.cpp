@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(bytes.count('\n'), entries.size() + 1);
         QString error;
         const auto read = corvelle::ParseHistory(bytes, &error);
-        QVERIFY2(read, qPrintable(error));
+        QVERIFY2(read, qUtf8Printable(error));
         QCOMPARE(*read, entries);
     }
 
@@ -208,14 +208,14 @@ private slots:
         for (int round = 0; round < 20; ++round) {
             QProcess process;
             process.start(writer, {QStringLiteral("history"), path()});
-            QVERIFY2(process.waitForReadyRead(30000), qPrintable(process.errorString()));
+            QVERIFY2(process.waitForReadyRead(30000), qUtf8Printable(process.errorString()));
             QCOMPARE(process.readLine().trimmed(), QByteArray("ready"));
             QElapsedTimer running;
             running.start();
             const qint64 killAt = QRandomGenerator::global()->bounded(100);
             do {
                 const auto seen = corvelle::ParseHistory(ReadAll(path()));
-                QVERIFY2(seen, qPrintable(QStringLiteral("round %1").arg(round)));
+                QVERIFY2(seen, qUtf8Printable(QStringLiteral("round %1").arg(round)));
                 ++checks;
             } while (running.elapsed() < killAt);
             process.kill();
@@ -223,7 +223,7 @@ private slots:
 
             QString error;
             const auto kept = corvelle::ParseHistory(ReadAll(path()), &error);
-            QVERIFY2(kept, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(error)));
+            QVERIFY2(kept, qUtf8Printable(QStringLiteral("round %1: %2").arg(round).arg(error)));
             QVERIFY(!kept->isEmpty());
             // Whole entries, numbered without a gap up to the last one written.
             const qsizetype n = kept->size();

@@ -95,7 +95,7 @@ void WriteSettingsFile(const QString &path, const QString &body)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
+        qFatal("cannot write %s", qUtf8Printable(path));
     file.write(body.toUtf8());
 }
 

@@ -216,7 +216,7 @@ private slots:
         for (const QString &name : translations.entryList({QStringLiteral("corvelle_*.ts")})) {
             const QString language = QFileInfo(name).completeBaseName().section(u'_', 1);
             if (language != QLatin1String("en"))
-                QTest::newRow(qPrintable(language)) << language;
+                QTest::newRow(qUtf8Printable(language)) << language;
         }
     }
 
@@ -319,7 +319,7 @@ private slots:
             {info.btn_OK->text(), info.btn_Cancel->text(), info.chk_FutureUpdate->text()},
             QStringLiteral("information window"));
 
-        QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(u'\n')));
+        QVERIFY2(m_faults.isEmpty(), qUtf8Printable(m_faults.join(u'\n')));
     }
 };
 

@@ -77,7 +77,7 @@ private:
             QTRY_VERIFY_WITH_TIMEOUT(submenu->isVisible(), 10000);
             menu = submenu;
         }
-        QVERIFY2(menu->actions().contains(item), qPrintable(item->objectName()));
+        QVERIFY2(menu->actions().contains(item), qUtf8Printable(item->objectName()));
         QVERIFY(item->isVisible() && item->isEnabled());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 10000);
@@ -178,7 +178,7 @@ private slots:
         for (int row = 0; row < 3; ++row) {
             const QString line = list->item(row)->text();
             for (const QString &shown : newestFirst[row])
-                QVERIFY2(line.contains(shown), qPrintable(line));
+                QVERIFY2(line.contains(shown), qUtf8Printable(line));
             // A screen reader reads the entry as this one line.
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
             QVERIFY(iface);

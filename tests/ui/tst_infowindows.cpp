@@ -480,7 +480,7 @@ void TestInfoWindows::helpTypingChangesNothing()
     // (Escape closes the window, as Cancel: see tst_keyboard.)
     for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return}) {
         QTest::keyClick(help.Memo1, key);
-        QVERIFY2(help.isVisible(), qPrintable(QString::number(key, 16)));
+        QVERIFY2(help.isVisible(), qUtf8Printable(QString::number(key, 16)));
     }
     QTest::keyClick(help.Memo1, Qt::Key_X, Qt::ControlModifier);
     QTest::keyClick(help.Memo1, Qt::Key_V, Qt::ControlModifier);
@@ -573,7 +573,7 @@ void TestInfoWindows::aboutTooltips()
     for (QWidget *w : about.findChildren<QWidget *>()) {
         if (w == about.Image1 || w == about.JDUrlLabel2)
             continue;
-        QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
+        QVERIFY2(w->toolTip().isEmpty(), qUtf8Printable(w->objectName()));
     }
     struct Case
     {

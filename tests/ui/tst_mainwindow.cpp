@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
         QCOMPARE(ui.VATCover->text(), QStringLiteral("17.5 &%"));
         for (MenuItem *item : {ui.Sym1, ui.Sym2, ui.Sym3, ui.Sym4, ui.Sym5, ui.Sym6, ui.SoundOnOff})
-            QVERIFY2(!item->Checked(), qPrintable(item->objectName()));
+            QVERIFY2(!item->Checked(), qUtf8Printable(item->objectName()));
         QVERIFY(ui.StatusPanel(0)->text().size() > 0);
         QCOMPARE(ui.StatusPanel(0)->width(), 234);
         QVERIFY(p->messages.boxes.isEmpty());

@@ -139,7 +139,7 @@ private slots:
         start(QStringLiteral("\"Left\"=\"%1\"\n\"Top\"=\"%2\"\n").arg(stored.x()).arg(stored.y()));
         const QRect seen = f->frameGeometry() & f->screen()->availableGeometry();
         QVERIFY2(seen.width() >= 50 && seen.height() >= 50,
-                 qPrintable(QStringLiteral("%1,%2").arg(f->x()).arg(f->y())));
+                 qUtf8Printable(QStringLiteral("%1,%2").arg(f->x()).arg(f->y())));
         QCOMPARE(f->pos() == stored, kept);
         f->Exit1Click();
         QCOMPARE(Stored(QStringLiteral("Left")), QString::number(f->x()));
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(p->messages.boxes.first().kind, MessageKind::Warning);
         QCOMPARE(p->messages.boxes.first().title, QStringLiteral("Warning"));
         QVERIFY2(p->messages.boxes.first().text.contains(folder + u'/' + aside.first()),
-                 qPrintable(p->messages.boxes.first().text));
+                 qUtf8Printable(p->messages.boxes.first().text));
         QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
         QCOMPARE(f->pos(), QPoint(466, 248));
 

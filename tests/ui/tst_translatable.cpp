@@ -108,7 +108,7 @@ private:
         for (QObject *object : objects) {
             for (const QString &text : Shown(object)) {
                 if (NeedsTranslation(text) && !text.contains(Open))
-                    QFAIL(qPrintable(QStringLiteral("%1: \"%2\" (%3) is not marked for translation")
+                    QFAIL(qUtf8Printable(QStringLiteral("%1: \"%2\" (%3) is not marked for translation")
                                          .arg(where, text, object->objectName())));
             }
         }
@@ -174,7 +174,7 @@ private slots:
         auto *list = history->findChild<QListWidget *>(QStringLiteral("HistoryList"));
         QVERIFY(list->count() >= 2);
         for (int row = 0; row < list->count(); ++row)
-            QVERIFY2(list->item(row)->text().contains(Open), qPrintable(list->item(row)->text()));
+            QVERIFY2(list->item(row)->text().contains(Open), qUtf8Printable(list->item(row)->text()));
         history->ExportTo(QStringLiteral("/nonexistent/folder/history.csv"));
         p.messages.answers = {QMessageBox::No};
         history->ClearClick();
@@ -193,7 +193,7 @@ private slots:
         for (const MessageRequest &box : std::as_const(p.messages.boxes)) {
             for (const QString &text : {box.title, box.text}) {
                 if (NeedsTranslation(text) && !text.contains(Open))
-                    QFAIL(qPrintable(QStringLiteral("message box: \"%1\" is not marked for "
+                    QFAIL(qUtf8Printable(QStringLiteral("message box: \"%1\" is not marked for "
                                                     "translation")
                                          .arg(text)));
             }
@@ -208,7 +208,7 @@ private slots:
             if (context.startsWith(QLatin1Char('Q')))
                 continue;
             if (!catalogue.entries.contains({context, source}))
-                QFAIL(qPrintable(
+                QFAIL(qUtf8Printable(
                     QStringLiteral("lupdate does not find \"%1\" (%2)").arg(source, context)));
         }
     }
