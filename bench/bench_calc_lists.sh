@@ -2,12 +2,16 @@
 # corvelle-calc's list mode on 1 000 000 lines read from standard input: lines
 # per second and peak memory, for sums in words and for a CSV column with
 # --rate. Memory is also measured on 100 000 lines: the two peaks should be
-# the same, whatever the length of the input. The yardstick, measured in the
-# same run and interleaved with it: awk doing the same sums on the same lines
-# (no extended precision, no rounding rules, no checks). Goal: both modes at
-# least as fast as the yardstick (>= 1.0x). Both the wall-clock rate and the
-# rate per second of processor time are printed: on a machine busy with other
-# work the first falls, the second much less.
+# the same, whatever the length of the input. Each mode has its yardstick, run
+# right after it on the same file, in rounds: for the words awk doing the same
+# sums, and for the CSV an awk program that splits each line as CSV (quoted
+# fields, commas inside them), takes the column and appends the tax and the
+# total (neither with extended precision, rounding rules or checks). A figure
+# is the median of the rounds' ratios. Goal: both modes at least as fast as
+# their yardstick (>= 1.0x). Both the wall-clock rate and the rate per second
+# of processor time are printed: on a machine busy with other work the first
+# falls, the second much less. Exits 1 when a goal is missed;
+# CORVELLE_BENCH_TIGHTEN=FACTOR makes the goal FACTOR times harder.
 #   bench/bench_calc_lists.sh [BUILD_DIR]   (default: build; from a build
 #   tree's bench folder, that tree)
 set -euo pipefail
@@ -62,7 +66,33 @@ def run(command, path):
 
 modes = (("words", ["-"], words),
          ("csv", ["--rate", "17.5", "--column", "2", "add"], csv))
-awk = ["awk", "{ t = $2 * $3 / 100; printf \"%.2f\\t%.2f\\n\", t, $2 + t }"]
+yardsticks = {
+    "words": ["awk", "{ t = $2 * $3 / 100; printf \"%.2f\\t%.2f\\n\", t, $2 + t }"],
+    # A line without quotes is split at its commas; one with quotes is
+    # walked field by field, a doubled quote inside a quoted field being one.
+    "csv": ["awk", r"""
+function column(line, n,    i, c, field, count, quoted, len) {
+    if (index(line, "\"") == 0) {
+        split(line, parts, ",")
+        return parts[n]
+    }
+    count = 1; field = ""; quoted = 0; len = length(line)
+    for (i = 1; i <= len; i++) {
+        c = substr(line, i, 1)
+        if (quoted) {
+            if (c == "\"") {
+                if (substr(line, i + 1, 1) == "\"") { field = field c; i++ }
+                else quoted = 0
+            } else field = field c
+        } else if (c == "\"") quoted = 1
+        else if (c == ",") { if (count == n) return field; count++; field = "" }
+        else field = field c
+    }
+    return count == n ? field : ""
+}
+{ a = column($0, 2); t = a * 17.5 / 100; printf "%s,%.2f,%.2f\n", $0, t, a + t }
+"""],
+}
 files = {}
 small_peaks = {}
 for name, arguments, line_of in modes:
@@ -70,32 +100,42 @@ for name, arguments, line_of in modes:
     files[name] = make(name, 1_000_000, line_of)
     small_peaks[name] = run([calc] + arguments, small)[1]
 
-# Rounds of every mode and the yardstick in turn, so that a spell of load
-# elsewhere falls on all of them; the best of each is kept.
-best = {}
-def keep(name, elapsed, peak, cpu):
-    old = best.get(name)
-    best[name] = (elapsed, peak, cpu) if old is None else (
-        min(old[0], elapsed), max(old[1], peak), min(old[2], cpu))
-for _ in range(5):
+# Rounds of each mode and then its yardstick on the same file, so that a spell
+# of load elsewhere falls on both of a pair; the medians are kept.
+rounds = 7
+samples = {name: [] for name, _, _ in modes}
+yard = {name: [] for name, _, _ in modes}
+for _ in range(rounds):
     for name, arguments, _ in modes:
-        keep(name, *run([calc] + arguments, files[name]))
-    keep("awk", *run(awk, files["words"]))
+        samples[name].append(run([calc] + arguments, files[name]))
+        yard[name].append(run(yardsticks[name], files[name]))
 
-awk_rate = 1_000_000 / best["awk"][0]
-awk_cpu_rate = 1_000_000 / best["awk"][2]
-print(f"yardstick: awk on the same 1000000 sums: {awk_rate:,.0f} lines/s "
-      f"({awk_cpu_rate:,.0f} lines per processor second)")
-worst = None
+def median(values):
+    values = sorted(values)
+    return values[len(values) // 2]
+
+tighten = float(os.environ.get("CORVELLE_BENCH_TIGHTEN") or 1) or 1
+goal = 1.0 * tighten
+missed = 0
+print(f"corvelle-calc lists, 1000000 lines, {rounds} rounds of each mode and its yardstick "
+      f"(medians); load average now {os.getloadavg()[0]:.1f} on {os.cpu_count()} processors")
 for name, _, _ in modes:
-    elapsed, peak, cpu = best[name]
-    rate, cpu_rate = 1_000_000 / elapsed, 1_000_000 / cpu
-    ratio = rate / awk_rate
-    worst = ratio if worst is None else min(worst, ratio)
-    print(f"{name:5s}: 1000000 lines in {elapsed:.3f} s = {rate:,.0f} lines/s, "
-          f"{ratio:.2f}x awk ({cpu_rate:,.0f} lines per processor second, "
-          f"{cpu_rate / awk_cpu_rate:.2f}x awk); peak memory {peak / 1024:.1f} MiB "
+    ratios = [y[0] / s[0] for s, y in zip(samples[name], yard[name])]
+    cpu_ratios = [y[2] / s[2] for s, y in zip(samples[name], yard[name])]
+    elapsed = median([s[0] for s in samples[name]])
+    awk_elapsed = median([y[0] for y in yard[name]])
+    peak = max(s[1] for s in samples[name])
+    ratio = median(ratios)
+    met = ratio >= goal
+    missed += not met
+    what = "CSV column" if name == "csv" else "sums in words"
+    stick = "awk splitting the CSV" if name == "csv" else "awk doing the sums"
+    print(f"  {what:14s} {1_000_000 / elapsed:11,.0f} lines/s = {ratio:.2f}x "
+          f"(cpu {median(cpu_ratios):.2f}x)   {stick} {1_000_000 / awk_elapsed:,.0f} lines/s   "
+          f"goal >= {goal:.2f}x   {'met' if met else 'NOT MET'}")
+    print(f"  {'':14s} peak memory {peak / 1024:.1f} MiB "
           f"(100000 lines: {small_peaks[name] / 1024:.1f} MiB)")
-print(f"slowest: {worst:.2f}x the awk yardstick (goal: >= 1.0x the awk yardstick); "
-      f"load average now {os.getloadavg()[0]:.1f} on {os.cpu_count()} processors")
+if missed:
+    print(f"bench_calc_lists: {missed} goal{'s' if missed > 1 else ''} not met", file=sys.stderr)
+    sys.exit(1)
 PY

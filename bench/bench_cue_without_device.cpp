@@ -104,10 +104,11 @@ int main(int argc, char **argv)
 
     std::printf("Sound cues without a sound device, %d fresh processes, %d cues (medians)\n",
                 rounds, cues);
-    Report("  first cue of a process", Format("%.2f ms", Median(first)),
-           Format("audio module alone %.2f ms", Median(module)), "<= 100 ms", Median(first) <= 100);
-    Report("  later cues",
-           Format("%.4f ms", Median(later)) + Format(" (p99 %.3f)", Quantile(later, 0.99)),
-           Format("no cue %.4f ms", Median(none)), "<= 0.2 ms", Median(later) <= 0.2);
-    return 0;
+    Goals goals;
+    goals.AtMost("  first cue of a process", Format("%.2f ms", Median(first)),
+                 Format("audio module alone %.2f ms", Median(module)), Median(first), 100, " ms");
+    goals.AtMost("  later cues",
+                 Format("%.4f ms", Median(later)) + Format(" (p99 %.3f)", Quantile(later, 0.99)),
+                 Format("no cue %.4f ms", Median(none)), Median(later), 0.2, " ms");
+    return goals.ExitStatus("bench_cue_without_device");
 }

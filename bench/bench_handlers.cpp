@@ -18,6 +18,7 @@
 #include "ui/app/Fonts.h"
 #include "ui/app/Startup.h"
 #include "ui/calcform/CalcForm.h"
+#include "ui/widgets/FilterEdit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -40,11 +41,18 @@ double MsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-struct NullDisplay : corvelle::TaxDisplay
+// Writes each row's text as the window does, and keeps nothing.
+struct TextRows : corvelle::TaxRows
 {
     void SetCaptions(corvelle::Caption, corvelle::Caption, corvelle::Caption) override {}
-    void ShowTaxRow(const QString &) override {}
-    void ShowTotalRow(const QString &) override {}
+    void TaxRow(const corvelle::RowValue &row) override { Write(row); }
+    void TotalRow(const corvelle::RowValue &row) override { Write(row); }
+    void Write(const corvelle::RowValue &row)
+    {
+        last = corvelle::RowText(row, format, QStringLiteral("£"));
+    }
+    corvelle::NumberFormat format;
+    QString last;
 };
 
 } // namespace
@@ -70,21 +78,20 @@ int main(int argc, char **argv)
     if (historyOff)
         form.findChild<QAction *>(QStringLiteral("KeepHistory1"))->trigger();
     auto *plusTax = form.findChild<QAbstractButton *>(QStringLiteral("SpeedButtonPlusVAT"));
-    auto *amount = form.findChild<QLineEdit *>(QStringLiteral("MemoInput"));
+    auto *amount = form.findChild<FilterEdit *>(QStringLiteral("MemoInput"));
     auto *rate = form.findChild<QLineEdit *>(QStringLiteral("EditVATRate"));
     auto *total = form.findChild<QLabel *>(QStringLiteral("LabelGrandTotal"));
     QCoreApplication::processEvents();
 
     // The first press loads what a cue needs; it is not counted.
-    form.ResetDisplay();
-    form.InsertAmountChar(QLatin1Char('1'));
+    form.SetFieldText(amount, QStringLiteral("1"));
     plusTax->click();
 
     std::vector<double> press, keystroke, arithmetic, between;
     const QString digits = QStringLiteral("1234567");
-    NullDisplay nothing;
+    TextRows rows;
     for (int i = 0; i < repeats; ++i) {
-        form.ResetDisplay();
+        form.SetFieldText(amount, QString());
         for (const QChar digit : digits) {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + (digit.unicode() - '0'), Qt::NoModifier,
                           QString(digit));
@@ -97,8 +104,8 @@ int main(int argc, char **argv)
         press.push_back(MsSince(start));
 
         start = Clock::now();
-        corvelle::AddTax(amount->text(), rate->text(), form.NumberFormat(), QStringLiteral("£"),
-                         nothing);
+        corvelle::AddTax(corvelle::ReadNumberText(amount->text()),
+                         corvelle::ReadNumberText(rate->text()), rows);
         arithmetic.push_back(MsSince(start));
         // Painting and the history's write happen between events, as they
         // would for the user.
@@ -114,14 +121,16 @@ int main(int argc, char **argv)
     std::printf("Handlers, %d presses and %d keystrokes (median, 99th percentile)%s\n", repeats,
                 int(keystroke.size()), historyOff ? ", history not kept on disk" : "");
     const std::string yard = Format("arithmetic alone %.4f ms", Median(arithmetic));
-    Report("  button press: add tax + cue",
-           Format("%.4f ms", Median(press)) + Format(" (p99 %.3f)", Quantile(press, 0.99)), yard,
-           "<= 0.2 ms", Median(press) <= 0.2);
-    Report("  amount keystroke",
-           Format("%.4f ms", Median(keystroke)) + Format(" (p99 %.3f)", Quantile(keystroke, 0.99)),
-           yard, "<= 0.2 ms", Median(keystroke) <= 0.2);
+    Goals goals;
+    goals.AtMost("  button press: add tax + cue",
+                 Format("%.4f ms", Median(press)) + Format(" (p99 %.3f)", Quantile(press, 0.99)),
+                 yard, Median(press), 0.2, " ms");
+    goals.AtMost("  amount keystroke",
+                 Format("%.4f ms", Median(keystroke)) +
+                     Format(" (p99 %.3f)", Quantile(keystroke, 0.99)),
+                 yard, Median(keystroke), 0.2, " ms");
     std::printf("  after each press, in the event loop (history write of up to 1,000 entries,\n"
                 "  one fdatasync; painting): median %.3f ms, p99 %.3f ms\n",
                 Median(between), Quantile(between, 0.99));
-    return 0;
+    return goals.ExitStatus("bench_handlers");
 }

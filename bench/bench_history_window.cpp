@@ -1,6 +1,8 @@
 // Opening the History window on a full history (1,000 entries): the window
 // made, filled and shown until it is exposed, as the first Ctrl+H does. The
-// yardstick is an empty dialog of the same size shown the same way.
+// yardstick is a plain list window: a dialog of the same size holding a
+// QListWidget of as many lines, the same texts, made, filled and shown the
+// same way.
 //
 //   bench_history_window [ROUNDS]
 
@@ -15,6 +17,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <chrono>
@@ -66,30 +69,43 @@ int main(int argc, char **argv)
     }
     log.SetKeeping(false);
 
-    std::vector<double> history, empty;
-    int listed = 0;
+    std::vector<double> history, plain;
+    QStringList lines;
+    QSize size;
     for (int round = 0; round < rounds; ++round) {
         {
             const Clock::time_point start = Clock::now();
             HistoryBox box(log, nullptr);
             history.push_back(MsSince(start) + TimeShow(box));
-            listed = box.findChild<QListWidget *>()->count();
+            if (lines.isEmpty()) {
+                const QListWidget *list = box.findChild<QListWidget *>();
+                for (int i = 0; i < list->count(); ++i)
+                    lines << list->item(i)->text();
+                size = box.size();
+            }
         }
         {
-            QDialog bare;
-            bare.resize(560, 340);
-            empty.push_back(TimeShow(bare));
+            const Clock::time_point start = Clock::now();
+            QDialog window;
+            auto *list = new QListWidget(&window);
+            list->addItems(lines);
+            (new QVBoxLayout(&window))->addWidget(list);
+            window.resize(size);
+            plain.push_back(MsSince(start) + TimeShow(window));
         }
         QCoreApplication::processEvents();
     }
+    const int listed = int(lines.size());
     if (listed != corvelle::kHistoryCap) {
         std::fprintf(stderr, "bench_history_window: %d entries listed\n", listed);
         return 1;
     }
     std::printf("History window, %d rounds (median, max)\n", rounds);
-    Report("  open with 1,000 entries",
-           Format("%.2f ms", Median(history)) +
-               Format(" (max %.1f)", *std::max_element(history.begin(), history.end())),
-           Format("empty dialog %.2f ms", Median(empty)), "< 100 ms", Median(history) < 100);
-    return 0;
+    Goals goals;
+    goals.AtMost("  open with 1,000 entries",
+                 Format("%.2f ms", Median(history)) +
+                     Format(" = %.2fx", Median(history) / Median(plain)) +
+                     Format(" (max %.1f)", *std::max_element(history.begin(), history.end())),
+                 Format("list window %.2f ms", Median(plain)), Median(history), 100, " ms");
+    return goals.ExitStatus("bench_history_window");
 }

@@ -4,6 +4,8 @@
 // their thread CPU time, and the 2 MB / 1 MB ratio, which is about 2 when the
 // work grows with the size of the file and about 4 when it grows with its
 // square.
+#include "BenchReport.h"
+
 #include "core/settings/RegFile.h"
 
 #include <QByteArray>
@@ -76,14 +78,16 @@ int main()
         measure(two, twoFigures);
     }
     std::printf("settings file read (9 rounds, 1 MB and 2 MB interleaved)\n");
-    std::printf(
-        "  %.2f MB: parse median %.1f ms (cpu %.1f ms), save %.1f ms   goal: well under 100 ms\n",
-        one.size() / 1e6, median(oneFigures.parseWall), median(oneFigures.parseCpu),
-        median(oneFigures.saveWall));
+    corvelle::bench::Goals goals;
+    goals.AtMost(corvelle::bench::Format("  %.2f MB: parse", one.size() / 1e6),
+                 corvelle::bench::Format("%.1f ms", median(oneFigures.parseWall)) +
+                     corvelle::bench::Format(" (cpu %.1f)", median(oneFigures.parseCpu)),
+                 corvelle::bench::Format("save %.1f ms", median(oneFigures.saveWall)),
+                 median(oneFigures.parseWall), 100, " ms");
     std::printf("  %.2f MB: parse median %.1f ms (cpu %.1f ms), save %.1f ms\n", two.size() / 1e6,
                 median(twoFigures.parseWall), median(twoFigures.parseCpu),
                 median(twoFigures.saveWall));
     std::printf("  2 MB / 1 MB parse cpu: %.2fx   (2 = linear, 4 = quadratic)\n",
                 median(twoFigures.parseCpu) / median(oneFigures.parseCpu));
-    return 0;
+    return goals.ExitStatus("bench_settings_parse");
 }

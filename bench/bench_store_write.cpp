@@ -8,6 +8,8 @@
 //
 //   bench_store_write [WRITES]     the figures (default 4000 writes)
 //   bench_store_write --child N    N writes and nothing else (run under strace)
+#include "BenchReport.h"
+
 #include "core/calc/EntryRules.h"
 #include "core/settings/SettingNames.h"
 #include "core/settings/SettingsStore.h"
@@ -173,16 +175,20 @@ int main(int argc, char **argv)
                 percentile(store, 0.99), 1000 * storeCpu / double(store.size()));
     std::printf("  floor (QSaveFile of the same bytes)   median %.3f ms   p99 %.3f ms\n",
                 floorMedian, percentile(floor, 0.99));
-    std::printf("  store / floor   %.2fx (median)        goal: median <= 1 ms\n",
-                storeMedian / floorMedian);
+    using corvelle::bench::Format;
+    corvelle::bench::Goals goals;
+    goals.AtMost("  store write, median",
+                 Format("%.3f ms", storeMedian) + Format(" = %.2fx", storeMedian / floorMedian),
+                 Format("QSaveFile %.3f ms", floorMedian), storeMedian, 1, " ms");
     const double syncs = syncsPerWrite(500);
     if (syncs < 0)
-        std::printf("  fdatasync+fsync per write: not counted (no strace)   goal: 1\n");
+        std::printf("  fdatasync+fsync per write: not counted (no strace)\n");
     else
-        std::printf("  fdatasync+fsync per write: %.2f (strace, 500 writes)   goal: 1\n", syncs);
+        goals.AtMost("  fdatasync+fsync per write", Format("%.2f", syncs), "strace, 500 writes",
+                     syncs, 1, "");
     if (failures) {
         std::printf("  %d writes failed\n", failures);
         return 1;
     }
-    return 0;
+    return goals.ExitStatus("bench_store_write");
 }

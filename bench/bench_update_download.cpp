@@ -324,25 +324,29 @@ int main(int argc, char **argv)
     const double curlRate = mibf / (Median(theirs) / 1000.0);
     const double longest = *std::max_element(gaps.begin(), gaps.end());
     std::printf("Update download, %lld MiB, %d interleaved rounds (medians)\n", mib, rounds);
-    Report("  throughput", Format("%.0f MiB/s", oursRate) + Format(" = %.2fx", oursRate / curlRate),
-           Format("curl %.0f MiB/s", curlRate), ">= 0.8x curl", oursRate / curlRate >= 0.8);
-    Report("  longest gap between events",
-           Format("%.1f ms", longest) + Format(" (median run %.1f)", Median(gaps)),
-           "every run, 1 ms timer", "<= 50 ms", longest <= 50);
+    Goals goals;
+    goals.AtLeast("  throughput",
+                  Format("%.0f MiB/s", oursRate) + Format(" = %.2fx", oursRate / curlRate),
+                  Format("curl %.0f MiB/s", curlRate), oursRate / curlRate, 0.8, "x curl");
+    goals.AtMost("  longest gap between events",
+                 Format("%.1f ms", longest) + Format(" (median run %.1f)", Median(gaps)),
+                 "every run, 1 ms timer", longest, 50, " ms");
     const double longestSilent = *std::max_element(silentGaps.begin(), silentGaps.end());
     std::printf("A silent server, %d checks, low-speed limit %d ms\n", int(silentGaps.size()),
                 limitMs);
-    Report("  longest gap between events",
-           Format("%.1f ms", longestSilent) + Format(" (median run %.1f)", Median(silentGaps)),
-           "every check, 1 ms timer", "<= 50 ms", longestSilent <= 50);
-    Report("  check ended after the limit",
-           Format("%.0f ms", Median(overshoots)) +
-               Format(" (longest %.0f)", *std::max_element(overshoots.begin(), overshoots.end())),
-           Format("limit %.0f ms", limitMs), "<= 700 ms", Median(overshoots) <= 700);
+    goals.AtMost("  longest gap between events",
+                 Format("%.1f ms", longestSilent) +
+                     Format(" (median run %.1f)", Median(silentGaps)),
+                 "every check, 1 ms timer", longestSilent, 50, " ms");
+    goals.AtMost(
+        "  check ended after the limit",
+        Format("%.0f ms", Median(overshoots)) +
+            Format(" (longest %.0f)", *std::max_element(overshoots.begin(), overshoots.end())),
+        Format("limit %.0f ms", limitMs), Median(overshoots), 700, " ms");
     const double longestCancel = *std::max_element(cancels.begin(), cancels.end());
     std::printf("A slow download cancelled, as Exit does, %d checks\n", int(cancels.size()));
-    Report("  check returned after the cancel",
-           Format("%.1f ms", longestCancel) + Format(" (median %.1f)", Median(cancels)),
-           "every check", "<= 1000 ms", longestCancel <= 1000);
-    return 0;
+    goals.AtMost("  check returned after the cancel",
+                 Format("%.1f ms", longestCancel) + Format(" (median %.1f)", Median(cancels)),
+                 "every check", longestCancel, 1000, " ms");
+    return goals.ExitStatus("bench_update_download");
 }

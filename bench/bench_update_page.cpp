@@ -93,10 +93,11 @@ int main(int argc, char **argv)
 
     std::printf("Update information window, 1 MiB pages, %d rounds (medians)\n", rounds);
     const std::string yard = Format("plain paragraphs %.0f ms", Median(floor));
+    Goals goals;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const double ms = Median(times[i]);
-        Report(std::string("  ") + kinds[i].name, Format("%.0f ms", ms), yard, "<= 1000 ms",
-               ms <= 1000);
+        goals.AtMost(std::string("  ") + kinds[i].name, Format("%.0f ms", ms), yard, ms, 1000,
+                     " ms");
     }
-    return 0;
+    return goals.ExitStatus("bench_update_page");
 }

@@ -21,11 +21,20 @@ using namespace corvelle;
 
 namespace {
 
-struct Display : TaxDisplay
+// Writes each row as the window shows it.
+struct Display : TaxRows
 {
+    Display(const NumberFormat &format, const QString &symbol) : format(format), symbol(symbol) {}
     void SetCaptions(Caption, Caption, Caption) override {}
-    void ShowTaxRow(const QString &text) override { rows += text; }
-    void ShowTotalRow(const QString &text) override { rows += text; }
+    void TaxRow(const RowValue &row) override { Write(row); }
+    void TotalRow(const RowValue &row) override { Write(row); }
+    void Write(const RowValue &row)
+    {
+        rows += RowText(row, format, symbol);
+        rows += RowNumber(row);
+    }
+    NumberFormat format;
+    QString symbol;
     QString rows;
 };
 
@@ -44,17 +53,20 @@ void CheckShows(long double value)
 
 void Calculate(const QString &a, const QString &b, const NumberFormat &format)
 {
-    Display display;
+    Display money(format, QStringLiteral("£"));
+    Display rate(format, QString());
+    const long double first = ReadNumberText(a);
+    const long double second = ReadNumberText(b);
     try {
-        AddTax(a, b, format, QStringLiteral("£"), display);
+        AddTax(first, second, money);
     } catch (const FloatError &) {
     }
     try {
-        RemoveTax(a, b, format, QStringLiteral("£"), display);
+        RemoveTax(first, second, money);
     } catch (const FloatError &) {
     }
     try {
-        FindRate(a, b, format, display);
+        FindRate(first, second, rate);
     } catch (const FloatError &) {
     }
 }

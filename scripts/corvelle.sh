@@ -10,7 +10,10 @@
 #   scripts/corvelle.sh package
 #                              install what is missing, build a Release in
 #                              build-package and make the Debian package there
-#   scripts/corvelle.sh bench  build a Release tree, run every benchmark
+#   scripts/corvelle.sh bench  build a Release tree, run every benchmark; each
+#                              goal missed is listed at the end and fails the
+#                              run (CORVELLE_BENCH_TIGHTEN=FACTOR makes every
+#                              goal FACTOR times harder, to see that it does)
 #   scripts/corvelle.sh fuzz SECONDS
 #                              build the fuzzers (clang), run each SECONDS
 #   scripts/corvelle.sh windows
@@ -18,10 +21,15 @@
 #                              from Debian's sources, cached), run the tests
 #                              under Wine, make the installer
 #                              (scripts/windows/build.sh; packages of its own)
+# CORVELLE_JOBS=N builds (and tests) with N jobs at a time; default: one per
+# processor.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="$(nproc)"
+# How many compilers and tests run at once: every processor unless
+# CORVELLE_JOBS says otherwise (a machine shared with other work).
+JOBS="${CORVELLE_JOBS:-$(nproc)}"
+[[ "$JOBS" =~ ^[1-9][0-9]*$ ]] || { echo "CORVELLE_JOBS must be a number of jobs: $JOBS" >&2; exit 2; }
 
 PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 cmake ninja-build g++ pkg-config
@@ -34,7 +42,7 @@ PACKAGES=(
   at-spi2-core dbus libglib2.0-bin python3-gi gir1.2-atspi-2.0 python3-pyatspi orca
   dpkg-dev binutils groff-base desktop-file-utils appstream lintian
   clang libclang-rt-14-dev libxcb1-dev curl libfontconfig-dev
-  stress-ng
+  stress-ng git
 )
 
 install_missing() {
@@ -154,20 +162,43 @@ run_fuzzers() { # run_fuzzers SECONDS
   return "$failed"
 }
 
-# Each benchmark prints its figures beside its yardstick and its goal.
+# Each benchmark prints its figures beside its yardstick and its goal, and
+# exits non-zero when it missed a goal or could not measure. The goals missed
+# are listed again at the end, and the run fails.
 run_bench() {
   local dir="$ROOT/build-bench"
   build "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCORVELLE_BENCH=ON
   echo "Corvelle benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores," \
     "$(awk '/MemTotal/ {printf "%.0f GiB", $2 / 1048576}' /proc/meminfo)," \
-    "$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)"
-  local status=0
+    "$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)," \
+    "load average $(cut -d' ' -f1-3 /proc/loadavg)"
+  [[ -z "${CORVELLE_BENCH_TIGHTEN:-}" ]] ||
+    echo "Every goal made $CORVELLE_BENCH_TIGHTEN times harder (CORVELLE_BENCH_TIGHTEN)"
+  local log misses=() failed=() bench name status
+  log="$(mktemp)"
   for bench in "$dir"/bench/bench_*; do
     [[ -f "$bench" && -x "$bench" ]] || continue
+    name="${bench##*/}"
     echo
-    "$bench" || { echo "${bench##*/} FAILED"; status=1; }
+    status=0
+    "$bench" 2>&1 | tee "$log" || status=$?
+    while IFS= read -r line; do
+      misses+=("$name: $(sed 's/  */ /g; s/^ //' <<<"$line")")
+    done < <(grep 'NOT MET' "$log" || true)
+    ((status == 0)) || failed+=("$name (exit $status)")
   done
-  return "$status"
+  rm -f "$log"
+  echo
+  if ((${#misses[@]} == 0 && ${#failed[@]} == 0)); then
+    echo "Every goal met."
+    return 0
+  fi
+  if ((${#misses[@]})); then
+    echo "Goals not met (${#misses[@]}):"
+    printf '  %s\n' "${misses[@]}"
+  fi
+  echo "Benchmarks that failed: ${failed[*]:-none}"
+  return 1
 }
 
 case "${1:-}" in

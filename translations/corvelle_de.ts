@@ -120,6 +120,50 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <translation>corvelle-calc: Dezimal- und Tausendertrennzeichen sind beide &apos;%1&apos;; geben Sie für --thousands ein anderes an oder &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option &apos;%1&apos; braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>das Dezimaltrennzeichen muss ein Zeichen sein, das keine Ziffer, kein Vorzeichen, kein &quot;e&quot; oder &quot;E&quot;, kein Leerraum und kein Steuerzeichen ist: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>das Tausendertrennzeichen muss ein Zeichen sein, das keine Ziffer, kein Vorzeichen, kein &quot;e&quot; oder &quot;E&quot;, kein Zeilenende und kein Steuerzeichen ist, oder &apos;&apos; für keines: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>die Spalte muss eine ganze Zahl von 1 bis %1 sein: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column gehört zu --rate, für eine CSV-Liste</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>keine Rechnung angegeben</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>unbekannte Rechnung &apos;%1&apos;: add, remove oder rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 braucht zwei Zahlen</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- liest die Rechnungen von der Standardeingabe und nimmt keine weiteren Wörter</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate nimmt nach den Optionen ein Wort: add oder remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -215,10 +259,6 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <translation>%1  Satz ermitteln: %2 mit %3 gezahlter MwSt., Satz %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 zu %4 %, MwSt. %5, gesamt %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Verlauf exportieren</translation>
     </message>
@@ -237,6 +277,14 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
     <message>
         <source>Clear the whole history?</source>
         <translation>Den gesamten Verlauf löschen?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  MwSt. herausrechnen: %2 zu %3 %, MwSt. %4, netto %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  MwSt. aufschlagen: %2 zu %3 %, MwSt. %4, gesamt %5</translation>
     </message>
 </context>
 <context>
@@ -500,6 +548,48 @@ Exit without saving them?</source>
         <translation>Die Fensterposition sowie die Ton- und Währungseinstellungen konnten nicht gespeichert werden.<byte value="xd"/>
 Ohne Speichern beenden?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Sie haben keine Berechtigung, sie zu lesen.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Sie ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Sie ist keine Verlaufsdatei und konnte nicht verschoben werden.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>In ihren Ordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Berechnungen werden nicht in der Verlaufsdatei %1 gespeichert. %2 Corvelle rechnet weiter und versucht es bei der nächsten Berechnung erneut.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Die Verlaufsdatei %1 konnte nicht gelesen werden. %2 Sie bleibt unverändert, und bis zum nächsten Start von Corvelle werden keine Berechnungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Einige Berechnungen konnten nicht im Verlauf gespeichert werden.<byte value="xd"/>
+Ohne Speichern beenden?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -759,6 +849,12 @@ Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>Display kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle läuft bereits, antwortet aber nicht, und kann daher nicht erneut gestartet werden.<byte value="xd"/>
+Warten Sie einen Moment und starten Sie es erneut. Antwortet es dann immer noch nicht, beenden Sie das laufende Corvelle (im Task-Manager oder mit dem Befehl kill) und starten Sie es erneut.</translation>
     </message>
 </context>
 </TS>

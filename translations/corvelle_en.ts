@@ -79,6 +79,50 @@ command line or number.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -174,10 +218,6 @@ command line or number.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation type="unfinished"></translation>
     </message>
@@ -195,6 +235,14 @@ command line or number.
     </message>
     <message>
         <source>Clear the whole history?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -457,6 +505,47 @@ A Sales Tax (VAT) Calculator</source>
 Exit without saving them?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -710,6 +799,11 @@ You can get the new version from the author&apos;s website: %2</source>
     <name>corvelle::Startup</name>
     <message>
         <source>cannot open a display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

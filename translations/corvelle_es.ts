@@ -122,6 +122,50 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <translation>corvelle-calc: los separadores decimal y de miles son ambos &apos;%1&apos;; indica otro con --thousands, o &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción &apos;%1&apos; necesita un valor</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>el separador decimal debe ser un carácter que no sea una cifra, un signo, &quot;e&quot;, &quot;E&quot;, un espacio ni un carácter de control: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>el separador de miles debe ser un carácter que no sea una cifra, un signo, &quot;e&quot;, &quot;E&quot;, un fin de línea ni un carácter de control, o &apos;&apos; para ninguno: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>la columna debe ser un número entero de 1 a %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column va con --rate, para una lista CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>no se ha indicado ningún cálculo</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>operación desconocida &apos;%1&apos;: add, remove o rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 necesita dos números</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- lee los cálculos de la entrada estándar y no admite más palabras</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate admite una palabra tras las opciones: add o remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -217,10 +261,6 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <translation>%1  Averiguar el tipo: %2 con %3 de IVA pagado, tipo %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 al %4 %, IVA %5, total %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Exportar el historial</translation>
     </message>
@@ -239,6 +279,14 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
     <message>
         <source>Clear the whole history?</source>
         <translation>¿Borrar todo el historial?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Quitar el IVA: %2 al %3 %, IVA %4, neto %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Añadir el IVA: %2 al %3 %, IVA %4, total %5</translation>
     </message>
 </context>
 <context>
@@ -502,6 +550,48 @@ Exit without saving them?</source>
         <translation>No se pudo guardar la posición de la ventana ni la configuración del sonido y la moneda.<byte value="xd"/>
 ¿Salir sin guardarlas?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>No tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>No es un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>No es un archivo de historial y no se pudo mover.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>El archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>No se puede escribir en su carpeta.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Los cálculos no se están guardando en el archivo del historial %1. %2 Corvelle sigue calculando y lo vuelve a intentar con el próximo cálculo.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>No se pudo leer el archivo del historial %1. %2 Se ha dejado como estaba, y no se guarda ningún cálculo hasta que Corvelle se vuelva a iniciar.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Algunos cálculos no se pudieron guardar en el historial.<byte value="xd"/>
+¿Salir sin guardarlos?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -761,6 +851,12 @@ Puedes conseguir la nueva versión en el sitio web del autor: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>no se puede abrir la pantalla</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle ya se está ejecutando pero no responde, así que no se puede iniciar de nuevo.<byte value="xd"/>
+Espere un momento y vuelva a iniciarlo. Si sigue sin responder, termine el Corvelle en ejecución (en el administrador de tareas o con la orden kill) y vuelva a iniciarlo.</translation>
     </message>
 </context>
 </TS>

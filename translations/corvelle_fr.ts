@@ -120,6 +120,50 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <translation>corvelle-calc : les séparateurs décimal et des milliers sont tous deux &apos;%1&apos; ; donnez-en un autre à --thousands, ou &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;option &apos;%1&apos; demande une valeur</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>le séparateur décimal doit être un seul caractère qui n&apos;est ni un chiffre, ni un signe, ni &quot;e&quot;, ni &quot;E&quot;, ni un blanc, ni un caractère de contrôle&#xa0;: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>le séparateur de milliers doit être un seul caractère qui n&apos;est ni un chiffre, ni un signe, ni &quot;e&quot;, ni &quot;E&quot;, ni une fin de ligne, ni un caractère de contrôle, ou &apos;&apos; pour aucun&#xa0;: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>la colonne doit être un nombre entier de 1 à %1&#xa0;: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column va avec --rate, pour une liste CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>aucun calcul donné</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>opération inconnue &apos;%1&apos;&#xa0;: add, remove ou rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 demande deux nombres</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- lit les calculs sur l&apos;entrée standard et ne prend pas d&apos;autres mots</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate prend un mot après les options&#xa0;: add ou remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -215,10 +259,6 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <translation>%1  Trouver le taux&#xa0;: %2 avec %3 de TVA payée, taux %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2&#xa0;: %3 à %4 %, TVA %5, total %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Exporter l&apos;historique</translation>
     </message>
@@ -237,6 +277,14 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     <message>
         <source>Clear the whole history?</source>
         <translation>Effacer tout l&apos;historique&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Retirer la TVA&#xa0;: %2 à %3 %, TVA %4, net %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Ajouter la TVA&#xa0;: %2 à %3 %, TVA %4, total %5</translation>
     </message>
 </context>
 <context>
@@ -500,6 +548,48 @@ Exit without saving them?</source>
         <translation>La position de la fenêtre et les paramètres de son et de devise n&apos;ont pas pu être enregistrés.<byte value="xd"/>
 Quitter sans les enregistrer&#xa0;?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation de le lire.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Ce n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Ce n&apos;est pas un fichier d&apos;historique, et il n&apos;a pas pu être déplacé.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Son dossier n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Les calculs ne sont pas enregistrés dans le fichier d&apos;historique %1. %2 Corvelle continue de calculer et réessaie au prochain calcul.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être lu. %2 Il a été laissé tel quel, et aucun calcul n&apos;est conservé jusqu&apos;au prochain démarrage de Corvelle.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Certains calculs n&apos;ont pas pu être enregistrés dans l&apos;historique.<byte value="xd"/>
+Quitter sans les enregistrer ?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -759,6 +849,12 @@ Vous pouvez obtenir la nouvelle version sur le site de l&apos;auteur&#xa0;: %2</
     <message>
         <source>cannot open a display</source>
         <translation>impossible d&apos;ouvrir l&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle est déjà en cours d&apos;exécution mais ne répond pas ; il ne peut donc pas être redémarré.<byte value="xd"/>
+Patientez un moment et relancez-le. S&apos;il ne répond toujours pas, arrêtez le Corvelle en cours (dans le gestionnaire des tâches ou avec la commande kill) et relancez-le.</translation>
     </message>
 </context>
 </TS>

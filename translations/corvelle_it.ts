@@ -121,6 +121,50 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <translation>corvelle-calc: il separatore decimale e quello delle migliaia sono entrambi &apos;%1&apos;; indicane un altro con --thousands, oppure &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;opzione &apos;%1&apos; richiede un valore</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>il separatore decimale deve essere un carattere che non sia una cifra, un segno, &quot;e&quot;, &quot;E&quot;, uno spazio o un carattere di controllo: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>il separatore delle migliaia deve essere un carattere che non sia una cifra, un segno, &quot;e&quot;, &quot;E&quot;, un fine riga o un carattere di controllo, oppure &apos;&apos; per nessuno: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>la colonna deve essere un numero intero da 1 a %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column va con --rate, per un elenco CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>nessun calcolo indicato</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>operazione sconosciuta &apos;%1&apos;: add, remove o rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 richiede due numeri</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- legge i calcoli dallo standard input e non accetta altre parole</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate accetta una parola dopo le opzioni: add o remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -216,10 +260,6 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <translation>%1  Trova aliquota: %2 con %3 di IVA pagata, aliquota %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 al %4 %, IVA %5, totale %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Esporta la cronologia</translation>
     </message>
@@ -238,6 +278,14 @@ riuscito, 2 per una riga di comando o un numero non validi.
     <message>
         <source>Clear the whole history?</source>
         <translation>Cancellare tutta la cronologia?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Scorpora IVA: %2 al %3 %, IVA %4, netto %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Aggiungi IVA: %2 al %3 %, IVA %4, totale %5</translation>
     </message>
 </context>
 <context>
@@ -501,6 +549,48 @@ Exit without saving them?</source>
         <translation>Impossibile salvare la posizione della finestra e le impostazioni di suono e valuta.<byte value="xd"/>
 Uscire senza salvarle?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Non si dispone dell&apos;autorizzazione per leggerlo.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Non è un file.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Non è un file della cronologia e non è stato possibile spostarlo.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Il file è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Non è possibile scrivere nella sua cartella.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Impossibile scrivere il file.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>I calcoli non vengono salvati nel file della cronologia %1. %2 Corvelle continua a calcolare e riprova al prossimo calcolo.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Impossibile leggere il file della cronologia %1. %2 È stato lasciato com&apos;era, e nessun calcolo viene conservato finché Corvelle non viene riavviato.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Alcuni calcoli non sono stati salvati nella cronologia.<byte value="xd"/>
+Uscire senza salvarli?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -760,6 +850,12 @@ Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>impossibile aprire il display</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle è già in esecuzione ma non risponde, quindi non può essere avviato di nuovo.<byte value="xd"/>
+Attendere un momento e avviarlo di nuovo. Se ancora non risponde, terminare il Corvelle in esecuzione (nel gestore attività o con il comando kill) e avviarlo di nuovo.</translation>
     </message>
 </context>
 </TS>

@@ -120,6 +120,50 @@ bij een foute opdrachtregel of een fout getal.
         <translation>corvelle-calc: het decimaalteken en het scheidingsteken voor duizendtallen zijn allebei &apos;%1&apos;; geef --thousands een ander teken, of &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>onbekende optie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>optie &apos;%1&apos; heeft een waarde nodig</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>het decimaalteken moet één teken zijn dat geen cijfer, plus- of minteken, &quot;e&quot;, &quot;E&quot;, spatie of stuurteken is: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>het scheidingsteken voor duizendtallen moet één teken zijn dat geen cijfer, plus- of minteken, &quot;e&quot;, &quot;E&quot;, regeleinde of stuurteken is, of &apos;&apos; voor geen: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>de kolom moet een geheel getal van 1 tot %1 zijn: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column hoort bij --rate, voor een CSV-lijst</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>geen som opgegeven</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>onbekende bewerking &apos;%1&apos;: add, remove of rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 vraagt twee getallen</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- leest de sommen van standaardinvoer en neemt geen verdere woorden</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate neemt één woord na de opties: add of remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -215,10 +259,6 @@ bij een foute opdrachtregel of een fout getal.
         <translation>%1  Tarief bepalen: %2 met %3 betaalde btw, tarief %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 tegen %4 %, btw %5, totaal %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Geschiedenis exporteren</translation>
     </message>
@@ -237,6 +277,14 @@ bij een foute opdrachtregel of een fout getal.
     <message>
         <source>Clear the whole history?</source>
         <translation>De hele geschiedenis wissen?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Btw eraf: %2 tegen %3 %, btw %4, netto %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Btw erbij: %2 tegen %3 %, btw %4, totaal %5</translation>
     </message>
 </context>
 <context>
@@ -500,6 +548,48 @@ Exit without saving them?</source>
         <translation>De vensterpositie en de instellingen voor geluid en valuta konden niet worden opgeslagen.<byte value="xd"/>
 Afsluiten zonder ze op te slaan?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>U hebt geen toestemming om het te lezen.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Het is geen bestand.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Het is geen geschiedenisbestand en kon niet worden verplaatst.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Het bestand is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Er kan niet in de map ervan worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Het bestand kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Berekeningen worden niet opgeslagen in het geschiedenisbestand %1. %2 Corvelle blijft rekenen en probeert het opnieuw bij de volgende berekening.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Het geschiedenisbestand %1 kon niet worden gelezen. %2 Het is gelaten zoals het was, en er worden geen berekeningen bewaard tot Corvelle opnieuw wordt gestart.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Sommige berekeningen konden niet in de geschiedenis worden opgeslagen.<byte value="xd"/>
+Afsluiten zonder ze op te slaan?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -759,6 +849,12 @@ Je kunt de nieuwe versie downloaden van de website van de auteur: %2</translatio
     <message>
         <source>cannot open a display</source>
         <translation>kan geen display openen</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle draait al maar reageert niet, en kan daarom niet opnieuw worden gestart.<byte value="xd"/>
+Wacht even en start het opnieuw. Reageert het dan nog steeds niet, beëindig dan de draaiende Corvelle (in taakbeheer of met het commando kill) en start het opnieuw.</translation>
     </message>
 </context>
 </TS>

@@ -120,6 +120,50 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
         <translation>corvelle-calc: separator dziesiętny i separator tysięcy to ten sam znak &apos;%1&apos;; podaj inny w --thousands albo &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>opcja &apos;%1&apos; wymaga wartości</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>separator dziesiętny musi być jednym znakiem, który nie jest cyfrą, znakiem liczby, &quot;e&quot;, &quot;E&quot;, odstępem ani znakiem sterującym: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>separator tysięcy musi być jednym znakiem, który nie jest cyfrą, znakiem liczby, &quot;e&quot;, &quot;E&quot;, końcem wiersza ani znakiem sterującym, albo &apos;&apos; dla braku: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>kolumna musi być liczbą całkowitą od 1 do %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column działa tylko z --rate, dla listy CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>nie podano obliczenia</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>nieznane działanie &apos;%1&apos;: add, remove lub rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 wymaga dwóch liczb</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- czyta obliczenia ze standardowego wejścia i nie przyjmuje dalszych słów</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate przyjmuje po opcjach jedno słowo: add lub remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -215,10 +259,6 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
         <translation>%1  Ustal stawkę: %2 przy zapłaconym VAT %3, stawka %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 według stawki %4 %, VAT %5, razem %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Eksportuj historię</translation>
     </message>
@@ -237,6 +277,14 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     <message>
         <source>Clear the whole history?</source>
         <translation>Wyczyścić całą historię?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Odlicz VAT: %2 według stawki %3 %, VAT %4, netto %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Dolicz VAT: %2 według stawki %3 %, VAT %4, razem %5</translation>
     </message>
 </context>
 <context>
@@ -500,6 +548,48 @@ Exit without saving them?</source>
         <translation>Nie udało się zapisać położenia okna ani ustawień dźwięku i waluty.<byte value="xd"/>
 Zakończyć bez zapisywania?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nie masz uprawnień do jego odczytu.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>To nie jest plik.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>To nie jest plik historii i nie udało się go przenieść.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Plik jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Nie można zapisywać w jego folderze.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Nie udało się zapisać pliku.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Obliczenia nie są zapisywane w pliku historii %1. %2 Corvelle liczy dalej i spróbuje ponownie przy następnym obliczeniu.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Nie udało się odczytać pliku historii %1. %2 Pozostawiono go bez zmian, a obliczenia nie są zapisywane do ponownego uruchomienia Corvelle.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Nie udało się zapisać niektórych obliczeń w historii.<byte value="xd"/>
+Zakończyć bez ich zapisywania?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -759,6 +849,12 @@ Nową wersję można pobrać ze strony autora: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>nie można otworzyć ekranu</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>Corvelle już działa, ale nie odpowiada, więc nie można go uruchomić ponownie.<byte value="xd"/>
+Odczekaj chwilę i uruchom go ponownie. Jeśli nadal nie odpowiada, zakończ działający Corvelle (w menedżerze zadań lub poleceniem kill) i uruchom go ponownie.</translation>
     </message>
 </context>
 </TS>

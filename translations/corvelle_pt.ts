@@ -121,6 +121,50 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <translation>corvelle-calc: os separadores decimal e de milhares são ambos &apos;%1&apos;; indique outro em --thousands, ou &apos;&apos;
 </translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>a opção &apos;%1&apos; precisa de um valor</translation>
+    </message>
+    <message>
+        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
+        <translation>o separador decimal tem de ser um carácter que não seja um algarismo, um sinal, &quot;e&quot;, &quot;E&quot;, um espaço nem um carácter de controlo: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>o separador de milhares tem de ser um carácter que não seja um algarismo, um sinal, &quot;e&quot;, &quot;E&quot;, um fim de linha nem um carácter de controlo, ou &apos;&apos; para nenhum: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
+        <translation>a coluna tem de ser um número inteiro de 1 a %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--column goes with --rate, for a CSV list</source>
+        <translation>--column vai com --rate, para uma lista CSV</translation>
+    </message>
+    <message>
+        <source>no sum given</source>
+        <translation>nenhum cálculo indicado</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
+        <translation>operação desconhecida &apos;%1&apos;: add, remove ou rate</translation>
+    </message>
+    <message>
+        <source>%1 takes two numbers</source>
+        <translation>%1 precisa de dois números</translation>
+    </message>
+    <message>
+        <source>- reads the sums from standard input and takes no more words</source>
+        <translation>- lê os cálculos da entrada padrão e não aceita mais palavras</translation>
+    </message>
+    <message>
+        <source>--rate takes one word after the options: add or remove</source>
+        <translation>--rate aceita uma palavra depois das opções: add ou remove</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -216,10 +260,6 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <translation>%1  Descobrir a taxa: %2 com %3 de IVA pago, taxa %4 %</translation>
     </message>
     <message>
-        <source>%1  %2: %3 at %4 %, tax %5, total %6</source>
-        <translation>%1  %2: %3 a %4 %, IVA %5, total %6</translation>
-    </message>
-    <message>
         <source>Export the History</source>
         <translation>Exportar o histórico</translation>
     </message>
@@ -238,6 +278,14 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     <message>
         <source>Clear the whole history?</source>
         <translation>Limpar todo o histórico?</translation>
+    </message>
+    <message>
+        <source>%1  Remove tax: %2 at %3 %, tax %4, net %5</source>
+        <translation>%1  Retirar IVA: %2 a %3 %, IVA %4, líquido %5</translation>
+    </message>
+    <message>
+        <source>%1  Add tax: %2 at %3 %, tax %4, total %5</source>
+        <translation>%1  Acrescentar IVA: %2 a %3 %, IVA %4, total %5</translation>
     </message>
 </context>
 <context>
@@ -501,6 +549,48 @@ Exit without saving them?</source>
         <translation>Não foi possível guardar a posição da janela nem as definições de som e moeda.<byte value="xd"/>
 Sair sem as guardar?</translation>
     </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Não tem permissão para o ler.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Não é um ficheiro.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Não é um ficheiro do histórico e não foi possível movê-lo.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>O ficheiro é só de leitura.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Não é possível escrever na sua pasta.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Não foi possível escrever o ficheiro.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Os cálculos não estão a ser guardados no ficheiro do histórico %1. %2 O Corvelle continua a calcular e tenta de novo no próximo cálculo.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Não foi possível ler o ficheiro do histórico %1. %2 Foi deixado como estava, e nenhum cálculo é guardado até o Corvelle ser iniciado de novo.</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Não foi possível guardar alguns cálculos no histórico.<byte value="xd"/>
+Sair sem os guardar?</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -760,6 +850,12 @@ Pode obter a nova versão no site do autor: %2</translation>
     <message>
         <source>cannot open a display</source>
         <translation>não é possível abrir o ecrã</translation>
+    </message>
+    <message>
+        <source>Corvelle is already running but does not answer, so it cannot be started again.<byte value="xd"/>
+Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
+        <translation>O Corvelle já está em execução mas não responde, por isso não pode ser iniciado de novo.<byte value="xd"/>
+Aguarde um momento e inicie-o de novo. Se continuar sem responder, termine o Corvelle em execução (no gestor de tarefas ou com o comando kill) e inicie-o de novo.</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,7 @@
 #
 #   bash make_icons.sh
 #
-#   icons/hicolor/NxN/apps/example.mossgrove.Corvelle.png   for the desktop's icon theme,
+#   icons/hicolor/NxN/apps/example.mossgrove.corvelle.png   for the desktop's icon theme,
 #                                                            in full colour
 #   icons/mainicon16.png, icons/mainicon32.png, icons/mainicon.ico
 #                                                            the program's own (window, tray),
@@ -18,7 +18,7 @@ set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 ICONS="$HERE/icons"
 SVG="$ICONS/corvelle.svg"
-ID=example.mossgrove.Corvelle
+ID=example.mossgrove.corvelle
 CONVERT=/usr/bin/convert # ImageMagick itself, whatever else is earlier on PATH
 
 for tool in rsvg-convert "$CONVERT"; do

@@ -113,6 +113,8 @@ private slots:
     void failures();
     void badUsage_data();
     void badUsage();
+    void thousandsSeparators_data();
+    void thousandsSeparators();
     void sameSeparators_data();
     void sameSeparators();
     void inputInMessages();
@@ -130,6 +132,8 @@ private slots:
     void wordList();
     void csvList();
     void listOddLines();
+    void csvRecords_data();
+    void csvRecords();
     void listBytes_data();
     void listBytes();
 };
@@ -230,39 +234,132 @@ void CalcCliTest::failures()
     QCOMPARE(run.exitCode, 1);
 }
 
+// Each refusal says what is wrong in one line, then gives the usage line.
 void CalcCliTest::badUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("nothing") << QStringList{};
-    QTest::newRow("too few") << QStringList{"add", "1"};
-    QTest::newRow("too many") << QStringList{"add", "1", "2", "3"};
-    QTest::newRow("unknown operation") << QStringList{"times", "1", "2"};
-    QTest::newRow("unknown option") << QStringList{"--frobnicate", "5", "add", "1", "2"};
-    QTest::newRow("list with numbers") << QStringList{"--rate", "5", "add", "1", "2"};
-    QTest::newRow("list finding rates") << QStringList{"--rate", "5", "rate"};
-    QTest::newRow("column without list") << QStringList{"--column", "2", "add", "1", "2"};
-    QTest::newRow("column 0") << QStringList{"--rate", "5", "--column", "0", "add"};
-    QTest::newRow("option without value") << QStringList{"add", "1", "2", "--symbol"};
-    QTest::newRow("two-character decimal") << QStringList{"--decimal", "ab", "add", "1", "2"};
-    QTest::newRow("empty decimal") << QStringList{"--decimal", "", "add", "1", "2"};
-    QTest::newRow("two-character thousands") << QStringList{"--thousands=ab", "add", "1", "2"};
-    // Separators that are part of a number themselves.
-    QTest::newRow("digit decimal") << QStringList{"--decimal", "1", "add", "1", "2"};
-    QTest::newRow("sign decimal") << QStringList{"--decimal=+", "add", "1", "2"};
-    QTest::newRow("exponent decimal") << QStringList{"--decimal", "e", "add", "1", "2"};
-    QTest::newRow("exponent thousands") << QStringList{"--thousands", "E", "add", "1", "2"};
-    QTest::newRow("digit thousands") << QStringList{"--thousands", "0", "add", "1", "2"};
+    QTest::addColumn<QString>("message");
+    const QString decimal = QStringLiteral(
+        "the decimal separator must be one character that is not a digit, a sign, \"e\", \"E\", "
+        "a blank or a control character: '%1'");
+    const QString thousands = QStringLiteral(
+        "the thousands separator must be one character that is not a digit, a sign, \"e\", "
+        "\"E\", a line end or a control character, or '' for none: '%1'");
+    const QString column =
+        QStringLiteral("the column must be a whole number from 1 to 2147483647: '%1'");
+    const QString list = QStringLiteral("--rate takes one word after the options: add or remove");
+
+    QTest::newRow("nothing") << QStringList{} << "no sum given";
+    QTest::newRow("too few") << QStringList{"add", "1"} << "add takes two numbers";
+    QTest::newRow("too many") << QStringList{"rate", "1", "2", "3"} << "rate takes two numbers";
+    QTest::newRow("unknown operation")
+        << QStringList{"times", "1", "2"} << "unknown operation 'times': add, remove or rate";
+    QTest::newRow("words after -")
+        << QStringList{"-", "add"}
+        << "- reads the sums from standard input and takes no more words";
+    QTest::newRow("unknown option")
+        << QStringList{"--frobnicate", "5", "add", "1", "2"} << "unknown option '--frobnicate'";
+    QTest::newRow("list with numbers") << QStringList{"--rate", "5", "add", "1", "2"} << list;
+    QTest::newRow("list finding rates") << QStringList{"--rate", "5", "rate"} << list;
+    QTest::newRow("list without operation") << QStringList{"--rate", "5"} << list;
+    QTest::newRow("column without list") << QStringList{"--column", "2", "add", "1", "2"}
+                                         << "--column goes with --rate, for a CSV list";
+    QTest::newRow("column 0") << QStringList{"--rate", "5", "--column", "0", "add"}
+                              << column.arg("0");
+    QTest::newRow("column -1") << QStringList{"--rate", "5", "--column", "-1", "add"}
+                               << column.arg("-1");
+    QTest::newRow("column 2^63") << QStringList{"--rate", "5", "--column", "9223372036854775808",
+                                                "add"}
+                                 << column.arg("9223372036854775808");
+    QTest::newRow("column 2^31") << QStringList{"--rate", "5", "--column=2147483648", "add"}
+                                 << column.arg("2147483648");
+    QTest::newRow("column not a number")
+        << QStringList{"--rate", "5", "--column", "two", "add"} << column.arg("two");
+    QTest::newRow("option without value")
+        << QStringList{"add", "1", "2", "--symbol"} << "option '--symbol' needs a value";
+    QTest::newRow("two-character decimal")
+        << QStringList{"--decimal", "ab", "add", "1", "2"} << decimal.arg("ab");
+    QTest::newRow("empty decimal")
+        << QStringList{"--decimal", "", "add", "1", "2"} << decimal.arg("");
+    QTest::newRow("two-character thousands")
+        << QStringList{"--thousands=ab", "add", "1", "2"} << thousands.arg("ab");
+    // Separators that are part of a number themselves, or would break lines.
+    QTest::newRow("digit decimal")
+        << QStringList{"--decimal", "1", "add", "1", "2"} << decimal.arg("1");
+    QTest::newRow("sign decimal") << QStringList{"--decimal=+", "add", "1", "2"}
+                                  << decimal.arg("+");
+    QTest::newRow("exponent decimal")
+        << QStringList{"--decimal", "e", "add", "1", "2"} << decimal.arg("e");
+    QTest::newRow("blank decimal")
+        << QStringList{"--decimal", " ", "add", "1", "2"} << decimal.arg(" ");
+    QTest::newRow("exponent thousands")
+        << QStringList{"--thousands", "E", "add", "1", "2"} << thousands.arg("E");
+    QTest::newRow("digit thousands")
+        << QStringList{"--thousands", "0", "add", "1", "2"} << thousands.arg("0");
+    QTest::newRow("other digit thousands")
+        << QStringList{"--thousands", u"\u0661"_qs, "add", "1", "2"} << thousands.arg(u"\u0661"_qs);
+    QTest::newRow("minus thousands")
+        << QStringList{"--thousands", "-", "add", "1", "2"} << thousands.arg("-");
+    QTest::newRow("tab thousands")
+        << QStringList{"--thousands", "\t", "add", "1", "2"} << thousands.arg("\\x09");
+    QTest::newRow("line end thousands")
+        << QStringList{"--thousands", "\n", "add", "1", "2"} << thousands.arg("\\x0a");
+    QTest::newRow("line separator thousands")
+        << QStringList{"--thousands", u"\u2028"_qs, "add", "1", "2"} << thousands.arg(u"\u2028"_qs);
 }
 
 void CalcCliTest::badUsage()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
     const Run run = RunCalc(arguments);
     QCOMPARE(run.out, QString());
-    QVERIFY2(run.err.startsWith(QLatin1String("usage: corvelle-calc ")), qUtf8Printable(run.err));
-    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
-    QVERIFY(run.err.endsWith(QLatin1Char('\n')));
+    const QStringList lines = run.err.split(u'\n');
+    QCOMPARE(lines.size(), 3); // the message, the usage line, and the end of the last
+    QCOMPARE(lines[0], QStringLiteral("corvelle-calc: ") + message);
+    QVERIFY2(lines[1].startsWith(QLatin1String("usage: corvelle-calc ")), qUtf8Printable(lines[1]));
+    QCOMPARE(lines[2], QString());
     QCOMPARE(run.exitCode, 2);
+}
+
+// Any character that is no part of a number groups thousands: blanks and
+// apostrophes as in French, Polish, Swedish, Czech, Finnish, Swiss and SI
+// writing. What is written is read back.
+void CalcCliTest::thousandsSeparators_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("out");
+
+    const QStringList comma{"--decimal", ","};
+    QTest::newRow("blank") << comma + QStringList{"--thousands", " "}
+                           << " 246 913,40\n 1 481 480,40\n";
+    QTest::newRow("no-break space") << comma + QStringList{"--thousands", u"\u00a0"_qs}
+                                    << u" 246\u00a0913,40\n 1\u00a0481\u00a0480,40\n"_qs;
+    QTest::newRow("narrow no-break space") << comma + QStringList{"--thousands", u"\u202f"_qs}
+                                           << u" 246\u202f913,40\n 1\u202f481\u202f480,40\n"_qs;
+    QTest::newRow("apostrophe") << QStringList{"--thousands", "'"}
+                                << " 246'913.40\n 1'481'480.40\n";
+    QTest::newRow("Swiss apostrophe") << QStringList{"--thousands", u"\u2019"_qs}
+                                      << u" 246\u2019913.40\n 1\u2019481\u2019480.40\n"_qs;
+    QTest::newRow("underscore") << QStringList{"--thousands", "_"}
+                                << " 246_913.40\n 1_481_480.40\n";
+}
+
+void CalcCliTest::thousandsSeparators()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, out);
+    const Run run = RunCalc(options + QStringList{"add", "1234567", "20"});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, 0);
+    // The same in a list, and in a CSV column (quoted where the decimal is a comma).
+    const Run list = RunList(options + QStringList{"-"}, "add 1234567 20\n");
+    QCOMPARE(list.out, QString(out).replace(QStringLiteral("\n "), QStringLiteral("\t ")));
+    QString csv = QStringLiteral("1234567");
+    for (const QString &row : out.split(u'\n', Qt::SkipEmptyParts))
+        csv += row.contains(u',') ? QStringLiteral(",\"%1\"").arg(row.mid(1)) : u',' + row.mid(1);
+    QCOMPARE(RunList(options + QStringList{"--rate", "20", "add"}, "1234567\n").out, csv + u'\n');
 }
 
 void CalcCliTest::sameSeparators_data()
@@ -407,8 +504,10 @@ void CalcCliTest::userLanguage_data()
     QTest::newRow("German help") << "de_DE.UTF-8" << QStringList{"--help"} << 0
                                  << "Aufruf: corvelle-calc [OPTIONEN] add BETRAG SATZ\n"
                                  << QString() << "Tausendertrennzeichen";
-    QTest::newRow("German usage") << "de_DE.UTF-8" << QStringList{"add"} << 2 << QString()
-                                  << "Aufruf: corvelle-calc [--symbol TEXT]" << QString();
+    QTest::newRow("German usage")
+        << "de_DE.UTF-8" << QStringList{"add"} << 2 << QString()
+        << "corvelle-calc: add braucht zwei Zahlen\nAufruf: corvelle-calc [--symbol TEXT]"
+        << QString();
     QTest::newRow("French help") << "fr_FR.UTF-8" << QStringList{"--help"} << 0
                                  << "usage : corvelle-calc [OPTIONS] add MONTANT TAUX" << QString()
                                  << QString();
@@ -594,6 +693,89 @@ void CalcCliTest::listOddLines()
     run = RunList({"-"}, QByteArray());
     QCOMPARE(run.out, QString());
     QCOMPARE(run.exitCode, 0);
+}
+
+// A quoted field may hold line ends: the record is all its lines (RFC 4180),
+// written back as it was read. A quote that never closes makes its record's
+// first line an error, and the lines after that one are read as records again.
+void CalcCliTest::csvRecords_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+
+    const QStringList second{"--rate", "20", "--column", "2", "add"};
+    QTest::newRow("note over two lines") << second << QByteArray("\"line1\nline2\",100\nx,200\n")
+                                         << QByteArray("\"line1\nline2\",100,20.00,120.00\n"
+                                                       "x,200,40.00,240.00\n")
+                                         << QByteArray();
+    QTest::newRow("amount after a note of three lines, CRLF kept")
+        << QStringList{"--rate", "10", "--column", "3", "add"}
+        << QByteArray("a,\"one\r\ntwo, \"\"2\"\"\r\n\r\nthree\",5\r\nb,c,6\r\n")
+        << QByteArray("a,\"one\r\ntwo, \"\"2\"\"\r\n\r\nthree\",5,0.50,5.50\nb,c,6,0.60,6.60\n")
+        << QByteArray();
+    QTest::newRow("quoted amount over two lines")
+        << second << QByteArray("x,\"100\n\"\n")
+        << QByteArray("error: line 1: not a number: '100\\x0a'\n")
+        << QByteArray("corvelle-calc: line 1: not a number: '100\\x0a'\n");
+    QTest::newRow("the line numbers count lines, not records")
+        << second << QByteArray("\"a\nb\nc\",1\nx,y\nz,2\n")
+        << QByteArray("\"a\nb\nc\",1,0.20,1.20\nerror: line 4: not a number: 'y'\nz,2,0.40,2.40\n")
+        << QByteArray("corvelle-calc: line 4: not a number: 'y'\n");
+    QTest::newRow("unclosed to the end")
+        << second << QByteArray("\"open,100\nx,200\ny,300")
+        << QByteArray("error: line 1: unclosed quote\nx,200,40.00,240.00\ny,300,60.00,360.00\n")
+        << QByteArray("corvelle-calc: line 1: unclosed quote\n");
+    // A field over several lines ends with its quote before a comma or the
+    // record's end: the next quoted field cannot close a stray one.
+    QTest::newRow("stray quote before quoted fields")
+        << second << QByteArray("\"open,100\nx,200\n\"y\",300\n\"z, Z\",\"400\"\n")
+        << QByteArray("error: line 1: unclosed quote\nx,200,40.00,240.00\n"
+                      "\"y\",300,60.00,360.00\n\"z, Z\",\"400\",80.00,480.00\n")
+        << QByteArray("corvelle-calc: line 1: unclosed quote\n");
+    QTest::newRow("two stray quotes")
+        << second << QByteArray("\"a,1\n\"b,2\nc,3\n")
+        << QByteArray("error: line 1: unclosed quote\nerror: line 2: unclosed quote\n"
+                      "c,3,0.60,3.60\n")
+        << QByteArray("corvelle-calc: line 1: unclosed quote\n"
+                      "corvelle-calc: line 2: unclosed quote\n");
+    // A record is at most 4096 bytes, its line ends counted: a quote still
+    // open there counts as never closed, and the lines after the first are
+    // read as they are.
+    const QByteArray note(1500, 'n');
+    QTest::newRow("record of 4096 bytes")
+        << second << "\"" + note + "\n" + note + "\n" + QByteArray(4096 - 3006, 'n') + "\",1\n"
+        << "\"" + note + "\n" + note + "\n" + QByteArray(4096 - 3006, 'n') + "\",1,0.20,1.20\n"
+        << QByteArray();
+    QTest::newRow("record beyond 4096 bytes")
+        << second << "\"" + note + "\n" + note + "\n" + QByteArray(4097 - 3006, 'n') + "\",1\n"
+        << "error: line 1: unclosed quote\nerror: line 2: no column 2\n" +
+               QByteArray(4097 - 3006, 'n') + "\",1,0.20,1.20\n"
+        << QByteArray(
+               "corvelle-calc: line 1: unclosed quote\ncorvelle-calc: line 2: no column 2\n");
+    QTest::newRow("a line too long inside a record")
+        << second << "\"a\n" + QByteArray(5000, 'x') + "\n\",1\nb,2\n"
+        << QByteArray("error: line 1: unclosed quote\nerror: line 2: line longer than 4096 bytes\n"
+                      "error: line 3: unclosed quote\nb,2,0.40,2.40\n")
+        << QByteArray("corvelle-calc: line 1: unclosed quote\n"
+                      "corvelle-calc: line 2: line longer than 4096 bytes\n"
+                      "corvelle-calc: line 3: unclosed quote\n");
+    QTest::newRow("quotes inside an unquoted field stay text")
+        << second << QByteArray("12\" ruler,5\nx,6\n")
+        << QByteArray("12\" ruler,5,1.00,6.00\nx,6,1.20,7.20\n") << QByteArray();
+}
+
+void CalcCliTest::csvRecords()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    const Run run = RunList(arguments, input);
+    QCOMPARE(run.rawOut, out);
+    QCOMPARE(run.err.toUtf8(), err);
+    QCOMPARE(run.exitCode, err.isEmpty() ? 0 : 1);
 }
 
 // Lists are read as UTF-8: what is not UTF-8 is read as the replacement

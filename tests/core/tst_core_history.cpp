@@ -1,6 +1,8 @@
 // The history of calculations: its file format, what makes a file damaged,
 // the cap, writes that wait for the event loop, a writer killed inside a
 // write, the CSV export; and the saved-rates setting.
+#include "core/calc/NumberText.h"
+#include "core/calc/TaxCalc.h"
 #include "core/history/History.h"
 #include "core/settings/SavedRates.h"
 
@@ -15,6 +17,8 @@
 
 using corvelle::HistoryEntry;
 using corvelle::HistoryLog;
+
+Q_DECLARE_METATYPE(corvelle::HistoryFault)
 
 namespace {
 
@@ -109,7 +113,7 @@ private slots:
             file.write(bytes);
         }
         HistoryLog log(path());
-        const QString aside = log.Load();
+        const QString aside = log.Load().movedAside;
         QVERIFY(aside.startsWith(path() + QStringLiteral(".damaged-")));
         QCOMPARE(ReadAll(aside), bytes);
         QVERIFY(!QFile::exists(path()));
@@ -120,10 +124,160 @@ private slots:
         QCOMPARE(*corvelle::ParseHistory(ReadAll(path())), QList<HistoryEntry>{Entry(5)});
     }
 
+    // Only the end of a long file is read: the newest thousand entries, the
+    // same whatever came before them (also lines a reader could not take).
+    void loadReadsTheNewestThousand_data()
+    {
+        QTest::addColumn<int>("older");
+        QTest::addColumn<QByteArray>("olderLine");
+        QTest::newRow("exactly a thousand") << 0 << QByteArray();
+        QTest::newRow("a few more") << 7 << QByteArray();
+        QTest::newRow("20 000 more") << 20000 << QByteArray();
+        QTest::newRow("a damaged line long before") << 3000 << QByteArray("not a line\n");
+        QTest::newRow("a 100 KiB line long before")
+            << 3000 << QByteArray(100 << 10, 'x').append('\n');
+    }
+
+    void loadReadsTheNewestThousand()
+    {
+        QFETCH(int, older);
+        QFETCH(QByteArray, olderLine);
+        QList<HistoryEntry> all;
+        for (int i = 0; i < older + corvelle::kHistoryCap; ++i)
+            all << Entry(i);
+        QByteArray bytes = corvelle::SerialiseHistory(all);
+        if (!olderLine.isEmpty())
+            bytes.insert(bytes.indexOf('\n') + 1, olderLine);
+        {
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        HistoryLog log(path());
+        const HistoryLog::Loaded loaded = log.Load();
+        QCOMPARE(loaded.movedAside, QString());
+        QCOMPARE(loaded.fault, corvelle::HistoryFault::None);
+        QCOMPARE(log.Entries(), all.mid(older));
+    }
+
+    // Something else in the file's place is moved aside like a damaged file,
+    // at once (a FIFO is never waited on).
+    void notAFileIsMovedAside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("fifo") << QStringLiteral("fifo");
+    }
+
+    void notAFileIsMovedAside()
+    {
+        QFETCH(QString, kind);
+        if (kind == u"folder")
+            QVERIFY(QDir().mkdir(path()));
+        else if (QProcess::execute(QStringLiteral("mkfifo"), {path()}) != 0)
+            QSKIP("no mkfifo here");
+        HistoryLog log(path());
+        QElapsedTimer took;
+        took.start();
+        const HistoryLog::Loaded loaded = log.Load();
+        QVERIFY(took.elapsed() < 10000);
+        QVERIFY(loaded.movedAside.startsWith(path() + QStringLiteral(".damaged-")));
+        QCOMPARE(loaded.fault, corvelle::HistoryFault::None);
+        QVERIFY(!QFileInfo(path()).exists());
+        log.Append(Entry(1));
+        QVERIFY(log.Flush());
+        QCOMPARE(corvelle::ParseHistory(ReadAll(path()))->size(), 1);
+    }
+
+    // A save that cannot be made says why, once; the entries wait for the
+    // next save, and none is lost when it works again.
+    void failedSaveSaysWhyOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<corvelle::HistoryFault>("fault");
+        QTest::newRow("a folder in its place")
+            << QStringLiteral("folder") << corvelle::HistoryFault::NotAFile;
+        QTest::newRow("read-only file") << QStringLiteral("readonly")
+                                        << corvelle::HistoryFault::ReadOnly;
+    }
+
+    void failedSaveSaysWhyOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(corvelle::HistoryFault, fault);
+        HistoryLog log(path());
+        QCOMPARE(log.Load().fault, corvelle::HistoryFault::None);
+        QList<corvelle::HistoryFault> told;
+        connect(&log, &HistoryLog::saveFailed, this,
+                [&told](corvelle::HistoryFault why) { told << why; });
+        QByteArray before;
+        if (kind == u"folder") {
+            QVERIFY(QDir().mkdir(path()));
+        } else {
+            before = corvelle::SerialiseHistory({Entry(0)});
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+            file.close();
+            QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        }
+        log.Append(Entry(1));
+        QVERIFY(!log.Flush());
+        log.Append(Entry(2));
+        QVERIFY(!log.Flush());
+        QVERIFY(log.Unsaved());
+        QTRY_COMPARE_WITH_TIMEOUT(told, QList<corvelle::HistoryFault>{fault}, 10000);
+        if (kind == u"folder") {
+            QVERIFY(QFileInfo(path()).isDir());
+            QVERIFY(QDir().rmdir(path()));
+        } else {
+            QCOMPARE(ReadAll(path()), before);
+            const auto modeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                  QFileDevice::ReadOther | QFileDevice::WriteOther;
+            QCOMPARE(QFileInfo(path()).permissions() & modeBits,
+                     QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+            QFile(path()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        QVERIFY(log.Flush());
+        const auto kept = corvelle::ParseHistory(ReadAll(path()));
+        QVERIFY(kept && kept->contains(Entry(1)) && kept->contains(Entry(2)));
+        QCOMPARE(told.size(), 1);
+    }
+
+    // Two logs on one file (two programs of one home) keep each other's
+    // entries; a Clear in one removes what was there, not what comes later.
+    void twoLogsShareOneFile()
+    {
+        HistoryLog a(path());
+        HistoryLog b(path());
+        a.Load();
+        b.Load();
+        for (int i = 0; i < 3; ++i) {
+            a.Append(Entry(10 * i));
+            QVERIFY(a.Flush());
+            b.Append(Entry(10 * i + 5));
+            QVERIFY(b.Flush());
+        }
+        QCOMPARE(*corvelle::ParseHistory(ReadAll(path())),
+                 (QList<HistoryEntry>{Entry(0), Entry(5), Entry(10), Entry(15), Entry(20),
+                                      Entry(25)}));
+        a.Clear();
+        QVERIFY(a.Flush());
+        QCOMPARE(corvelle::ParseHistory(ReadAll(path()))->size(), 0);
+        HistoryEntry later = Entry(1);
+        later.time = QDateTime::currentDateTimeUtc().addSecs(60);
+        b.Append(later);
+        QVERIFY(b.Flush());
+        QCOMPARE(*corvelle::ParseHistory(ReadAll(path())), QList<HistoryEntry>{later});
+    }
+
     void missingFileIsAnEmptyHistory()
     {
         HistoryLog log(path());
-        QCOMPARE(log.Load(), QString());
+        const HistoryLog::Loaded loaded = log.Load();
+        QCOMPARE(loaded.movedAside, QString());
+        QCOMPARE(loaded.fault, corvelle::HistoryFault::None);
         QVERIFY(log.Entries().isEmpty());
     }
 
@@ -141,7 +295,7 @@ private slots:
             log.Append(Entry(3));
         }
         HistoryLog again(path());
-        QCOMPARE(again.Load(), QString());
+        QCOMPARE(again.Load().movedAside, QString());
         QCOMPARE(again.Entries(), (QList<HistoryEntry>{Entry(1), Entry(2), Entry(3)}));
     }
 
@@ -153,7 +307,7 @@ private slots:
         QVERIFY(QFile::exists(path()));
         log.Append(Entry(2)); // pending when keeping goes off
         log.SetKeeping(false);
-        QVERIFY(!QFile::exists(path()));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path()), 10000);
         log.Append(Entry(3));
         log.Flush();
         QCoreApplication::processEvents();
@@ -237,11 +391,12 @@ private slots:
             QFile::remove(path());
         }
         QVERIFY(checks > 0);
-        // Temporary copies of killed writes go at the next start.
+        // Temporary copies of killed writes go at the next start; the lock
+        // file stays, as the settings store's does.
         HistoryLog next(path());
         next.Load();
         QCOMPARE(QDir(m_dir.filePath(QStringLiteral("data"))).entryList(QDir::Files | QDir::Hidden),
-                 QStringList());
+                 QStringList{QStringLiteral("history.txt.lock")});
     }
 
     void savedRatesSetting_data()
@@ -262,6 +417,75 @@ private slots:
         QFETCH(QStringList, rates);
         QCOMPARE(corvelle::ParseSavedRates(setting), rates);
         QCOMPARE(corvelle::ParseSavedRates(corvelle::JoinSavedRates(rates)), rates);
+    }
+
+    // A number as shown or typed made plain, and the plain number shown
+    // with the same decimal separator again (ungrouped).
+    void numberTexts_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<QChar>("thousands");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("local");
+        QTest::newRow("grouped, point") << "1,234,567.89" << QChar(u'.') << QChar(u',')
+                                        << "1234567.89" << "1234567.89";
+        QTest::newRow("grouped, comma") << "1.234,50" << QChar(u',') << QChar(u'.') << "1234.50"
+                                        << "1234,50";
+        QTest::newRow("grouped with a blank") << QString::fromUtf8("1\u00a0234,5") << QChar(u',')
+                                              << QChar(0x00a0) << "1234.5" << "1234,5";
+        QTest::newRow("no grouping") << "-0,5" << QChar(u',') << QChar() << "-0.5" << "-0,5";
+        QTest::newRow("grouping the same as the point") << "12,5" << QChar(u',') << QChar(u',')
+                                                        << "12.5" << "12,5";
+        QTest::newRow("blanks stay") << " 7." << QChar(u'.') << QChar() << " 7." << " 7.";
+        QTest::newRow("empty") << "" << QChar(u'.') << QChar(u',') << "" << "";
+    }
+
+    void numberTexts()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QChar, decimal);
+        QFETCH(QChar, thousands);
+        QFETCH(QString, plain);
+        QFETCH(QString, local);
+        QCOMPARE(corvelle::PlainNumber(shown, decimal, thousands), plain);
+        QCOMPARE(corvelle::LocalNumber(plain, decimal), local);
+        QCOMPARE(corvelle::PlainNumber(local, decimal), plain);
+    }
+
+    // A result row's number as the history keeps it: plain, whatever the
+    // row's kind, with the two decimals it is shown with.
+    void rowNumbers_data()
+    {
+        using corvelle::RowValue;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("extended");
+        QTest::addColumn<qint64>("currency");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("money") << int(RowValue::Kind::Money) << 246913.578 << qint64(0)
+                               << "246913.58";
+        QTest::newRow("money, negative") << int(RowValue::Kind::Money) << -2350.0 << qint64(0)
+                                         << "-2350.00";
+        QTest::newRow("money as Currency") << int(RowValue::Kind::MoneyCurrency) << 0.0
+                                           << qint64(14814814700) << "1481481.47";
+        QTest::newRow("rate") << int(RowValue::Kind::Rate) << 17.5 << qint64(0) << "17.50";
+    }
+
+    void rowNumbers()
+    {
+        using corvelle::RowValue;
+        QFETCH(int, kind);
+        QFETCH(double, extended);
+        QFETCH(qint64, currency);
+        QFETCH(QString, plain);
+        const RowValue row{RowValue::Kind(kind), extended, corvelle::Currency{currency}};
+        QCOMPARE(corvelle::RowNumber(row), plain);
+        // The same number as the row shows it, grouped and with its symbol.
+        const corvelle::NumberFormat format{QLatin1Char(','), QLatin1Char('.')};
+        const QString shown = corvelle::RowText(row, format, QStringLiteral("$"));
+        QCOMPARE(corvelle::PlainNumber(shown.section(u' ', -1), format.decimalSeparator,
+                                       format.thousandsSeparator),
+                 plain);
     }
 
     void plainRateFromTheField()

@@ -26,8 +26,9 @@ const NumberFormat PointComma{QLatin1Char('.'), QLatin1Char(',')};
 const NumberFormat CommaPoint{QLatin1Char(','), QLatin1Char('.')};
 const NumberFormat PointNone{QLatin1Char('.'), QChar()};
 
-// What a calculation showed, step by step.
-struct RecordingDisplay : corvelle::TaxDisplay
+// What a calculation showed, step by step, each row written as the window
+// writes it.
+struct RecordingDisplay : corvelle::TaxRows
 {
     void SetCaptions(corvelle::Caption vat, corvelle::Caption netAmount,
                      corvelle::Caption total) override
@@ -35,22 +36,51 @@ struct RecordingDisplay : corvelle::TaxDisplay
         captions = QStringList{CaptionText(vat), CaptionText(netAmount), CaptionText(total)};
         events << QStringLiteral("captions");
     }
-    void ShowTaxRow(const QString &text) override
+    void TaxRow(const corvelle::RowValue &row) override
     {
-        taxRow = text;
+        taxRow = corvelle::RowText(row, format, symbol);
         events << QStringLiteral("tax");
     }
-    void ShowTotalRow(const QString &text) override
+    void TotalRow(const corvelle::RowValue &row) override
     {
-        totalRow = text;
+        totalRow = corvelle::RowText(row, format, symbol);
         events << QStringLiteral("total");
     }
 
+    NumberFormat format;
+    QString symbol;
     QStringList captions;
     std::optional<QString> taxRow;
     std::optional<QString> totalRow;
     QStringList events;
 };
+
+// The three calculations on two field texts, shown with these separators
+// and money after `symbol`.
+void ShowAddTax(const QString &amount, const QString &rate, const NumberFormat &format,
+                const QString &symbol, RecordingDisplay &display)
+{
+    display.format = format;
+    display.symbol = symbol;
+    corvelle::AddTax(corvelle::ReadNumberText(amount), corvelle::ReadNumberText(rate), display);
+}
+
+void ShowRemoveTax(const QString &amount, const QString &rate, const NumberFormat &format,
+                   const QString &symbol, RecordingDisplay &display)
+{
+    display.format = format;
+    display.symbol = symbol;
+    corvelle::RemoveTax(corvelle::ReadNumberText(amount), corvelle::ReadNumberText(rate),
+                        display);
+}
+
+void ShowFindRate(const QString &gross, const QString &paid, const NumberFormat &format,
+                  RecordingDisplay &display)
+{
+    display.format = format;
+    display.symbol.clear();
+    corvelle::FindRate(corvelle::ReadNumberText(gross), corvelle::ReadNumberText(paid), display);
+}
 
 std::optional<Kind> ErrorOf(const std::function<void()> &step)
 {
@@ -463,7 +493,7 @@ void TaxMathTest::taxExamples()
         const double tax = corvelle::AddTaxTax(amount, rate);
         QCOMPARE(tax, example.stored);
         QCOMPARE(corvelle::AddTaxTotal(amount, tax).value, example.currency);
-        corvelle::AddTax(example.amount, example.rate, format, Pound, display);
+        ShowAddTax(example.amount, example.rate, format, Pound, display);
         QCOMPARE(display.captions,
                  QStringList({QStringLiteral("Plus Tax"), QStringLiteral("Sub total"),
                               QStringLiteral("Grand total")}));
@@ -472,7 +502,7 @@ void TaxMathTest::taxExamples()
         const double net = corvelle::RemoveTaxNet(amount, rate);
         QCOMPARE(net, example.stored);
         QCOMPARE(corvelle::RemoveTaxTax(amount, net).value, example.currency);
-        corvelle::RemoveTax(example.amount, example.rate, format, Pound, display);
+        ShowRemoveTax(example.amount, example.rate, format, Pound, display);
         QCOMPARE(display.captions,
                  QStringList({QStringLiteral("Minus Tax"), QStringLiteral("Grand total"),
                               QStringLiteral("Sub total")}));
@@ -500,16 +530,15 @@ void TaxMathTest::rateExamples()
         const Kind expected = net == 0 && paid == 0 ? Kind::InvalidOperation : Kind::DivisionByZero;
         QCOMPARE(ErrorOf([&] { corvelle::FindRateRate(paid, net); }), expected);
         QCOMPARE(ErrorOf([&] {
-                     corvelle::FindRate(example.gross, example.paid,
-                                        commaDecimal ? CommaPoint : PointComma, display);
+                     ShowFindRate(example.gross, example.paid,
+                                  commaDecimal ? CommaPoint : PointComma, display);
                  }),
                  expected);
         QVERIFY(display.events.isEmpty());
         return;
     }
     QCOMPARE(corvelle::FindRateRate(paid, net), example.stored);
-    corvelle::FindRate(example.gross, example.paid, commaDecimal ? CommaPoint : PointComma,
-                       display);
+    ShowFindRate(example.gross, example.paid, commaDecimal ? CommaPoint : PointComma, display);
     QCOMPARE(display.events, QStringList{"total"});
     const QString shown = QString::fromUtf8(example.shown);
     QCOMPARE(*display.totalRow, commaDecimal ? corvelle::test::SwapSeparators(shown) : shown);
@@ -533,11 +562,11 @@ void TaxMathTest::failingSteps()
     RecordingDisplay display;
     const auto failure = ErrorOf([&] {
         if (step.calculation == Calculation::Add)
-            corvelle::AddTax(amount, rate, PointComma, Pound, display);
+            ShowAddTax(amount, rate, PointComma, Pound, display);
         else if (step.calculation == Calculation::Remove)
-            corvelle::RemoveTax(amount, rate, PointComma, Pound, display);
+            ShowRemoveTax(amount, rate, PointComma, Pound, display);
         else
-            corvelle::FindRate(amount, rate, PointComma, display);
+            ShowFindRate(amount, rate, PointComma, display);
     });
     QCOMPARE(failure, step.error);
     // What was shown before the failing step: the captions and that row.

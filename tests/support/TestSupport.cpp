@@ -20,6 +20,11 @@ MessageRecorder::MessageRecorder()
 {
     SetMessageHook([this](const MessageRequest &request) {
         boxes.append(request);
+        if (!Expected(request.text)) {
+            QTest::qFail(qUtf8Printable(QStringLiteral("a message box the test did not expect: \"%1\"")
+                                        .arg(request.text)),
+                         __FILE__, __LINE__);
+        }
         if (onShow)
             onShow(request);
         if (!answers.isEmpty())
@@ -27,6 +32,24 @@ MessageRecorder::MessageRecorder()
         return request.defaultButton != QMessageBox::NoButton ? request.defaultButton
                                                               : QMessageBox::Ok;
     });
+}
+
+void MessageRecorder::Expect(const QString &textPart)
+{
+    m_expected << textPart;
+}
+
+bool MessageRecorder::Expected(const QString &text)
+{
+    if (m_anyExpected)
+        return true;
+    for (qsizetype i = 0; i < m_expected.size(); ++i) {
+        if (text.contains(m_expected[i])) {
+            m_expected.removeAt(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 MessageRecorder::~MessageRecorder()
@@ -65,6 +88,20 @@ QString ConfigSandbox::settingsFile() const
 void PinLocale()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+void Press(QAbstractButton *button)
+{
+    QVERIFY2(button, "no such button");
+    QVERIFY2(button->isEnabled(), qUtf8Printable(button->objectName() + QStringLiteral(" is off")));
+    button->click();
+}
+
+void Trigger(QAction *action)
+{
+    QVERIFY2(action, "no such action");
+    QVERIFY2(action->isEnabled(), qUtf8Printable(action->objectName() + QStringLiteral(" is off")));
+    action->trigger();
 }
 
 ProgramFixture::ProgramFixture(const QString &home) : config(home) {}

@@ -6,7 +6,11 @@
 #include "ui/app/Shell.h"
 #include "ui/app/Startup.h"
 #include "ui/calcform/CalcForm.h"
+#include "ui/widgets/FlatButton.h"
+#include "ui/widgets/MenuItem.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -18,12 +22,20 @@
 namespace corvelle::test {
 
 // Records every message box the program asks for and answers it, so no test
-// ever waits for a person.
+// ever waits for a person. A box the running test did not say it expects
+// fails that test, naming the box's text; the box is answered all the same.
 class MessageRecorder
 {
 public:
     MessageRecorder();
     ~MessageRecorder();
+
+    // The running test shows a box whose text contains `textPart`: the next
+    // such box is expected (each call stands for one box).
+    void Expect(const QString &textPart);
+    // The running test shows boxes on purpose, any number and any text (a
+    // test that goes through every message the program has).
+    void ExpectAny() { m_anyExpected = true; }
 
     QList<MessageRequest> boxes;
     // Answers given in turn; once they run out, the box's default button (or OK).
@@ -33,6 +45,12 @@ public:
 
     QStringList texts() const;
     void clear() { boxes.clear(); }
+
+private:
+    bool Expected(const QString &text);
+
+    QStringList m_expected;
+    bool m_anyExpected = false;
 };
 
 // Points the per-user settings and data at a fresh temporary place, so
@@ -59,6 +77,12 @@ private:
 
 // Pins the locale so that separators are "." and ",".
 void PinLocale();
+
+// Clicks a button as the user's click does (the button must be enabled), and
+// triggers a menu item or action as choosing it does: the handlers run as
+// they run for the user. The test fails when the control is missing or off.
+void Press(QAbstractButton *button);
+void Trigger(QAction *action);
 
 // The program as it starts: a fresh config folder (or the one given), the
 // four windows made in order, message boxes answered by the recorder.

@@ -8,15 +8,17 @@ SRC="${CORVELLE_SOURCE_DIR:?}"
 source "$SRC/tests/system/tools/xsession.sh"
 
 VERSION="$CORVELLE_VERSION"
-ID=example.mossgrove.Corvelle
+ID=example.mossgrove.corvelle
 # Kept between runs, so a second run only rebuilds what changed. No tests and no
 # sanitizers: only what goes into the package is built.
 PACKAGE_BUILD="${CORVELLE_BINARY_DIR:?}/package"
 
+JOBS="${CORVELLE_JOBS:-$(nproc)}"
+
 # 1. Build the package.
 cmake -C "$SRC/dist/package-options.cmake" -S "$SRC" -B "$PACKAGE_BUILD" -G Ninja \
   >"$WORK/configure.log" 2>&1 || { cat "$WORK/configure.log"; fail "configure"; }
-cmake --build "$PACKAGE_BUILD" -j "$(nproc)" >"$WORK/build.log" 2>&1 || { tail -50 "$WORK/build.log"; fail "build"; }
+cmake --build "$PACKAGE_BUILD" -j "$JOBS" >"$WORK/build.log" 2>&1 || { tail -50 "$WORK/build.log"; fail "build"; }
 deb="$PACKAGE_BUILD/corvelle_${VERSION}-1_$(dpkg --print-architecture).deb"
 rm -f "$deb"
 (cd "$PACKAGE_BUILD" && cpack -G DEB) >"$WORK/cpack.log" 2>&1 || { cat "$WORK/cpack.log"; fail "cpack"; }
@@ -34,6 +36,54 @@ pass "lintian finds no error and no warning"
 steps="$(grep -c '^\[' "$WORK/build.log" || true)"
 grep -q -e 'bench_' -e 'tst_' "$WORK/build.log" && fail "the package build built tests or benchmarks"
 pass "the package build builds only what it installs ($steps steps)"
+
+# The same commit built twice, in two folders of different names and at
+# different times, gives the same package, byte for byte: the checkouts'
+# file times, the folders' names and the build's clock leave no trace. From
+# a source tree that is no checkout (an unpacked release), two copies of it
+# with SOURCE_DATE_EPOCH given, as a distribution builds.
+if commit="$(git -C "$SRC" rev-parse HEAD 2>/dev/null)"; then
+  when="$(git -C "$SRC" log -1 --format=%ct "$commit")"
+  unset SOURCE_DATE_EPOCH
+else
+  commit="the source tree"
+  when="$(date -u -d 2026-12-16 +%s)"
+  export SOURCE_DATE_EPOCH="$when"
+fi
+debs=()
+for folder in "$WORK/first/corvelle" "$WORK/second/another-name"; do
+  if [[ -v SOURCE_DATE_EPOCH ]]; then
+    mkdir -p "$folder"
+    tar -C "$SRC" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$folder" -xf - ||
+      fail "cannot copy the source tree into $folder"
+  else
+    git clone -q "$SRC" "$folder" && git -C "$folder" checkout -q --detach "$commit" ||
+      fail "cannot check out $commit into $folder"
+  fi
+  cmake -C "$folder/dist/package-options.cmake" -S "$folder" -B "$folder/build" \
+    -G Ninja >"$folder.log" 2>&1 || { cat "$folder.log"; fail "configure in $folder"; }
+  cmake --build "$folder/build" -j "$JOBS" >>"$folder.log" 2>&1 ||
+    { tail -50 "$folder.log"; fail "build in $folder"; }
+  (cd "$folder/build" && cpack -G DEB) >>"$folder.log" 2>&1 ||
+    { tail -50 "$folder.log"; fail "cpack in $folder"; }
+  debs+=("$(ls "$folder"/build/corvelle_*.deb)")
+  # The checkouts' files get times of their own, and a build a second later.
+  sleep 1
+done
+unset SOURCE_DATE_EPOCH
+if ! cmp "${debs[0]}" "${debs[1]}"; then
+  for d in "${debs[@]}"; do ar tv "$d"; dpkg-deb --contents "$d" | head -5; done
+  fail "two package builds of $commit differ"
+fi
+# The members carry the commit's time, not the build's.
+member="$(TZ=UTC ar tv "${debs[0]}" | awk 'NR == 1 {print $3, $4, $5, $6, $7}')"
+[[ "$(date -u -d @"$when" '+%b %e %H:%M %Y' | tr -s ' ')" == "$(tr -s ' ' <<<"$member" | cut -d' ' -f2-)" ]] ||
+  fail "the package's members are dated $member, the commit $(date -u -d @"$when")"
+first_file="$(dpkg-deb --fsys-tarfile "${debs[0]}" | TZ=UTC tar -tv --full-time | awk '$NF == "./usr/bin/corvelle" {print $4, $5}')"
+[[ "$first_file" == "$(date -u -d @"$when" '+%Y-%m-%d %H:%M:%S')" ]] ||
+  fail "usr/bin/corvelle is dated $first_file, the commit $(date -u -d @"$when" '+%Y-%m-%d %H:%M:%S')"
+pass "two builds of $commit in two folders give the same $(basename "${debs[0]}"), dated $(date -u -d @"$when" '+%Y-%m-%d %H:%M:%S')"
+rm -rf "$WORK/first" "$WORK/second"
 
 # 2. The control fields, with dependencies found from the binaries.
 field() { dpkg-deb --field "$deb" "$1"; }
@@ -62,6 +112,7 @@ expected=(
   ./usr/share/man/man1/corvelle-calc.1.gz
   ./usr/share/doc/corvelle/copyright
   ./usr/share/doc/corvelle/changelog.Debian.gz
+  ./usr/share/doc/corvelle/changelog.gz
 )
 sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
@@ -105,8 +156,14 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 [[ -x "$usr/bin/$(entry Exec)" ]] || fail "Exec=$(entry Exec) is not an installed program"
 [[ -f "$usr/share/icons/hicolor/48x48/apps/$(entry Icon).png" ]] || fail "Icon=$(entry Icon) is not installed"
 metainfo="$usr/share/metainfo/$ID.metainfo.xml"
-appstreamcli validate --no-net "$metainfo" >"$WORK/appstream.log" 2>&1 ||
+appstreamcli validate --pedantic --no-net "$metainfo" >"$WORK/appstream.log" 2>&1 ||
   { cat "$WORK/appstream.log"; fail "appstreamcli validate"; }
+# The same remarks as the build's own copy (check_desktop_files.sh): only the
+# example domain and the <developer> that Debian 12's AppStream predates.
+if grep -E '^[EWIP]: ' "$WORK/appstream.log" | grep -vE ' (cid-maybe-not-rdns|unknown-tag developer)( |$)'; then
+  cat "$WORK/appstream.log"
+  fail "appstreamcli validate --pedantic has remarks"
+fi
 launchable="$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")"
 [[ -f "$usr/share/applications/$launchable" ]] || fail "launchable $launchable is not installed"
 grep -q "<release version=\"$VERSION\"" "$metainfo" || fail "metainfo has no release $VERSION"
@@ -132,6 +189,7 @@ done
 zcat "$usr/share/man/man1/corvelle-calc.1.gz" | grep -q 'add' || fail "corvelle-calc.1 does not describe add"
 zcat "$usr/share/doc/corvelle/changelog.Debian.gz" | head -1 | grep -q "^corvelle ($VERSION-1) " ||
   fail "changelog.Debian.gz is not for $VERSION-1"
+zcat "$usr/share/doc/corvelle/changelog.gz" | cmp -s - "$SRC/NEWS.md" || fail "changelog.gz is not NEWS.md"
 pass "manual pages and changelog compressed reproducibly, manual pages clean for groff"
 
 # 8. The installed corvelle-calc.

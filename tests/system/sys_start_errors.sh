@@ -28,6 +28,23 @@ for args in "--bogus" "-x" "extra" "--minimized --frobnicate"; do
 done
 pass "unknown options and arguments: a message, the usage, exit 2"
 
+# The help names the programs by their own names, however they were started:
+# by a path relative to the working folder, a full path, or a link of
+# another name.
+ln -s "$BIN" "$WORK/calculator"
+ln -s "$CALC" "$WORK/sums"
+for start in "./bin/corvelle" "$BIN" "$WORK/calculator"; do
+  (cd "$CORVELLE_BINARY_DIR" && run 0 env -u DISPLAY -u WAYLAND_DISPLAY "$start" --help)
+  first="$(head -1 "$WORK/out")"
+  [[ "$first" == "Usage: corvelle [options]" ]] || fail "$start --help begins: $first"
+done
+for start in "./bin/corvelle-calc" "$CALC" "$WORK/sums"; do
+  (cd "$CORVELLE_BINARY_DIR" && run 0 env LC_ALL=C.UTF-8 "$start" --help)
+  first="$(head -1 "$WORK/out")"
+  [[ "$first" == "usage: corvelle-calc "* ]] || fail "$start --help begins: $first"
+done
+pass "--help names corvelle and corvelle-calc whatever path or link started them"
+
 run 1 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$BIN"
 grep -q '^corvelle: cannot open a display' "$WORK/err" || fail "no display: $(cat "$WORK/err")"
 pass "no display: 'cannot open a display', exit 1, no core dump"

@@ -242,31 +242,31 @@ private slots:
 
         // Standard mode, a sum done both ways.
         p.form->SetFieldText(ui.MemoInput, QStringLiteral("1234567"));
-        p.form->SpeedButtonPlusVATClick();
+        Press(ui.SpeedButtonPlusVAT);
         checkWindow(p.form, QStringLiteral("add tax"));
         checkResultRow(ui.LabelVAT, ui.LabelVATOutput, QStringLiteral("add tax"));
         checkResultRow(ui.LabelTotal, ui.LabelGrandTotal, QStringLiteral("add tax"));
-        p.form->SpeedButtonMinusVATClick();
+        Press(ui.SpeedButtonMinusVAT);
         checkWindow(p.form, QStringLiteral("remove tax"));
         checkResultRow(ui.LabelVAT, ui.LabelVATOutput, QStringLiteral("remove tax"));
         checkResultRow(ui.LabelTotal, ui.LabelGrandTotal, QStringLiteral("remove tax"));
-        p.form->SpeedButtonClearClick();
+        Press(ui.SpeedButtonClear);
         checkWindow(p.form, QStringLiteral("cleared"));
 
         // The rate being typed: the field shows instead of its cover.
-        p.form->VATCoverClick();
+        Press(ui.VATCover);
         checkWindow(p.form, QStringLiteral("rate field"));
         p.form->SetFieldText(ui.MemoInput, QString());
 
         // Find-rate mode, before and after a rate is found.
-        p.form->FindVatRateModeClick();
+        Trigger(ui.FindVatRateMode);
         checkWindow(p.form, QStringLiteral("find-rate mode"));
         p.form->SetFieldText(ui.MemoInput, QStringLiteral("117"));
         p.form->SetFieldText(ui.VatInput, QStringLiteral("17"));
-        p.form->FindRateButtonClick();
+        Press(ui.FindRateButton);
         checkWindow(p.form, QStringLiteral("rate found"));
         checkResultRow(ui.LabelTotal, ui.LabelGrandTotal, QStringLiteral("rate found"));
-        p.form->StdVatCalcModeClick();
+        Trigger(ui.StdVatCalcMode);
 
         checkMenuBar(ui.MainMenu1, QStringLiteral("menu bar"));
         // Alt+letter: the menu bar's titles and the window's buttons. (The

@@ -1,8 +1,9 @@
 // What users of other calculators do every day: copying a result, the
 // keypad's decimal key and the decimal comma, Enter in find-rate mode, and
 // the window as a screen reader finds it.
-#include "support/FormParts.h"
-#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+
+#include "core/settings/SettingNames.h"
 
 #include "ui/calcform/CalcForm.h"
 #include "ui/widgets/Announcer.h"
@@ -67,14 +68,11 @@ void CollectReadable(QAccessibleInterface *iface, QList<QPair<QString, QRect>> &
 
 } // namespace
 
-class DailyUseTest : public QObject
+class DailyUseTest : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramFixture> p;
-    TCalcForm *f = nullptr;
-    FormParts ui;
 
     // The user's regional settings, changed while the program runs.
     void setRegional(const char *locale)
@@ -86,8 +84,7 @@ private:
 
     void calculate(const QString &amount, const QString &rate, Qt::Key accelerator)
     {
-        f->SetFieldText(ui.MemoInput, amount);
-        f->SetFieldText(ui.EditVATRate, rate);
+        Enter(amount, rate);
         ui.MemoInput->setFocus();
         QTest::keyClick(ui.MemoInput, accelerator, Qt::AltModifier);
     }
@@ -117,11 +114,7 @@ private:
 private slots:
     void init()
     {
-        p = std::make_unique<ProgramFixture>();
-        p->Start();
-        f = p->form;
-        ui = FormParts(f);
-        QVERIFY(p->ShowAndActivate());
+        QVERIFY(StartWindow());
         QGuiApplication::clipboard()->setText(Untouched);
     }
 
@@ -129,8 +122,7 @@ private slots:
     {
         if (f)
             setRegional("en_GB");
-        p.reset();
-        f = nullptr;
+        StopWindow();
     }
 
     // Ctrl+C copies the total row as a spreadsheet takes it: no symbol, no
@@ -166,8 +158,8 @@ private slots:
         QFETCH(Qt::Key, accelerator);
         QFETCH(QString, shown);
         QFETCH(QString, copied);
+        QVERIFY(StartWindow({{setting::MoneySym, symbol}}));
         setRegional(locale.constData());
-        f->Prefs().MoneySymbol = symbol;
         calculate(amount, QStringLiteral("17.5"), accelerator);
         QCOMPARE(ui.LabelGrandTotal->text(), shown);
         QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::ControlModifier);
@@ -182,7 +174,7 @@ private slots:
         QCOMPARE(Clipboard(), Untouched);
 
         // Text selected in a field: the field's key filter has Ctrl+C, and
-        // discards it, as before.
+        // discards it.
         calculate(QStringLiteral("100"), QStringLiteral("17.5"), Qt::Key_T);
         ui.MemoInput->selectAll();
         QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::ControlModifier);
@@ -213,7 +205,7 @@ private slots:
 
     void rowMenuCopies()
     {
-        f->Prefs().MoneySymbol = QStringLiteral("£");
+        Trigger(ui.Sym1);
         calculate(QStringLiteral("1234567.89"), QStringLiteral("20"), Qt::Key_T);
         QVERIFY(chooseFromRowMenu(ui.LabelVATOutput, QStringLiteral("Copy")));
         QCOMPARE(Clipboard(), QStringLiteral("£ 246,913.58"));
@@ -326,6 +318,7 @@ private slots:
 
         // With nothing to work on, Enter gives the same message as the button.
         ui.SpeedButtonClear->click();
+        p->messages.Expect(QStringLiteral("*** Please input amounts! ***"));
         QTest::keyClick(field, key);
         QCOMPARE(p->messages.texts(), QStringList{"*** Please input amounts! ***"});
     }
@@ -429,7 +422,7 @@ private slots:
             return shown;
         };
 
-        f->Prefs().MoneySymbol = QStringLiteral("£");
+        Trigger(ui.Sym1);
         calculate(QStringLiteral("100"), QStringLiteral("17.5"), Qt::Key_T);
         QAccessibleInterface *announcer = QAccessible::queryAccessibleInterface(ui.ResultAnnouncer);
         QVERIFY(announcer);
@@ -457,6 +450,7 @@ private slots:
 
         // A calculation that fails announces nothing.
         f->SetFieldText(ui.VatInput, QStringLiteral("117.5"));
+        p->messages.Expect(QStringLiteral("*** Please input amounts! ***"));
         ui.FindRateButton->click();
         QCOMPARE(counter.shows, 0);
         QCOMPARE(announcer->text(QAccessible::Name), QStringLiteral("Tax % 17.50"));

@@ -2,8 +2,7 @@
 // typed and calculated with the keyboard, the History window opened by Ctrl+H
 // and by the Mode menu, entries copied, exported and given back, the Defaults
 // menu's history switch and rates, and new starts on the same account.
-#include "support/FormParts.h"
-#include "support/TestSupport.h"
+#include "support/WindowTest.h"
 
 #include "core/history/History.h"
 #include "ui/widgets/FilterEdit.h"
@@ -38,25 +37,18 @@ QByteArray ReadAll(const QString &path)
 
 } // namespace
 
-class HistoryTest : public QObject
+class HistoryTest : public WindowTest
 {
     Q_OBJECT
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<ProgramFixture> p;
-    TCalcForm *f = nullptr;
-    FormParts ui;
 
-    // A new start of the program on the same account as the last one.
-    void start()
+    // A new start of the program on the same account as the last one, with
+    // the boxes it is expected to show as it starts.
+    void start(const QStringList &expectedBoxes = {})
     {
-        p.reset();
-        p = std::make_unique<ProgramFixture>(m_home->path());
-        p->Start();
-        f = p->form;
-        ui = FormParts(f);
-        QVERIFY(p->ShowAndActivate());
+        QVERIFY(StartWindow({}, m_home->path(), expectedBoxes));
     }
 
     QString stored(const QString &name) const { return StoredSetting(name); }
@@ -128,7 +120,7 @@ private slots:
 
     void cleanup()
     {
-        p.reset();
+        StopWindow();
         m_home.reset();
     }
 
@@ -156,9 +148,9 @@ private slots:
         QVERIFY(ui.KeepHistory1->Checked());
     }
 
-    // Three sums, each listed exactly as shown, newest first; Ctrl+C copies
-    // the selected ones; Enter gives an entry back to the main window.
-    void sumsAreListedCopiedAndGivenBack()
+    // Three sums (one after a rate typed), the results as shown, newest
+    // first, and the History window opened with Ctrl+H on them.
+    QList<QStringList> threeSumsInTheHistory()
     {
         start();
         choose(Qt::Key_D, ui.Sym1);
@@ -166,20 +158,27 @@ private slots:
         typeRate(QStringLiteral("20"));
         const QStringList second = sum(QStringLiteral("117.5"), Qt::Key_A);
         const QStringList third = sum(QStringLiteral("1234567.89"), Qt::Key_T);
-        QCOMPARE(first, (QStringList{QStringLiteral("£ 17.50"), QStringLiteral("£ 117.50")}));
-        QCOMPARE(third[1], QStringLiteral("£ 1,481,481.47"));
+        if (!openHistoryWithCtrlH())
+            return {};
+        return {third, second, first};
+    }
 
-        QDialog *box = openHistoryWithCtrlH();
-        QVERIFY(box);
-        QCOMPARE(box->windowTitle(), QStringLiteral("History"));
+    // Each sum is listed exactly as shown, newest first, and a screen
+    // reader reads each entry as its one line.
+    void sumsAreListedAsShown()
+    {
+        const QList<QStringList> newestFirst = threeSumsInTheHistory();
+        QCOMPARE(newestFirst.size(), 3);
+        QCOMPARE(newestFirst[2],
+                 (QStringList{QStringLiteral("£ 17.50"), QStringLiteral("£ 117.50")}));
+        QCOMPARE(newestFirst[0][1], QStringLiteral("£ 1,481,481.47"));
+        QCOMPARE(historyBox()->windowTitle(), QStringLiteral("History"));
         QListWidget *list = historyList();
         QCOMPARE(list->count(), 3);
-        const QList<QStringList> newestFirst{third, second, first};
         for (int row = 0; row < 3; ++row) {
             const QString line = list->item(row)->text();
             for (const QString &shown : newestFirst[row])
                 QVERIFY2(line.contains(shown), qUtf8Printable(line));
-            // A screen reader reads the entry as this one line.
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
             QVERIFY(iface);
             const QString read = iface->child(row)->text(QAccessible::Name);
@@ -187,8 +186,14 @@ private slots:
             QVERIFY(!read.contains(u'\n'));
         }
         QVERIFY(list->item(0)->text().contains(QStringLiteral("1234567.89 at 20 %")));
+    }
 
-        // Two entries selected, Ctrl+C: two lines, tab-separated, results as shown.
+    // Two entries selected, Ctrl+C: two lines, tab-separated, results as shown.
+    void selectedEntriesAreCopied()
+    {
+        const QList<QStringList> newestFirst = threeSumsInTheHistory();
+        QCOMPARE(newestFirst.size(), 3);
+        QListWidget *list = historyList();
         list->setFocus();
         list->clearSelection();
         list->item(0)->setSelected(true);
@@ -204,25 +209,50 @@ private slots:
         }
         QCOMPARE(lines[1].split(u'\t')[2], QStringLiteral("100"));
         QCOMPARE(lines[1].split(u'\t')[4], QStringLiteral("17.5"));
+    }
 
-        // Enter on the oldest: its amount and rate come back as if typed.
-        list->setCurrentRow(2);
-        QTest::keyClick(list, Qt::Key_Return);
-        QCOMPARE(ui.MemoInput->text(), QStringLiteral("100"));
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
-        QCOMPARE(stored(QStringLiteral("TaxRate")), QStringLiteral("17.5"));
-        // A double-click does the same with the newest.
-        historyBox()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(historyBox()));
-        // A real double-click: a click, then the second press that doubles it.
-        const QPoint newest = list->visualItemRect(list->item(0)).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, newest);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, newest);
-        QCOMPARE(ui.MemoInput->text(), QStringLiteral("1234567.89"));
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
-        // The window stays in step with new sums while it is open.
+    // An entry chosen in the list gives its amount and rate back to the
+    // main window as if typed.
+    void entryIsGivenBack_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("Enter on the oldest") << false << 2 << "100"
+                                             << "17.5";
+        QTest::newRow("double-click on the newest") << true << 0 << "1234567.89"
+                                                    << "20";
+    }
+
+    void entryIsGivenBack()
+    {
+        QFETCH(bool, doubleClick);
+        QFETCH(int, row);
+        QFETCH(QString, amount);
+        QFETCH(QString, rate);
+        QCOMPARE(threeSumsInTheHistory().size(), 3);
+        QListWidget *list = historyList();
+        if (doubleClick) {
+            // A real double-click: a click, then the second press that doubles it.
+            const QPoint item = list->visualItemRect(list->item(row)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item);
+        } else {
+            list->setCurrentRow(row);
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+        QCOMPARE(ui.MemoInput->text(), amount);
+        QCOMPARE(ui.EditVATRate->text(), rate);
+        QCOMPARE(stored(QStringLiteral("TaxRate")), rate);
+    }
+
+    // The window stays in step with new sums while it is open.
+    void openListFollowsNewSums()
+    {
+        QCOMPARE(threeSumsInTheHistory().size(), 3);
         sum(QStringLiteral("5"), Qt::Key_T);
-        QCOMPARE(list->count(), 4);
+        QCOMPARE(historyList()->count(), 4);
     }
 
     // Find-rate sums are kept with the tax paid and come back into that
@@ -343,10 +373,12 @@ private slots:
         QVERIFY(openHistoryWithCtrlH());
         auto *clear = historyBox()->findChild<QPushButton *>(QStringLiteral("ClearButton"));
         p->messages.answers = {QMessageBox::No, QMessageBox::Yes};
+        p->messages.Expect(QStringLiteral("Clear the whole history?"));
         QTest::mouseClick(clear, Qt::LeftButton);
         QCOMPARE(p->messages.boxes.size(), 1);
         QCOMPARE(p->messages.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(historyList()->count(), 2);
+        p->messages.Expect(QStringLiteral("Clear the whole history?"));
         QTest::mouseClick(clear, Qt::LeftButton);
         QCOMPARE(historyList()->count(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(ParseHistory(ReadAll(p->config.historyFile())) &&
@@ -362,7 +394,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(p->config.historyFile()), 10000);
         choose(Qt::Key_D, ui.KeepHistory1);
         QVERIFY(!ui.KeepHistory1->Checked());
-        QVERIFY(!QFile::exists(p->config.historyFile()));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(p->config.historyFile()), 10000);
         QCOMPARE(stored(QStringLiteral("KeepHistory")), QStringLiteral("0"));
         sum(QStringLiteral("20"), Qt::Key_T);
         QTest::qWait(50);
@@ -388,8 +420,9 @@ private slots:
                            {QStringLiteral("Rates"), QStringLiteral("20;5")}});
             WriteSettingsFile(seed.config.historyFile(), QStringLiteral("Corvelle history 1\nx\n"));
         }
-        start();
-        QCOMPARE(p->messages.boxes.size(), 1);
+        start({QStringLiteral("The history file could not be read.")});
+        // The file is read once the window is painted.
+        QTRY_COMPARE_WITH_TIMEOUT(p->messages.boxes.size(), 1, 10000);
         QVERIFY(p->messages.boxes[0].text.contains(QStringLiteral("history")));
         QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
         QCOMPARE(f->Prefs().SavedRates(), (QStringList{"20", "5"}));
@@ -470,7 +503,8 @@ private slots:
         QCOMPARE(ParseHistory(ReadAll(p->config.historyFile()))->size(), 3);
         start();
         QVERIFY(openHistoryWithCtrlH());
-        QCOMPARE(historyList()->count(), 3);
+        // Filled once the file is read, after the window's first paint.
+        QTRY_COMPARE_WITH_TIMEOUT(historyList()->count(), 3, 10000);
         const QList<QStringList> newestFirst{c, b, a};
         for (int row = 0; row < 3; ++row) {
             for (const QString &shown : newestFirst[row])

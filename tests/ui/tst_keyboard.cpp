@@ -88,10 +88,10 @@ private slots:
     {
         QDialog *about = p->windows.aboutBox.get();
         QVERIFY(ClosedByKeys(
-            about, [this] { p->form->About2Click(); }, [about] { Press(Qt::Key_Escape); }));
+            about, [this] { Trigger(FormParts(p->form).About2); }, [about] { Press(Qt::Key_Escape); }));
         QDialog *help = p->windows.helpBox.get();
         QVERIFY(ClosedByKeys(
-            help, [this] { p->form->VatHelp1Click(); }, [] { Press(Qt::Key_Escape); }));
+            help, [this] { Trigger(FormParts(p->form).VatHelp1); }, [] { Press(Qt::Key_Escape); }));
 
         Tfrm_ShowInfoUpdate info;
         bool checkAgain = true;
@@ -136,7 +136,7 @@ private slots:
         });
         QString focused;
         QVERIFY(ClosedByKeys(
-            about, [this] { p->form->About2Click(); },
+            about, [this] { Trigger(FormParts(p->form).About2); },
             [&] {
                 for (int i = 0; i < tabs; ++i)
                     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()

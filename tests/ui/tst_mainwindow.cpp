@@ -1,7 +1,6 @@
 // The main window as it starts, its controls, amount entry, Alt+letter,
 // hints, activation and the error box.
-#include "support/FormParts.h"
-#include "support/TestSupport.h"
+#include "support/WindowTest.h"
 
 #include "core/Version.h"
 
@@ -19,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -27,14 +27,11 @@
 using namespace corvelle;
 using namespace corvelle::test;
 
-class TestMainWindow : public QObject
+class TestMainWindow : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramFixture> p;
-    TCalcForm *f = nullptr;
-    FormParts ui;
 
     QStringList cues(QSignalSpy &spy)
     {
@@ -66,18 +63,40 @@ private:
     }
 
 private slots:
-    void init()
+    void init() { QVERIFY(StartWindow()); }
+    void cleanup() { StopWindow(); }
+
+    // A box no test expects fails the test that shows it, naming its text:
+    // this test program run for a test that shows one.
+    void unexpectedBoxFailsTheTest()
     {
-        p = std::make_unique<ProgramFixture>();
-        p->Start();
-        f = p->form;
-        ui = FormParts(f);
-        QVERIFY(p->ShowAndActivate());
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("CORVELLE_BOX_ON_PURPOSE"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("boxShownOnPurpose")});
+        QVERIFY(child.waitForFinished(60000));
+        const QString output = QString::fromUtf8(child.readAll());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() != 0, qUtf8Printable(output));
+        QVERIFY2(output.contains(QStringLiteral(
+                     "FAIL!  : TestMainWindow::boxShownOnPurpose() a message box the test did "
+                     "not expect: \"*** Please input amounts! ***\"")),
+                 qUtf8Printable(output));
     }
 
-    void cleanup() { p.reset(); }
+    // Shows a box it does not expect; run only by unexpectedBoxFailsTheTest.
+    void boxShownOnPurpose()
+    {
+        if (!qEnvironmentVariableIsSet("CORVELLE_BOX_ON_PURPOSE"))
+            QSKIP("run by unexpectedBoxFailsTheTest");
+        Trigger(ui.FindVatRateMode);
+        Press(ui.FindRateButton);
+    }
 
-    void startsAsDesigned()
+    void firstStartLooksAsItShould()
     {
         QCOMPARE(Application::instance()->Title(), ProgramTitle());
         QCOMPARE(f->windowTitle(), ProgramTitle());
@@ -108,7 +127,7 @@ private slots:
         QVERIFY(p->messages.boxes.isEmpty());
     }
 
-    void controlsAsTabled_data()
+    void controlsAtTheirPlaces_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("box");
@@ -149,7 +168,7 @@ private slots:
         row("Bevel1", {144, 138, 289, 35}, "", "", 11, false);
     }
 
-    void controlsAsTabled()
+    void controlsAtTheirPlaces()
     {
         QFETCH(QString, name);
         QFETCH(QRect, box);
@@ -190,7 +209,7 @@ private slots:
         QCOMPARE(ui.MemoInput->nextInFocusChain(), static_cast<QWidget *>(ui.VatInput));
     }
 
-    void menusAsTabled()
+    void menusWithTheirItems()
     {
         QStringList bar;
         for (QAction *a : ui.MainMenu1->actions())
@@ -324,6 +343,10 @@ private slots:
             f->SetFieldText(field, start);
             field->setFocus();
             field->setCursorPosition(caret);
+            // Enter in find-rate mode works out the rate, and with these
+            // amounts asks for others.
+            if (keys.contains(u'\r'))
+                p->messages.Expect(QStringLiteral("*** Please input amounts! ***"));
             typeInto(field, keys);
             QCOMPARE(field->text(), expected);
         }
@@ -408,7 +431,15 @@ private slots:
         f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
         f->SetFieldText(ui.VatInput, QStringLiteral("17"));
         QSignalSpy spy(ui.Cues, &CuePlayer::cueStarted);
-        f->ResetDisplay();
+        // Coming back from the checking window resets the display.
+        Tform_Message *message = p->windows.formMessage.get();
+        message->show();
+        message->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(message));
+        message->hide();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTRY_VERIFY(ui.MemoInput->text().isEmpty());
         QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount"));
         QCOMPARE(ui.LabelVAT->text(), QStringLiteral("Tax"));
         QCOMPARE(ui.LabelTotal->text(), QStringLiteral("Sub/Grand Total"));
@@ -524,9 +555,9 @@ private slots:
     void activationAfterModalWindowKeepsDisplay()
     {
         f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        f->SpeedButtonPlusVATClick();
+        Press(ui.SpeedButtonPlusVAT);
         QTimer::singleShot(50, p->windows.aboutBox.get(), [this] { p->windows.aboutBox->close(); });
-        f->About2Click();
+        Trigger(ui.About2);
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
         QCOMPARE(ui.MemoInput->text(), QStringLiteral("100"));
@@ -536,7 +567,7 @@ private slots:
     void activationFromCheckingWindowResets()
     {
         f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        f->SpeedButtonPlusVATClick();
+        Press(ui.SpeedButtonPlusVAT);
         Tform_Message *message = p->windows.formMessage.get();
         message->show();
         message->activateWindow();
@@ -579,6 +610,7 @@ private slots:
     void unhandledErrorShowsStandardBox()
     {
         p->messages.clear();
+        p->messages.Expect(QStringLiteral("Failed to set data for 'Left'"));
         RunHandler([] { throw Error(ErrorId::SetDataFailed, QStringLiteral("Left")); });
         QCOMPARE(p->messages.boxes.size(), 1);
         const MessageRequest box = p->messages.boxes.first();
@@ -598,7 +630,7 @@ private slots:
         QAccessibleInterface *field = QAccessible::queryAccessibleInterface(ui.MemoInput);
         QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Amount"));
         QCOMPARE(field->text(QAccessible::Value), QStringLiteral("1005"));
-        f->SpeedButtonPlusVATClick();
+        Press(ui.SpeedButtonPlusVAT);
         QCOMPARE(ui.LabelVATOutput->accessibleDescription(), QStringLiteral("Plus Tax"));
         QCOMPARE(ui.LabelGrandTotal->accessibleDescription(), QStringLiteral("Grand total"));
     }

@@ -1,8 +1,7 @@
 // What the result labels and the flat buttons put on the screen: a long
 // result is drawn whole inside its box, and a flat button hides what lies
 // beneath it.
-#include "support/FormParts.h"
-#include "support/TestSupport.h"
+#include "support/WindowTest.h"
 
 #include "ui/calcform/CalcForm.h"
 #include "ui/widgets/FitLabel.h"
@@ -50,29 +49,13 @@ QList<int> InkColumns(const QImage &image)
 
 } // namespace
 
-class ResultDisplayTest : public QObject
+class ResultDisplayTest : public WindowTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<ProgramFixture> p;
-    TCalcForm *f = nullptr;
-    FormParts ui;
-
 private slots:
-    void init()
-    {
-        p = std::make_unique<ProgramFixture>();
-        p->Start();
-        f = p->form;
-        ui = FormParts(f);
-        QVERIFY(p->ShowAndActivate());
-    }
-
-    void cleanup()
-    {
-        p.reset();
-    }
+    void init() { QVERIFY(StartWindow()); }
+    void cleanup() { StopWindow(); }
 
     void longResultShownWhole_data()
     {
@@ -80,19 +63,21 @@ private slots:
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("smaller");
+        QTest::addColumn<QString>("errorBox");
         QTest::newRow("ten nines at 999999 %, total") << "9999999999"
                                                       << "999999"
-                                                      << "LabelGrandTotal" << true;
+                                                      << "LabelGrandTotal" << true << QString();
         QTest::newRow("ten nines at 999999 %, tax") << "9999999999"
                                                     << "999999"
-                                                    << "LabelVATOutput" << true;
+                                                    << "LabelVATOutput" << true << QString();
         // The tax is shown before the total fails with its error box.
         QTest::newRow("1e15 pasted, tax") << "1e15"
                                           << "20"
-                                          << "LabelVATOutput" << true;
+                                          << "LabelVATOutput" << true
+                                          << "Invalid floating point operation.";
         QTest::newRow("a short total keeps its size") << "100"
                                                       << "17.5"
-                                                      << "LabelGrandTotal" << false;
+                                                      << "LabelGrandTotal" << false << QString();
     }
 
     void longResultShownWhole()
@@ -101,9 +86,11 @@ private slots:
         QFETCH(QString, rate);
         QFETCH(QString, label);
         QFETCH(bool, smaller);
-        f->Prefs().MoneySymbol = QStringLiteral("£");
-        f->SetFieldText(ui.MemoInput, amount);
-        f->SetFieldText(ui.EditVATRate, rate);
+        QFETCH(QString, errorBox);
+        Trigger(ui.Sym1);
+        Enter(amount, rate);
+        if (!errorBox.isEmpty())
+            p->messages.Expect(errorBox);
         ui.SpeedButtonPlusVAT->click();
 
         auto *result = dynamic_cast<FitLabel *>(f->findChild<QLabel *>(label));
@@ -120,7 +107,7 @@ private slots:
 
     void findRateButtonCoversTheTaxButtons()
     {
-        f->FindVatRateModeClick();
+        Trigger(ui.FindVatRateMode);
         // The pointer is nowhere near: the wide button is in its resting look.
         const QRect area(145, 179, 192, 35);
         const QImage shown = f->centralWidget()->grab(area).toImage();

@@ -47,11 +47,15 @@ private:
     TCalcForm *f = nullptr;
     FormParts ui;
 
-    void start(const QString &stored = QString())
+    // Starts the program on these stored settings; `expectedBox` is a box
+    // it is expected to show as it starts.
+    void start(const QString &stored = QString(), const QString &expectedBox = QString())
     {
         p = std::make_unique<ProgramFixture>();
         if (!stored.isNull())
             WriteSettingsFile(p->config.settingsFile(), kHeader + stored);
+        if (!expectedBox.isEmpty())
+            p->messages.Expect(expectedBox);
         p->Start();
         f = p->form;
         ui = FormParts(f);
@@ -109,7 +113,7 @@ private slots:
         for (MenuItem *item : {ui.Sym1, ui.Sym2, ui.Sym3, ui.Sym4, ui.Sym5, ui.Sym6})
             QVERIFY(!item->Checked());
         // Exit writes what was read back unchanged.
-        f->Exit1Click();
+        Trigger(ui.Exit1);
         QCOMPARE(Stored(QStringLiteral("Sound")), QStringLiteral("2"));
         QCOMPARE(Stored(QStringLiteral("MoneySym")), QStringLiteral("fr"));
         QCOMPARE(Stored(QStringLiteral("Left")), QStringLiteral("466"));
@@ -141,7 +145,7 @@ private slots:
         QVERIFY2(seen.width() >= 50 && seen.height() >= 50,
                  qUtf8Printable(QStringLiteral("%1,%2").arg(f->x()).arg(f->y())));
         QCOMPARE(f->pos() == stored, kept);
-        f->Exit1Click();
+        Trigger(ui.Exit1);
         QCOMPARE(Stored(QStringLiteral("Left")), QString::number(f->x()));
         QCOMPARE(Stored(QStringLiteral("Top")), QString::number(f->y()));
     }
@@ -171,7 +175,7 @@ private slots:
         QCOMPARE(f->Prefs().SoundSetting, 0);
         QCOMPARE(f->Prefs().MoneySymbol, QString::fromUtf8("£"));
         QVERIFY(ui.Sym1->Checked());
-        f->Exit1Click();
+        Trigger(ui.Exit1);
         QFile in(p->config.settingsFile());
         QVERIFY(in.open(QIODevice::ReadOnly));
         const QByteArray saved = in.readAll();
@@ -187,6 +191,7 @@ private slots:
     {
         p = std::make_unique<ProgramFixture>();
         WriteSettingsFile(p->config.settingsFile(), QStringLiteral("TaxRate=20\n"));
+        p->messages.Expect(QStringLiteral("The settings file could not be read."));
         p->Start();
         f = p->form;
         ui = FormParts(f);
@@ -205,7 +210,7 @@ private slots:
         QCOMPARE(f->pos(), QPoint(466, 248));
 
         // The next start finds the new file and says nothing.
-        f->Exit1Click();
+        Trigger(ui.Exit1);
         p->windows = {};
         p->messages.clear();
         p->Start();
@@ -224,7 +229,8 @@ private slots:
     void numericLeftStopsTheSettingsStep()
     {
         start(QStringLiteral("\"TaxRate\"=\"20\"\n\"Left\"=dword:00000010\n\"Top\"=\"10\"\n"
-                             "\"Sound\"=\"1\"\n\"MoneySym\"=\"$\"\n"));
+                             "\"Sound\"=\"1\"\n\"MoneySym\"=\"$\"\n"),
+              QStringLiteral("Invalid data type for 'Left'"));
         QCOMPARE(p->messages.texts(), QStringList{"Invalid data type for 'Left'"});
         QCOMPARE(p->messages.boxes.first().title, ProgramTitle());
         QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
@@ -234,7 +240,7 @@ private slots:
         QVERIFY(!ui.SoundOnOff->Checked());
         QVERIFY(!ui.Sym2->Checked());
         // The window still works and the next Exit rewrites the values as text.
-        f->Exit1Click();
+        Trigger(ui.Exit1);
         QCOMPARE(Stored(QStringLiteral("Left")), QStringLiteral("466"));
         QCOMPARE(Stored(QStringLiteral("MoneySym")), QString());
     }
@@ -289,6 +295,7 @@ private slots:
         QFile::remove(p->config.settingsFile());
         QVERIFY(QDir().mkpath(p->config.settingsFile()));
         p->messages.clear();
+        p->messages.Expect(QStringLiteral("Failed to set data for 'TaxRate'"));
         QTest::mouseClick(ui.VATCover, Qt::LeftButton);
         QTest::keyClicks(ui.EditVATRate, QStringLiteral("2"));
         QCOMPARE(p->messages.texts(), QStringList{"Failed to set data for 'TaxRate'"});
@@ -315,7 +322,7 @@ private slots:
         // Nothing is stored before Exit.
         QCOMPARE(Stored(QStringLiteral("MoneySym")), QStringLiteral("<absent>"));
         f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        f->SpeedButtonPlusVATClick();
+        Press(ui.SpeedButtonPlusVAT);
         QCOMPARE(ui.LabelVATOutput->text(), QString::fromUtf8("£ 17.50"));
     }
 
@@ -329,7 +336,7 @@ private slots:
         ui.SoundOnOff->trigger();
         QVERIFY(!ui.SoundOnOff->Checked());
         QCOMPARE(f->Prefs().SoundSetting, 0);
-        f->Exit1Click();
+        Trigger(ui.Exit1);
         QCOMPARE(Stored(QStringLiteral("Sound")), QStringLiteral("0"));
     }
 
@@ -339,7 +346,7 @@ private slots:
         f->move(100, 120);
         ui.Sym5->trigger();
         ui.SoundOnOff->trigger();
-        f->Exit1Click();
+        Trigger(ui.Exit1);
         QCOMPARE(Stored(QStringLiteral("Left")), QStringLiteral("100"));
         QCOMPARE(Stored(QStringLiteral("Top")), QStringLiteral("120"));
         QCOMPARE(Stored(QStringLiteral("Sound")), QStringLiteral("1"));
@@ -350,13 +357,13 @@ private slots:
     void modes()
     {
         start();
-        f->StdVatCalcModeClick();
+        Trigger(ui.StdVatCalcMode);
         QCOMPARE(ui.Label5->text(), QStringLiteral("Tax Percentage Rate @"));
         QCOMPARE(ui.Label5->font().pixelSize(), 16);
         QVERIFY(!ui.Label5->font().bold());
 
         f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        f->SpeedButtonPlusVATClick();
+        Press(ui.SpeedButtonPlusVAT);
         QTest::mouseClick(ui.VATCover, Qt::LeftButton);
         ui.FindVatRateMode->trigger();
         QCOMPARE(ui.Label5->text(), QStringLiteral("Find the Vat Percentage Rate Mode"));
@@ -381,9 +388,9 @@ private slots:
                  ui.FindRateButton);
 
         f->SetFieldText(ui.VatInput, QStringLiteral("15"));
-        f->SpeedButtonClearClick();
+        Press(ui.SpeedButtonClear);
         QCOMPARE(ui.LabelTotal->text(), QStringLiteral("Tax%"));
-        f->FindVatRateModeClick();
+        Trigger(ui.FindVatRateMode);
         QCOMPARE(ui.LabelTotal->text(), QStringLiteral("Tax %"));
         QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount paid with Vat"));
 

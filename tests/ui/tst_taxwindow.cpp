@@ -1,10 +1,10 @@
 // The three calculations through the main window: the worked examples with
 // both separator pairs, the failing steps with their boxes and what stays on
 // display, the captions and the calculation cue.
-#include "support/FormParts.h"
-#include "support/TestSupport.h"
+#include "support/WindowTest.h"
 
 #include "core/Version.h"
+#include "core/settings/SettingNames.h"
 #include "support/tax_examples.h"
 
 #include "ui/calcform/CalcForm.h"
@@ -39,14 +39,11 @@ QString BoxText(FloatError::Kind error)
 
 } // namespace
 
-class TaxWindowTest : public QObject
+class TaxWindowTest : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramFixture> p;
-    TCalcForm *f = nullptr;
-    FormParts ui;
     std::unique_ptr<QSignalSpy> cues;
 
     int cashtills() const
@@ -66,12 +63,6 @@ private:
         QCoreApplication::sendEvent(f, &change);
     }
 
-    void enter(const QString &amount, const QString &rate)
-    {
-        f->SetFieldText(ui.MemoInput, amount);
-        f->SetFieldText(ui.EditVATRate, rate);
-    }
-
     QStringList captions() const
     {
         return {ui.LabelVAT->text(), ui.LabelNetAmount->text(), ui.LabelTotal->text()};
@@ -86,12 +77,7 @@ private:
 private slots:
     void init()
     {
-        p = std::make_unique<ProgramFixture>();
-        p->Start();
-        f = p->form;
-        ui = FormParts(f);
-        QVERIFY(p->ShowAndActivate());
-        f->Prefs().MoneySymbol = QStringLiteral("£");
+        QVERIFY(StartWindow({{setting::MoneySym, QStringLiteral("£")}}));
         ui.SoundOnOff->SetChecked(true);
         cues = std::make_unique<QSignalSpy>(ui.Cues, &CuePlayer::cueStarted);
     }
@@ -101,8 +87,7 @@ private slots:
         cues.reset();
         if (f)
             setRegional(false);
-        p.reset();
-        f = nullptr;
+        StopWindow();
     }
 
     void taxExamples_data() { AddExampleRows(TaxExamples); }
@@ -114,7 +99,7 @@ private slots:
         const TaxExample &example = TaxExamples[index];
         const bool add = example.operation == TaxOperation::Add;
         setRegional(commaDecimal);
-        enter(example.amount, example.rate);
+        Enter(example.amount, example.rate);
 
         QTest::mouseClick(add ? ui.SpeedButtonPlusVAT : ui.SpeedButtonMinusVAT, Qt::LeftButton);
 
@@ -138,11 +123,13 @@ private slots:
         QFETCH(bool, commaDecimal);
         const RateExample &example = RateExamples[index];
         setRegional(commaDecimal);
-        f->FindVatRateModeClick();
+        Trigger(ui.FindVatRateMode);
         const QStringList modeCaptions = captions();
         f->SetFieldText(ui.MemoInput, example.gross);
         f->SetFieldText(ui.VatInput, example.paid);
         markRows();
+        if (!example.shown)
+            p->messages.Expect(QStringLiteral("*** Please input amounts! ***"));
 
         QTest::mouseClick(ui.FindRateButton, Qt::LeftButton);
 
@@ -186,9 +173,10 @@ private slots:
         const bool relabelled = step.taxRow || step.totalRow;
         const QString taxRow = step.taxRow ? QString::fromUtf8(step.taxRow) : Old;
         const QString totalRow = step.totalRow ? QString::fromUtf8(step.totalRow) : Old;
-        enter(amount, rate);
+        Enter(amount, rate);
         markRows();
         const QStringList before = captions();
+        p->messages.Expect(message);
 
         QTest::mouseClick(add ? ui.SpeedButtonPlusVAT : ui.SpeedButtonMinusVAT, Qt::LeftButton);
 
@@ -209,10 +197,10 @@ private slots:
     void noCueWithSoundOff()
     {
         ui.SoundOnOff->SetChecked(false);
-        enter(QStringLiteral("100"), QStringLiteral("17.5"));
+        Enter(QStringLiteral("100"), QStringLiteral("17.5"));
         QTest::mouseClick(ui.SpeedButtonPlusVAT, Qt::LeftButton);
         QTest::mouseClick(ui.SpeedButtonMinusVAT, Qt::LeftButton);
-        f->FindVatRateModeClick();
+        Trigger(ui.FindVatRateMode);
         f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
         f->SetFieldText(ui.VatInput, QStringLiteral("5"));
         QTest::mouseClick(ui.FindRateButton, Qt::LeftButton);
@@ -222,8 +210,8 @@ private slots:
 
     void noSymbolChosen()
     {
-        f->Prefs().MoneySymbol.clear();
-        enter(QStringLiteral("100"), QStringLiteral("17.5"));
+        QVERIFY(StartWindow({{setting::MoneySym, QString()}}));
+        Enter(QStringLiteral("100"), QStringLiteral("17.5"));
         QTest::mouseClick(ui.SpeedButtonPlusVAT, Qt::LeftButton);
         QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral(" 17.50"));
         QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral(" 117.50"));
@@ -231,8 +219,8 @@ private slots:
 
     void symbolIsShownAsPlainText()
     {
-        f->Prefs().MoneySymbol = QStringLiteral("<b>&");
-        enter(QStringLiteral("100"), QStringLiteral("17.5"));
+        QVERIFY(StartWindow({{setting::MoneySym, QStringLiteral("<b>&")}}));
+        Enter(QStringLiteral("100"), QStringLiteral("17.5"));
         QTest::mouseClick(ui.SpeedButtonPlusVAT, Qt::LeftButton);
         QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral("<b>& 17.50"));
         QCOMPARE(ui.LabelVATOutput->textFormat(), Qt::PlainText);
@@ -242,12 +230,12 @@ private slots:
     void brokenAndPastedTexts()
     {
         // A rate that reached the field by pasting reads as its digits: 125 %.
-        enter(QStringLiteral("100"), QStringLiteral("12.5x"));
+        Enter(QStringLiteral("100"), QStringLiteral("12.5x"));
         QTest::mouseClick(ui.SpeedButtonPlusVAT, Qt::LeftButton);
         QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral("£ 125.00"));
         QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral("£ 225.00"));
         // An amount ending in the point, and an emptied rate field.
-        enter(QStringLiteral("12."), QString());
+        Enter(QStringLiteral("12."), QString());
         QTest::mouseClick(ui.SpeedButtonMinusVAT, Qt::LeftButton);
         QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral("£ 0.00"));
         QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral("£ 12.00"));
@@ -256,7 +244,7 @@ private slots:
     void taxButtonsWorkInFindRateMode()
     {
         f->SetFieldText(ui.EditVATRate, QStringLiteral("17.5"));
-        f->FindVatRateModeClick();
+        Trigger(ui.FindVatRateMode);
         f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
         QTest::keyClick(ui.MemoInput, Qt::Key_T, Qt::AltModifier);
         QCOMPARE(captions(), QStringList({"Plus Tax", "Sub total", "Grand total"}));

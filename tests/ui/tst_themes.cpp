@@ -72,13 +72,13 @@ Measured MeasureText(QWidget *window, QWidget *widget)
     const QWidget *area = scrolled ? scrolled->viewport() : widget;
     const QRect box(area->mapTo(window, QPoint(0, 0)), area->size());
     const QImage shown = window->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
-    const QPalette designed = widget->palette();
-    QPalette invisible = designed;
+    const QPalette own = widget->palette();
+    QPalette invisible = own;
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         invisible.setColor(role, Qt::transparent);
     widget->setPalette(invisible);
     const QImage bare = window->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
-    widget->setPalette(designed);
+    widget->setPalette(own);
 
     Measured best;
     for (int y = 0; y < shown.height(); ++y) {
@@ -100,10 +100,10 @@ Measured MeasureText(QWidget *window, QWidget *widget)
 }
 
 // The core of a stroke, give or take what anti-aliasing leaves in it.
-bool Near(const QColor &seen, const QColor &designed)
+bool Near(const QColor &seen, const QColor &wanted)
 {
     const QColor a = seen.toRgb();
-    const QColor b = designed.toRgb();
+    const QColor b = wanted.toRgb();
     const bool near = std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 &&
                       std::abs(a.blue() - b.blue()) <= 12;
     if (!near)
@@ -156,9 +156,10 @@ private:
         p->Start();
         if (!p->ShowAndActivate())
             return nullptr;
-        p->form->Prefs().MoneySymbol = QStringLiteral("£");
-        p->form->SetFieldText(FormParts(p->form).MemoInput, QStringLiteral("100"));
-        p->form->SpeedButtonPlusVATClick();
+        const FormParts ui(p->form);
+        Trigger(ui.Sym1);
+        p->form->SetFieldText(ui.MemoInput, QStringLiteral("100"));
+        Press(ui.SpeedButtonPlusVAT);
         return p;
     }
 
@@ -172,7 +173,7 @@ private slots:
 
     void cleanup() { QApplication::setPalette(m_original); }
 
-    void lightPaletteKeepsTheDesignedColours()
+    void lightPaletteKeepsTheWindowsOwnColours()
     {
         QApplication::setPalette(QApplication::style()->standardPalette());
         auto p = start();
@@ -298,7 +299,7 @@ private slots:
         const QColor title = MeasureText(about, about->findChild<QLabel *>("Label3")).text;
         const QColor link = MeasureText(about, about->findChild<TJDUrlLabel *>("JDUrlLabel2")).text;
         if (!dark) {
-            // The designed colours: the title in blue, a link in red until
+            // The window's own colours: the title in blue, a link in red until
             // the pointer has been over it.
             QVERIFY(Near(title, Qt::blue));
             QVERIFY(Near(link, Qt::red));

@@ -132,24 +132,26 @@ private slots:
         ProgramFixture p;
         // A damaged history file, for the notice that it was moved aside.
         WriteSettingsFile(p.config.historyFile(), QStringLiteral("damaged"));
+        // Every message the program can give is shown on purpose.
+        p.messages.ExpectAny();
         p.Start();
         QVERIFY(p.ShowAndActivate());
         const FormParts ui(p.form);
 
         // Both modes, a calculation and the messages the window can give.
         p.form->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        p.form->SpeedButtonPlusVATClick();
-        p.form->SaveRateClick();
+        Press(ui.SpeedButtonPlusVAT);
+        Trigger(ui.SaveRate1);
         checkShown(p.form, QStringLiteral("standard mode"));
         QVERIFY(!QTest::currentTestFailed());
-        p.form->FindVatRateModeClick();
-        p.form->FindRateButtonClick();
+        Trigger(ui.FindVatRateMode);
+        Press(ui.FindRateButton);
         p.form->SetFieldText(ui.VatInput, QStringLiteral("10"));
-        p.form->FindRateButtonClick();
+        Press(ui.FindRateButton);
         checkShown(p.form, QStringLiteral("find-rate mode"));
         QVERIFY(!QTest::currentTestFailed());
-        p.form->StdVatCalcModeClick();
-        p.form->SpeedButtonClearClick();
+        Trigger(ui.StdVatCalcMode);
+        Press(ui.SpeedButtonClear);
         checkShown(p.form, QStringLiteral("after Clear"));
         QVERIFY(!QTest::currentTestFailed());
         ui.Updates->mxWebUpdate1BeforeGetInfo(ui.mxWebUpdate1);
@@ -166,7 +168,7 @@ private slots:
         RunHandler([] { throw Error(ErrorId::SetDataFailed, QStringLiteral("Left")); });
 
         // The History window, with an entry of each kind, and its messages.
-        p.form->History1Click();
+        Trigger(ui.History1);
         auto *history = p.form->findChild<HistoryBox *>(QStringLiteral("HistoryBox"));
         QVERIFY(history);
         checkShown(history, QStringLiteral("History"));
@@ -177,7 +179,7 @@ private slots:
             QVERIFY2(list->item(row)->text().contains(Open), qUtf8Printable(list->item(row)->text()));
         history->ExportTo(QStringLiteral("/nonexistent/folder/history.csv"));
         p.messages.answers = {QMessageBox::No};
-        history->ClearClick();
+        Press(history->findChild<QPushButton *>(QStringLiteral("ClearButton")));
 
         checkShown(p.windows.aboutBox.get(), QStringLiteral("About"));
         checkShown(p.windows.helpBox.get(), QStringLiteral("Help"));

@@ -1,7 +1,6 @@
 // Minimise, restore and Exit where the desktop offers no tray (the offscreen
 // test platform has none), and Exit's settings writes.
-#include "support/FormParts.h"
-#include "support/TestSupport.h"
+#include "support/WindowTest.h"
 
 #include "core/Version.h"
 
@@ -20,14 +19,11 @@
 using namespace corvelle;
 using namespace corvelle::test;
 
-class TestTray : public QObject
+class TestTray : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramFixture> p;
-    TCalcForm *f = nullptr;
-    FormParts ui;
 
     // Runs the program's event loop until it is told to end, or the time is up.
     bool endsWithin(int ms)
@@ -46,16 +42,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        p = std::make_unique<ProgramFixture>();
-        p->Start();
-        f = p->form;
-        ui = FormParts(f);
-        QVERIFY(p->ShowAndActivate());
-    }
-
-    void cleanup() { p.reset(); }
+    void init() { QVERIFY(StartWindow()); }
+    void cleanup() { StopWindow(); }
 
     // Where there is a notification area (always on Windows, Wine's
     // included), Minimize puts the window there and Restore brings it back.
@@ -178,6 +166,8 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         p->messages.answers = {QMessageBox::Ok, answer};
+        p->messages.Expect(QStringLiteral("Failed to create key Corvelle."));
+        p->messages.Expect(QStringLiteral("Exit without saving them?"));
         QTimer::singleShot(0, f, [this] { ui.Exit1->trigger(); });
         QCOMPARE(endsWithin(ends ? 10000 : 500), ends);
         QCOMPARE(p->messages.boxes.size(), 2);

@@ -228,6 +228,8 @@ private slots:
         qputenv("TMPDIR", temp->path().toLocal8Bit());
         qputenv("XDG_RUNTIME_DIR", temp->path().toLocal8Bit());
         p = std::make_unique<ProgramFixture>();
+        // Each test here compares the whole list of boxes it saw.
+        p->messages.ExpectAny();
         p->Start();
         f = p->form;
         ui = FormParts(f);

@@ -1,5 +1,7 @@
 #include "core/calc/EntryRules.h"
 
+#include "core/calc/NumberText.h"
+
 namespace corvelle {
 
 bool AmountCharPasses(QChar ch, const QString &fieldText, QChar point)
@@ -23,10 +25,7 @@ QChar TypedDecimalPoint(QChar typed, QChar decimalSeparator, QChar point)
 
 QString FieldNumberText(const QString &fieldText, QChar point)
 {
-    QString text = fieldText;
-    if (point != QLatin1Char('.'))
-        text.replace(point, QLatin1Char('.'));
-    return text;
+    return PlainNumber(fieldText, point);
 }
 
 QString FilterRateText(const QString &text)

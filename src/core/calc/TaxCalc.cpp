@@ -99,55 +99,12 @@ QString RowText(const RowValue &row, const NumberFormat &format, const QString &
     return QLatin1Char(' ') + FormatNumber(row.extended, format);
 }
 
-namespace {
-
-// Passes each row on to a display as text, as it is reached.
-class DisplayRows : public TaxRows
+QString RowNumber(const RowValue &row)
 {
-public:
-    DisplayRows(TaxDisplay &display, const NumberFormat &format, const QString &symbol)
-        : m_display(display), m_format(format), m_symbol(symbol)
-    {}
-    void SetCaptions(Caption vat, Caption netAmount, Caption total) override
-    {
-        m_display.SetCaptions(vat, netAmount, total);
-    }
-    void TaxRow(const RowValue &row) override
-    {
-        m_display.ShowTaxRow(RowText(row, m_format, m_symbol));
-    }
-    void TotalRow(const RowValue &row) override
-    {
-        m_display.ShowTotalRow(RowText(row, m_format, m_symbol));
-    }
-
-private:
-    TaxDisplay &m_display;
-    const NumberFormat &m_format;
-    const QString &m_symbol;
-};
-
-} // namespace
-
-void AddTax(const QString &amountText, const QString &rateText, const NumberFormat &format,
-            const QString &symbol, TaxDisplay &display)
-{
-    DisplayRows rows(display, format, symbol);
-    AddTax(ReadNumberText(amountText), ReadNumberText(rateText), rows);
-}
-
-void RemoveTax(const QString &amountText, const QString &rateText, const NumberFormat &format,
-               const QString &symbol, TaxDisplay &display)
-{
-    DisplayRows rows(display, format, symbol);
-    RemoveTax(ReadNumberText(amountText), ReadNumberText(rateText), rows);
-}
-
-void FindRate(const QString &grossText, const QString &paidText, const NumberFormat &format,
-              TaxDisplay &display)
-{
-    DisplayRows rows(display, format, QString());
-    FindRate(ReadNumberText(grossText), ReadNumberText(paidText), rows);
+    const NumberFormat plain{QLatin1Char('.'), QChar()};
+    if (row.kind == RowValue::Kind::MoneyCurrency)
+        return FormatNumber(row.currency, plain);
+    return FormatNumber(row.extended, plain);
 }
 
 } // namespace corvelle

@@ -11,19 +11,6 @@ enum class Caption { PlusTax, MinusTax, SubTotal, GrandTotal };
 // A caption's words in the user's language (English when no translation is loaded).
 QString CaptionText(Caption caption);
 
-// Where a calculation writes what it shows: the three captions and the two
-// result rows. Each call happens as the step that shows it runs, so after a
-// failed step the display keeps what earlier steps wrote.
-class TaxDisplay
-{
-public:
-    virtual ~TaxDisplay() = default;
-    virtual void SetCaptions(Caption vatCaption, Caption netAmountCaption,
-                             Caption totalCaption) = 0;
-    virtual void ShowTaxRow(const QString &text) = 0;
-    virtual void ShowTotalRow(const QString &text) = 0;
-};
-
 // The stored results of each calculation's arithmetic steps.
 double AddTaxTax(double amount, double rate);
 Currency AddTaxTotal(double amount, double tax);
@@ -42,11 +29,16 @@ struct RowValue
     Currency currency;
 };
 
-// The row's text as the display shows it.
+// The row's text as the display shows it: money after `symbol` (or before
+// it, as the format says), a rate after a blank.
 QString RowText(const RowValue &row, const NumberFormat &format, const QString &symbol);
+// The row's number alone, plain: "." before the decimals, no grouping, no
+// symbol (see NumberText.h).
+QString RowNumber(const RowValue &row);
 
-// Where a calculation sends its rows as values; the same steps as TaxDisplay,
-// for a caller that writes the text itself.
+// Where a calculation sends what it shows: the three captions and the two
+// result rows, as values. Each call happens as the step that shows it runs,
+// so after a failed step the caller keeps what earlier steps sent.
 class TaxRows
 {
 public:
@@ -57,19 +49,11 @@ public:
     virtual void TotalRow(const RowValue &row) = 0;
 };
 
-// The three calculations on numbers as ReadNumberText gives them.
+// The three calculations on numbers as ReadNumberText gives them. They throw
+// FloatError from the step that fails; the calculation cue is the caller's
+// business.
 void AddTax(long double amount, long double rate, TaxRows &rows);
 void RemoveTax(long double amount, long double rate, TaxRows &rows);
 void FindRate(long double gross, long double paid, TaxRows &rows);
-
-// The three calculations, step by step, money shown after `symbol` (a rate
-// has none). They throw FloatError from the step that fails; the calculation
-// cue is the caller's business.
-void AddTax(const QString &amountText, const QString &rateText, const NumberFormat &format,
-            const QString &symbol, TaxDisplay &display);
-void RemoveTax(const QString &amountText, const QString &rateText, const NumberFormat &format,
-               const QString &symbol, TaxDisplay &display);
-void FindRate(const QString &grossText, const QString &paidText, const NumberFormat &format,
-              TaxDisplay &display);
 
 } // namespace corvelle

@@ -22,9 +22,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -84,13 +87,14 @@ void Print(FILE *stream, const QString &text)
 }
 
 // Keeps what a calculation shows, to print the rows afterwards in a fixed
-// order: only those it reached.
-class RowRecorder : public corvelle::TaxDisplay
+// order: only those it reached, written with the command's separators and
+// symbol.
+class RowRecorder : public corvelle::TaxRows
 {
 public:
     void SetCaptions(corvelle::Caption, corvelle::Caption, corvelle::Caption) override {}
-    void ShowTaxRow(const QString &text) override { taxRow = text; }
-    void ShowTotalRow(const QString &text) override { totalRow = text; }
+    void TaxRow(const corvelle::RowValue &row) override { taxRow = Text(row); }
+    void TotalRow(const corvelle::RowValue &row) override { totalRow = Text(row); }
 
     void PrintRows() const
     {
@@ -100,6 +104,13 @@ public:
             Print(stdout, *totalRow + QLatin1Char('\n'));
     }
 
+    QString Text(const corvelle::RowValue &row) const
+    {
+        return corvelle::RowText(row, format, symbol);
+    }
+
+    corvelle::NumberFormat format;
+    QString symbol;
     std::optional<QString> taxRow;
     std::optional<QString> totalRow;
 };
@@ -129,24 +140,27 @@ int Usage()
     return 2;
 }
 
-// One separator character, or none for an empty text when that is allowed.
-// A character that is part of a number itself (a digit, a sign, the
-// exponent's letter) would make the numbers ambiguous.
-bool ParseSeparator(const QString &text, bool emptyAllowed, QChar &separator)
-{
-    if (text.isEmpty() && emptyAllowed) {
-        separator = QChar();
-        return true;
-    }
-    if (text.size() != 1 || text.front().isSurrogate())
-        return false;
-    const QChar ch = text.front();
-    if (ch.isDigit() || ch == u'+' || ch == u'-' || ch == u'e' || ch == u'E' || ch.isSpace() ||
-        ch.category() == QChar::Other_Control)
-        return false;
-    separator = ch;
-    return true;
-}
+// What is wrong with a command line, said in one line before the usage line.
+const char UnknownOption[] = QT_TRANSLATE_NOOP("CalcCommand", "unknown option '%1'");
+const char MissingValue[] = QT_TRANSLATE_NOOP("CalcCommand", "option '%1' needs a value");
+const char BadDecimal[] = QT_TRANSLATE_NOOP(
+    "CalcCommand", "the decimal separator must be one character that is not a digit, a sign, "
+                   "\"e\", \"E\", a blank or a control character: '%1'");
+const char BadThousands[] = QT_TRANSLATE_NOOP(
+    "CalcCommand", "the thousands separator must be one character that is not a digit, a sign, "
+                   "\"e\", \"E\", a line end or a control character, or '' for none: '%1'");
+const char BadColumn[] =
+    QT_TRANSLATE_NOOP("CalcCommand", "the column must be a whole number from 1 to %1: '%2'");
+const char ColumnWithoutRate[] =
+    QT_TRANSLATE_NOOP("CalcCommand", "--column goes with --rate, for a CSV list");
+const char NoSum[] = QT_TRANSLATE_NOOP("CalcCommand", "no sum given");
+const char UnknownOperation[] =
+    QT_TRANSLATE_NOOP("CalcCommand", "unknown operation '%1': add, remove or rate");
+const char TwoNumbers[] = QT_TRANSLATE_NOOP("CalcCommand", "%1 takes two numbers");
+const char NothingAfterDash[] = QT_TRANSLATE_NOOP(
+    "CalcCommand", "- reads the sums from standard input and takes no more words");
+const char ListOperation[] =
+    QT_TRANSLATE_NOOP("CalcCommand", "--rate takes one word after the options: add or remove");
 
 // Text from the input as a message shows it: control characters (a NUL, an
 // escape that would steer the terminal) are written as \xNN.
@@ -162,6 +176,51 @@ QString Printable(QStringView text)
             shown += ch;
     }
     return shown;
+}
+
+int Refuse(const QString &what)
+{
+    Print(stderr, QStringLiteral("corvelle-calc: ") + what + QLatin1Char('\n'));
+    return Usage();
+}
+
+int Refuse(const char *what, const QString &argument)
+{
+    return Refuse(HelpTranslated(what).arg(Printable(argument)));
+}
+
+// A character that is part of a number itself (a digit, a sign, the
+// exponent's letter) would make the numbers ambiguous; a control character
+// or a line end would break the lines written.
+bool InNumbers(QChar ch)
+{
+    return ch.isDigit() || ch == u'+' || ch == u'-' || ch == u'e' || ch == u'E' ||
+           ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line ||
+           ch.category() == QChar::Separator_Paragraph;
+}
+
+// The decimal separator: one such character that is not a blank either.
+bool ParseDecimal(const QString &text, QChar &separator)
+{
+    if (text.size() != 1 || text.front().isSurrogate() || InNumbers(text.front()) ||
+        text.front().isSpace())
+        return false;
+    separator = text.front();
+    return true;
+}
+
+// The thousands separator: a blank, a no-break space or an apostrophe as
+// much as a comma or a point; none for an empty text.
+bool ParseThousands(const QString &text, QChar &separator)
+{
+    if (text.isEmpty()) {
+        separator = QChar();
+        return true;
+    }
+    if (text.size() != 1 || text.front().isSurrogate() || InNumbers(text.front()))
+        return false;
+    separator = text.front();
+    return true;
 }
 
 QString NotANumber(QStringView text)
@@ -247,17 +306,21 @@ Outcome RunSum(Operation operation, QStringView first, QStringView second, const
     const std::optional<QString> b = NumberText(second, options);
     if (!b)
         return {Outcome::BadNumber, NotANumber(second)};
+    rows.format = options.format;
+    rows.symbol = operation == Operation::Rate ? QString() : options.symbol;
+    const long double aValue = corvelle::ReadNumberText(*a);
+    const long double bValue = corvelle::ReadNumberText(*b);
     try {
         switch (operation) {
         case Operation::Add:
-            corvelle::AddTax(*a, *b, options.format, options.symbol, rows);
+            corvelle::AddTax(aValue, bValue, rows);
             break;
         case Operation::Remove:
-            corvelle::RemoveTax(*a, *b, options.format, options.symbol, rows);
+            corvelle::RemoveTax(aValue, bValue, rows);
             break;
         case Operation::Rate:
             try {
-                corvelle::FindRate(*a, *b, options.format, rows);
+                corvelle::FindRate(aValue, bValue, rows);
             } catch (const corvelle::FloatError &) {
                 return {Outcome::Failed, CalcCommand::tr("*** Please input amounts! ***")};
             }
@@ -409,6 +472,9 @@ public:
         }
     }
 
+    // Whether the last line ended with "\r\n" rather than "\n".
+    bool EndedInCr() const { return m_endedInCr; }
+
     static constexpr size_t MaxLine = 4096;
 
 private:
@@ -423,9 +489,10 @@ private:
         m_end += read;
         return read > 0;
     }
-    static std::string_view Trimmed(std::string_view line)
+    std::string_view Trimmed(std::string_view line)
     {
-        if (!line.empty() && line.back() == '\r')
+        m_endedInCr = !line.empty() && line.back() == '\r';
+        if (m_endedInCr)
             line.remove_suffix(1);
         return line;
     }
@@ -433,6 +500,192 @@ private:
     char m_buffer[1 << 16];
     size_t m_start = 0;
     size_t m_end = 0;
+    bool m_endedInCr = false;
+};
+
+// What stopped a line or record of a list from being read.
+enum class ReadProblem { None, TooLong, UnclosedQuote };
+
+// The lines of standard input, numbered from 1.
+class NumberedLines
+{
+public:
+    bool Next(std::string_view &line, qint64 &number, ReadProblem &problem)
+    {
+        bool tooLong = false;
+        if (!m_lines.Next(line, tooLong))
+            return false;
+        number = ++m_read;
+        problem = tooLong ? ReadProblem::TooLong : ReadProblem::None;
+        return true;
+    }
+
+private:
+    LineReader m_lines;
+    qint64 m_read = 0;
+};
+
+// How far a CSV record has been read: a quoted field may hold commas, line
+// ends and doubled quotes; after its closing quote the field goes on to the
+// next comma, unless it spanned lines: a spreadsheet writes such a field's
+// closing quote right before a comma or the record's end, and anything else
+// there means the quote that opened it was never closed.
+struct CsvScan
+{
+    enum State { FieldStart, Unquoted, Quoted, Closed } state = FieldStart;
+    bool spanned = false;
+    bool broken = false;
+
+    // Jumps from one quote or comma to the next: a line of quoted fields
+    // costs little more than the field's own reading.
+    void Line(std::string_view line)
+    {
+        const size_t size = line.size();
+        size_t i = 0;
+        auto after = [&](char c) {
+            const size_t at = line.find(c, i);
+            return at == std::string_view::npos ? size : at;
+        };
+        while (i < size) {
+            switch (state) {
+            case FieldStart:
+                state = line[i] == '"' ? Quoted : line[i] == ',' ? FieldStart : Unquoted;
+                ++i;
+                break;
+            case Unquoted:
+                i = after(',');
+                if (i < size) {
+                    state = FieldStart;
+                    ++i;
+                }
+                break;
+            case Quoted:
+                i = after('"');
+                if (i + 1 < size && line[i + 1] == '"')
+                    i += 2;
+                else if (i < size) {
+                    state = Closed;
+                    ++i;
+                }
+                break;
+            case Closed:
+                if (spanned && line[i] != ',') {
+                    broken = true;
+                    return;
+                }
+                i = after(',');
+                if (i < size) {
+                    state = FieldStart;
+                    spanned = false;
+                    ++i;
+                }
+                break;
+            }
+        }
+    }
+    bool Open() const { return state == Quoted; }
+};
+
+// The records of a CSV list on standard input (RFC 4180): a line, or several
+// when a quoted field holds line ends, kept as they were read. A quote that
+// is still open at the end of the input, or once the record has reached
+// MaxLine bytes, makes the record's first line an error of its own; reading
+// goes on with the line after that one, so that one stray quote costs one
+// record. Memory stays bounded: a record is at most MaxLine bytes.
+class CsvRecords
+{
+public:
+    // The next record and the number of its first line.
+    bool Next(std::string_view &record, qint64 &number, ReadProblem &problem)
+    {
+        std::string_view bytes;
+        bool endedInCr = false;
+        bool tooLong = false;
+        if (!NextLine(bytes, number, endedInCr, tooLong))
+            return false;
+        problem = tooLong ? ReadProblem::TooLong : ReadProblem::None;
+        record = bytes;
+        if (tooLong || !std::memchr(bytes.data(), '"', bytes.size()))
+            return true;
+        return ReadOn(record, bytes, endedInCr, problem);
+    }
+
+private:
+    // The rest of a record whose first line leaves a quote open: its own
+    // function, so that the plain lines' loop stays small.
+    [[gnu::noinline]] bool ReadOn(std::string_view &record, std::string_view bytes, bool endedInCr,
+                                  ReadProblem &problem)
+    {
+        CsvScan scan;
+        scan.Line(bytes);
+        if (!scan.Open())
+            return true;
+
+        bool tooLong = false;
+        m_record.assign(bytes);
+        m_taken.clear();
+        qint64 next = 0;
+        for (;;) {
+            const bool previousCr = endedInCr;
+            if (!NextLine(bytes, next, endedInCr, tooLong))
+                break;
+            m_taken.push_back({std::string(bytes), next, endedInCr, tooLong});
+            const std::string_view end = previousCr ? "\r\n" : "\n";
+            if (tooLong || m_record.size() + end.size() + bytes.size() > LineReader::MaxLine)
+                break;
+            m_record += end;
+            m_record += bytes;
+            scan.spanned = true;
+            scan.Line(bytes);
+            if (scan.broken)
+                break;
+            if (!scan.Open()) {
+                record = m_record;
+                return true;
+            }
+        }
+        for (auto it = m_taken.rbegin(); it != m_taken.rend(); ++it)
+            m_again.push_front(std::move(*it));
+        problem = ReadProblem::UnclosedQuote;
+        record = {};
+        return true;
+    }
+
+    // A line taken into a record that turned out unclosed, to be read again.
+    struct Line
+    {
+        std::string bytes;
+        qint64 number = 0;
+        bool endedInCr = false;
+        bool tooLong = false;
+    };
+
+    // A line read again, or the next of the input; `bytes` is valid until
+    // the next call.
+    bool NextLine(std::string_view &bytes, qint64 &number, bool &endedInCr, bool &tooLong)
+    {
+        if (!m_again.empty()) {
+            m_current = std::move(m_again.front());
+            m_again.pop_front();
+            bytes = m_current.bytes;
+            number = m_current.number;
+            endedInCr = m_current.endedInCr;
+            tooLong = m_current.tooLong;
+            return true;
+        }
+        if (!m_lines.Next(bytes, tooLong))
+            return false;
+        number = ++m_read;
+        endedInCr = m_lines.EndedInCr();
+        return true;
+    }
+
+    LineReader m_lines;
+    qint64 m_read = 0;
+    std::deque<Line> m_again;
+    Line m_current;
+    std::string m_record;
+    std::vector<Line> m_taken;
 };
 
 // Standard output through a buffer that lines are written into and that is
@@ -532,26 +785,27 @@ bool IsAscii(std::string_view bytes)
 // `lineResult` appends the output line of a good line and returns true, or
 // fills the message of a bad one. Lines are handled as UTF-8; bytes that are
 // not are read as the replacement character, as QString reads them.
-template <typename LineFunction> int RunList(LineFunction lineResult)
+template <typename Reader, typename LineFunction> int RunList(LineFunction lineResult)
 {
-    LineReader reader;
+    Reader reader;
     LineWriter writer;
     std::string_view bytes;
     std::string normalized;
-    bool tooLong = false;
+    ReadProblem problem = ReadProblem::None;
     qint64 number = 0;
     int status = 0;
     QString message;
-    while (reader.Next(bytes, tooLong)) {
-        ++number;
-        if (bytes.empty() && !tooLong) {
+    while (reader.Next(bytes, number, problem)) {
+        if (bytes.empty() && problem == ReadProblem::None) {
             writer.Buffer() += '\n'; // a blank line stays blank
             writer.LineDone();
             continue;
         }
         message.clear();
-        if (tooLong) {
+        if (problem == ReadProblem::TooLong) {
             message = CalcCommand::tr("line longer than %1 bytes").arg(LineReader::MaxLine);
+        } else if (problem == ReadProblem::UnclosedQuote) {
+            message = CalcCommand::tr("unclosed quote");
         } else {
             std::string_view line = bytes;
             if (!IsAscii(line)) {
@@ -626,7 +880,8 @@ std::optional<Operation> OperationNamed(std::string_view name)
 int RunWordList(const Options &options)
 {
     const ListOptions list(options);
-    return RunList([&list](std::string_view line, std::string &out, QString &message) {
+    return RunList<NumberedLines>([&list](std::string_view line, std::string &out,
+                                          QString &message) {
         std::string_view words[3];
         const size_t count = Words(line, words);
         const std::optional<Operation> operation =
@@ -655,7 +910,7 @@ int RunCsvList(Operation operation, long double rate, const Options &options)
     const ListOptions list(options);
     std::string amount;
     std::string row;
-    return RunList([&](std::string_view line, std::string &out, QString &message) {
+    return RunList<CsvRecords>([&](std::string_view line, std::string &out, QString &message) {
         amount.clear();
         switch (CsvColumn(line, options.column, amount)) {
         case CsvError::UnclosedQuote:
@@ -711,6 +966,37 @@ QStringList MarkOperands(const QStringList &given)
     return arguments;
 }
 
+// Why QCommandLineParser refused the arguments, in the program's words: an
+// option it does not know, or a value missing after the last option. (A value
+// given to --help or --version is no refusal: they win over anything.)
+QString ParseFailure(const QStringList &arguments, const QCommandLineParser &parser,
+                     const QStringList &valued)
+{
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        const QString &name = unknown.constFirst();
+        return HelpTranslated(UnknownOption)
+            .arg(Printable((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
+    }
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2)
+            continue;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        QString name = argument.left(equals < 0 ? argument.size() : equals);
+        while (name.startsWith(QLatin1Char('-')))
+            name.remove(0, 1);
+        const QString shown = argument.left(equals < 0 ? argument.size() : equals);
+        if (valued.contains(name) && equals < 0) {
+            if (i + 1 == arguments.size())
+                return HelpTranslated(MissingValue).arg(Printable(shown));
+            ++i; // its value
+        }
+    }
+    return parser.errorText();
+}
+
 } // namespace
 
 int corvelle::RunCalcCommand(int argc, char **argv)
@@ -726,7 +1012,8 @@ int corvelle::RunCalcCommand(int argc, char **argv)
     const QCommandLineOption column(QStringLiteral("column"), QString(), QStringLiteral("N"));
     parser.addOptions({help, version, symbol, decimal, thousands, rate, column});
 
-    const bool parsed = parser.parse(MarkOperands(CommandArguments(argc, argv)));
+    const QStringList arguments = MarkOperands(CommandArguments(argc, argv));
+    const bool parsed = parser.parse(arguments);
     // Help and version win over anything else on the line.
     if (parser.isSet(help)) {
         Print(stdout, HelpTranslated(HelpText));
@@ -738,7 +1025,10 @@ int corvelle::RunCalcCommand(int argc, char **argv)
         return 0;
     }
     if (!parsed)
-        return Usage();
+        return Refuse(ParseFailure(arguments, parser,
+                                   {QStringLiteral("symbol"), QStringLiteral("decimal"),
+                                    QStringLiteral("thousands"), QStringLiteral("rate"),
+                                    QStringLiteral("column")}));
 
     auto last = [&parser](const QCommandLineOption &option) {
         return Unmarked(parser.values(option).constLast());
@@ -747,13 +1037,13 @@ int corvelle::RunCalcCommand(int argc, char **argv)
     if (parser.isSet(symbol))
         options.symbol = last(symbol);
     if (parser.isSet(decimal)) {
-        if (!ParseSeparator(last(decimal), false, options.format.decimalSeparator))
-            return Usage();
+        if (!ParseDecimal(last(decimal), options.format.decimalSeparator))
+            return Refuse(BadDecimal, last(decimal));
         options.decimal = options.format.decimalSeparator;
     }
     if (parser.isSet(thousands) &&
-        !ParseSeparator(last(thousands), true, options.format.thousandsSeparator))
-        return Usage();
+        !ParseThousands(last(thousands), options.format.thousandsSeparator))
+        return Refuse(BadThousands, last(thousands));
     if (parser.isSet(rate)) {
         // A column written for a spreadsheet: plain numbers unless asked
         // otherwise, so that it reads them as numbers and not as text.
@@ -784,19 +1074,22 @@ int corvelle::RunCalcCommand(int argc, char **argv)
     if (parser.isSet(column)) {
         bool ok = false;
         options.column = last(column).toInt(&ok);
-        if (!ok || options.column < 1 || !parser.isSet(rate))
-            return Usage();
+        if (!ok || options.column < 1)
+            return Refuse(HelpTranslated(BadColumn)
+                              .arg(std::numeric_limits<int>::max())
+                              .arg(Printable(last(column))));
+        if (!parser.isSet(rate))
+            return Refuse(HelpTranslated(ColumnWithoutRate));
     }
     for (const QString &operand : parser.positionalArguments())
         options.operands << Unmarked(operand);
 
     if (parser.isSet(rate)) {
         options.rate = last(rate);
-        if (options.operands.size() != 1)
-            return Usage();
-        const std::optional<Operation> operation = OperationNamed(options.operands[0]);
+        const std::optional<Operation> operation =
+            options.operands.size() == 1 ? OperationNamed(options.operands[0]) : std::nullopt;
         if (!operation || *operation == Operation::Rate)
-            return Usage();
+            return Refuse(HelpTranslated(ListOperation));
         const std::optional<QString> rateText = NumberText(*options.rate, options);
         if (!rateText) {
             Print(stderr, QStringLiteral("corvelle-calc: ") + NotANumber(*options.rate) +
@@ -805,13 +1098,18 @@ int corvelle::RunCalcCommand(int argc, char **argv)
         }
         return RunCsvList(*operation, corvelle::ReadNumberText(*rateText), options);
     }
-    if (options.operands == QStringList{QStringLiteral("-")})
+    if (options.operands.isEmpty())
+        return Refuse(HelpTranslated(NoSum));
+    if (options.operands[0] == QLatin1String("-")) {
+        if (options.operands.size() != 1)
+            return Refuse(HelpTranslated(NothingAfterDash));
         return RunWordList(options);
-    if (options.operands.size() != 3)
-        return Usage();
+    }
     const std::optional<Operation> operation = OperationNamed(options.operands[0]);
     if (!operation)
-        return Usage();
+        return Refuse(UnknownOperation, options.operands[0]);
+    if (options.operands.size() != 3)
+        return Refuse(HelpTranslated(TwoNumbers).arg(options.operands[0]));
 
     RowRecorder rows;
     const Outcome outcome =

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 namespace corvelle {
@@ -45,26 +46,56 @@ std::optional<QList<HistoryEntry>> ParseHistory(const QByteArray &bytes, QString
 // times in UTC (ISO 8601), CRLF line ends.
 QByteArray HistoryCsv(const QList<HistoryEntry> &entries);
 
-// A number as the user typed or saw it (decimal separator `decimal`, maybe
-// grouping `thousands`), made plain; and back.
-QString PlainNumber(const QString &shown, QChar decimal, QChar thousands = QChar());
-QString LocalNumber(const QString &plain, QChar decimal);
+// Why the history's file is not read or not written.
+enum class HistoryFault {
+    None,
+    NoAccess,          // the file is there but this user may not read it
+    NotAFile,          // a folder, a FIFO, a device... in the file's place
+    NotAHistory,       // damaged, and it could not be moved aside
+    ReadOnly,          // the user made the file read-only
+    FolderNotWritable, // its folder cannot be written
+    DiskFull,          // no space left (or over quota, or over the size limit)
+    Other,
+};
+
+// The file as read: its newest kHistoryCap entries and their lines. Only the
+// end of a long file is read, so reading costs the same whatever its size;
+// something that is no regular file is never opened for long.
+struct HistoryFileRead
+{
+    enum class State { Absent, Read, Damaged, Unreadable };
+    State state = State::Absent;
+    HistoryFault fault = HistoryFault::None; // Damaged or Unreadable: why
+    QList<HistoryEntry> entries;
+    QList<QByteArray> lines; // each with its line break
+};
+HistoryFileRead ReadHistoryFile(const QString &path);
 
 // The history of one running program: kept in memory, and, while keeping is
-// on, in a file that is rewritten atomically after each change. Appending is
-// cheap: the write happens once control is back in the event loop, several
-// appends in a row making one write; Flush() and the destructor write what
-// is still pending.
+// on, in a file. Saving is done by a thread of the log's own, never by the
+// caller's: appends are handed to it once control is back in the event loop
+// (several appends in a row make one save). Each save takes the file's lock,
+// merges what other programs wrote meanwhile and replaces the file
+// atomically, so a kill at any moment leaves one whole version. A file that
+// exists but cannot be read is never written: the history then stays off
+// until the log is made again.
 class HistoryLog : public QObject
 {
     Q_OBJECT
 public:
     HistoryLog(const QString &path, QObject *parent = nullptr);
+    // Waits (bounded) for what is still being saved.
     ~HistoryLog() override;
 
-    // Reads the file. One that cannot be read as a history is moved aside
-    // and the history starts empty; returns where it went (empty: nowhere).
-    QString Load();
+    struct Loaded
+    {
+        QString movedAside;                      // a damaged file went there
+        HistoryFault fault = HistoryFault::None; // not None: the file is left, the history off
+    };
+    // Reads the file. A damaged one (also a folder or FIFO in its place) is
+    // moved aside and the history starts empty; one that cannot be read, or
+    // be moved aside, is left as it is and nothing is saved.
+    Loaded Load();
 
     const QList<HistoryEntry> &Entries() const { return m_entries; }
     void Append(const HistoryEntry &entry);
@@ -74,23 +105,36 @@ public:
     // Off: nothing more is written and the file is deleted; the entries of
     // this run stay listed. On: the file is written again.
     void SetKeeping(bool on);
+    // The file could not be read at Load and is left alone for this run.
+    bool Blocked() const { return m_blocked; }
 
-    void Flush();
+    // Hands what waits to the writer and waits up to timeoutMs until it is
+    // saved; false when entries of this run are still not on disk.
+    bool Flush(int timeoutMs = 10000);
+    // Entries of this run that are not on disk yet (a save failed, or runs).
+    bool Unsaved() const;
     QString Path() const { return m_path; }
+
+    struct Writer;
 
 signals:
     void changed();
+    // The first save that failed; later ones are not reported again.
+    void saveFailed(corvelle::HistoryFault why);
 
 private:
     void ScheduleWrite();
+    void HandOver();
+    void Saved(HistoryFault fault);
 
     QString m_path;
     QList<HistoryEntry> m_entries;
-    // The file's lines of the first entries, made as they were first written.
-    QList<QByteArray> m_lines;
+    QList<QByteArray> m_pending; // lines not yet handed to the writer
     QTimer m_writeTimer;
-    bool m_pending = false;
     bool m_keeping = true;
+    bool m_blocked = false;
+    bool m_told = false;
+    std::shared_ptr<Writer> m_writer;
 };
 
 } // namespace corvelle

@@ -1,5 +1,7 @@
 #include "core/settings/SavedRates.h"
 
+#include "core/calc/NumberText.h"
+
 #include <QRegularExpression>
 
 namespace corvelle {
@@ -32,9 +34,7 @@ QString JoinSavedRates(const QStringList &rates)
 
 QString PlainRate(const QString &fieldText, QChar decimalSeparator)
 {
-    QString plain = fieldText.trimmed();
-    if (decimalSeparator != u'.')
-        plain.replace(decimalSeparator, u'.');
+    const QString plain = PlainNumber(fieldText.trimmed(), decimalSeparator);
     return IsRate(plain) ? plain : QString();
 }
 

@@ -34,10 +34,21 @@ private:
     int m_waits = 0;
 };
 
+// Why a save failed, as far as the system says.
+enum class SaveFailure {
+    None,
+    FolderNotWritable, // no permission to make the temporary file, or a read-only mount
+    DiskFull,          // no space, over quota, or over the file size limit
+    NotAFile,          // the name is a folder (or the like)
+    Other,
+};
+
 // Replaces the file with the bytes atomically: a temporary file beside it,
 // one fdatasync, a rename. A reader sees the old file or the new one, also
-// when the writer is killed; the file keeps its permissions.
-bool SaveFileAtomically(const QString &path, const QByteArray &bytes);
+// when the writer is killed; the file keeps its permissions. On failure,
+// `why` (when given) says what stood in the way.
+bool SaveFileAtomically(const QString &path, const QByteArray &bytes,
+                        SaveFailure *why = nullptr);
 
 // The name of SaveFileAtomically's temporary file for path, beside it; the
 // XXXXXX stands for its random part.

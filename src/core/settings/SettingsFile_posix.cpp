@@ -81,6 +81,26 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+SaveFailure failureOf(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return SaveFailure::FolderNotWritable;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return SaveFailure::DiskFull;
+    case EISDIR:
+    case ENOTDIR:
+    case EBUSY:
+        return SaveFailure::NotAFile;
+    default:
+        return SaveFailure::Other;
+    }
+}
+
 } // namespace
 
 SettingsFileLock::SettingsFileLock(const QString &lockPath) : m_path(lockPath) {}
@@ -131,21 +151,41 @@ bool SettingsFileLock::lock(int timeoutMs)
     }
 }
 
-bool SaveFileAtomically(const QString &path, const QByteArray &bytes)
+bool SaveFileAtomically(const QString &path, const QByteArray &bytes, SaveFailure *why)
 {
+    const auto fail = [why](int error) {
+        if (why)
+            *why = failureOf(error);
+        return false;
+    };
+    if (why)
+        *why = SaveFailure::None;
+    const QByteArray target = QFile::encodeName(path);
+    struct stat old = {};
+    const bool exists = stat(target.constData(), &old) == 0;
+    // rename() would put a file over a FIFO or a device; a folder it refuses.
+    if (exists && !S_ISREG(old.st_mode))
+        return fail(S_ISDIR(old.st_mode) ? EISDIR : EBUSY);
     QByteArray temp = QFile::encodeName(SaveTemplate(path));
     const int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
-        return false;
-    const QByteArray target = QFile::encodeName(path);
-    struct stat old = {};
-    bool ok = stat(target.constData(), &old) != 0 || fchmod(fd, old.st_mode & 07777) == 0;
-    ok = ok && writeAll(fd, bytes) && fdatasync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.constData(), target.constData()) == 0;
-    if (!ok)
+        return fail(errno);
+    int error = 0;
+    const auto check = [&error](bool done) {
+        if (!done && !error)
+            error = errno ? errno : EIO;
+        return done;
+    };
+    errno = 0;
+    bool ok = !exists || check(fchmod(fd, old.st_mode & 07777) == 0);
+    ok = ok && check(writeAll(fd, bytes)) && check(fdatasync(fd) == 0);
+    ok = check(::close(fd) == 0) && ok;
+    ok = ok && check(::rename(temp.constData(), target.constData()) == 0);
+    if (!ok) {
         ::unlink(temp.constData());
-    return ok;
+        return fail(error);
+    }
+    return true;
 }
 
 void RemoveStaleSaves(const QString &path)

@@ -50,30 +50,65 @@ bool writeAll(HANDLE file, const QByteArray &bytes)
     return true;
 }
 
+SaveFailure failureOf(DWORD error)
+{
+    switch (error) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        return SaveFailure::FolderNotWritable;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return SaveFailure::DiskFull;
+    case ERROR_DIRECTORY:
+        return SaveFailure::NotAFile;
+    default:
+        return SaveFailure::Other;
+    }
+}
+
 } // namespace
 
-bool SaveFileAtomically(const QString &path, const QByteArray &bytes)
+bool SaveFileAtomically(const QString &path, const QByteArray &bytes, SaveFailure *why)
 {
+    const auto fail = [why](DWORD error) {
+        if (why)
+            *why = failureOf(error);
+        return false;
+    };
+    if (why)
+        *why = SaveFailure::None;
     const std::wstring target = nativePath(path);
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return fail(ERROR_DIRECTORY);
     const QString templ = SaveTemplate(path);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::wstring temp = nativePath(randomName(templ));
         HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
-            if (GetLastError() == ERROR_FILE_EXISTS)
+            const DWORD error = GetLastError();
+            if (error == ERROR_FILE_EXISTS)
                 continue;
-            return false;
+            return fail(error);
         }
-        bool ok = writeAll(file, bytes) && FlushFileBuffers(file);
-        ok = CloseHandle(file) && ok;
-        ok = ok && MoveFileExW(temp.c_str(), target.c_str(),
-                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-        if (!ok)
+        DWORD error = ERROR_SUCCESS;
+        const auto check = [&error](bool done) {
+            if (!done && error == ERROR_SUCCESS)
+                error = GetLastError();
+            return done;
+        };
+        bool ok = check(writeAll(file, bytes)) && check(FlushFileBuffers(file));
+        ok = check(CloseHandle(file)) && ok;
+        ok = ok && check(MoveFileExW(temp.c_str(), target.c_str(),
+                                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+        if (!ok) {
             DeleteFileW(temp.c_str());
-        return ok;
+            return fail(error);
+        }
+        return true;
     }
-    return false;
+    return fail(ERROR_FILE_EXISTS);
 }
 
 void RemoveStaleSaves(const QString &path)

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <vector>
 
 namespace corvelle {
 
@@ -85,11 +86,10 @@ std::optional<int> RunInformationOptions(int argc, char **argv)
                 return std::nullopt;
             // A mistyped option would otherwise start the window as if
             // nothing had been asked.
-            const QString what =
-                parsed ? QCoreApplication::translate("corvelle::CommandLine",
-                                                     "unexpected argument '%1'")
-                             .arg(parser.positionalArguments().constFirst())
-                       : parser.errorText();
+            const QString what = parsed ? QCoreApplication::translate("corvelle::CommandLine",
+                                                                      "unexpected argument '%1'")
+                                              .arg(parser.positionalArguments().constFirst())
+                                        : parser.errorText();
             Write(stderr, QStringLiteral("corvelle: ") + what + QLatin1Char('\n') +
                               QCoreApplication::translate(
                                   "corvelle::CommandLine",
@@ -99,8 +99,15 @@ std::optional<int> RunInformationOptions(int argc, char **argv)
         wantsHelp = parser.isSet(options.help);
     }
     // An application object without a display names the program in the help,
-    // and holds the catalogues the help is written from.
-    QCoreApplication core(argc, argv);
+    // and holds the catalogues the help is written from. The help's usage
+    // line names the program by its first argument: the program's own name
+    // there, not the path it was started by ("./bin/corvelle").
+    std::vector<char *> named(argv, argv + argc);
+    char name[] = "corvelle";
+    named[0] = name;
+    named.push_back(nullptr);
+    int namedCount = argc;
+    QCoreApplication core(namedCount, named.data());
     QCoreApplication::setApplicationName(QStringLiteral("corvelle"));
     QString text = QStringLiteral("corvelle ") + ProgramVersion() + QLatin1Char('\n');
     if (wantsHelp) {

@@ -3,6 +3,7 @@
 #include "core/Version.h"
 #include "ui/app/Application.h"
 #include "ui/app/CommandLine.h"
+#include "ui/app/Dialogs.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/SingleInstance.h"
 #include "ui/app/Translations.h"
@@ -111,6 +112,45 @@ ProgramWindows CreateWindows(Application &app)
     return windows;
 }
 
+// Without a display Qt ends the process at once, with a core dump; the user
+// gets one line and the exit code 1 instead.
+void NoDisplayHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        return;
+    }
+    const QString detail = message.section(QLatin1Char('\n'), 0, 0).trimmed();
+    std::fprintf(stderr, "corvelle: %s (%s)\n",
+                 qPrintable(QCoreApplication::translate("corvelle::Startup",
+                                                        "cannot open a display")),
+                 qPrintable(detail));
+    std::_Exit(1);
+}
+
+// A start from a menu has no terminal: that the running program holds the
+// lock but does not answer is said in a box too, where there is a display.
+void TellNotAnswering(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "wayland");
+    const QtMessageHandler qtHandler = qInstallMessageHandler(NoDisplayHandler);
+    Application app(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    InstallTranslations(app);
+    LoadFonts();
+    MessageDlg(QCoreApplication::translate(
+                   "corvelle::Startup",
+                   "Corvelle is already running but does not answer, so it cannot be started "
+                   "again.\r\nWait a moment and start it again. If it still does not answer, end "
+                   "the running Corvelle (in the task manager, or with the kill command) and "
+                   "start it again."),
+               MessageKind::Error);
+}
+
 bool StartedMinimized(int argc, char **argv)
 {
     // A launcher set to start the program minimised passes this option; it
@@ -132,12 +172,15 @@ int RunProgram(int argc, char **argv)
     // asks nothing of it) and ends there.
     SingleInstance instance;
     if (!instance.Claim()) {
-        QCoreApplication core(argc, argv);
-        const QByteArray request =
-            minimized ? QByteArray() : QByteArray(SingleInstance::RaiseRequest);
-        if (instance.Tell(request, 10000))
-            return 0;
+        {
+            QCoreApplication core(argc, argv);
+            const QByteArray request =
+                minimized ? QByteArray() : QByteArray(SingleInstance::RaiseRequest);
+            if (instance.Tell(request, 10000))
+                return 0;
+        }
         std::fputs("corvelle: Corvelle is already running but does not answer\n", stderr);
+        TellNotAnswering(argc, argv);
         return 1;
     }
 
@@ -148,21 +191,7 @@ int RunProgram(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "wayland");
 
     FontConfigReader fontConfig;
-    // Without a display Qt ends the process at once, with a core dump; the
-    // user gets one line and the exit code 1 instead.
-    const QtMessageHandler qtHandler = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (type != QtFatalMsg) {
-                std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-                return;
-            }
-            const QString detail = message.section(QLatin1Char('\n'), 0, 0).trimmed();
-            std::fprintf(stderr, "corvelle: %s (%s)\n",
-                         qPrintable(QCoreApplication::translate("corvelle::Startup",
-                                                                "cannot open a display")),
-                         qPrintable(detail));
-            std::_Exit(1);
-        });
+    const QtMessageHandler qtHandler = qInstallMessageHandler(NoDisplayHandler);
     Application app(argc, argv);
     qInstallMessageHandler(qtHandler);
     app.setQuitOnLastWindowClosed(false);

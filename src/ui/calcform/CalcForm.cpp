@@ -93,8 +93,9 @@ TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
     ConnectHandlers();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // The design position; FormCreate places the window for good, where the
-    // settings say (making its native window only then, with its final flags).
+    // The window's place on a first start; FormCreate places it for good,
+    // where the settings say (making its native window only then, with its
+    // final flags).
     move(466, 248);
 
     try {
@@ -170,30 +171,41 @@ void TCalcForm::CreateControls()
     Label5 = MakePlainLabel(QStringLiteral("Label5"), c, {150, 15, 174, 20},
                             tr("Tax Percentage Rate  @"), UiFont(16));
 
-    const QFont keyFont = UiFont(16, true);
-    SpeedButton5 = makeFlat(QStringLiteral("SpeedButton5"), {50, 50, 35, 35}, QStringLiteral("5"),
-                            tr("Five"), keyFont);
-    SpeedButton7 = makeFlat(QStringLiteral("SpeedButton7"), {8, 8, 35, 35}, QStringLiteral("7"),
-                            tr("Seven"), keyFont);
-    SpeedButton8 = makeFlat(QStringLiteral("SpeedButton8"), {50, 7, 35, 35}, QStringLiteral("8"),
-                            tr("Eight"), keyFont);
-    SpeedButton9 = makeFlat(QStringLiteral("SpeedButton9"), {94, 7, 35, 35}, QStringLiteral("9"),
-                            tr("Nine"), keyFont);
-    SpeedButton1 = makeFlat(QStringLiteral("SpeedButton1"), {8, 95, 35, 35}, QStringLiteral("1"),
-                            tr("One"), keyFont);
-    SpeedButtonDot = makeFlat(QStringLiteral("SpeedButtonDot"), {94, 138, 35, 35},
-                              QStringLiteral("."), tr("Decimal Point"), UiFont(21, true));
-    SpeedButtonDot->setAccessibleName(tr("Decimal Point"));
-    SpeedButton2 = makeFlat(QStringLiteral("SpeedButton2"), {50, 95, 35, 35}, QStringLiteral("2"),
-                            tr("Two"), keyFont);
-    SpeedButton3 = makeFlat(QStringLiteral("SpeedButton3"), {94, 95, 35, 35}, QStringLiteral("3"),
-                            tr("Three"), keyFont);
-    SpeedButton4 = makeFlat(QStringLiteral("SpeedButton4"), {8, 50, 35, 35}, QStringLiteral("4"),
-                            tr("Four"), keyFont);
-    SpeedButton6 = makeFlat(QStringLiteral("SpeedButton6"), {94, 50, 35, 35}, QStringLiteral("6"),
-                            tr("Six"), keyFont);
-    SpeedButton0 = makeFlat(QStringLiteral("SpeedButton0"), {8, 138, 76, 35}, QStringLiteral("0"),
-                            tr("Zero"), keyFont);
+    // The keypad, in creation order; digit -1 is the decimal point.
+    struct Key
+    {
+        int digit;
+        QRect box;
+        const char *hint;
+    };
+    static const Key keys[] = {
+        {5, {50, 50, 35, 35}, QT_TR_NOOP("Five")},
+        {7, {8, 8, 35, 35}, QT_TR_NOOP("Seven")},
+        {8, {50, 7, 35, 35}, QT_TR_NOOP("Eight")},
+        {9, {94, 7, 35, 35}, QT_TR_NOOP("Nine")},
+        {1, {8, 95, 35, 35}, QT_TR_NOOP("One")},
+        {-1, {94, 138, 35, 35}, QT_TR_NOOP("Decimal Point")},
+        {2, {50, 95, 35, 35}, QT_TR_NOOP("Two")},
+        {3, {94, 95, 35, 35}, QT_TR_NOOP("Three")},
+        {4, {8, 50, 35, 35}, QT_TR_NOOP("Four")},
+        {6, {94, 50, 35, 35}, QT_TR_NOOP("Six")},
+        {0, {8, 138, 76, 35}, QT_TR_NOOP("Zero")},
+    };
+    for (const Key &key : keys) {
+        const QString hint = tr(key.hint);
+        if (key.digit < 0) {
+            SpeedButtonDot = makeFlat(QStringLiteral("SpeedButtonDot"), key.box,
+                                      QStringLiteral("."), hint, UiFont(21, true));
+            SpeedButtonDot->setAccessibleName(hint);
+            m_keypadKeys << SpeedButtonDot;
+            continue;
+        }
+        const QString digit = QString::number(key.digit);
+        FlatButton *button = makeFlat(QStringLiteral("SpeedButton") + digit, key.box, digit, hint,
+                                      UiFont(16, true));
+        m_digitKeys[key.digit] = button;
+        m_keypadKeys << button;
+    }
 
     // The results keep their boxes; a long one is drawn smaller, never cut.
     auto makeResult = [c](const QString &name, const QRect &box) {
@@ -229,7 +241,7 @@ void TCalcForm::CreateControls()
     SpeedButtonClear->WidenToFit(c->width());
     FindRateButton->WidenToFit(SpeedButtonClear->x());
 
-    // Labels of kind auto size themselves to their captions.
+    // The caption labels take the size of their captions.
     for (QLabel *label : {LabelVAT, LabelNetAmount, Label5, LabelTotal})
         label->adjustSize();
 
@@ -317,23 +329,9 @@ void TCalcForm::CreateControls()
     CreateResultMenu();
 
     // Alt+letter goes to the flat buttons in creation order, then the others.
-    m_acceleratorOrder = {SpeedButtonPlusVAT,
-                          SpeedButtonMinusVAT,
-                          SpeedButtonClear,
-                          SpeedButton5,
-                          SpeedButton7,
-                          SpeedButton8,
-                          SpeedButton9,
-                          SpeedButton1,
-                          SpeedButtonDot,
-                          SpeedButton2,
-                          SpeedButton3,
-                          SpeedButton4,
-                          SpeedButton6,
-                          SpeedButton0,
-                          BackSpace,
-                          FindRateButton,
-                          VATCover};
+    m_acceleratorOrder = {SpeedButtonPlusVAT, SpeedButtonMinusVAT, SpeedButtonClear};
+    m_acceleratorOrder << m_keypadKeys;
+    m_acceleratorOrder << QList<QAbstractButton *>{BackSpace, FindRateButton, VATCover};
 }
 
 void TCalcForm::ApplyTextColours()
@@ -402,11 +400,8 @@ void TCalcForm::ConnectHandlers()
     // The ten digit keys share one handler, told apart by their digit.
     m_keypad = new QButtonGroup(this);
     m_keypad->setExclusive(false);
-    const FlatButton *digits[] = {SpeedButton0, SpeedButton1, SpeedButton2, SpeedButton3,
-                                  SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7,
-                                  SpeedButton8, SpeedButton9};
     for (int digit = 0; digit < 10; ++digit)
-        m_keypad->addButton(const_cast<FlatButton *>(digits[digit]), digit);
+        m_keypad->addButton(m_digitKeys[digit], digit);
     connect(m_keypad, &QButtonGroup::idClicked, this,
             [this](int digit) { RunHandler([this, digit] { SpeedButtonDigitClick(digit); }); });
 
@@ -500,8 +495,8 @@ void TCalcForm::FormCreate()
 
     m_tray->Setup();
 
-    // Key preview is implied: the window's own event filter sees every key
-    // first, and it defines no key handler of its own besides Alt+letter.
+    // The window's own event filter sees every key of its controls first;
+    // it handles no key of its own besides Alt+letter and Ctrl+C.
     if (auto *app = Application::instance()) {
         connect(app, &Application::hintChanged, this, &TCalcForm::DisplayHint);
         app->StartHintTracking();
@@ -526,7 +521,7 @@ void TCalcForm::FormCreate()
     // The history and the saved rates do not depend on the settings above
     // being whole; a damaged history file is moved aside with a notice.
     ShowSavedRates();
-    RunHandler([this] { LoadHistory(); });
+    StartHistory();
     if (failure)
         std::rethrow_exception(failure);
 
@@ -575,7 +570,8 @@ QPoint TCalcForm::OnAScreen(const QPoint &frameTopLeft)
     const QScreen *primary = QGuiApplication::primaryScreen();
     if (!primary)
         return frameTopLeft;
-    // The designed place on the primary screen, inside it whatever its size.
+    // The window's first-start place on the primary screen, inside it
+    // whatever its size.
     const QRect area = primary->availableGeometry();
     return {
         std::clamp(area.left() + 466, area.left(), std::max(area.left(), area.right() - width())),
@@ -670,6 +666,8 @@ QAbstractButton *TCalcForm::AcceleratorTarget(QChar ch) const
 bool TCalcForm::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
+    if (type == QEvent::Expose)
+        LoadHistoryWhenPainted(watched, event);
     if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
         auto *widget = qobject_cast<QWidget *>(watched);
         auto *key = static_cast<QKeyEvent *>(event);
@@ -699,6 +697,9 @@ bool TCalcForm::eventFilter(QObject *watched, QEvent *event)
 bool TCalcForm::event(QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Show:
+        LoadHistoryWhenPainted(this, event);
+        break;
     case QEvent::WindowActivate:
         // Activation resets the display the first time the window gets the
         // focus, and when the focus comes back from the checking window; not

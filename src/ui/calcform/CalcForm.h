@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calc/RegionalFormat.h"
+#include "core/calc/TaxCalc.h"
 #include "core/history/History.h"
 #include "core/settings/Preferences.h"
 
@@ -50,9 +51,10 @@ class UpdateMessages;
 //    UpdateMessages binds its events and tells each outcome in a message box,
 //    with the checking window (Tform_Message) handed to it.
 //
-// The window's controls are private; other code and the tests find them by
-// their object names. The handlers below are the events bound to them, each
-// in the file of its subject in this folder.
+// The window's controls and handlers are private; other code and the tests
+// find the controls and menu items by their object names and use them as the
+// user does. A calculation's rows reach the window as values (TaxRows): the
+// labels, the copied number and the history entry are all written from them.
 class TCalcForm : public QMainWindow
 {
     Q_OBJECT
@@ -63,6 +65,32 @@ public:
     // The windows made after this one at start-up.
     void SetCompanions(TAboutBox *aboutBox, THelpBox *helpBox, Tform_Message *formMessage);
 
+    // Brings the window back from the tray or the task bar; a second start
+    // of the program asks for it too.
+    void RestoreFromTray();
+
+    // Sets a field's text the way the program does: when the text really
+    // changes, the field's change handling runs at once, before this returns.
+    // A text longer than the field takes from the keyboard is kept whole.
+    void SetFieldText(FilterEdit *field, const QString &text);
+
+    // The preferences as the window holds them now; they change only through
+    // the window's own commands.
+    const corvelle::Preferences &Prefs() const { return m_prefs; }
+
+    // The button of the window that Alt with this character clicks, or none
+    // (the menu bar's letters are the menu bar's).
+    QAbstractButton *AcceleratorTarget(QChar ch) const;
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The handlers: the events bound to the controls, each in the file of its
+    // subject in this folder.
     // Start-up and activation.
     void FormCreate();
     void FormActivate();
@@ -98,8 +126,6 @@ public:
     // Minimise and Exit, from the main menu; the tray menu's Exit comes here too.
     void Minimize1Click();
     void Exit1Click();
-    // Brings the window back from the tray or the task bar.
-    void RestoreFromTray();
 
     // Help and About.
     void VatHelp1Click();
@@ -129,9 +155,6 @@ public:
     // grouping, the user's decimal separator; empty when the row is.
     QString PlainResult(const QLabel *row) const;
 
-    // The preferences the window works with.
-    corvelle::Preferences &Prefs() { return m_prefs; }
-
     // The separators that results are shown with; re-read when the user's
     // regional settings change.
     const corvelle::NumberFormat &NumberFormat() const { return m_numberFormat; }
@@ -139,25 +162,11 @@ public:
     // own separator in a translated window.
     QChar FieldPoint() const { return m_fieldPoint; }
 
-    // Sets a field's text the way the program does: when the text really
-    // changes, the field's change handling runs at once, before this returns.
-    void SetFieldText(FilterEdit *field, const QString &text);
-
-    // The button that Alt with this character clicks, or none.
-    QAbstractButton *AcceleratorTarget(QChar ch) const;
-
     // Puts the window frame's top-left corner at this point of the screen.
     void PlaceWindow(const QPoint &frameTopLeft);
     // Where the window frame's top-left corner is, as Exit stores it.
     QPoint WindowPosition() const;
 
-protected:
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     // Shows a calculation's captions and rows in the window's labels.
     class ResultLabels;
 
@@ -166,12 +175,27 @@ private:
     void CreateMenus();
     void CreateUpdateCheck();
     void ConnectHandlers();
-    // The designed colours of the blue and red texts, or lighter tints of
-    // them where the desktop's palette is dark.
+    // The window's own blue and red for its texts, or lighter tints of them
+    // where the desktop's palette is dark.
     void ApplyTextColours();
     bool CopyKeyPressed(QWidget *widget, QKeyEvent *key);
-    void NoteResult(QLabel *row, const QString &shown, const QString &prefix,
-                    const QString &suffix);
+    // A result row as the window keeps it: the value the calculation gave,
+    // the text it was shown as and the decimal separator of that moment.
+    struct ResultRow
+    {
+        corvelle::RowValue value;
+        QString shown;
+        QChar decimal;
+    };
+    // Keeps a row's value and shows it in its label, money after `symbol`.
+    void ShowRow(QLabel *label, const corvelle::RowValue &value, const QString &symbol);
+    // Empties both result rows.
+    void ClearResults();
+    ResultRow &RowOf(const QLabel *label);
+    const ResultRow &RowOf(const QLabel *label) const;
+    // The key filter of both amount fields, and their leading-zero rule.
+    void AmountKeyPress(FilterEdit *field, QChar &key);
+    void DropLeadingZero(FilterEdit *field);
     // A field's number as the calculations read it, "." for its point.
     QString FieldNumber(const FilterEdit *field) const;
     void ReadRegionalFormat();
@@ -180,8 +204,8 @@ private:
     // Shows a caption and lets the label fit it.
     void SetCaption(QLabel *label, const QString &caption);
     QLabel *StatusPanel(int index) const;
-    // The stored position, or the designed one on the primary screen when
-    // the stored one would leave the window on no screen.
+    // The stored position, or the place of a first start on the primary
+    // screen when the stored one would leave the window on no screen.
     QPoint OnAScreen(const QPoint &frameTopLeft);
     // Plays a cue when the sound switch is on.
     void PlayCueIfSoundOn(const QString &name);
@@ -190,9 +214,13 @@ private:
     // The rate field's rate, plain; and the Defaults menu's rate list marked by it.
     QString CurrentPlainRate() const;
     void ShowSavedRates();
+    // The history's switch and messages at start; its file is read by
+    // LoadHistory once the window is painted.
+    void StartHistory();
+    void LoadHistoryWhenPainted(QObject *watched, QEvent *event);
     void LoadHistory();
 
-    // Controls and menu items, in their declaration order.
+    // Controls and menu items.
     QFrame *Bevel1 = nullptr;
     QLabel *LabelTotal = nullptr;
     FlatButton *SpeedButtonPlusVAT = nullptr;
@@ -203,16 +231,8 @@ private:
     FilterEdit *EditVATRate = nullptr;
     QLabel *Label5 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
-    FlatButton *SpeedButton1 = nullptr;
-    FlatButton *SpeedButton2 = nullptr;
-    FlatButton *SpeedButton3 = nullptr;
-    FlatButton *SpeedButton4 = nullptr;
-    FlatButton *SpeedButton5 = nullptr;
-    FlatButton *SpeedButton6 = nullptr;
-    FlatButton *SpeedButton7 = nullptr;
-    FlatButton *SpeedButton8 = nullptr;
-    FlatButton *SpeedButton9 = nullptr;
-    FlatButton *SpeedButton0 = nullptr;
+    // The digit keys by their digit (SpeedButton0 to SpeedButton9).
+    FlatButton *m_digitKeys[10] = {};
     FlatButton *SpeedButtonDot = nullptr;
     FlatButton *BackSpace = nullptr;
     QLabel *LabelVATOutput = nullptr;
@@ -256,15 +276,12 @@ private:
     QChar m_fieldPoint = QLatin1Char('.');
     QPoint m_startPosition;
     bool m_everActivated = false;
+    bool m_historyLoaded = false;
     bool m_nonModalWindowHadFocus = false;
+    // The keypad's keys, the point among them, in creation order.
+    QList<QAbstractButton *> m_keypadKeys;
     QList<QAbstractButton *> m_acceleratorOrder;
-    // The plain number of each result row, with the text it was shown as.
-    struct PlainRow
-    {
-        QString shown;
-        QString plain;
-    };
-    PlainRow m_plainTax;
-    PlainRow m_plainTotal;
+    ResultRow m_taxRow;
+    ResultRow m_totalRow;
     QLabel *m_menuRow = nullptr;
 };

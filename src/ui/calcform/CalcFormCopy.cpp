@@ -1,6 +1,9 @@
 // Copying results: Ctrl+C and the menu of the two result rows.
 #include "ui/calcform/CalcForm.h"
 
+#include "core/calc/NumberText.h"
+#include "core/calc/TaxCalc.h"
+
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
 
@@ -53,31 +56,15 @@ void TCalcForm::CopyNumber1Click()
         QGuiApplication::clipboard()->setText(plain);
 }
 
-void TCalcForm::NoteResult(QLabel *row, const QString &shown, const QString &prefix,
-                           const QString &suffix)
-{
-    // What stands between the symbol and its blank is the number as
-    // FormatNumber wrote it; without its thousands separators a spreadsheet
-    // reads it.
-    QString plain;
-    if (shown.size() >= prefix.size() + suffix.size() && shown.startsWith(prefix) &&
-        shown.endsWith(suffix)) {
-        plain = shown.sliced(prefix.size(), shown.size() - prefix.size() - suffix.size());
-        if (!NumberFormat().thousandsSeparator.isNull())
-            plain.remove(NumberFormat().thousandsSeparator);
-    }
-    PlainRow &kept = row == LabelVATOutput ? m_plainTax : m_plainTotal;
-    kept = {shown, plain};
-}
-
 QString TCalcForm::PlainResult(const QLabel *row) const
 {
-    const PlainRow &kept = row == LabelVATOutput ? m_plainTax : m_plainTotal;
-    // A row emptied or written since (Clear, a reset, a failed step) has no
-    // number of its own.
-    if (row->text().isEmpty() || row->text() != kept.shown)
+    // The row's value, with the decimal separator it was shown with and no
+    // grouping, as a spreadsheet reads it. A row emptied or written since
+    // (Clear, a reset, a failed step) no longer shows that value: it has none.
+    const ResultRow &kept = RowOf(row);
+    if (kept.shown.isEmpty() || row->text() != kept.shown)
         return {};
-    return kept.plain;
+    return corvelle::LocalNumber(corvelle::RowNumber(kept.value), kept.decimal);
 }
 
 bool TCalcForm::CopyKeyPressed(QWidget *widget, QKeyEvent *key)

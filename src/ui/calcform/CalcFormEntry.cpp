@@ -58,8 +58,7 @@ void TCalcForm::SpeedButtonClearClick()
     if (FindVatRateMode->Checked())
         SetCaption(LabelTotal, tr("Tax%"));
     m_cues->PlayCue(QStringLiteral("clean"));
-    LabelVATOutput->clear();
-    LabelGrandTotal->clear();
+    ClearResults();
     SetFieldText(MemoInput, QString());
     SetFieldText(VatInput, QString());
     SetCaption(LabelVAT, tr("Tax"));
@@ -70,57 +69,55 @@ void TCalcForm::SpeedButtonClearClick()
 // The key filter of both amount fields. The user's decimal separator and "."
 // both type the field's decimal point; in find-rate mode Enter
 // works out the rate, as the wide button does.
-static void AmountKeyPress(TCalcForm *form, bool findRateMode, FilterEdit *field, QChar &key)
+void TCalcForm::AmountKeyPress(FilterEdit *field, QChar &key)
 {
-    key =
-        corvelle::TypedDecimalPoint(key, form->NumberFormat().decimalSeparator, form->FieldPoint());
-    if (key == QChar(13) && findRateMode) {
+    key = corvelle::TypedDecimalPoint(key, NumberFormat().decimalSeparator, FieldPoint());
+    if (key == QChar(13) && FindVatRateMode->Checked()) {
         key = QChar();
-        corvelle::RunHandler([form] { form->FindRateButtonClick(); });
+        corvelle::RunHandler([this] { FindRateButtonClick(); });
         return;
     }
-    if (!corvelle::AmountCharPasses(key, field->text(), form->FieldPoint()))
+    if (!corvelle::AmountCharPasses(key, field->text(), FieldPoint()))
         key = QChar();
 }
 
 void TCalcForm::MemoInputKeyPress(QChar &key)
 {
-    AmountKeyPress(this, FindVatRateMode->Checked(), MemoInput, key);
+    AmountKeyPress(MemoInput, key);
 }
 
 void TCalcForm::VatInputKeyPress(QChar &key)
 {
-    AmountKeyPress(this, FindVatRateMode->Checked(), VatInput, key);
+    AmountKeyPress(VatInput, key);
 }
 
 // Leading-zero rule. Setting the shortened text is itself a change, so the
 // rule runs again, nested, until the text no longer starts with a zero; the
 // outermost run places the caret last.
-static void DropLeadingZero(TCalcForm *form, FilterEdit *field)
+void TCalcForm::DropLeadingZero(FilterEdit *field)
 {
     const QString text = field->text();
     if (text.size() > 1 && text.front() == QLatin1Char('0')) {
         const int caret = field->cursorPosition();
-        form->SetFieldText(field, text.mid(1));
+        SetFieldText(field, text.mid(1));
         field->setCursorPosition(std::max(caret - 1, 0));
     }
 }
 
 void TCalcForm::MemoInputChange()
 {
-    DropLeadingZero(this, MemoInput);
+    DropLeadingZero(MemoInput);
 }
 
 void TCalcForm::VatInputChange()
 {
-    DropLeadingZero(this, VatInput);
+    DropLeadingZero(VatInput);
 }
 
 void TCalcForm::ResetDisplay()
 {
     SetFieldText(MemoInput, QString());
-    LabelVATOutput->clear();
-    LabelGrandTotal->clear();
+    ClearResults();
     SetCaption(LabelVAT, tr("Tax"));
     SetCaption(LabelTotal, tr("Sub/Grand Total"));
     SetCaption(LabelNetAmount, tr("Amount"));

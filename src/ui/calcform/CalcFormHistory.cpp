@@ -1,6 +1,8 @@
 // The history of calculations and the saved rates.
 #include "ui/calcform/CalcForm.h"
 
+#include "core/calc/NumberText.h"
+#include "core/calc/TaxCalc.h"
 #include "core/settings/SavedRates.h"
 #include "ui/app/Application.h"
 #include "ui/app/Dialogs.h"
@@ -12,41 +14,112 @@
 #include <QDir>
 #include <QLabel>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
+
+#include <utility>
 
 using corvelle::HistoryEntry;
+using corvelle::HistoryFault;
 
-void TCalcForm::LoadHistory()
+namespace {
+
+// Why the history file is not read or written, as a sentence of its own.
+QString FaultText(HistoryFault fault)
+{
+    switch (fault) {
+    case HistoryFault::NoAccess:
+        return TCalcForm::tr("You do not have permission to read it.");
+    case HistoryFault::NotAFile:
+        return TCalcForm::tr("It is not a file.");
+    case HistoryFault::NotAHistory:
+        return TCalcForm::tr("It is not a history file, and it could not be moved aside.");
+    case HistoryFault::ReadOnly:
+        return TCalcForm::tr("The file is read-only.");
+    case HistoryFault::FolderNotWritable:
+        return TCalcForm::tr("Its folder cannot be written to.");
+    case HistoryFault::DiskFull:
+        return TCalcForm::tr("The disk is full.");
+    case HistoryFault::None:
+    case HistoryFault::Other:
+        break;
+    }
+    return TCalcForm::tr("The file could not be written.");
+}
+
+} // namespace
+
+void TCalcForm::StartHistory()
 {
     m_history->SetKeeping(m_prefs.KeepHistory());
     m_defaults->MarkKeepHistory(m_prefs.KeepHistory());
-    if (!m_prefs.KeepHistory())
+    connect(m_history, &corvelle::HistoryLog::saveFailed, this, [this](HistoryFault fault) {
+        corvelle::RunHandler([this, fault] {
+            corvelle::MessageDlg(
+                tr("Calculations are not being saved to the history file %1. %2 Corvelle goes on "
+                   "calculating and tries again with the next calculation.")
+                    .arg(QDir::toNativeSeparators(m_history->Path()), FaultText(fault)),
+                corvelle::MessageKind::Warning);
+        });
+    });
+    // The file is read once the window is first painted (a long history
+    // adds nothing to the start), at the first pass of the event loop when
+    // the window is not shown, and after a second at the latest.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            corvelle::RunHandler([this] { LoadHistory(); });
+    });
+    QTimer::singleShot(1000, this, [this] { corvelle::RunHandler([this] { LoadHistory(); }); });
+}
+
+void TCalcForm::LoadHistoryWhenPainted(QObject *watched, QEvent *event)
+{
+    if (m_historyLoaded || !windowHandle())
         return;
-    if (const QString aside = m_history->Load(); !aside.isEmpty())
+    if (event->type() == QEvent::Show && watched == this)
+        windowHandle()->installEventFilter(this);
+    else if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        windowHandle()->removeEventFilter(this);
+        // The expose is painted before the next pass of the event loop.
+        QTimer::singleShot(0, this, [this] { corvelle::RunHandler([this] { LoadHistory(); }); });
+    }
+}
+
+void TCalcForm::LoadHistory()
+{
+    if (std::exchange(m_historyLoaded, true) || !m_prefs.KeepHistory())
+        return;
+    const corvelle::HistoryLog::Loaded loaded = m_history->Load();
+    if (!loaded.movedAside.isEmpty())
         corvelle::MessageDlg(tr("The history file could not be read. It has been moved to %1, "
                                 "and the history starts empty.")
-                                 .arg(QDir::toNativeSeparators(aside)),
+                                 .arg(QDir::toNativeSeparators(loaded.movedAside)),
+                             corvelle::MessageKind::Warning);
+    else if (loaded.fault != HistoryFault::None)
+        corvelle::MessageDlg(tr("The history file %1 could not be read. %2 It has been left as it "
+                                "is, and no calculations are kept until Corvelle is started again.")
+                                 .arg(QDir::toNativeSeparators(m_history->Path()),
+                                      FaultText(loaded.fault)),
                              corvelle::MessageKind::Warning);
 }
 
 void TCalcForm::RecordCalculation(HistoryEntry::Operation operation)
 {
-    const QChar decimal = NumberFormat().decimalSeparator;
-    const QChar thousands = NumberFormat().thousandsSeparator;
     HistoryEntry entry;
     entry.time = QDateTime::currentDateTimeUtc();
     entry.operation = operation;
-    // The fields show the point the window types (m_fieldPoint), the results
-    // the regional separators.
-    entry.amount = corvelle::PlainNumber(MemoInput->text(), m_fieldPoint);
-    entry.totalShown = LabelGrandTotal->text();
+    // The fields hold the point the window types (m_fieldPoint); the results
+    // are the values the calculation just showed.
+    entry.amount = corvelle::PlainNumber(MemoInput->text().trimmed(), m_fieldPoint);
+    entry.totalShown = m_totalRow.shown;
     if (operation == HistoryEntry::Operation::FindRate) {
-        entry.taxPaid = corvelle::PlainNumber(VatInput->text(), m_fieldPoint);
-        entry.rate = corvelle::PlainNumber(PlainResult(LabelGrandTotal), decimal);
+        entry.taxPaid = corvelle::PlainNumber(VatInput->text().trimmed(), m_fieldPoint);
+        entry.rate = corvelle::RowNumber(m_totalRow.value);
     } else {
-        entry.rate = corvelle::PlainNumber(EditVATRate->text(), m_fieldPoint);
-        entry.taxShown = LabelVATOutput->text();
-        entry.taxPlain = corvelle::PlainNumber(PlainResult(LabelVATOutput), decimal, thousands);
-        entry.totalPlain = corvelle::PlainNumber(PlainResult(LabelGrandTotal), decimal, thousands);
+        entry.rate = corvelle::PlainNumber(EditVATRate->text().trimmed(), m_fieldPoint);
+        entry.taxShown = m_taxRow.shown;
+        entry.taxPlain = corvelle::RowNumber(m_taxRow.value);
+        entry.totalPlain = corvelle::RowNumber(m_totalRow.value);
     }
     m_history->Append(entry);
 }

@@ -51,8 +51,15 @@ void TCalcForm::Exit1Click()
 {
     // Nothing of a running update check goes on, or starts, once the user quits.
     mxWebUpdate1->Cancel();
-    // The history's last write is not left to the event loop that ends here.
-    m_history->Flush();
+    // The history's last save is waited for (a while: the disk may be slow);
+    // sums that could not be saved are not dropped without a word.
+    constexpr int HistoryWaitMs = 10000;
+    if (!m_history->Flush(HistoryWaitMs) &&
+        corvelle::MessageDlg(tr("Some calculations could not be saved to the history.\r\nExit "
+                                "without saving them?"),
+                             corvelle::MessageKind::Warning, QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
     try {
         m_prefs.StoreAtExit(WindowPosition());
     } catch (const corvelle::Error &error) {

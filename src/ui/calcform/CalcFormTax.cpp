@@ -10,23 +10,13 @@
 
 #include <QLabel>
 
-class TCalcForm::ResultLabels : public corvelle::TaxDisplay
+// Takes a calculation's captions and rows as the core computes them: each
+// row's value is kept in the window and its text shown in the row's label.
+class TCalcForm::ResultLabels : public corvelle::TaxRows
 {
 public:
-    // `prefix` and `suffix` are what stand around the number in a row: the
-    // symbol and a blank for money, on the side the format puts it; a blank
-    // alone before a rate.
-    ResultLabels(TCalcForm &form, const QString &prefix, const QString &suffix = QString())
-        : m_form(form), m_prefix(prefix), m_suffix(suffix)
-    {}
-
-    static ResultLabels ForMoney(TCalcForm &form, const QString &symbol)
-    {
-        const QString spaced = QLatin1Char(' ') + symbol;
-        if (form.NumberFormat().symbolAfter)
-            return ResultLabels(form, QString(), spaced);
-        return ResultLabels(form, symbol + QLatin1Char(' '));
-    }
+    // `symbol` stands with money; a rate has none.
+    ResultLabels(TCalcForm &form, const QString &symbol) : m_form(form), m_symbol(symbol) {}
 
     void SetCaptions(corvelle::Caption vatCaption, corvelle::Caption netAmountCaption,
                      corvelle::Caption totalCaption) override
@@ -35,20 +25,46 @@ public:
         m_form.SetCaption(m_form.LabelNetAmount, corvelle::CaptionText(netAmountCaption));
         m_form.SetCaption(m_form.LabelTotal, corvelle::CaptionText(totalCaption));
     }
-    void ShowTaxRow(const QString &text) override { Show(m_form.LabelVATOutput, text); }
-    void ShowTotalRow(const QString &text) override { Show(m_form.LabelGrandTotal, text); }
-
-private:
-    void Show(QLabel *row, const QString &text)
+    void TaxRow(const corvelle::RowValue &row) override
     {
-        row->setText(text);
-        m_form.NoteResult(row, text, m_prefix, m_suffix);
+        m_form.ShowRow(m_form.LabelVATOutput, row, m_symbol);
+    }
+    void TotalRow(const corvelle::RowValue &row) override
+    {
+        m_form.ShowRow(m_form.LabelGrandTotal, row, m_symbol);
     }
 
+private:
     TCalcForm &m_form;
-    QString m_prefix;
-    QString m_suffix;
+    QString m_symbol;
 };
+
+void TCalcForm::ShowRow(QLabel *label, const corvelle::RowValue &value, const QString &symbol)
+{
+    ResultRow &row = RowOf(label);
+    row.value = value;
+    row.shown = corvelle::RowText(value, NumberFormat(), symbol);
+    row.decimal = NumberFormat().decimalSeparator;
+    label->setText(row.shown);
+}
+
+void TCalcForm::ClearResults()
+{
+    LabelVATOutput->clear();
+    LabelGrandTotal->clear();
+    m_taxRow = {};
+    m_totalRow = {};
+}
+
+TCalcForm::ResultRow &TCalcForm::RowOf(const QLabel *label)
+{
+    return label == LabelVATOutput ? m_taxRow : m_totalRow;
+}
+
+const TCalcForm::ResultRow &TCalcForm::RowOf(const QLabel *label) const
+{
+    return label == LabelVATOutput ? m_taxRow : m_totalRow;
+}
 
 // The results as a screen reader says them: each row's caption, then what it
 // shows ("Plus Tax £ 17.50, Grand total £ 117.50").
@@ -56,17 +72,16 @@ void TCalcForm::AnnounceResults(bool taxRowToo)
 {
     QStringList rows;
     if (taxRowToo)
-        rows << LabelVAT->text() + QLatin1Char(' ') + LabelVATOutput->text().trimmed();
-    rows << LabelTotal->text() + QLatin1Char(' ') + LabelGrandTotal->text().trimmed();
+        rows << LabelVAT->text() + QLatin1Char(' ') + m_taxRow.shown.trimmed();
+    rows << LabelTotal->text() + QLatin1Char(' ') + m_totalRow.shown.trimmed();
     ResultAnnouncer->Announce(rows.join(QStringLiteral(", ")));
 }
 
 void TCalcForm::SpeedButtonPlusVATClick()
 {
-    const QString &symbol = m_prefs.MoneySymbol;
-    ResultLabels display = ResultLabels::ForMoney(*this, symbol);
-    corvelle::AddTax(FieldNumber(MemoInput), FieldNumber(EditVATRate), NumberFormat(), symbol,
-                     display);
+    ResultLabels rows(*this, m_prefs.MoneySymbol);
+    corvelle::AddTax(corvelle::ReadNumberText(FieldNumber(MemoInput)),
+                     corvelle::ReadNumberText(FieldNumber(EditVATRate)), rows);
     RecordCalculation(corvelle::HistoryEntry::Operation::AddTax);
     AnnounceResults(true);
     PlayCueIfSoundOn(QStringLiteral("cashtill"));
@@ -74,10 +89,9 @@ void TCalcForm::SpeedButtonPlusVATClick()
 
 void TCalcForm::SpeedButtonMinusVATClick()
 {
-    const QString &symbol = m_prefs.MoneySymbol;
-    ResultLabels display = ResultLabels::ForMoney(*this, symbol);
-    corvelle::RemoveTax(FieldNumber(MemoInput), FieldNumber(EditVATRate), NumberFormat(), symbol,
-                        display);
+    ResultLabels rows(*this, m_prefs.MoneySymbol);
+    corvelle::RemoveTax(corvelle::ReadNumberText(FieldNumber(MemoInput)),
+                        corvelle::ReadNumberText(FieldNumber(EditVATRate)), rows);
     RecordCalculation(corvelle::HistoryEntry::Operation::RemoveTax);
     AnnounceResults(true);
     PlayCueIfSoundOn(QStringLiteral("cashtill"));
@@ -85,9 +99,10 @@ void TCalcForm::SpeedButtonMinusVATClick()
 
 void TCalcForm::FindRateButtonClick()
 {
-    ResultLabels display(*this, QStringLiteral(" "));
+    ResultLabels rows(*this, QString());
     try {
-        corvelle::FindRate(FieldNumber(MemoInput), FieldNumber(VatInput), NumberFormat(), display);
+        corvelle::FindRate(corvelle::ReadNumberText(FieldNumber(MemoInput)),
+                           corvelle::ReadNumberText(FieldNumber(VatInput)), rows);
     } catch (const corvelle::FloatError &) {
         corvelle::MessageDlg(tr("*** Please input amounts! ***"),
                              corvelle::MessageKind::Information, QMessageBox::Ok);

@@ -1,5 +1,6 @@
 #include "ui/history/HistoryBox.h"
 
+#include "core/calc/NumberText.h"
 #include "core/calc/RegionalFormat.h"
 #include "ui/app/Dialogs.h"
 
@@ -100,9 +101,13 @@ QString HistoryBox::EntryLine(const HistoryEntry &e) const
     if (e.operation == HistoryEntry::Operation::FindRate)
         return tr("%1  Find rate: %2 with %3 tax paid, rate %4 %")
             .arg(time, amount, corvelle::LocalNumber(e.taxPaid, decimal), rate);
-    return tr("%1  %2: %3 at %4 %, tax %5, total %6")
-        .arg(time, OperationText(e.operation), amount, rate, e.taxShown.trimmed(),
-             e.totalShown.trimmed());
+    // The second result is what is left once the tax is taken out, or what
+    // it comes to once it is added.
+    if (e.operation == HistoryEntry::Operation::RemoveTax)
+        return tr("%1  Remove tax: %2 at %3 %, tax %4, net %5")
+            .arg(time, amount, rate, e.taxShown.trimmed(), e.totalShown.trimmed());
+    return tr("%1  Add tax: %2 at %3 %, tax %4, total %5")
+        .arg(time, amount, rate, e.taxShown.trimmed(), e.totalShown.trimmed());
 }
 
 QString HistoryBox::EntryCopyLine(const HistoryEntry &e) const

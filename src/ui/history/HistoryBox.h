@@ -17,18 +17,12 @@ class HistoryBox : public QDialog
 public:
     HistoryBox(corvelle::HistoryLog &log, QWidget *parent);
 
-    // Lists the log again; the window does so by itself when the log changes.
-    void Refill();
-    void CopySelected();
-    void ExportClick();
-    void ClearClick();
-    // Writes the CSV export; false, with a message, when it cannot.
+    // Writes the CSV export to this file, as Export does once a file is
+    // chosen; false, with a message, when it cannot.
     bool ExportTo(const QString &path);
 
-    // One entry as the list and a screen reader show it, and as Ctrl+C
-    // copies it (tab-separated).
+    // One entry as the list and a screen reader show it.
     QString EntryLine(const corvelle::HistoryEntry &entry) const;
-    QString EntryCopyLine(const corvelle::HistoryEntry &entry) const;
 
 signals:
     void entryChosen(const corvelle::HistoryEntry &entry);
@@ -38,6 +32,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Lists the log again; the window does so by itself when the log changes.
+    void Refill();
+    // The handlers of Ctrl+C (and Copy), Export and Clear.
+    void CopySelected();
+    void ExportClick();
+    void ClearClick();
+    // One entry as Ctrl+C copies it (tab-separated).
+    QString EntryCopyLine(const corvelle::HistoryEntry &entry) const;
     QString OperationText(corvelle::HistoryEntry::Operation operation) const;
     void ChooseCurrent();
 

@@ -1,5 +1,6 @@
 #include "ui/settings/DefaultsMenu.h"
 
+#include "core/calc/NumberText.h"
 #include "core/history/History.h"
 #include "core/settings/SavedRates.h"
 #include "ui/widgets/MenuItem.h"

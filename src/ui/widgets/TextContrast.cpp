@@ -33,14 +33,14 @@ bool IsDarkBackground(const QColor &background)
     return ContrastRatio(background, Qt::white) > ContrastRatio(background, Qt::black);
 }
 
-QColor ReadableTextColour(const QColor &designed, const QColor &background)
+QColor ReadableTextColour(const QColor &own, const QColor &background)
 {
-    if (!IsDarkBackground(background) || ContrastRatio(designed, background) >= ReadableContrast)
-        return designed;
+    if (!IsDarkBackground(background) || ContrastRatio(own, background) >= ReadableContrast)
+        return own;
     // A little above the bar, so that the edges of anti-aliased letters do
     // not pull what is seen below it.
     const double target = ReadableContrast + 0.2;
-    const QColor rgb = designed.toRgb();
+    const QColor rgb = own.toRgb();
     QColor tint = rgb;
     for (int step = 1; step <= 100; ++step) {
         const double white = step / 100.0;

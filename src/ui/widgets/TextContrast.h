@@ -15,10 +15,10 @@ bool IsDarkBackground(const QColor &background);
 // The contrast that body text needs (WCAG 2, level AA).
 inline constexpr double ReadableContrast = 4.5;
 
-// The colour to draw text of the designed colour with on `background`: the
-// designed colour itself on a light background; on a dark one a lighter tint
-// of the same hue (the colour mixed with white), just light enough to reach
-// ReadableContrast.
-QColor ReadableTextColour(const QColor &designed, const QColor &background);
+// The colour to draw text of the window's own colour `own` with on
+// `background`: that colour itself on a light background; on a dark one a
+// lighter tint of the same hue (the colour mixed with white), just light
+// enough to reach ReadableContrast.
+QColor ReadableTextColour(const QColor &own, const QColor &background);
 
 } // namespace corvelle
