@@ -510,8 +510,13 @@ void TestInfoWindows::aboutLinksFitTheirPanels()
         const QRect g = c.label->geometry();
         QCOMPARE(g.top(), c.designed.top());
         QCOMPARE(g.height(), c.designed.height());
+        // (The web address moves right instead where the caption before it
+        // needs the room.)
         const int centre = c.label->parentWidget()->mapTo(&about, g.center()).x();
-        QVERIFY(qAbs(centre - (c.parentDesigned.x() + c.designed.center().x())) <= 1);
+        const bool clearsCaption = c.label == about.JDUrlLabel2 &&
+                                   g.left() == about.Label1->geometry().right() + 1 &&
+                                   g.center().x() > c.designed.center().x();
+        QVERIFY(clearsCaption || qAbs(centre - (c.parentDesigned.x() + c.designed.center().x())) <= 1);
         QVERIFY(c.label->sizeHint().width() <= g.width());
         QVERIFY(c.label->parentWidget()->contentsRect().contains(g));
     }

@@ -101,8 +101,18 @@ private slots:
             }
         });
         poll.start(20);
-        ui.About3->trigger();
-        QCOMPARE(shownAt, place);
+        // Opened again, the box has a frame of its own, and it is hidden
+        // when it is placed.
+        for (const char *opening : {"first", "second"}) {
+            shownAt = QPoint(-1, -1);
+            ui.About3->trigger();
+            QVERIFY2(shownAt == place, qUtf8Printable(QStringLiteral("%1 opening: at %2,%3, not %4,%5")
+                                                          .arg(QLatin1String(opening))
+                                                          .arg(shownAt.x())
+                                                          .arg(shownAt.y())
+                                                          .arg(place.x())
+                                                          .arg(place.y())));
+        }
     }
 
     void trayRecordFilledAtCreation()

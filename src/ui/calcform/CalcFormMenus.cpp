@@ -11,6 +11,7 @@
 #include "ui/windows/HelpBox.h"
 
 #include <QCoreApplication>
+#include <QWindow>
 
 namespace {
 
@@ -20,6 +21,12 @@ void ShowAtForm(QDialog *window, const TCalcForm *form)
 {
     if (!window)
         return;
+    // Hidden again after a showing, the window keeps its native window, whose
+    // frame Windows no longer reports: placed then, its client area went
+    // where its frame belongs, a title bar's height too high. Without its
+    // native window it is placed as at its first showing, frame and all.
+    if (QWindow *handle = window->windowHandle(); handle && !window->isVisible())
+        handle->destroy();
     window->move(window->x(), form->y());
     window->move(form->x(), window->y());
     window->exec();

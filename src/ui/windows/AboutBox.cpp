@@ -159,6 +159,14 @@ TAboutBox::TAboutBox(QWidget *parent)
     JDUrlLabel2->setToolTip(tr(" Please sign my Guestbook "));
     JDUrlLabel2->setStatusTip(tr(" Please sign my Guestbook "));
     FitAroundCentre(JDUrlLabel2, QRect(195, 180, 185, 19));
+    // Where the caption before it and the address would meet (both wider in
+    // Windows' whole-pixel letter widths), the address moves right, inside
+    // the panel.
+    if (const int overlap = Label1->geometry().right() + 1 - JDUrlLabel2->x(); overlap > 0) {
+        const int room = Panel1->contentsRect().right() - JDUrlLabel2->geometry().right();
+        JDUrlLabel2->move(JDUrlLabel2->x() + std::min(overlap, std::max(room, 0)),
+                          JDUrlLabel2->y());
+    }
 
     for (TJDUrlLabel *link : {JDUrlLabel1, JDUrlLabel2}) {
         link->SetFontColor(Qt::red);
