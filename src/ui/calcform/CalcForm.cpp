@@ -48,6 +48,9 @@ using corvelle::RunHandler;
 
 namespace {
 
+// The window's place on a first start, its frame's top-left corner.
+constexpr QPoint DesignedPlace(466, 248);
+
 // Captions and results are plain text: a symbol such as "<b>" is shown as it is.
 QLabel *MakePlainLabel(const QString &name, QWidget *parent, const QRect &box,
                        const QString &caption, const QFont &font)
@@ -96,7 +99,7 @@ TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
     // The window's place on a first start; FormCreate places it for good,
     // where the settings say (making its native window only then, with its
     // final flags).
-    move(466, 248);
+    move(DesignedPlace);
 
     try {
         FormCreate();
@@ -555,27 +558,48 @@ void TCalcForm::PlaceWindow(const QPoint &frameTopLeft)
 
 QPoint TCalcForm::OnAScreen(const QPoint &frameTopLeft)
 {
+    layout()->activate();
+    // The frame's size where the platform knows it before the window shows
+    // (Windows does, from its native window, made here with its final size
+    // and flags); elsewhere the client area's.
+    QSize frame = size();
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        winId();
+        if (const QWindow *handle = windowHandle())
+            frame = frame.grownBy(handle->frameMargins());
+    }
+    // The designed place is kept while the whole window fits there. On a
+    // small screen, or one scaled up (150 % of 1280 x 800 leaves 853 x 533
+    // to lay out in), the window moves as little as it must to show whole,
+    // its title bar first.
+    const auto wholly = [&frame](const QPoint &at, const QRect &area) {
+        return QPoint(std::max(area.left(), std::min(at.x(), area.right() + 1 - frame.width())),
+                      std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame.height())));
+    };
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (frameTopLeft == DesignedPlace) {
+        const QScreen *screen = QGuiApplication::screenAt(frameTopLeft);
+        if (!screen)
+            screen = primary;
+        return screen ? wholly(frameTopLeft, screen->availableGeometry()) : frameTopLeft;
+    }
     // A position stored on a monitor since unplugged (or a hand-edited one)
     // would leave the window on no screen at all, with no title-bar buttons to
     // drag it back: less than a corner of it showing counts as off screen.
     constexpr int Visible = 50;
-    layout()->activate();
-    const QRect window(frameTopLeft, size());
+    const QRect window(frameTopLeft, frame);
     const QList<QScreen *> screens = QGuiApplication::screens();
     for (const QScreen *screen : screens) {
         const QRect seen = window & screen->availableGeometry();
         if (seen.width() >= Visible && seen.height() >= Visible)
             return frameTopLeft;
     }
-    const QScreen *primary = QGuiApplication::primaryScreen();
     if (!primary)
         return frameTopLeft;
     // The window's first-start place on the primary screen, inside it
     // whatever its size.
     const QRect area = primary->availableGeometry();
-    return {
-        std::clamp(area.left() + 466, area.left(), std::max(area.left(), area.right() - width())),
-        std::clamp(area.top() + 248, area.top(), std::max(area.top(), area.bottom() - height()))};
+    return wholly(area.topLeft() + DesignedPlace, area);
 }
 
 QPoint TCalcForm::WindowPosition() const

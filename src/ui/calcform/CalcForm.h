@@ -205,7 +205,8 @@ private:
     void SetCaption(QLabel *label, const QString &caption);
     QLabel *StatusPanel(int index) const;
     // The stored position, or the place of a first start on the primary
-    // screen when the stored one would leave the window on no screen.
+    // screen when the stored one would leave the window on no screen; the
+    // place of a first start moved as far as the whole window needs to show.
     QPoint OnAScreen(const QPoint &frameTopLeft);
     // Plays a cue when the sound switch is on.
     void PlayCueIfSoundOn(const QString &name);
