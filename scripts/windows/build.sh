@@ -3,7 +3,7 @@
 # "scripts/corvelle.sh windows"):
 #   1. installs the packages in packages.txt and, when apt has none, a deb-src
 #      line for Debian's own archive;
-#   2. builds Qt (Core, Gui, Widgets, Network, Test and the windows and
+#   2. builds Qt (Core, Gui, Widgets, Network, PrintSupport, Test and the windows and
 #      offscreen platforms), libsodium and libcurl (on Schannel) from Debian's
 #      source packages with MinGW-w64, once, into a cache folder outside the
 #      checkout; a later run reuses them while the source versions and the
@@ -43,7 +43,9 @@ QT_OPTIONS=(
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   # Debian's own Qt of the same version gives moc, rcc, uic and the rest.
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
+  -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF
+  # The History window prints its tape (QPrinter, QPrintDialog).
+  -DFEATURE_printsupport=ON
   # Debian's source has no src/3rdparty/wintab; the program draws with the
   # raster engine, and without OpenGL the platform plugin must not load it.
   -DFEATURE_tabletevent=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
@@ -66,6 +68,10 @@ CURL_OPTIONS=(
 )
 
 say() { printf '== %s (%s)\n' "$*" "$(date -u +%H:%M:%S)"; }
+
+# grep -q at a pipe's end stops reading at the first match; with pipefail the
+# writer's broken pipe would then turn the match into a miss. This reads on.
+has() { grep -c "$@" >/dev/null; }
 
 install_packages() {
   local missing=()
@@ -422,9 +428,9 @@ check_built_files() {
   version="$(project_version)"
   setup="$(setup_file)"
   fail() { echo "built files: $*"; failures=$((failures + 1)); }
-  "$TRIPLE-objdump" -p "$stage/corvelle.exe" | grep -q 'Subsystem.*(Windows GUI)' ||
+  "$TRIPLE-objdump" -p "$stage/corvelle.exe" | has 'Subsystem.*(Windows GUI)' ||
     fail "corvelle.exe is not a Windows GUI program"
-  "$TRIPLE-objdump" -p "$stage/corvelle-calc.exe" | grep -q 'Subsystem.*(Windows CUI)' ||
+  "$TRIPLE-objdump" -p "$stage/corvelle-calc.exe" | has 'Subsystem.*(Windows CUI)' ||
     fail "corvelle-calc.exe is not a console program"
   for program in corvelle.exe corvelle-calc.exe; do
     local listing manifest details
@@ -444,18 +450,20 @@ check_built_files() {
       grep -qF "$want" <<<"$manifest" || fail "$program: manifest without $want"
     done
   done
+  # The History window's printing needs Qt PrintSupport beside the program.
+  [[ -f "$stage/Qt6PrintSupport.dll" ]] || fail "the program's folder has no Qt6PrintSupport.dll"
   local size
   size="$(stat -c %s "$setup")"
   ((size < 11 * 1024 * 1024)) || fail "the installer has $size bytes, 11 MB or more"
   # The installer starts with the user's rights; only an installation for
   # all users asks for more.
-  wrestool -x --raw --type=24 "$setup" | grep -q 'level="asInvoker"' ||
+  wrestool -x --raw --type=24 "$setup" | has 'level="asInvoker"' ||
     fail "the installer's manifest asks for elevation"
   # Every library in the program's folder stripped of its symbols.
   local binary
   while IFS= read -r -d '' binary; do
-    if "$TRIPLE-objdump" -h "$binary" | grep -q '\.debug_'; then fail "$binary is not stripped"; fi
-    if "$TRIPLE-objdump" -t "$binary" | grep -q '^\[ *0\]'; then fail "$binary has a symbol table"; fi
+    if "$TRIPLE-objdump" -h "$binary" | has '\.debug_'; then fail "$binary is not stripped"; fi
+    if "$TRIPLE-objdump" -t "$binary" | has '^\[ *0\]'; then fail "$binary has a symbol table"; fi
   done < <(find "$stage" -name '*.dll' -print0 -o -name '*.exe' -print0)
 
   # Signing, as with the maker's certificate, with one of the test's own.
@@ -529,7 +537,7 @@ check_installed_program() {
   [[ -f "$folder/corvelle.exe" && -f "$folder/uninstall.exe" && -f "$folder/platforms/qwindows.dll" ]] ||
     fail "nothing installed in $folder"
   [[ -f "$(unix_path "$shortcut")" ]] || fail "no Start-menu shortcut"
-  "$WINE" reg query "$key" /v EstimatedSize 2>/dev/null | grep -q 'REG_DWORD *0x[1-9a-f]' ||
+  "$WINE" reg query "$key" /v EstimatedSize 2>/dev/null | has 'REG_DWORD *0x[1-9a-f]' ||
     fail "the uninstall entry has no EstimatedSize"
   if "$WINE" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Corvelle' >/dev/null 2>&1; then
     fail "a per-user installation wrote to HKLM"
@@ -558,8 +566,8 @@ check_installed_program() {
     for _ in $(seq 100); do grep -qP '\tadd\t100\t' "$history" 2>/dev/null && break; sleep 0.1; done
     grep -qP '\tadd\t100\t' "$history" 2>/dev/null || fail "the sum did not reach the history ($history)"
     xdotool key --window "$window" alt+x
-    for _ in $(seq 100); do session_windows | grep -q '"corvelle.exe"' || break; sleep 0.1; done
-    if session_windows | grep -q '"corvelle.exe"'; then fail "Exit did not end Corvelle"; fi
+    for _ in $(seq 100); do session_windows | has '"corvelle.exe"' || break; sleep 0.1; done
+    if session_windows | has '"corvelle.exe"'; then fail "Exit did not end Corvelle"; fi
     "$WINE" reg query "$settings" /v Left >/dev/null 2>&1 || fail "Exit stored no window position"
   fi
 
