@@ -565,6 +565,13 @@ check_installed_program() {
     history="$(unix_path "$roaming\\corvelle\\history.txt")"
     for _ in $(seq 100); do grep -qP '\tadd\t100\t' "$history" 2>/dev/null && break; sleep 0.1; done
     grep -qP '\tadd\t100\t' "$history" 2>/dev/null || fail "the sum did not reach the history ($history)"
+    # While Corvelle runs, the installer does not go on: without questions
+    # it gives up after ten seconds, with exit code 2, and changes nothing.
+    local code=0 begun=$SECONDS
+    "$WINE" "$(setup_file)" /S /CurrentUser >/dev/null 2>&1 || code=$?
+    [[ "$code" == 2 ]] || fail "the installer went on while Corvelle ran (exit code $code)"
+    ((SECONDS - begun >= 9)) || fail "the installer gave up at once, not after waiting for Corvelle to end"
+    session_windows | has '"corvelle.exe"' || fail "the installer ended the running Corvelle"
     xdotool key --window "$window" alt+x
     for _ in $(seq 100); do session_windows | has '"corvelle.exe"' || break; sleep 0.1; done
     if session_windows | has '"corvelle.exe"'; then fail "Exit did not end Corvelle"; fi
@@ -586,7 +593,8 @@ check_installed_program() {
     return 0
   fi
   echo "installed program: silent per-user installation, started from its Start-menu shortcut" \
-    "with no console window, a sum, Exit, silent uninstallation keeping settings and history"
+    "with no console window, a sum, the installer refused while it ran, Exit, silent" \
+    "uninstallation keeping settings and history"
 }
 
 # corvelle-calc in a console of code page 850 (a German one's): "€" shows as

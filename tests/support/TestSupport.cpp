@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QStandardPaths>
 
 namespace corvelle::test {
@@ -125,6 +126,33 @@ bool ProgramFixture::ShowAndActivate()
     form->show();
     form->activateWindow();
     return QTest::qWaitForWindowActive(form);
+}
+
+ThisTestRun RunThisTest(const QString &function,
+                        const QList<std::pair<QString, QString>> &environment)
+{
+    QTemporaryDir folder;
+    const QString logFile = folder.filePath(QStringLiteral("log.txt"));
+    QProcess child;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const auto &[name, value] : environment)
+        variables.insert(name, value);
+    child.setProcessEnvironment(variables);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.start(QCoreApplication::applicationFilePath(),
+                {function, QStringLiteral("-o"), logFile + QStringLiteral(",txt")});
+    ThisTestRun run;
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+    } else if (child.exitStatus() == QProcess::NormalExit) {
+        run.exitCode = child.exitCode();
+    }
+    QFile log(logFile);
+    if (log.open(QIODevice::ReadOnly))
+        run.log = QString::fromUtf8(log.readAll());
+    return run;
 }
 
 void WriteSettingsFile(const QString &path, const QString &body)

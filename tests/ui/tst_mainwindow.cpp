@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -70,21 +69,14 @@ private slots:
     // this test program run for a test that shows one.
     void unexpectedBoxFailsTheTest()
     {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("CORVELLE_BOX_ON_PURPOSE"), QStringLiteral("1"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("boxShownOnPurpose")});
-        QVERIFY(child.waitForFinished(60000));
-        const QString output = QString::fromUtf8(child.readAll());
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(child.exitCode() != 0, qUtf8Printable(output));
-        QVERIFY2(output.contains(QStringLiteral(
+        const ThisTestRun run = RunThisTest(QStringLiteral("boxShownOnPurpose"),
+                                            {{QStringLiteral("CORVELLE_BOX_ON_PURPOSE"),
+                                              QStringLiteral("1")}});
+        QVERIFY2(run.exitCode > 0, qUtf8Printable(run.log));
+        QVERIFY2(run.log.contains(QStringLiteral(
                      "FAIL!  : TestMainWindow::boxShownOnPurpose() a message box the test did "
                      "not expect: \"*** Please input amounts! ***\"")),
-                 qUtf8Printable(output));
+                 qUtf8Printable(run.log));
     }
 
     // Shows a box it does not expect; run only by unexpectedBoxFailsTheTest.

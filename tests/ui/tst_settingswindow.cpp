@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -103,20 +102,14 @@ private slots:
         QFETCH(bool, atDesignedPlace);
         if (QGuiApplication::primaryScreen()->size() != QSize(1280, 800))
             QSKIP("made for a 1280 x 800 screen");
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
-        environment.insert(QStringLiteral("CORVELLE_FIRST_START_PLACE"),
-                           atDesignedPlace ? QStringLiteral("designed") : QStringLiteral("moved"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("firstStartPlace")});
-        QVERIFY(child.waitForFinished(60000));
-        const QString output = QString::fromUtf8(child.readAll());
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(child.exitCode() == 0 &&
-                     output.contains(QStringLiteral("PASS   : TestSettingsWindow::firstStartPlace()")),
-                 qUtf8Printable(output));
+        const ThisTestRun run = RunThisTest(
+            QStringLiteral("firstStartPlace"),
+            {{QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale)},
+             {QStringLiteral("CORVELLE_FIRST_START_PLACE"),
+              atDesignedPlace ? QStringLiteral("designed") : QStringLiteral("moved")}});
+        QVERIFY2(run.exitCode == 0 &&
+                     run.log.contains(QStringLiteral("PASS   : TestSettingsWindow::firstStartPlace()")),
+                 qUtf8Printable(run.log));
     }
 
     // Run only by firstStartShowsTheWholeWindow, at the scaling it sets.
