@@ -15,10 +15,12 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>
@@ -86,6 +88,54 @@ private slots:
             QSKIP("run by unexpectedBoxFailsTheTest");
         Trigger(ui.FindVatRateMode);
         Press(ui.FindRateButton);
+    }
+
+    // A first start shows the whole window: at its designed place where it
+    // fits there, else moved as little as the screen needs. A 1280 x 800
+    // screen scaled by 150 % or 200 % has too little room for the designed
+    // place (the window's right and bottom edges would be cut off). Each
+    // scaling is a run of this test program of its own, as Qt reads it at start.
+    void firstStartShowsTheWholeWindow_data()
+    {
+        QTest::addColumn<QByteArray>("scale");
+        QTest::addColumn<bool>("atDesignedPlace");
+        QTest::newRow("100 %") << QByteArray("1") << true;
+        QTest::newRow("150 %") << QByteArray("1.5") << false;
+        QTest::newRow("200 %") << QByteArray("2") << false;
+    }
+
+    void firstStartShowsTheWholeWindow()
+    {
+        QFETCH(QByteArray, scale);
+        QFETCH(bool, atDesignedPlace);
+        if (QGuiApplication::primaryScreen()->size() != QSize(1280, 800))
+            QSKIP("made for a 1280 x 800 screen");
+        const ThisTestRun run = RunThisTest(
+            QStringLiteral("firstStartPlace"),
+            {{QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale)},
+             {QStringLiteral("CORVELLE_FIRST_START_PLACE"),
+              atDesignedPlace ? QStringLiteral("designed") : QStringLiteral("moved")}});
+        QVERIFY2(run.exitCode == 0 &&
+                     run.log.contains(QStringLiteral("PASS   : TestMainWindow::firstStartPlace()")),
+                 qUtf8Printable(run.log));
+    }
+
+    // Run only by firstStartShowsTheWholeWindow, at the scaling it sets.
+    void firstStartPlace()
+    {
+        const QString expected = qEnvironmentVariable("CORVELLE_FIRST_START_PLACE");
+        if (expected.isEmpty())
+            QSKIP("run by firstStartShowsTheWholeWindow");
+        const QRect area = f->screen()->availableGeometry();
+        const QRect frame = f->frameGeometry();
+        qInfo("the window's frame %d,%d %dx%d on a screen of %d,%d %dx%d", frame.x(), frame.y(),
+              frame.width(), frame.height(), area.x(), area.y(), area.width(), area.height());
+        QVERIFY(area.contains(frame));
+        QCOMPARE(f->pos() == QPoint(466, 248), expected == QLatin1String("designed"));
+        // Moved no further than it had to: each edge at its designed place
+        // or against the screen's edge.
+        QVERIFY(frame.x() == 466 || frame.right() == area.right());
+        QVERIFY(frame.y() == 248 || frame.bottom() == area.bottom());
     }
 
     void firstStartLooksAsItShould()
