@@ -38,8 +38,9 @@ Run RunCalc(const QStringList &arguments, const QString &locale = QStringLiteral
     run.rawOut = process.readAllStandardOutput();
     QByteArray rawErr = process.readAllStandardError();
 #ifdef Q_OS_WIN
-    // Windows' C runtime ends text lines with CRLF; the rows are what is
-    // compared. No other CR can be in the output: the program shows control
+    // Windows' C runtime reads and writes text lines with CRLF: every line
+    // break is one, those a quoted CSV field keeps too. The rows are what is
+    // compared. No lone CR can be in the output: the program shows control
     // characters of the input escaped.
     run.rawOut.replace("\r\n", "\n");
     rawErr.replace("\r\n", "\n");
@@ -773,6 +774,10 @@ void CalcCliTest::csvRecords()
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
     const Run run = RunList(arguments, input);
+#ifdef Q_OS_WIN
+    // (A field's CRLF is a Windows line break as any other, see RunCalc.)
+    out.replace("\r\n", "\n");
+#endif
     QCOMPARE(run.rawOut, out);
     QCOMPARE(run.err.toUtf8(), err);
     QCOMPARE(run.exitCode, err.isEmpty() ? 0 : 1);

@@ -211,6 +211,10 @@ private slots:
         connect(&log, &HistoryLog::saveFailed, this,
                 [&told](corvelle::HistoryFault why) { told << why; });
         QByteArray before;
+        const auto modeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                              QFileDevice::ReadOther | QFileDevice::WriteOther;
+        QFileDevice::Permissions modeBefore;
         if (kind == u"folder") {
             QVERIFY(QDir().mkdir(path()));
         } else {
@@ -220,6 +224,10 @@ private slots:
             file.write(before);
             file.close();
             QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+            // (Windows has a read-only flag, not these bits: it reads as
+            // readable for all.)
+            modeBefore = QFileInfo(path()).permissions() & modeBits;
+            QVERIFY(!(modeBefore & QFileDevice::WriteOwner));
         }
         log.Append(Entry(1));
         QVERIFY(!log.Flush());
@@ -232,11 +240,7 @@ private slots:
             QVERIFY(QDir().rmdir(path()));
         } else {
             QCOMPARE(ReadAll(path()), before);
-            const auto modeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                  QFileDevice::ReadOther | QFileDevice::WriteOther;
-            QCOMPARE(QFileInfo(path()).permissions() & modeBits,
-                     QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+            QCOMPARE(QFileInfo(path()).permissions() & modeBits, modeBefore);
             QFile(path()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
         QVERIFY(log.Flush());
