@@ -16,6 +16,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace corvelle;
 using namespace corvelle::test;
 
@@ -93,10 +97,16 @@ private slots:
         QTRY_VERIFY(!f->isVisible());
         QDialog *about = p->windows.aboutBox.get();
         QPoint shownAt(-1, -1);
+        int nativeTop = -1; // where Windows has the window's frame
         QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, about, [about, &shownAt] {
+        QObject::connect(&poll, &QTimer::timeout, about, [about, &shownAt, &nativeTop] {
             if (about->isVisible() && about->windowHandle() && about->windowHandle()->isExposed()) {
                 shownAt = about->frameGeometry().topLeft();
+#ifdef Q_OS_WIN
+                RECT frame{};
+                if (GetWindowRect(reinterpret_cast<HWND>(about->winId()), &frame))
+                    nativeTop = int(frame.top);
+#endif
                 about->close();
             }
         });
@@ -112,6 +122,9 @@ private slots:
                                                           .arg(shownAt.y())
                                                           .arg(place.x())
                                                           .arg(place.y())));
+#ifdef Q_OS_WIN
+            QCOMPARE(nativeTop, place.y());
+#endif
         }
     }
 
