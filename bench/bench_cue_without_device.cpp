@@ -11,7 +11,7 @@
 #include "BenchReport.h"
 
 #include "core/Modules.h"
-#include "ui/settings/CueOutput.h"
+#include "core/audio/CueOutput.h"
 #include "ui/settings/CuePlayer.h"
 
 #include <QApplication>

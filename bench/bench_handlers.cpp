@@ -14,9 +14,9 @@
 #include "BenchReport.h"
 
 #include "core/calc/TaxCalc.h"
+#include "ui/Program.h"
 #include "ui/app/Application.h"
 #include "ui/app/Fonts.h"
-#include "ui/app/Startup.h"
 #include "ui/calcform/CalcForm.h"
 #include "ui/widgets/FilterEdit.h"
 

@@ -1,6 +1,6 @@
-// Opening the History window on a full history (1,000 entries): the window
-// made, filled and shown until it is exposed, as the first Ctrl+H does. The
-// yardstick is a plain list window: a dialog of the same size holding a
+// Opening the History window on a full history (1,000 entries): the tape
+// made, filled, totalled and shown until it is exposed, as the first Ctrl+H
+// does. The yardstick is a plain list window: a dialog of the same size holding a
 // QListWidget of as many lines, the same texts, made, filled and shown the
 // same way.
 //
@@ -16,6 +16,8 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QListWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -65,6 +67,8 @@ int main(int argc, char **argv)
         e.rate = QStringLiteral("17.5");
         e.taxShown = QStringLiteral("\u00a3 %1").arg(175 + i);
         e.totalShown = QStringLiteral("\u00a3 1,%1.50").arg(175 + i);
+        e.taxPlain = QStringLiteral("%1.00").arg(175 + i);
+        e.totalPlain = QStringLiteral("1%1.50").arg(175 + i);
         log.Append(e);
     }
     log.SetKeeping(false);
@@ -72,16 +76,21 @@ int main(int argc, char **argv)
     std::vector<double> history, plain;
     QStringList lines;
     QSize size;
+    QString totalled;
     for (int round = 0; round < rounds; ++round) {
         {
             const Clock::time_point start = Clock::now();
-            HistoryBox box(log, nullptr);
+            HistoryBox box(log, corvelle::TapeView(), nullptr);
             history.push_back(MsSince(start) + TimeShow(box));
             if (lines.isEmpty()) {
-                const QListWidget *list = box.findChild<QListWidget *>();
-                for (int i = 0; i < list->count(); ++i)
-                    lines << list->item(i)->text();
+                // The yardstick lists the same sums, a line each.
+                const QAbstractItemModel *tape =
+                    box.findChild<QTableView *>(QStringLiteral("TapeTable"))->model();
+                for (int i = 0; i < tape->rowCount(); ++i)
+                    lines << tape->index(i, 0).data(Qt::AccessibleTextRole).toString();
                 size = box.size();
+                const QTableWidget *totals = box.findChild<QTableWidget *>(QStringLiteral("TotalsTable"));
+                totalled = totals->item(totals->rowCount() - 1, 1)->text();
             }
         }
         {
@@ -96,13 +105,14 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
     }
     const int listed = int(lines.size());
-    if (listed != corvelle::kHistoryCap) {
-        std::fprintf(stderr, "bench_history_window: %d entries listed\n", listed);
+    if (listed != corvelle::kHistoryCap || totalled != QStringLiteral("1,000")) {
+        std::fprintf(stderr, "bench_history_window: %d entries listed, %s totalled\n", listed,
+                     qPrintable(totalled));
         return 1;
     }
     std::printf("History window, %d rounds (median, max)\n", rounds);
     Goals goals;
-    goals.AtMost("  open with 1,000 entries",
+    goals.AtMost("  open and total 1,000 entries",
                  Format("%.2f ms", Median(history)) +
                      Format(" = %.2fx", Median(history) / Median(plain)) +
                      Format(" (max %.1f)", *std::max_element(history.begin(), history.end())),

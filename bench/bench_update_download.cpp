@@ -128,16 +128,17 @@ struct Download
 Download ThroughComponent(const QString &base, const QString &folder)
 {
     TmxWebUpdate update;
-    update.ProductInfo.URL = base + QStringLiteral("/update.htm");
-    update.ProductInfo.Version = corvelle::ProgramVersion();
-    update.Options = uoOverwrite;
+    TUpdateSettings settings;
+    settings.ProductInfo.URL = base + QStringLiteral("/update.htm");
+    settings.ProductInfo.Version = corvelle::ProgramVersion();
+    settings.Options = uoOverwrite;
     // A build without the maker's key only announces updates; any key lets
     // this one download. Nothing is verified or started (no uoRunUpdate).
-    update.PublicKey = QByteArrayLiteral("benchmark");
-    update.TargetFolder = folder;
-    update.OnBeforeShowInfo = [](QObject *, bool &showInfo, bool &) {
-        showInfo = false;
-    };
+    settings.PublicKey = QByteArrayLiteral("benchmark");
+    settings.TargetFolder = folder;
+    update.SetSettings(settings);
+    QObject::connect(&update, &TmxWebUpdate::beforeShowInfo, &update,
+                     [](bool &showInfo, bool &) { showInfo = false; });
 
     Download result;
     Clock::time_point start, lastTick;
@@ -151,16 +152,16 @@ Download ThroughComponent(const QString &base, const QString &folder)
             result.longestGapMs = std::max(result.longestGapMs, MsBetween(lastTick, now));
         lastTick = now;
     });
-    update.OnBeforeDownload = [&](QObject *, const QString &) {
+    QObject::connect(&update, &TmxWebUpdate::beforeDownload, &update, [&] {
         start = lastTick = Clock::now();
         downloading = true;
-    };
-    update.OnAfterDownload = [&](QObject *, const QString &) {
+    });
+    QObject::connect(&update, &TmxWebUpdate::afterDownload, &update, [&] {
         const Clock::time_point end = Clock::now();
         result.longestGapMs = std::max(result.longestGapMs, MsBetween(lastTick, end));
         result.ms = MsBetween(start, end);
         downloading = false;
-    };
+    });
     ticker.start();
     if (!update.RunUpdateCheck())
         result.ms = -1;
@@ -171,9 +172,11 @@ Download ThroughComponent(const QString &base, const QString &folder)
 Download AgainstSilentServer(const QString &url, int limitMs)
 {
     TmxWebUpdate update;
-    update.ProductInfo.URL = url;
-    update.ProductInfo.Version = QStringLiteral("3.0");
-    update.LowSpeedTimeMs = limitMs;
+    TUpdateSettings settings;
+    settings.ProductInfo.URL = url;
+    settings.ProductInfo.Version = QStringLiteral("3.0");
+    settings.LowSpeedTimeMs = limitMs;
+    update.SetSettings(settings);
     Download result;
     Clock::time_point lastTick;
     QTimer ticker;
@@ -198,21 +201,22 @@ Download AgainstSilentServer(const QString &url, int limitMs)
 double CancelDuringDownload(const QString &url, const QString &folder)
 {
     TmxWebUpdate update;
-    update.ProductInfo.URL = url;
-    update.ProductInfo.Version = QStringLiteral("3.0");
-    update.Options = uoOverwrite;
-    update.PublicKey = QByteArrayLiteral("benchmark");
-    update.TargetFolder = folder;
-    update.OnBeforeShowInfo = [](QObject *, bool &showInfo, bool &) {
-        showInfo = false;
-    };
+    TUpdateSettings settings;
+    settings.ProductInfo.URL = url;
+    settings.ProductInfo.Version = QStringLiteral("3.0");
+    settings.Options = uoOverwrite;
+    settings.PublicKey = QByteArrayLiteral("benchmark");
+    settings.TargetFolder = folder;
+    update.SetSettings(settings);
+    QObject::connect(&update, &TmxWebUpdate::beforeShowInfo, &update,
+                     [](bool &showInfo, bool &) { showInfo = false; });
     Clock::time_point cancelled;
-    update.OnBeforeDownload = [&](QObject *, const QString &) {
+    QObject::connect(&update, &TmxWebUpdate::beforeDownload, &update, [&] {
         QTimer::singleShot(200, &update, [&] {
             cancelled = Clock::now();
             update.Cancel();
         });
-    };
+    });
     update.RunUpdateCheck();
     const Clock::time_point end = Clock::now();
     return cancelled == Clock::time_point() ? -1 : MsBetween(cancelled, end);

@@ -43,6 +43,7 @@ PACKAGES=(
   dpkg-dev binutils groff-base desktop-file-utils appstream lintian
   clang libclang-rt-14-dev libxcb1-dev curl libfontconfig-dev
   stress-ng git
+  cups printer-driver-cups-pdf poppler-utils
 )
 
 install_missing() {

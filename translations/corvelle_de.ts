@@ -792,13 +792,17 @@ Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
         <translation>Startet ohne sichtbares Fenster: Das Symbol wartet im Infobereich (oder das Fenster in der Taskleiste, wenn die Arbeitsumgebung keinen Infobereich hat). Läuft Corvelle bereits, holt ein erneuter Start das Fenster nach vorn, es sei denn, er erhielt diese Option: Dann geschieht nichts.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Öffnet das Fenster „Verlauf“, die Liste der Berechnungen, neben dem Hauptfenster. Läuft Corvelle bereits, öffnet ein erneuter Start mit dieser Option es dort.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Aufruf: corvelle [--minimized] [--help] [--version]
+        <translation>Aufruf: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>

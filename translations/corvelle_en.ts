@@ -744,11 +744,15 @@ You can get the new version from the author&apos;s website: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
         <translation type="unfinished"></translation>
     </message>

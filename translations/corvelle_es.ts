@@ -794,13 +794,17 @@ Puedes conseguir la nueva versión en el sitio web del autor: %2</translation>
         <translation>Se inicia sin mostrar ninguna ventana: el icono espera en el área de notificación (o la ventana en la barra de tareas, si el escritorio no tiene área de notificación). Mientras Corvelle está en marcha, un nuevo inicio trae su ventana al frente, salvo que se le haya dado esta opción: entonces no hace nada.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Abre la ventana Historial, la cinta de los cálculos, junto a la ventana principal. Si Corvelle ya se está ejecutando, un nuevo inicio con esta opción la abre allí.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Uso: corvelle [--minimized] [--help] [--version]
+        <translation>Uso: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>

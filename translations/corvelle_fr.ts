@@ -792,13 +792,17 @@ Vous pouvez obtenir la nouvelle version sur le site de l&apos;auteur&#xa0;: %2</
         <translation>Démarre sans afficher de fenêtre&#xa0;: l&apos;icône attend dans la zone de notification (ou la fenêtre dans la barre des tâches, si le bureau n&apos;a pas de zone de notification). Si Corvelle est déjà lancé, un nouveau lancement ramène sa fenêtre au premier plan, sauf avec cette option&#xa0;: il ne fait alors rien.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Ouvre la fenêtre Historique, la bande des calculs, à côté de la fenêtre principale. Si Corvelle est déjà lancé, un nouveau démarrage avec cette option l’y ouvre.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu : &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Usage : corvelle [--minimized] [--help] [--version]
+        <translation>Usage : corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>

@@ -793,13 +793,17 @@ Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
         <translation>Si avvia senza mostrare la finestra: l&apos;icona attende nell&apos;area di notifica (o la finestra nella barra delle applicazioni, se il desktop non ha un&apos;area di notifica). Se Corvelle è già in esecuzione, un nuovo avvio porta la sua finestra in primo piano, a meno che non abbia ricevuto questa opzione: in tal caso non fa nulla.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Apre la finestra Cronologia, il rotolo dei calcoli, accanto alla finestra principale. Se Corvelle è già in esecuzione, un nuovo avvio con questa opzione la apre lì.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argomento inatteso: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Uso: corvelle [--minimized] [--help] [--version]
+        <translation>Uso: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>

@@ -792,13 +792,17 @@ Je kunt de nieuwe versie downloaden van de website van de auteur: %2</translatio
         <translation>Start zonder zichtbaar venster: het pictogram wacht in het systeemvak (of het venster op de taakbalk, als het bureaublad geen systeemvak heeft). Draait Corvelle al, dan brengt een nieuwe start het venster naar voren, tenzij deze optie is meegegeven: dan gebeurt er niets.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Opent het venster Geschiedenis, de strook met de berekeningen, naast het hoofdvenster. Draait Corvelle al, dan opent een nieuwe start met deze optie het daar.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>onverwacht argument: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Gebruik: corvelle [--minimized] [--help] [--version]
+        <translation>Gebruik: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>

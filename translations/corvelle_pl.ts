@@ -792,13 +792,17 @@ Nową wersję można pobrać ze strony autora: %2</translation>
         <translation>Uruchamia program bez okna: ikona czeka w obszarze powiadomień (albo okno na pasku zadań, jeśli pulpit nie ma obszaru powiadomień). Gdy Corvelle już działa, ponowne uruchomienie wysuwa jego okno na wierzch, chyba że podano tę opcję: wtedy nic się nie dzieje.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Otwiera okno Historia, taśmę obliczeń, obok okna głównego. Gdy Corvelle już działa, ponowne uruchomienie z tą opcją otwiera je tam.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>nieoczekiwany argument: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Użycie: corvelle [--minimized] [--help] [--version]
+        <translation>Użycie: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>

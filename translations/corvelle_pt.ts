@@ -793,13 +793,17 @@ Pode obter a nova versão no site do autor: %2</translation>
         <translation>Inicia sem mostrar nenhuma janela: o ícone aguarda na área de notificação (ou a janela na barra de tarefas, se o ambiente de trabalho não tiver área de notificação). Com o Corvelle já em execução, um novo arranque traz a janela para a frente, a não ser que tenha recebido esta opção: nesse caso, não faz nada.</translation>
     </message>
     <message>
+        <source>Opens the History window, the tape of the calculations, beside the main window. While Corvelle runs, a new start with this option opens it there.</source>
+        <translation>Abre a janela Histórico, a fita dos cálculos, ao lado da janela principal. Se o Corvelle já estiver em execução, um novo arranque com esta opção abre-a lá.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: corvelle [--minimized] [--help] [--version]
+        <source>Usage: corvelle [--minimized] [--history] [--help] [--version]
 </source>
-        <translation>Utilização: corvelle [--minimized] [--help] [--version]
+        <translation>Utilização: corvelle [--minimized] [--history] [--help] [--version]
 </translation>
     </message>
 </context>

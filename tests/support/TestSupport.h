@@ -1,13 +1,14 @@
 #pragma once
 
 #include "support/StoreRedirect.h"
+#include "ui/Program.h"
 #include "ui/app/Application.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/Shell.h"
-#include "ui/app/Startup.h"
 #include "ui/calcform/CalcForm.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
+#include "ui/widgets/RunHandler.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -73,6 +73,16 @@ icon_centre() {
   echo "$(($(awk '/Absolute upper-left X/ {print $NF}' <<<"$info") + 5))" \
     "$(($(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info") + 5))"
 }
+# icon_xy: sets ix and iy to a point of the program's icon; fails when the
+# tray shows none. (A read from "$(icon_centre)" succeeds on its empty line.)
+icon_xy() {
+  local centre
+  centre="$(icon_centre)" || return 1
+  read -r ix iy <<<"$centre"
+}
+# The program has taken the window off the screen and the task bar: the
+# window manager holds it neither as a normal nor as an iconified window.
+withdrawn() { ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: \(Normal\|Iconic\)'; }
 
 # 1. Under openbox, with a tray host.
 start_display
@@ -149,19 +159,35 @@ for try in 1 2 3 4 5; do
   main="$(wait_main)" || fail "try $try: no main window"
   key "$main" alt+z
   wait_main_gone || fail "try $try: Alt+Z did not hide the window"
-  read -r ix iy <<<"$(icon_centre)" || fail "try $try: no icon in the tray"
+  icon_xy || fail "try $try: no icon in the tray"
   sleep 1
   xdotool mousemove "$ix" "$iy" click 1
   wait_main >/dev/null || fail "try $try: one click on the icon did not restore"
 done
 pass "one click on the icon a second after Alt+Z restores, 5 of 5"
 
+# A minimise by the window manager puts the window in the tray as Alt+Z does,
+# and one click on the icon brings it back. An iconified window is unmapped
+# too: that the program heard the minimise shows in the window taken off the
+# task bar and in the icon.
+main="$(wait_main)" || fail "no main window to minimise"
+xdotool windowminimize "$main"
+wait_main_gone || fail "a minimise by the window manager left the window on the screen"
+wait_for withdrawn "$main" ||
+  fail "a minimise by the window manager left the window on the task bar:" \
+    "$(xprop -id "$main" WM_STATE | tr -s '\n\t' ' ')"
+icon_xy || fail "a minimise by the window manager put no icon in the tray"
+sleep 1
+xdotool mousemove "$ix" "$iy" click 1
+wait_main >/dev/null || fail "one click on the icon did not restore a window the window manager minimised"
+pass "a minimise by the window manager puts the window in the tray; one click on the icon restores"
+
 # Restore picked from the real tray menu, by keys and by mouse: the program
 # lives on, and a later Exit still stores.
 main="$(wait_main)"
 key "$main" alt+z
 wait_main_gone || fail "Alt+Z did not hide"
-read -r ix iy <<<"$(icon_centre)" || fail "no icon"
+icon_xy || fail "no icon"
 xdotool mousemove "$ix" "$iy" click 3
 wait_for tray_menu >/dev/null || fail "the tray menu did not open"
 xdotool key Down Return
@@ -172,7 +198,7 @@ pass "Restore picked by keys from the tray menu restores, the program lives on"
 
 key "$main" alt+z
 wait_main_gone || fail "Alt+Z did not hide"
-read -r ix iy <<<"$(icon_centre)" || fail "no icon"
+icon_xy || fail "no icon"
 xdotool mousemove "$ix" "$iy" click 3
 menu="$(wait_for tray_menu)" || fail "the tray menu did not open"
 xdotool mousemove --window "$menu" 20 12 sleep 0.2 click 1

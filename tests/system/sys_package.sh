@@ -152,8 +152,11 @@ pass "every bitmap icon has its folder's size"
 desktop="$usr/share/applications/$ID.desktop"
 desktop-file-validate "$desktop" >"$WORK/validate.log" 2>&1 || { cat "$WORK/validate.log"; fail "desktop-file-validate"; }
 [[ ! -s "$WORK/validate.log" ]] || { cat "$WORK/validate.log"; fail "desktop-file-validate has remarks"; }
-entry() { sed -n "s/^$1=//p" "$desktop"; }
-[[ -x "$usr/bin/$(entry Exec)" ]] || fail "Exec=$(entry Exec) is not an installed program"
+# The main entry's keys, before the first action's group.
+entry() { sed -n '/^\[Desktop Action /q; s/^'"$1"'=//p' "$desktop"; }
+while read -r exec; do
+  [[ -x "$usr/bin/${exec%% *}" ]] || fail "Exec=$exec: ${exec%% *} is not an installed program"
+done < <(sed -n 's/^Exec=//p' "$desktop")
 [[ -f "$usr/share/icons/hicolor/48x48/apps/$(entry Icon).png" ]] || fail "Icon=$(entry Icon) is not installed"
 metainfo="$usr/share/metainfo/$ID.metainfo.xml"
 appstreamcli validate --pedantic --no-net "$metainfo" >"$WORK/appstream.log" 2>&1 ||

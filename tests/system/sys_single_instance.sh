@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One program per user, on a real X server: a second start brings the running
 # window forward, out of the notification area too, and ends; with
-# --minimized it does nothing. Also --help and --version, which print and end
+# --minimized it does nothing, with --history it opens the History there.
+# Also --help and --version, which print and end
 # without any display.
 set -euo pipefail
 : "${CORVELLE_VERSION:?run from ctest, which names the version}"
@@ -15,6 +16,7 @@ for option in --help -h; do
   help="$(headless "$option")" || fail "$option did not end with 0"
   grep -q -- "--minimized" <<<"$help" || fail "$option does not tell of --minimized"
   grep -q -- "--version" <<<"$help" || fail "$option does not tell of --version"
+  grep -q -- "--history" <<<"$help" || fail "$option does not tell of --history"
 done
 for option in --version -v; do
   [[ "$(headless "$option")" == "corvelle $CORVELLE_VERSION" ]] || fail "$option did not print corvelle $CORVELLE_VERSION"
@@ -32,6 +34,8 @@ main_windows() { # the ids of the visible main windows (the tray icon is 444 wid
   done
   return 0
 }
+history_windows() { xdotool search --onlyvisible --name '^History$' 2>/dev/null || true; }
+one_history() { [[ "$(history_windows | wc -l)" == 1 ]]; }
 one_window() { [[ "$(main_windows | wc -l)" == 1 ]]; }
 no_window() { [[ -z "$(main_windows)" ]]; }
 # Without a window manager the root's children are stacked as X keeps them;
@@ -92,12 +96,24 @@ wait_for one_window || fail "a second start did not bring the window out of the 
 [[ "$(main_windows)" == "$WINDOW" ]] || fail "the window shown is not the first one's"
 pass "a second start brings the window out of the notification area"
 
+# The History asked for by a later start opens in the running program, once.
+[[ -z "$(history_windows)" ]] || fail "a History window before it was asked for"
+second_start --history
+wait_for one_history || fail "a second start with --history did not open the History"
+second_start --history
+sleep 1
+one_history || fail "two History windows after two starts with --history"
+one_window || fail "a start with --history made another main window"
+pass "a second start with --history opens the running program's History"
+
 # 4. A lock left by a program that died is taken over.
 kill -9 "$FIRST"
 wait "$FIRST" 2>/dev/null || true
 wait_for no_window || fail "the killed program's window stayed"
-"$BIN" >"$WORK/third.log" 2>&1 &
+wait_for eval '[[ -z "$(history_windows)" ]]' || fail "the killed program's History stayed"
+"$BIN" --history >"$WORK/third.log" 2>&1 &
 PIDS+=($!)
 wait_for one_window || fail "after a crash, a new start showed no window"
-pass "a new start after a crash takes over"
+wait_for one_history || fail "a first start with --history did not open the History"
+pass "a new start after a crash takes over; a first start with --history shows the History"
 echo "sys_single_instance: all passed"

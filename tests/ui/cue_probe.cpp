@@ -11,7 +11,7 @@
 // played a cue before is.
 
 #include "core/Modules.h"
-#include "ui/settings/CueOutput.h"
+#include "core/audio/CueOutput.h"
 #include "ui/settings/CuePlayer.h"
 
 #include <QCoreApplication>

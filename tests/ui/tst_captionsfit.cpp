@@ -5,6 +5,7 @@
 // has. The main window keeps its English size in every language, and the keys
 // Alt opens stay unique.
 #include "support/FormParts.h"
+#include "support/Named.h"
 #include "support/TestSupport.h"
 
 #include "core/calc/EntryRules.h"
@@ -21,13 +22,17 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableView>
 #include <QToolButton>
 
 using namespace corvelle;
@@ -190,6 +195,23 @@ private:
         }
     }
 
+    // A table's column headers and cells are not cut: each column is as wide
+    // as its header and its widest cell need.
+    void checkTable(QTableView *table, const QString &where)
+    {
+        const QHeaderView *header = table->horizontalHeader();
+        const QAbstractItemView *view = table;
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            const QString caption = table->model()->headerData(column, Qt::Horizontal).toString();
+            const int needed = std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+            if (needed > table->columnWidth(column))
+                fault(where + QStringLiteral(" (column)"), table, caption, needed,
+                      table->columnWidth(column));
+        }
+    }
+
     static QStringList Captions(const QList<QAction *> &actions)
     {
         QStringList captions;
@@ -307,17 +329,49 @@ private slots:
 
         checkWindow(p.windows.aboutBox.get(), QStringLiteral("About"));
         checkWindow(p.windows.helpBox.get(), QStringLiteral("Help"));
-        ui.Updates->mxWebUpdate1BeforeGetInfo(ui.mxWebUpdate1);
+        emit ui.mxWebUpdate1->beforeGetInfo();
         checkWindow(p.windows.formMessage.get(), QStringLiteral("checking window"));
         Tfrm_ShowInfoUpdate info;
-        info.btn_OK->setText(TInfoCaption().OkButton);
-        info.btn_Cancel->setText(TInfoCaption().CancelButton);
-        info.chk_FutureUpdate->setText(TInfoCaption().CheckForUpdate);
+        info.SetCaptions(TInfoCaption());
         info.show();
         checkWindow(&info, QStringLiteral("information window"));
-        checkAccelerators(
-            {info.btn_OK->text(), info.btn_Cancel->text(), info.chk_FutureUpdate->text()},
-            QStringLiteral("information window"));
+        checkAccelerators({Named<QPushButton>(&info, "btn_OK")->text(),
+                           Named<QPushButton>(&info, "btn_Cancel")->text(),
+                           Named<QCheckBox>(&info, "chk_FutureUpdate")->text()},
+                          QStringLiteral("information window"));
+
+        // The History window with sums at the window's rate whose taxes,
+        // rounded one by one, add up to another figure than the tax of their
+        // total net: the tape, the totals with both figures and their note.
+        Trigger(ui.History1);
+        auto *history = p.form->findChild<QDialog *>(QStringLiteral("HistoryBox"));
+        QVERIFY(history);
+        QTRY_VERIFY(history->isVisible());
+        auto *period = history->findChild<QComboBox *>(QStringLiteral("PeriodBox"));
+        QVERIFY(period);
+        period->setCurrentIndex(period->count() - 2); // since the last new tape
+        Press(history->findChild<QPushButton *>(QStringLiteral("NewTapeButton")));
+        for (int i = 0; i < 3; ++i) {
+            p.form->SetFieldText(ui.MemoInput, QStringLiteral("0.13"));
+            Press(ui.SpeedButtonPlusVAT);
+        }
+        auto *totals = history->findChild<QTableView *>(QStringLiteral("TotalsTable"));
+        QVERIFY(totals);
+        QVERIFY(!totals->isColumnHidden(4)); // the tax of the total net, differing
+        QCoreApplication::processEvents(); // laid out as the user then sees it
+        checkWindow(history, QStringLiteral("History"));
+        checkTable(history->findChild<QTableView *>(QStringLiteral("TapeTable")),
+                   QStringLiteral("History"));
+        checkTable(totals, QStringLiteral("History totals"));
+        period->setCurrentIndex(period->count() - 1); // from a date to a date
+        checkWindow(history, QStringLiteral("History, two dates"));
+        QStringList historyKeys;
+        for (QAbstractButton *button : history->findChildren<QAbstractButton *>())
+            historyKeys << button->text();
+        for (QLabel *label : history->findChildren<QLabel *>())
+            historyKeys << label->text();
+        checkAccelerators(historyKeys, QStringLiteral("History"));
+        history->close();
 
         QVERIFY2(m_faults.isEmpty(), qUtf8Printable(m_faults.join(u'\n')));
     }

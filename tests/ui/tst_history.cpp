@@ -17,7 +17,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTableView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -93,11 +93,13 @@ private:
     }
 
     QDialog *historyBox() const { return f->findChild<QDialog *>(QStringLiteral("HistoryBox")); }
-    QListWidget *historyList() const
+    QTableView *tape() const
     {
-        return historyBox() ? historyBox()->findChild<QListWidget *>(QStringLiteral("HistoryList"))
+        return historyBox() ? historyBox()->findChild<QTableView *>(QStringLiteral("TapeTable"))
                             : nullptr;
     }
+    int rows() const { return tape()->model()->rowCount(); }
+    QModelIndex cell(int row, int column = 0) const { return tape()->model()->index(row, column); }
 
     QDialog *openHistoryWithCtrlH()
     {
@@ -173,19 +175,23 @@ private slots:
                  (QStringList{QStringLiteral("£ 17.50"), QStringLiteral("£ 117.50")}));
         QCOMPARE(newestFirst[0][1], QStringLiteral("£ 1,481,481.47"));
         QCOMPARE(historyBox()->windowTitle(), QStringLiteral("History"));
-        QListWidget *list = historyList();
-        QCOMPARE(list->count(), 3);
+        QCOMPARE(rows(), 3);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(tape());
+        QVERIFY(iface && iface->tableInterface());
         for (int row = 0; row < 3; ++row) {
-            const QString line = list->item(row)->text();
+            // The tax and the result columns as the window showed them.
+            QCOMPARE(cell(row, 5).data().toString(), newestFirst[row][0]);
+            const int result = row == 1 ? 4 : 6; // tax taken out: the net
+            QCOMPARE(cell(row, result).data().toString(), newestFirst[row][1]);
+            const QString read = iface->tableInterface()->cellAt(row, 0)->text(QAccessible::Name);
             for (const QString &shown : newestFirst[row])
-                QVERIFY2(line.contains(shown), qUtf8Printable(line));
-            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
-            QVERIFY(iface);
-            const QString read = iface->child(row)->text(QAccessible::Name);
-            QCOMPARE(read, line);
+                QVERIFY2(read.contains(shown), qUtf8Printable(read));
             QVERIFY(!read.contains(u'\n'));
         }
-        QVERIFY(list->item(0)->text().contains(QStringLiteral("1234567.89 at 20 %")));
+        const QString newest = iface->tableInterface()->cellAt(0, 0)->text(QAccessible::Name);
+        QVERIFY2(newest.contains(QStringLiteral("1234567.89 at 20 %, tax")), qPrintable(newest));
+        const QString takenOut = iface->tableInterface()->cellAt(1, 0)->text(QAccessible::Name);
+        QVERIFY2(takenOut.contains(QStringLiteral(", net ")), qPrintable(takenOut));
     }
 
     // Two entries selected, Ctrl+C: two lines, tab-separated, results as shown.
@@ -193,11 +199,11 @@ private slots:
     {
         const QList<QStringList> newestFirst = threeSumsInTheHistory();
         QCOMPARE(newestFirst.size(), 3);
-        QListWidget *list = historyList();
+        QTableView *list = tape();
         list->setFocus();
         list->clearSelection();
-        list->item(0)->setSelected(true);
-        list->item(2)->setSelected(true);
+        list->selectionModel()->select(cell(0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        list->selectionModel()->select(cell(2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
         const QStringList lines =
             QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
@@ -208,7 +214,7 @@ private slots:
             QCOMPARE(fields.mid(5), newestFirst[i * 2]);
         }
         QCOMPARE(lines[1].split(u'\t')[2], QStringLiteral("100"));
-        QCOMPARE(lines[1].split(u'\t')[4], QStringLiteral("17.5"));
+        QCOMPARE(lines[1].split(u'\t')[3], QStringLiteral("17.5 %"));
     }
 
     // An entry chosen in the list gives its amount and rate back to the
@@ -232,14 +238,14 @@ private slots:
         QFETCH(QString, amount);
         QFETCH(QString, rate);
         QCOMPARE(threeSumsInTheHistory().size(), 3);
-        QListWidget *list = historyList();
+        QTableView *list = tape();
         if (doubleClick) {
             // A real double-click: a click, then the second press that doubles it.
-            const QPoint item = list->visualItemRect(list->item(row)).center();
+            const QPoint item = list->visualRect(cell(row)).center();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item);
         } else {
-            list->setCurrentRow(row);
+            list->setCurrentIndex(cell(row));
             QTest::keyClick(list, Qt::Key_Return);
         }
         QCOMPARE(ui.MemoInput->text(), amount);
@@ -252,7 +258,7 @@ private slots:
     {
         QCOMPARE(threeSumsInTheHistory().size(), 3);
         sum(QStringLiteral("5"), Qt::Key_T);
-        QCOMPARE(historyList()->count(), 4);
+        QCOMPARE(rows(), 4);
     }
 
     // Find-rate sums are kept with the tax paid and come back into that
@@ -270,10 +276,10 @@ private slots:
         QTest::keyClick(ui.VatInput, Qt::Key_C, Qt::AltModifier);
         QVERIFY(ui.MemoInput->text().isEmpty());
         QVERIFY(openHistoryWithCtrlH());
-        QCOMPARE(historyList()->count(), 1);
+        QCOMPARE(rows(), 1);
         choose(Qt::Key_M, ui.StdVatCalcMode);
-        historyList()->setCurrentRow(0);
-        QTest::keyClick(historyList(), Qt::Key_Enter);
+        tape()->setCurrentIndex(cell(0));
+        QTest::keyClick(tape(), Qt::Key_Enter);
         QVERIFY(ui.FindVatRateMode->Checked());
         QCOMPARE(ui.MemoInput->text(), QStringLiteral("117.5"));
         QCOMPARE(ui.VatInput->text(), QStringLiteral("17.5"));
@@ -308,7 +314,7 @@ private slots:
         sum(QStringLiteral("1234567.89"), Qt::Key_T);
         choose(Qt::Key_M, ui.History1);
         QVERIFY(QTest::qWaitForWindowExposed(historyBox()));
-        QCOMPARE(historyList()->count(), 1000);
+        QCOMPARE(rows(), 1000);
 
         const QString csvPath = m_home->filePath(QStringLiteral("export.csv"));
         bool answered = false;
@@ -362,7 +368,7 @@ private slots:
         QCOMPARE(out[2], QString::number(total, 'f', 2));
         QCOMPARE(out[3], QStringLiteral("2026-01-01T09:00:00Z"));
         // The shown results kept the symbol and the grouping.
-        QVERIFY(historyList()->item(0)->text().contains(QStringLiteral("€ 1,450,617.27")));
+        QCOMPARE(cell(0, 6).data().toString(), QStringLiteral("€ 1,450,617.27"));
     }
 
     void clearAsksFirst()
@@ -377,10 +383,10 @@ private slots:
         QTest::mouseClick(clear, Qt::LeftButton);
         QCOMPARE(p->messages.boxes.size(), 1);
         QCOMPARE(p->messages.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(historyList()->count(), 2);
+        QCOMPARE(rows(), 2);
         p->messages.Expect(QStringLiteral("Clear the whole history?"));
         QTest::mouseClick(clear, Qt::LeftButton);
-        QCOMPARE(historyList()->count(), 0);
+        QCOMPARE(rows(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(ParseHistory(ReadAll(p->config.historyFile())) &&
                                      ParseHistory(ReadAll(p->config.historyFile()))->isEmpty(),
                                  10000);
@@ -504,11 +510,11 @@ private slots:
         start();
         QVERIFY(openHistoryWithCtrlH());
         // Filled once the file is read, after the window's first paint.
-        QTRY_COMPARE_WITH_TIMEOUT(historyList()->count(), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), 3, 10000);
         const QList<QStringList> newestFirst{c, b, a};
         for (int row = 0; row < 3; ++row) {
             for (const QString &shown : newestFirst[row])
-                QVERIFY(historyList()->item(row)->text().contains(shown));
+                QVERIFY(cell(row).data(Qt::AccessibleTextRole).toString().contains(shown));
         }
     }
 };

@@ -65,7 +65,7 @@ void HistoryLinesTest::lines()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     corvelle::HistoryLog log(dir.filePath(QStringLiteral("history.txt")));
-    HistoryBox box(log, nullptr);
+    HistoryBox box(log, corvelle::TapeView(), nullptr);
 
     HistoryEntry entry;
     entry.time = QDateTime(QDate(2027, 1, 1), QTime(12, 0), Qt::UTC);

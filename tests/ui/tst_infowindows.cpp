@@ -1,3 +1,4 @@
+#include "support/Named.h"
 #include "support/TestSupport.h"
 
 #include "core/Version.h"
@@ -13,6 +14,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFontInfo>
+#include <QFrame>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +29,7 @@
 
 using corvelle::Application;
 using corvelle::TURLType;
+using corvelle::test::Named;
 
 namespace {
 
@@ -81,6 +84,36 @@ void ClosePopupsSoon()
             popup->close();
     });
 }
+
+// The Help window's controls, found by their names.
+struct HelpParts
+{
+    explicit HelpParts(const THelpBox &box)
+        : Memo1(Named<QTextEdit>(&box, "Memo1")),
+          CloseButton(Named<QPushButton>(&box, "CloseButton"))
+    {}
+    QTextEdit *Memo1;
+    QPushButton *CloseButton;
+};
+
+// The About window's controls, found by their names.
+struct AboutParts
+{
+    explicit AboutParts(const TAboutBox &box)
+        : Panel1(Named<QFrame>(&box, "Panel1")), Panel2(Named<QFrame>(&box, "Panel2")),
+          Panel3(Named<QFrame>(&box, "Panel3")), Label1(Named<QLabel>(&box, "Label1")),
+          Label2(Named<QLabel>(&box, "Label2")), Label3(Named<QLabel>(&box, "Label3")),
+          Comments1(Named<QLabel>(&box, "Comments1")), Image1(Named<QLabel>(&box, "Image1")),
+          Image2(Named<QLabel>(&box, "Image2")), StaticText3(Named<QLabel>(&box, "StaticText3")),
+          JDUrlLabel1(Named<TJDUrlLabel>(&box, "JDUrlLabel1")),
+          JDUrlLabel2(Named<TJDUrlLabel>(&box, "JDUrlLabel2")),
+          SpeedButton1(Named<QPushButton>(&box, "SpeedButton1"))
+    {}
+    QFrame *Panel1, *Panel2, *Panel3;
+    QLabel *Label1, *Label2, *Label3, *Comments1, *Image1, *Image2, *StaticText3;
+    TJDUrlLabel *JDUrlLabel1, *JDUrlLabel2;
+    QPushButton *SpeedButton1;
+};
 
 } // namespace
 
@@ -365,7 +398,8 @@ void TestInfoWindows::helpText()
     QFETCH(int, line);
     QFETCH(QString, text);
     THelpBox help;
-    QTextDocument *doc = help.Memo1->document();
+    const HelpParts h(help);
+    QTextDocument *doc = h.Memo1->document();
     QCOMPARE(doc->blockCount(), 22);
     const QTextBlock block = doc->findBlockByNumber(line - 1);
     QCOMPARE(block.text(), text);
@@ -375,44 +409,46 @@ void TestInfoWindows::helpText()
 void TestInfoWindows::helpMemoLook()
 {
     THelpBox help;
+    const HelpParts h(help);
     OpenAndActivate(help);
-    QTextEdit *memo = help.Memo1;
+    QTextEdit *memo = h.Memo1;
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->lineWrapMode(), QTextEdit::WidgetWidth);
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(memo->verticalScrollBar()->isVisible());
     QCOMPARE(memo->viewport()->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(help.CloseButton->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(help.CloseButton->text(), QStringLiteral("Return to Program"));
+    QCOMPARE(h.CloseButton->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(h.CloseButton->text(), QStringLiteral("Return to Program"));
     // Green behind white text, as drawn, not only as asked for.
     QVERIFY(PixelsNear(memo->viewport(), QColor(0, 128, 0)) > 20000);
     QVERIFY(PixelsNear(memo->viewport(), Qt::white) > 200);
     QVERIFY(help.toolTip().isEmpty() && memo->toolTip().isEmpty() &&
-            help.CloseButton->toolTip().isEmpty());
+            h.CloseButton->toolTip().isEmpty());
 }
 
 void TestInfoWindows::helpFocusOnActivation()
 {
     THelpBox help;
+    const HelpParts h(help);
     QWidget other;
     other.resize(100, 100);
     for (int showing = 0; showing < 2; ++showing) {
         OpenAndActivate(help);
-        QCOMPARE(QApplication::focusWidget(), help.CloseButton);
+        QCOMPARE(QApplication::focusWidget(), h.CloseButton);
         // Tab still reaches the text box...
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), help.Memo1);
-        QTest::keyClick(help.Memo1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), help.CloseButton);
-        QTest::keyClick(help.CloseButton, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h.Memo1);
+        QTest::keyClick(h.Memo1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h.CloseButton);
+        QTest::keyClick(h.CloseButton, Qt::Key_Tab);
         // ...but every activation hands the focus back to the button.
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         help.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&help));
-        QCOMPARE(QApplication::focusWidget(), help.CloseButton);
+        QCOMPARE(QApplication::focusWidget(), h.CloseButton);
         other.hide();
         help.close();
     }
@@ -430,14 +466,15 @@ void TestInfoWindows::helpMouseDownFocusesClose()
 {
     QFETCH(Qt::MouseButton, button);
     THelpBox help;
+    const HelpParts h(help);
     OpenAndActivate(help);
-    QTest::keyClick(help.CloseButton, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), help.Memo1);
+    QTest::keyClick(h.CloseButton, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), h.Memo1);
     ClosePopupsSoon();
-    QTest::mousePress(help.Memo1->viewport(), button, {}, QPoint(100, 60));
+    QTest::mousePress(h.Memo1->viewport(), button, {}, QPoint(100, 60));
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QTest::mouseRelease(help.Memo1->viewport(), button, {}, QPoint(100, 60));
-    QCOMPARE(QApplication::focusWidget(), help.CloseButton);
+    QTest::mouseRelease(h.Memo1->viewport(), button, {}, QPoint(100, 60));
+    QCOMPARE(QApplication::focusWidget(), h.CloseButton);
     QVERIFY(help.isVisible());
 }
 
@@ -457,35 +494,37 @@ void TestInfoWindows::helpKeysClose()
     QFETCH(int, key);
     QFETCH(bool, clickIntoTextFirst);
     THelpBox help;
+    const HelpParts h(help);
     OpenAndActivate(help);
     if (clickIntoTextFirst)
-        QTest::mouseClick(help.Memo1->viewport(), Qt::LeftButton, {}, QPoint(50, 50));
+        QTest::mouseClick(h.Memo1->viewport(), Qt::LeftButton, {}, QPoint(50, 50));
     if (key)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     else
-        QTest::mouseClick(help.CloseButton, Qt::LeftButton);
+        QTest::mouseClick(h.CloseButton, Qt::LeftButton);
     QTRY_VERIFY(!help.isVisible());
 }
 
 void TestInfoWindows::helpTypingChangesNothing()
 {
     THelpBox help;
-    const QString before = help.Memo1->toPlainText();
+    const HelpParts h(help);
+    const QString before = h.Memo1->toPlainText();
     QApplication::clipboard()->setText(QStringLiteral("pasted"));
     OpenAndActivate(help);
-    QTest::keyClick(help.CloseButton, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), help.Memo1);
-    QTest::keyClick(help.Memo1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(help.Memo1, QStringLiteral("xyz 12"));
+    QTest::keyClick(h.CloseButton, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), h.Memo1);
+    QTest::keyClick(h.Memo1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(h.Memo1, QStringLiteral("xyz 12"));
     // (Escape closes the window, as Cancel: see tst_keyboard.)
     for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return}) {
-        QTest::keyClick(help.Memo1, key);
+        QTest::keyClick(h.Memo1, key);
         QVERIFY2(help.isVisible(), qUtf8Printable(QString::number(key, 16)));
     }
-    QTest::keyClick(help.Memo1, Qt::Key_X, Qt::ControlModifier);
-    QTest::keyClick(help.Memo1, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(help.Memo1, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(help.Memo1->toPlainText(), before);
+    QTest::keyClick(h.Memo1, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(h.Memo1, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(h.Memo1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(h.Memo1->toPlainText(), before);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("pasted"));
     QVERIFY(help.isVisible());
 }
@@ -494,59 +533,61 @@ void TestInfoWindows::helpTypingChangesNothing()
 
 void TestInfoWindows::aboutLinksFitTheirPanels()
 {
-    // The addresses are drawn whole, on the designed rows, inside their
+    // The addresses are drawn whole, on their own rows, inside their
     // panels and clear of their neighbours.
     TAboutBox about;
+    const AboutParts a(about);
     // (A panel may grow about its centre to hold its address: the address
-    // keeps its designed centre on the window.)
+    // keeps its box's centre on the window.)
     struct Case
     {
         QLabel *label;
-        QRect designed;
-        QPoint parentDesigned; // where its panel was designed, in the window
+        QRect box;
+        QPoint panelAt; // where its panel's box is, in the window
     };
-    for (const Case &c : {Case{about.JDUrlLabel1, QRect(56, 12, 167, 19), QPoint(14 + 84, 8 + 128)},
-                          Case{about.JDUrlLabel2, QRect(195, 180, 185, 19), QPoint(14, 8)}}) {
+    for (const Case &c : {Case{a.JDUrlLabel1, QRect(56, 12, 167, 19), QPoint(14 + 84, 8 + 128)},
+                          Case{a.JDUrlLabel2, QRect(195, 180, 185, 19), QPoint(14, 8)}}) {
         const QRect g = c.label->geometry();
-        QCOMPARE(g.top(), c.designed.top());
-        QCOMPARE(g.height(), c.designed.height());
+        QCOMPARE(g.top(), c.box.top());
+        QCOMPARE(g.height(), c.box.height());
         // (The web address moves right instead where the caption before it
         // needs the room.)
         const int centre = c.label->parentWidget()->mapTo(&about, g.center()).x();
-        const bool clearsCaption = c.label == about.JDUrlLabel2 &&
-                                   g.left() == about.Label1->geometry().right() + 1 &&
-                                   g.center().x() > c.designed.center().x();
-        QVERIFY(clearsCaption || qAbs(centre - (c.parentDesigned.x() + c.designed.center().x())) <= 1);
+        const bool clearsCaption = c.label == a.JDUrlLabel2 &&
+                                   g.left() == a.Label1->geometry().right() + 1 &&
+                                   g.center().x() > c.box.center().x();
+        QVERIFY(clearsCaption || qAbs(centre - (c.panelAt.x() + c.box.center().x())) <= 1);
         QVERIFY(c.label->sizeHint().width() <= g.width());
         QVERIFY(c.label->parentWidget()->contentsRect().contains(g));
     }
-    QCOMPARE(about.JDUrlLabel1->parentWidget(), about.Panel3);
-    QCOMPARE(about.JDUrlLabel2->parentWidget(), about.Panel1);
-    QVERIFY(!about.JDUrlLabel1->geometry().intersects(about.Image2->geometry()));
-    QCOMPARE(about.JDUrlLabel1->text(), QStringLiteral("info@mossgrove.example"));
-    QCOMPARE(about.JDUrlLabel2->text(), QStringLiteral("http://mossgrove.example"));
+    QCOMPARE(a.JDUrlLabel1->parentWidget(), a.Panel3);
+    QCOMPARE(a.JDUrlLabel2->parentWidget(), a.Panel1);
+    QVERIFY(!a.JDUrlLabel1->geometry().intersects(a.Image2->geometry()));
+    QCOMPARE(a.JDUrlLabel1->text(), QStringLiteral("info@mossgrove.example"));
+    QCOMPARE(a.JDUrlLabel2->text(), QStringLiteral("http://mossgrove.example"));
 
     // "Visit my Web Site at :-" is sized to its text, ahead of the link.
-    QCOMPARE(about.Label1->text(), QStringLiteral("Visit my Web Site at :-"));
-    QCOMPARE(about.Label1->pos(), QPoint(35, 180));
-    QCOMPARE(about.Label1->size(), about.Label1->sizeHint());
-    QVERIFY(about.Label1->geometry().right() < about.JDUrlLabel2->geometry().left());
+    QCOMPARE(a.Label1->text(), QStringLiteral("Visit my Web Site at :-"));
+    QCOMPARE(a.Label1->pos(), QPoint(35, 180));
+    QCOMPARE(a.Label1->size(), a.Label1->sizeHint());
+    QVERIFY(a.Label1->geometry().right() < a.JDUrlLabel2->geometry().left());
 
-    QCOMPARE(about.Label3->text(), corvelle::ProgramTitle());
-    QCOMPARE(about.StaticText3->text(), QStringLiteral("Made in England"));
-    QCOMPARE(about.Label2->parentWidget(), about.Panel2);
-    QVERIFY(about.Label2->text().contains(QLatin1String("Freeware")));
-    QVERIFY(about.Comments1->text().contains(QLatin1String("C++")));
-    QVERIFY(about.Comments1->text().contains(QLatin1String("Qt")));
+    QCOMPARE(a.Label3->text(), corvelle::ProgramTitle());
+    QCOMPARE(a.StaticText3->text(), QStringLiteral("Made in England"));
+    QCOMPARE(a.Label2->parentWidget(), a.Panel2);
+    QVERIFY(a.Label2->text().contains(QLatin1String("Freeware")));
+    QVERIFY(a.Comments1->text().contains(QLatin1String("C++")));
+    QVERIFY(a.Comments1->text().contains(QLatin1String("Qt")));
 }
 
 void TestInfoWindows::aboutLinkColours()
 {
     TAboutBox about;
-    QWidget *elsewhere = about.StaticText3;
+    const AboutParts a(about);
+    QWidget *elsewhere = a.StaticText3;
     const QColor red(255, 0, 0), blue(0, 0, 255);
     OpenAndActivate(about);
-    for (TJDUrlLabel *link : {about.JDUrlLabel1, about.JDUrlLabel2}) {
+    for (TJDUrlLabel *link : {a.JDUrlLabel1, a.JDUrlLabel2}) {
         // First showing: red before any hover, and drawn so.
         QCOMPARE(link->FontColor(), red);
         QVERIFY(!link->font().underline());
@@ -566,17 +607,18 @@ void TestInfoWindows::aboutLinkColours()
     // The window is reused: the links keep their colour into the next showing.
     about.close();
     OpenAndActivate(about);
-    QCOMPARE(about.JDUrlLabel1->FontColor(), blue);
-    QCOMPARE(about.JDUrlLabel2->FontColor(), blue);
+    QCOMPARE(a.JDUrlLabel1->FontColor(), blue);
+    QCOMPARE(a.JDUrlLabel2->FontColor(), blue);
 }
 
 void TestInfoWindows::aboutTooltips()
 {
     TAboutBox about;
+    const AboutParts a(about);
     OpenAndActivate(about);
     // Only the flag and the web link carry a tooltip.
     for (QWidget *w : about.findChildren<QWidget *>()) {
-        if (w == about.Image1 || w == about.JDUrlLabel2)
+        if (w == a.Image1 || w == a.JDUrlLabel2)
             continue;
         QVERIFY2(w->toolTip().isEmpty(), qUtf8Printable(w->objectName()));
     }
@@ -585,9 +627,9 @@ void TestInfoWindows::aboutTooltips()
         QWidget *widget;
         QString tip;
     };
-    for (const Case &c : {Case{about.Image1, QStringLiteral(" Rule Britannia ")},
-                          Case{about.JDUrlLabel2, QStringLiteral(" Please sign my Guestbook ")},
-                          Case{about.JDUrlLabel1, QString()}}) {
+    for (const Case &c : {Case{a.Image1, QStringLiteral(" Rule Britannia ")},
+                          Case{a.JDUrlLabel2, QStringLiteral(" Please sign my Guestbook ")},
+                          Case{a.JDUrlLabel1, QString()}}) {
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
         QHelpEvent help(QEvent::ToolTip, Centre(c.widget), c.widget->mapToGlobal(Centre(c.widget)));
@@ -602,6 +644,7 @@ void TestInfoWindows::aboutHintsReachApplication()
 {
     auto *app = Application::instance();
     TAboutBox about;
+    const AboutParts a(about);
     OpenAndActivate(about);
     app->StartHintTracking();
     struct Case
@@ -609,17 +652,17 @@ void TestInfoWindows::aboutHintsReachApplication()
         QWidget *widget;
         QString hint;
     };
-    for (const Case &c : {Case{about.JDUrlLabel1, kMailTarget},
-                          Case{about.Image1, QStringLiteral(" Rule Britannia ")},
-                          Case{about.JDUrlLabel2, QStringLiteral(" Please sign my Guestbook ")},
-                          Case{about.Label3, QString()}, Case{about.SpeedButton1, QString()}}) {
+    for (const Case &c :
+         {Case{a.JDUrlLabel1, kMailTarget}, Case{a.Image1, QStringLiteral(" Rule Britannia ")},
+          Case{a.JDUrlLabel2, QStringLiteral(" Please sign my Guestbook ")},
+          Case{a.Label3, QString()}, Case{a.SpeedButton1, QString()}}) {
         const QPoint global = c.widget->mapToGlobal(Centre(c.widget));
         QCOMPARE(Application::HintAt(global), c.hint);
         QCursor::setPos(global);
         IdleFor(30);
         QCOMPARE(app->Hint(), c.hint);
     }
-    QCOMPARE(about.JDUrlLabel1->statusTip(), kMailTarget);
+    QCOMPARE(a.JDUrlLabel1->statusTip(), kMailTarget);
 }
 
 void TestInfoWindows::aboutLinkClickOpensTarget_data()
@@ -667,8 +710,9 @@ void TestInfoWindows::aboutLinkOnlyFullClickOpens()
         return true;
     });
     TAboutBox about;
+    const AboutParts a(about);
     OpenAndActivate(about);
-    TJDUrlLabel *link = about.JDUrlLabel2;
+    TJDUrlLabel *link = a.JDUrlLabel2;
     QTest::mouseClick(link, Qt::RightButton, {}, Centre(link));
     QTest::mouseClick(link, Qt::MiddleButton, {}, Centre(link));
     // Pressed on the link, released off it: no click.
@@ -696,12 +740,13 @@ void TestInfoWindows::aboutOkButton()
     QFETCH(QString, action);
     QFETCH(bool, closes);
     TAboutBox about;
+    const AboutParts a(about);
     OpenAndActivate(about);
-    QCOMPARE(about.SpeedButton1->text(), QStringLiteral("&Ok"));
-    QCOMPARE(about.SpeedButton1->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(a.SpeedButton1->text(), QStringLiteral("&Ok"));
+    QCOMPARE(a.SpeedButton1->cursor().shape(), Qt::PointingHandCursor);
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &about;
     if (action == QLatin1String("click"))
-        QTest::mouseClick(about.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(a.SpeedButton1, Qt::LeftButton);
     else if (action == QLatin1String("alt+o"))
         QTest::keyClick(target, Qt::Key_O, Qt::AltModifier);
     else if (action == QLatin1String("enter"))

@@ -90,15 +90,15 @@ private slots:
         Press(ui.FindRateButton);
     }
 
-    // A first start shows the whole window: at its designed place where it
+    // A first start shows the whole window: at its first-start place where it
     // fits there, else moved as little as the screen needs. A 1280 x 800
-    // screen scaled by 150 % or 200 % has too little room for the designed
+    // screen scaled by 150 % or 200 % has too little room for the first-start
     // place (the window's right and bottom edges would be cut off). Each
     // scaling is a run of this test program of its own, as Qt reads it at start.
     void firstStartShowsTheWholeWindow_data()
     {
         QTest::addColumn<QByteArray>("scale");
-        QTest::addColumn<bool>("atDesignedPlace");
+        QTest::addColumn<bool>("atFirstStartPlace");
         QTest::newRow("100 %") << QByteArray("1") << true;
         QTest::newRow("150 %") << QByteArray("1.5") << false;
         QTest::newRow("200 %") << QByteArray("2") << false;
@@ -107,14 +107,14 @@ private slots:
     void firstStartShowsTheWholeWindow()
     {
         QFETCH(QByteArray, scale);
-        QFETCH(bool, atDesignedPlace);
+        QFETCH(bool, atFirstStartPlace);
         if (QGuiApplication::primaryScreen()->size() != QSize(1280, 800))
             QSKIP("made for a 1280 x 800 screen");
         const ThisTestRun run = RunThisTest(
             QStringLiteral("firstStartPlace"),
             {{QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale)},
              {QStringLiteral("CORVELLE_FIRST_START_PLACE"),
-              atDesignedPlace ? QStringLiteral("designed") : QStringLiteral("moved")}});
+              atFirstStartPlace ? QStringLiteral("first-start") : QStringLiteral("moved")}});
         QVERIFY2(run.exitCode == 0 &&
                      run.log.contains(QStringLiteral("PASS   : TestMainWindow::firstStartPlace()")),
                  qUtf8Printable(run.log));
@@ -131,8 +131,8 @@ private slots:
         qInfo("the window's frame %d,%d %dx%d on a screen of %d,%d %dx%d", frame.x(), frame.y(),
               frame.width(), frame.height(), area.x(), area.y(), area.width(), area.height());
         QVERIFY(area.contains(frame));
-        QCOMPARE(f->pos() == QPoint(466, 248), expected == QLatin1String("designed"));
-        // Moved no further than it had to: each edge at its designed place
+        QCOMPARE(f->pos() == QPoint(466, 248), expected == QLatin1String("first-start"));
+        // Moved no further than it had to: each edge at its first-start place
         // or against the screen's edge.
         QVERIFY(frame.x() == 466 || frame.right() == area.right());
         QVERIFY(frame.y() == 248 || frame.bottom() == area.bottom());
@@ -272,7 +272,8 @@ private slots:
             (QStringList{QString::fromUtf8("£ - Pound"), "$ - Dollar",
                          QString::fromUtf8("€ - Euro"), "Fr - Franc", QString::fromUtf8("¥ - Yen"),
                          "Bs - Bolivar", "&Sound On", "", "&Keep History", "", "Tax &Rates",
-                         "&Save the Current Rate", "&Remove the Current Rate"}));
+                         "&Save the Current Rate", "&Remove the Current Rate",
+                         "&Name the Current Rate..."}));
         QCOMPARE(captions(ui.About1), (QStringList{"Help", "&About"}));
         QCOMPARE(captions(ui.PopupMenu1), (QStringList{"Restore", "About", "Exit"}));
         // Ctrl+H and the saved rates' Ctrl+1 to Ctrl+9 are the only shortcuts.

@@ -4,6 +4,7 @@
 // background behind each of them, and the most contrasting pixel (the core of
 // a stroke) is the contrast a reader sees.
 #include "support/FormParts.h"
+#include "support/Named.h"
 #include "support/TestSupport.h"
 
 #include "ui/calcform/CalcForm.h"
@@ -267,13 +268,12 @@ private slots:
         } else if (window == QLatin1String("Help")) {
             shown = p->windows.helpBox.get();
         } else if (window == QLatin1String("checking")) {
-            ui.Updates->mxWebUpdate1BeforeGetInfo(ui.mxWebUpdate1);
+            emit ui.mxWebUpdate1->beforeGetInfo();
             shown = p->windows.formMessage.get();
         } else {
-            info.WebBrowser->setHtml(QStringLiteral("<p>What is new in this version.</p>"));
-            info.btn_OK->setText(TInfoCaption().OkButton);
-            info.btn_Cancel->setText(TInfoCaption().CancelButton);
-            info.chk_FutureUpdate->setText(TInfoCaption().CheckForUpdate);
+            Named<QTextBrowser>(&info, "WebBrowser")
+                ->setHtml(QStringLiteral("<p>What is new in this version.</p>"));
+            info.SetCaptions(TInfoCaption());
             shown = &info;
         }
         shown->show();

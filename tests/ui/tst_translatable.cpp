@@ -5,6 +5,7 @@
 // writes from the sources.
 #include "support/Catalogue.h"
 #include "support/FormParts.h"
+#include "support/Named.h"
 #include "support/TestSupport.h"
 
 #include "core/Version.h"
@@ -22,7 +23,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QTableView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -154,17 +155,17 @@ private slots:
         Press(ui.SpeedButtonClear);
         checkShown(p.form, QStringLiteral("after Clear"));
         QVERIFY(!QTest::currentTestFailed());
-        ui.Updates->mxWebUpdate1BeforeGetInfo(ui.mxWebUpdate1);
-        ui.Updates->mxWebUpdate1NoUpdateFound(ui.mxWebUpdate1);
+        emit ui.mxWebUpdate1->beforeGetInfo();
+        emit ui.mxWebUpdate1->noUpdateFound();
         bool canUpdate = false;
-        ui.Updates->mxWebUpdate1UpdateAvailable(ui.mxWebUpdate1, ProgramVersion(),
-                                                QStringLiteral("9.0"), canUpdate);
+        emit ui.mxWebUpdate1->updateAvailable(ProgramVersion(), QStringLiteral("9.0"), canUpdate);
         QString fileName = QStringLiteral("/tmp/x");
-        ui.Updates->mxWebUpdate1GetClientFileName(ui.mxWebUpdate1, fileName);
-        ui.Updates->mxWebUpdate1AfterDownload(ui.mxWebUpdate1, fileName);
-        ui.Updates->mxWebUpdate1DownloadError(ui.mxWebUpdate1);
-        ui.Updates->VerificationFailed(ui.mxWebUpdate1, fileName);
-        ui.Updates->UpdateAnnounced(QStringLiteral("9.0"), QStringLiteral("https://example/"));
+        emit ui.mxWebUpdate1->getClientFileName(fileName);
+        emit ui.mxWebUpdate1->afterDownload(fileName);
+        emit ui.mxWebUpdate1->downloadError();
+        emit ui.mxWebUpdate1->verificationFailed(fileName);
+        emit ui.mxWebUpdate1->updateAnnounced(ProgramVersion(), QStringLiteral("9.0"),
+                                              QStringLiteral("https://example/"));
         RunHandler([] { throw Error(ErrorId::SetDataFailed, QStringLiteral("Left")); });
 
         // The History window, with an entry of each kind, and its messages.
@@ -173,11 +174,21 @@ private slots:
         QVERIFY(history);
         checkShown(history, QStringLiteral("History"));
         QVERIFY(!QTest::currentTestFailed());
-        auto *list = history->findChild<QListWidget *>(QStringLiteral("HistoryList"));
-        QVERIFY(list->count() >= 2);
-        for (int row = 0; row < list->count(); ++row)
-            QVERIFY2(list->item(row)->text().contains(Open), qUtf8Printable(list->item(row)->text()));
+        const QAbstractItemModel *tape =
+            history->findChild<QTableView *>(QStringLiteral("TapeTable"))->model();
+        QVERIFY(tape->rowCount() >= 2);
+        for (int row = 0; row < tape->rowCount(); ++row) {
+            // The operation's name, and the row's line as a screen reader reads it.
+            for (const QString &text : {tape->index(row, 1).data().toString(),
+                                        tape->index(row, 0).data(Qt::AccessibleTextRole).toString()})
+                QVERIFY2(text.contains(Open), qUtf8Printable(text));
+        }
+        for (int column = 0; column < tape->columnCount(); ++column) {
+            const QString header = tape->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(header.contains(Open), qUtf8Printable(header));
+        }
         history->ExportTo(QStringLiteral("/nonexistent/folder/history.csv"));
+        history->SavePdfTo(QStringLiteral("/nonexistent/folder/tape.pdf"));
         p.messages.answers = {QMessageBox::No};
         Press(history->findChild<QPushButton *>(QStringLiteral("ClearButton")));
 
@@ -185,9 +196,7 @@ private slots:
         checkShown(p.windows.helpBox.get(), QStringLiteral("Help"));
         checkShown(p.windows.formMessage.get(), QStringLiteral("checking window"));
         Tfrm_ShowInfoUpdate info;
-        info.btn_OK->setText(TInfoCaption().OkButton);
-        info.btn_Cancel->setText(TInfoCaption().CancelButton);
-        info.chk_FutureUpdate->setText(TInfoCaption().CheckForUpdate);
+        info.SetCaptions(TInfoCaption());
         checkShown(&info, QStringLiteral("information window"));
         QVERIFY(!QTest::currentTestFailed());
 

@@ -4,7 +4,6 @@
 
 #include "core/Version.h"
 
-#include "ui/app/Application.h"
 #include "ui/calcform/CalcForm.h"
 #include "ui/tray/TrayController.h"
 #include "ui/widgets/MenuItem.h"
@@ -28,6 +27,16 @@ class TestTray : public WindowTest
     Q_OBJECT
 
 private:
+    // The two ways a window is minimised: the Minimize command, and the
+    // desktop (its task bar, a window manager's button or key), whose
+    // minimise reaches the window from the platform as a change of state.
+    void minimise(const QString &how)
+    {
+        if (how == QLatin1String("command"))
+            ui.Minimize1->trigger();
+        else
+            f->windowHandle()->setWindowState(Qt::WindowMinimized);
+    }
 
     // Runs the program's event loop until it is told to end, or the time is up.
     bool endsWithin(int ms)
@@ -49,13 +58,21 @@ private slots:
     void init() { QVERIFY(StartWindow()); }
     void cleanup() { StopWindow(); }
 
+    void minimizeToTrayAndRestore_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Minimize command") << QStringLiteral("command");
+        QTest::newRow("desktop's minimise") << QStringLiteral("desktop");
+    }
+
     // Where there is a notification area (always on Windows, Wine's
-    // included), Minimize puts the window there and Restore brings it back.
+    // included), a minimise puts the window there and Restore brings it back.
     void minimizeToTrayAndRestore()
     {
+        QFETCH(QString, how);
         if (TrayController::TrayUnavailable())
             QSKIP("no notification area here; the system tests give the X desktop one");
-        ui.Minimize1->trigger();
+        minimise(how);
         QTRY_VERIFY(!f->isVisible());
         QVERIFY(ui.TrayIcon->isVisible());
         ui.Restore1->trigger();
@@ -89,7 +106,7 @@ private slots:
             p->Start();
             f = p->form;
             ui = FormParts(f);
-            emit Application::instance()->minimized();
+            f->MinimizeToTray();
             place = QPoint(300, 200);
         } else {
             ui.Minimize1->trigger();
@@ -128,22 +145,32 @@ private slots:
         }
     }
 
-    void trayRecordFilledAtCreation()
+    void trayIconMadeAtCreation()
     {
-        QCOMPARE(ui.Tray->TrayIconData.hWnd, f);
-        QCOMPARE(ui.Tray->TrayIconData.szTip, ProgramTitle());
-        QVERIFY(!ui.Tray->TrayIconData.hIcon.isNull());
+        // The window's own icon, at both sizes, with the program's title as
+        // its tip; hidden until the window goes to the tray.
+        QCOMPARE(ui.Tray->parent(), f);
+        const QIcon icon = ui.TrayIcon->icon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.availableSizes(), f->windowIcon().availableSizes());
+        QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+        QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
         QCOMPARE(ui.TrayIcon->toolTip(), ProgramTitle());
         QVERIFY(!ui.TrayIcon->isVisible());
     }
 
+    void minimizeWithoutTrayKeepsWindowReachable_data() { minimizeToTrayAndRestore_data(); }
+
+    // Without a tray the window stays on the task bar, minimised, and
+    // Restore brings it back.
     void minimizeWithoutTrayKeepsWindowReachable()
     {
+        QFETCH(QString, how);
 #ifdef Q_OS_WIN
         QSKIP("Windows always has a notification area");
 #endif
         QVERIFY(TrayController::TrayUnavailable());
-        ui.Minimize1->trigger();
+        minimise(how);
         QTRY_VERIFY(f->isMinimized());
         QVERIFY(f->isVisible());
         QVERIFY(!ui.TrayIcon->isVisible());
@@ -210,14 +237,6 @@ private slots:
         QVERIFY(endsWithin(5000));
         QCOMPARE(StoredSetting(QStringLiteral("TaxRate")), QStringLiteral("17.5"));
         QCOMPARE(StoredSetting(QStringLiteral("Left")), QStringLiteral("<none>"));
-    }
-
-    void systemMinimiseRunsTheHook()
-    {
-        f->showMinimized();
-        QTRY_VERIFY(f->isMinimized());
-        // Without a tray the window stays on the task bar.
-        QVERIFY(f->isVisible());
     }
 };
 

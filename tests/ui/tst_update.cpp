@@ -2,6 +2,7 @@
 // window, the outcome boxes, the information window and the download, against
 // a real HTTP server on 127.0.0.1.
 #include "support/FormParts.h"
+#include "support/Named.h"
 #include "support/TestSupport.h"
 
 #include "support/UpdateTestSupport.h"
@@ -121,6 +122,14 @@ Scenario Offering(const QByteArray &page)
     return s;
 }
 
+// Changes some of the update component's settings, leaving the others.
+template <typename Change> void Adjust(TmxWebUpdate *component, Change change)
+{
+    TUpdateSettings settings = component->Settings();
+    change(settings);
+    component->SetSettings(settings);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Scenario)
@@ -164,17 +173,17 @@ private:
                 return;
             ++seen->shown;
             seen->title = info->windowTitle();
-            seen->ok = info->btn_OK->text();
-            seen->cancel = info->btn_Cancel->text();
-            seen->check = info->chk_FutureUpdate->text();
-            seen->checked = info->chk_FutureUpdate->isChecked();
-            seen->text = info->WebBrowser->toPlainText();
+            seen->ok = Named<QPushButton>(info, "btn_OK")->text();
+            seen->cancel = Named<QPushButton>(info, "btn_Cancel")->text();
+            seen->check = Named<QCheckBox>(info, "chk_FutureUpdate")->text();
+            seen->checked = Named<QCheckBox>(info, "chk_FutureUpdate")->isChecked();
+            seen->text = Named<QTextBrowser>(info, "WebBrowser")->toPlainText();
             if (untick)
-                info->chk_FutureUpdate->setChecked(false);
+                Named<QCheckBox>(info, "chk_FutureUpdate")->setChecked(false);
             if (answer == InfoAnswer::Ok)
-                info->btn_OK->click();
+                Named<QPushButton>(info, "btn_OK")->click();
             else if (answer == InfoAnswer::Cancel)
-                info->btn_Cancel->click();
+                Named<QPushButton>(info, "btn_Cancel")->click();
             else
                 info->close();
             timer->deleteLater();
@@ -234,13 +243,15 @@ private slots:
         f = p->form;
         ui = FormParts(f);
         QVERIFY(p->ShowAndActivate());
-        ui.mxWebUpdate1->ProductInfo.URL = server.HostPort() + "/corvelle/update.htm";
-        ui.mxWebUpdate1->PublicKey = key.PublicKey();
-        ui.mxWebUpdate1->LowSpeedTimeMs = 1000;
-        ui.mxWebUpdate1->LowSpeedBytes = 100;
-        ui.mxWebUpdate1->ConnectTimeoutMs = 1000;
-        ui.mxWebUpdate1->CheckTimeoutMs = 3000;
-        ui.mxWebUpdate1->Options &= ~TUpdateOptions(uoAnnounceOnly);
+        Adjust(ui.mxWebUpdate1, [this](TUpdateSettings &s) {
+            s.ProductInfo.URL = server.HostPort() + "/corvelle/update.htm";
+            s.PublicKey = key.PublicKey();
+            s.LowSpeedTimeMs = 1000;
+            s.LowSpeedBytes = 100;
+            s.ConnectTimeoutMs = 1000;
+            s.CheckTimeoutMs = 3000;
+            s.Options &= ~TUpdateOptions(uoAnnounceOnly);
+        });
         starts.clear();
         startResult = true;
         corvelle::SetStartProgramHook([this](const QString &program, const QStringList &arguments) {
@@ -271,33 +282,47 @@ private slots:
         TmxWebUpdate *c = ui.mxWebUpdate1;
         QCOMPARE(c->objectName(), QStringLiteral("mxWebUpdate1"));
         QCOMPARE(c->parent(), f);
-        QCOMPARE(c->ProductInfo.Version, ProgramVersion());
-        QCOMPARE(c->ProductInfo.VersionFormat, vfStandard);
+        QCOMPARE(c->Settings().ProductInfo.Version, ProgramVersion());
+        QCOMPARE(c->Settings().ProductInfo.VersionFormat, vfStandard);
         // The distribution build's switch, as this build was made.
         TCalcForm builtForm;
         const FormParts built(&builtForm);
-        QCOMPARE(built.mxWebUpdate1->Options,
+        QCOMPARE(built.mxWebUpdate1->Settings().Options,
                  CORVELLE_SELF_UPDATE ? TUpdateOptions(uoRunUpdate) : uoRunUpdate | uoAnnounceOnly);
-        QCOMPARE(c->HTTPPort, 80);
-        QVERIFY(c->UserName.isEmpty() && c->Password.isEmpty() && c->TargetFolder.isEmpty());
-        QCOMPARE(c->TagInfo.ClientFileName, QStringLiteral("mxClientSideName"));
-        QCOMPARE(c->InfoCaption.CheckForUpdate, QStringLiteral("C&heck for updates in the future"));
-        // The six handlers of the program, and no others.
-        QVERIFY(c->OnBeforeGetInfo && c->OnNoUpdateFound && c->OnUpdateAvailable &&
-                c->OnGetClientFileName && c->OnAfterDownload && c->OnDownloadError);
-        QVERIFY(c->OnUpdateAnnounced);
-        QVERIFY(!c->OnAfterGetInfo && !c->OnBeforeShowInfo && !c->OnAfterShowInfo &&
-                !c->OnClientFileExists && !c->OnBeforeDownload && !c->OnDownload &&
-                !c->OnCannotExecute);
+        QCOMPARE(c->Settings().HTTPPort, 80);
+        const TUpdateSettings &set = c->Settings();
+        QVERIFY(set.UserName.isEmpty() && set.Password.isEmpty() && set.TargetFolder.isEmpty());
+        QCOMPARE(c->Settings().TagInfo.ClientFileName, QStringLiteral("mxClientSideName"));
+        QCOMPARE(c->Settings().InfoCaption.CheckForUpdate,
+                 QStringLiteral("C&heck for updates in the future"));
+        // The program's handlers, and no others: a disconnect finds a
+        // connection only where there was one (on the second window's
+        // component, whose connections nothing needs afterwards).
+        TmxWebUpdate *b = built.mxWebUpdate1;
+        QVERIFY(QObject::disconnect(b, &TmxWebUpdate::beforeGetInfo, nullptr, nullptr));
+        QVERIFY(QObject::disconnect(b, &TmxWebUpdate::noUpdateFound, nullptr, nullptr));
+        QVERIFY(QObject::disconnect(b, &TmxWebUpdate::updateAvailable, nullptr, nullptr));
+        QVERIFY(QObject::disconnect(b, &TmxWebUpdate::getClientFileName, nullptr, nullptr));
+        QVERIFY(QObject::disconnect(b, &TmxWebUpdate::afterDownload, nullptr, nullptr));
+        QVERIFY(QObject::disconnect(b, &TmxWebUpdate::downloadError, nullptr, nullptr));
+        QVERIFY(QObject::disconnect(b, &TmxWebUpdate::verificationFailed, nullptr, nullptr));
+        QVERIFY(QObject::disconnect(b, &TmxWebUpdate::updateAnnounced, nullptr, nullptr));
+        QVERIFY(!QObject::disconnect(b, &TmxWebUpdate::afterGetInfo, nullptr, nullptr));
+        QVERIFY(!QObject::disconnect(b, &TmxWebUpdate::beforeShowInfo, nullptr, nullptr));
+        QVERIFY(!QObject::disconnect(b, &TmxWebUpdate::afterShowInfo, nullptr, nullptr));
+        QVERIFY(!QObject::disconnect(b, &TmxWebUpdate::clientFileExists, nullptr, nullptr));
+        QVERIFY(!QObject::disconnect(b, &TmxWebUpdate::beforeDownload, nullptr, nullptr));
+        QVERIFY(!QObject::disconnect(b, &TmxWebUpdate::download, nullptr, nullptr));
+        QVERIFY(!QObject::disconnect(b, &TmxWebUpdate::cannotExecute, nullptr, nullptr));
 
-        QCOMPARE(built.mxWebUpdate1->ProductInfo.URL,
+        QCOMPARE(built.mxWebUpdate1->Settings().ProductInfo.URL,
                  QStringLiteral("https://www.mossgrove.example/corvelle/update.htm"));
         // The key is the one the build was configured with (CTest hands it to
         // this test apart from the program's build); none unless the maker's
         // release build names it.
         QVERIFY2(qEnvironmentVariableIsSet("CORVELLE_CONFIGURED_PUBLIC_KEY"), "run through CTest");
         const QByteArray configured = qgetenv("CORVELLE_CONFIGURED_PUBLIC_KEY");
-        QCOMPARE(built.mxWebUpdate1->PublicKey, configured);
+        QCOMPARE(built.mxWebUpdate1->Settings().PublicKey, configured);
         QCOMPARE(built.mxWebUpdate1->CanInstall(), CORVELLE_SELF_UPDATE && !configured.isEmpty());
     }
 
@@ -310,19 +335,20 @@ private slots:
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(w->size(), QSize(247, 58));
-        QCOMPARE(w->panel_message->objectName(), QStringLiteral("panel_message"));
-        QCOMPARE(w->panel_message->geometry(), QRect(0, 0, 247, 58));
-        QVERIFY(w->panel_message->font().bold());
-        QCOMPARE(w->panel_message->font().pixelSize(), 13);
-        QCOMPARE(w->panel_message->alignment(), Qt::AlignCenter);
+        QCOMPARE(Named<QLabel>(w, "panel_message")->objectName(), QStringLiteral("panel_message"));
+        QCOMPARE(Named<QLabel>(w, "panel_message")->geometry(), QRect(0, 0, 247, 58));
+        QVERIFY(Named<QLabel>(w, "panel_message")->font().bold());
+        QCOMPARE(Named<QLabel>(w, "panel_message")->font().pixelSize(), 13);
+        QCOMPARE(Named<QLabel>(w, "panel_message")->alignment(), Qt::AlignCenter);
 
-        w->panel_message->setText("something else");
-        ui.Updates->mxWebUpdate1BeforeGetInfo(ui.mxWebUpdate1);
+        Named<QLabel>(w, "panel_message")->setText("something else");
+        emit ui.mxWebUpdate1->beforeGetInfo();
         QVERIFY(w->isVisible());
-        QCOMPARE(w->panel_message->text(), QStringLiteral("Checking for an update"));
+        QCOMPARE(Named<QLabel>(w, "panel_message")->text(),
+                 QStringLiteral("Checking for an update"));
         const QRect screen = w->screen()->availableGeometry();
         QCOMPARE(w->frameGeometry().center(), screen.center());
-        ui.Updates->mxWebUpdate1NoUpdateFound(ui.mxWebUpdate1);
+        emit ui.mxWebUpdate1->noUpdateFound();
         QVERIFY(!w->isVisible());
     }
 
@@ -594,8 +620,10 @@ private slots:
             server.SetReply("/files/setup.exe",
                             HttpReply::File(QByteArray(UpdateFile).replace(Next, "6.6")));
         if (s.noServer)
-            ui.mxWebUpdate1->ProductInfo.URL = QStringLiteral("127.0.0.1:%1/corvelle/update.htm")
-                                                   .arg(HttpTestServer::ClosedPort());
+            Adjust(ui.mxWebUpdate1, [&](TUpdateSettings &s) {
+                s.ProductInfo.URL = QStringLiteral("127.0.0.1:%1/corvelle/update.htm")
+                                        .arg(HttpTestServer::ClosedPort());
+            });
         const QString localFile = TempFolder() + "/setup.exe";
         if (s.fileThere) {
             QFile old(localFile);
@@ -632,7 +660,8 @@ private slots:
         }
         QVERIFY(!messageWindowAtBox.contains(true));
         QVERIFY(!MessageWindow()->isVisible());
-        QCOMPARE(MessageWindow()->panel_message->text(), QStringLiteral("Checking for an update"));
+        QCOMPARE(Named<QLabel>(MessageWindow(), "panel_message")->text(),
+                 QStringLiteral("Checking for an update"));
         QCOMPARE(info->shown, s.boxes.size() > 1 || s.info != InfoAnswer::Ok ? 1 : 0);
 
         if (s.started) {
@@ -727,45 +756,41 @@ private slots:
 
     void eventsInOrder()
     {
-        // The component on its own, every event assigned.
+        // The component on its own, every event connected.
         Serve(Offering(OfferPage(Next)));
         TmxWebUpdate c;
-        c.ProductInfo.URL = server.Url("/corvelle/update.htm");
-        c.ProductInfo.Version = ProgramVersion();
-        c.PublicKey = key.PublicKey();
+        TUpdateSettings settings;
+        settings.ProductInfo.URL = server.Url("/corvelle/update.htm");
+        settings.ProductInfo.Version = ProgramVersion();
+        settings.PublicKey = key.PublicKey();
+        c.SetSettings(settings);
         QStringList log;
         qint64 lastDownloaded = 0;
-        c.OnBeforeGetInfo = [&](QObject *sender) {
-            QCOMPARE(sender, &c);
-            log << "BeforeGetInfo";
-        };
-        c.OnAfterGetInfo = [&](QObject *) {
-            log << "AfterGetInfo";
-        };
-        c.OnNoUpdateFound = [&](QObject *) {
-            log << "NoUpdateFound";
-        };
-        c.OnUpdateAvailable = [&](QObject *, const QString &actual, const QString &offered,
-                                  bool &canUpdate) {
-            log << QStringLiteral("UpdateAvailable %1 %2 %3").arg(actual, offered).arg(canUpdate);
-        };
-        c.OnBeforeShowInfo = [&](QObject *, bool &showInfo, bool &checkForUpdate) {
-            log << QStringLiteral("BeforeShowInfo %1 %2").arg(showInfo).arg(checkForUpdate);
-        };
-        c.OnAfterShowInfo = [&](QObject *, bool checkForUpdate) {
-            log << QStringLiteral("AfterShowInfo %1").arg(checkForUpdate);
-        };
-        c.OnGetClientFileName = [&](QObject *, QString &fileName) {
-            log << "GetClientFileName " + fileName;
-        };
-        c.OnClientFileExists = [&](QObject *, QString &, bool &) {
-            log << "ClientFileExists";
-        };
-        c.OnBeforeDownload = [&](QObject *, const QString &fileName) {
-            log << "BeforeDownload " + fileName;
-        };
+        connect(&c, &TmxWebUpdate::beforeGetInfo, &c, [&] { log << "BeforeGetInfo"; });
+        connect(&c, &TmxWebUpdate::afterGetInfo, &c, [&] { log << "AfterGetInfo"; });
+        connect(&c, &TmxWebUpdate::noUpdateFound, &c, [&] { log << "NoUpdateFound"; });
+        connect(&c, &TmxWebUpdate::updateAvailable, &c,
+                [&](const QString &actual, const QString &offered, bool &canUpdate) {
+                    log << QStringLiteral("UpdateAvailable %1 %2 %3")
+                               .arg(actual, offered)
+                               .arg(canUpdate);
+                });
+        auto beforeShowInfo = connect(
+            &c, &TmxWebUpdate::beforeShowInfo, &c, [&](bool &showInfo, bool &checkForUpdate) {
+                log << QStringLiteral("BeforeShowInfo %1 %2").arg(showInfo).arg(checkForUpdate);
+            });
+        auto afterShowInfo =
+            connect(&c, &TmxWebUpdate::afterShowInfo, &c, [&](bool checkForUpdate) {
+                log << QStringLiteral("AfterShowInfo %1").arg(checkForUpdate);
+            });
+        connect(&c, &TmxWebUpdate::getClientFileName, &c,
+                [&](QString &fileName) { log << "GetClientFileName " + fileName; });
+        auto clientFileExists = connect(&c, &TmxWebUpdate::clientFileExists, &c,
+                                        [&](QString &, bool &) { log << "ClientFileExists"; });
+        connect(&c, &TmxWebUpdate::beforeDownload, &c,
+                [&](const QString &fileName) { log << "BeforeDownload " + fileName; });
         qint64 lastTotal = 0;
-        c.OnDownload = [&](QObject *, qint64 total, qint64 downloaded) {
+        connect(&c, &TmxWebUpdate::download, &c, [&](qint64 total, qint64 downloaded) {
             if (log.last() != "Download") {
                 log << "Download";
                 lastDownloaded = 0;
@@ -773,18 +798,14 @@ private slots:
             QVERIFY(downloaded > lastDownloaded);
             lastDownloaded = downloaded;
             lastTotal = total;
-        };
-        c.OnAfterDownload = [&](QObject *, const QString &fileName) {
+        });
+        connect(&c, &TmxWebUpdate::afterDownload, &c, [&](const QString &fileName) {
             QCOMPARE(lastTotal, UpdateFile.size());
             QCOMPARE(lastDownloaded, UpdateFile.size());
             log << "AfterDownload " + fileName;
-        };
-        c.OnDownloadError = [&](QObject *) {
-            log << "DownloadError";
-        };
-        c.OnCannotExecute = [&](QObject *) {
-            log << "CannotExecute";
-        };
+        });
+        connect(&c, &TmxWebUpdate::downloadError, &c, [&] { log << "DownloadError"; });
+        connect(&c, &TmxWebUpdate::cannotExecute, &c, [&] { log << "CannotExecute"; });
         const auto info = AnswerInfoWindow(InfoAnswer::Ok, true);
 
         QVERIFY(c.RunUpdateCheck());
@@ -811,14 +832,16 @@ private slots:
         // Without starting it, a file already there is not overwritten; then
         // it is, on the handler's word.
         log.clear();
-        c.Options = {};
-        c.OnClientFileExists = [&](QObject *, QString &fileName, bool &overwrite) {
+        settings.Options = {};
+        c.SetSettings(settings);
+        disconnect(clientFileExists);
+        connect(&c, &TmxWebUpdate::clientFileExists, &c, [&](QString &fileName, bool &overwrite) {
             log << QStringLiteral("ClientFileExists %1 %2").arg(fileName).arg(overwrite);
-        };
-        c.OnBeforeShowInfo = [&](QObject *, bool &showInfo, bool &) {
-            showInfo = false;
-        };
-        c.OnAfterShowInfo = {};
+        });
+        disconnect(beforeShowInfo);
+        connect(&c, &TmxWebUpdate::beforeShowInfo, &c,
+                [](bool &showInfo, bool &) { showInfo = false; });
+        disconnect(afterShowInfo);
         QVERIFY(!c.RunUpdateCheck());
         QCOMPARE(log.mid(log.indexOf("GetClientFileName " + local)),
                  QStringList({"GetClientFileName " + local, "ClientFileExists " + local + " 0",
@@ -826,10 +849,8 @@ private slots:
         QCOMPARE(c.InfoWindow(), window);
 
         log.clear();
-        c.Options = uoRunUpdate | uoOverwrite;
-        c.OnCannotExecute = [&](QObject *) {
-            log << "CannotExecute";
-        };
+        settings.Options = uoRunUpdate | uoOverwrite;
+        c.SetSettings(settings);
         startResult = false;
         QVERIFY(c.RunUpdateCheck());
         QCOMPARE(log.mid(log.indexOf("GetClientFileName " + local)),
@@ -838,14 +859,16 @@ private slots:
                               "CannotExecute"}));
     }
 
-    void noHandlersAssigned()
+    void noReceiversConnected()
     {
         Serve(Offering(OfferPage(Next)));
         TmxWebUpdate c;
-        c.ProductInfo.URL = server.Url("/corvelle/update.htm");
-        c.ProductInfo.Version = ProgramVersion();
-        c.PublicKey = key.PublicKey();
-        c.Options = {};
+        TUpdateSettings settings;
+        settings.ProductInfo.URL = server.Url("/corvelle/update.htm");
+        settings.ProductInfo.Version = ProgramVersion();
+        settings.PublicKey = key.PublicKey();
+        settings.Options = {};
+        c.SetSettings(settings);
         AnswerInfoWindow(InfoAnswer::Ok);
         QVERIFY(c.RunUpdateCheck());
         QVERIFY(starts.isEmpty());
@@ -857,7 +880,7 @@ private slots:
     {
         Serve(Offering(OfferPage(Next, "/files/setup.exe", "C:\\Downloads\\setup.exe")));
         QTemporaryDir target;
-        ui.mxWebUpdate1->TargetFolder = target.path();
+        Adjust(ui.mxWebUpdate1, [&](TUpdateSettings &s) { s.TargetFolder = target.path(); });
         AnswerInfoWindow(InfoAnswer::Ok);
         QVERIFY(ui.mxWebUpdate1->RunUpdateCheck());
         QCOMPARE(p->messages.texts().value(1),
@@ -866,7 +889,8 @@ private slots:
 
         // A folder that does not exist leaves the temporary folder in charge.
         p->messages.clear();
-        ui.mxWebUpdate1->TargetFolder = target.filePath("missing");
+        Adjust(ui.mxWebUpdate1,
+               [&](TUpdateSettings &s) { s.TargetFolder = target.filePath("missing"); });
         AnswerInfoWindow(InfoAnswer::Ok);
         QVERIFY(ui.mxWebUpdate1->RunUpdateCheck());
         QCOMPARE(p->messages.texts().value(1),
@@ -1026,11 +1050,15 @@ private slots:
         Serve(s);
         FullListener full;
         if (connectHangs)
-            ui.mxWebUpdate1->ProductInfo.URL =
-                QStringLiteral("127.0.0.1:%1/corvelle/update.htm").arg(full.Port());
-        ui.mxWebUpdate1->ConnectTimeoutMs = ResponsiveLimitMs;
-        ui.mxWebUpdate1->LowSpeedTimeMs = ResponsiveLimitMs;
-        ui.mxWebUpdate1->CheckTimeoutMs = ResponsiveCheckMs;
+            Adjust(ui.mxWebUpdate1, [&](TUpdateSettings &s) {
+                s.ProductInfo.URL =
+                    QStringLiteral("127.0.0.1:%1/corvelle/update.htm").arg(full.Port());
+            });
+        Adjust(ui.mxWebUpdate1, [&](TUpdateSettings &s) {
+            s.ConnectTimeoutMs = ResponsiveLimitMs;
+            s.LowSpeedTimeMs = ResponsiveLimitMs;
+            s.CheckTimeoutMs = ResponsiveCheckMs;
+        });
         AnswerInfoWindow(InfoAnswer::Ok);
 
         // A timer every 10 ms, and the longest wait for it: a wait for the
@@ -1086,8 +1114,10 @@ private slots:
         slow.pauseMs = 100;
         s.replies["/files/setup.exe"] = slow;
         Serve(s);
-        ui.mxWebUpdate1->LowSpeedTimeMs = 30000;
-        ui.mxWebUpdate1->CheckTimeoutMs = 60000;
+        Adjust(ui.mxWebUpdate1, [&](TUpdateSettings &s) {
+            s.LowSpeedTimeMs = 30000;
+            s.CheckTimeoutMs = 60000;
+        });
         AnswerInfoWindow(InfoAnswer::Ok);
 
         // Once the download is under way, the user quits.
@@ -1182,8 +1212,8 @@ private slots:
             if (!info || !info->isVisible() || shownAfter >= 0)
                 return;
             shownAfter = sinceQuestion.elapsed();
-            text = info->WebBrowser->toPlainText();
-            info->btn_Cancel->click();
+            text = Named<QTextBrowser>(info, "WebBrowser")->toPlainText();
+            Named<QPushButton>(info, "btn_Cancel")->click();
         });
         answer.start();
         QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
@@ -1234,8 +1264,8 @@ private slots:
             auto *info = qobject_cast<Tfrm_ShowInfoUpdate *>(QApplication::activeModalWidget());
             if (!info || !info->isVisible() || !text.isNull())
                 return;
-            text = info->WebBrowser->toPlainText();
-            info->btn_Cancel->click();
+            text = Named<QTextBrowser>(info, "WebBrowser")->toPlainText();
+            Named<QPushButton>(info, "btn_Cancel")->click();
         });
         answer.start();
         // The window goes on handling events all along: no freeze of a
@@ -1281,9 +1311,9 @@ private slots:
         QFETCH(QString, box);
         Serve(Offering(OfferPage(Next)));
         if (noKey)
-            ui.mxWebUpdate1->PublicKey.clear();
+            Adjust(ui.mxWebUpdate1, [&](TUpdateSettings &s) { s.PublicKey.clear(); });
         else
-            ui.mxWebUpdate1->Options |= uoAnnounceOnly;
+            Adjust(ui.mxWebUpdate1, [&](TUpdateSettings &s) { s.Options |= uoAnnounceOnly; });
         QVERIFY(!ui.mxWebUpdate1->CanInstall());
         const auto info = AnswerInfoWindow(InfoAnswer::Ok);
 
@@ -1368,7 +1398,7 @@ private slots:
         QVERIFY(page.contains(
             "<p>Faster sums &amp; a &lt;new&gt; icon.</p>\r\n<p>Second paragraph.</p>"));
 
-        ui.mxWebUpdate1->PublicKey = key.PublicKey();
+        Adjust(ui.mxWebUpdate1, [&](TUpdateSettings &s) { s.PublicKey = key.PublicKey(); });
         AnswerInfoWindow(InfoAnswer::Ok);
         QVERIFY(ui.mxWebUpdate1->RunUpdateCheck());
 
@@ -1391,26 +1421,31 @@ private slots:
         QCOMPARE(w.size(), QSize(530, 453));
         QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(w.windowFlags() & Qt::WindowMinMaxButtonsHint));
-        QVERIFY(w.btn_OK->isDefault());
+        QVERIFY(Named<QPushButton>(&w, "btn_OK")->isDefault());
         for (const QSize size : {QSize(530, 453), QSize(800, 600), QSize(301, 250)}) {
             w.resize(size);
             w.show();
-            QCOMPARE(w.btn_OK->size(), QSize(75, 25));
-            QCOMPARE(w.btn_Cancel->size(), QSize(75, 25));
-            QCOMPARE(w.btn_OK->y(), w.btn_Cancel->y());
-            QVERIFY(w.btn_OK->x() < w.btn_Cancel->x());
-            const int left = w.btn_OK->x();
-            const int right = size.width() - w.btn_Cancel->geometry().right() - 1;
+            QCOMPARE(Named<QPushButton>(&w, "btn_OK")->size(), QSize(75, 25));
+            QCOMPARE(Named<QPushButton>(&w, "btn_Cancel")->size(), QSize(75, 25));
+            QCOMPARE(Named<QPushButton>(&w, "btn_OK")->y(),
+                     Named<QPushButton>(&w, "btn_Cancel")->y());
+            QVERIFY(Named<QPushButton>(&w, "btn_OK")->x() <
+                    Named<QPushButton>(&w, "btn_Cancel")->x());
+            const int left = Named<QPushButton>(&w, "btn_OK")->x();
+            const int right =
+                size.width() - Named<QPushButton>(&w, "btn_Cancel")->geometry().right() - 1;
             QVERIFY2(qAbs(left - right) <= 1, "the buttons are centred");
-            QVERIFY(w.WebBrowser->geometry().bottom() < w.chk_FutureUpdate->y());
-            QVERIFY(w.chk_FutureUpdate->geometry().bottom() < w.btn_OK->y());
-            QVERIFY(w.btn_OK->geometry().bottom() < size.height());
+            QVERIFY(Named<QTextBrowser>(&w, "WebBrowser")->geometry().bottom() <
+                    Named<QCheckBox>(&w, "chk_FutureUpdate")->y());
+            QVERIFY(Named<QCheckBox>(&w, "chk_FutureUpdate")->geometry().bottom() <
+                    Named<QPushButton>(&w, "btn_OK")->y());
+            QVERIFY(Named<QPushButton>(&w, "btn_OK")->geometry().bottom() < size.height());
         }
         w.hide();
 
         // Esc answers Cancel, with the check box state carried back.
         QTimer::singleShot(50, &w, [&w] {
-            w.chk_FutureUpdate->setChecked(false);
+            Named<QCheckBox>(&w, "chk_FutureUpdate")->setChecked(false);
             QTest::keyClick(&w, Qt::Key_Escape);
         });
         bool checkForUpdate = true;
@@ -1437,17 +1472,17 @@ private slots:
 
         Tfrm_ShowInfoUpdate w;
         QTimer::singleShot(50, &w, [&w] {
-            QTest::mouseClick(w.WebBrowser->viewport(), Qt::LeftButton, {},
-                              w.WebBrowser->cursorRect().center());
-            w.btn_OK->click();
+            QTest::mouseClick(Named<QTextBrowser>(&w, "WebBrowser")->viewport(), Qt::LeftButton, {},
+                              Named<QTextBrowser>(&w, "WebBrowser")->cursorRect().center());
+            Named<QPushButton>(&w, "btn_OK")->click();
         });
         bool checkForUpdate = true;
         QVERIFY(w.ShowPage(page, TInfoCaption(), checkForUpdate));
-        QTextDocument *doc = w.WebBrowser->document();
+        QTextDocument *doc = Named<QTextBrowser>(&w, "WebBrowser")->document();
         QVERIFY(doc->resource(QTextDocument::ImageResource, local).isNull());
         QVERIFY(doc->resource(QTextDocument::ImageResource, QUrl(server.Url("/p.png"))).isNull());
-        QVERIFY(!w.WebBrowser->toPlainText().contains("ran"));
-        QVERIFY(w.WebBrowser->source().isEmpty());
+        QVERIFY(!Named<QTextBrowser>(&w, "WebBrowser")->toPlainText().contains("ran"));
+        QVERIFY(Named<QTextBrowser>(&w, "WebBrowser")->source().isEmpty());
         QVERIFY(server.Requests().isEmpty());
     }
 };

@@ -411,6 +411,30 @@ QString FormatNumber(Currency value, const NumberFormat &format)
     return Text(ShownCurrency(value), format);
 }
 
+namespace {
+
+std::optional<qint64> CentsOf(const Shown &shown)
+{
+    // Whole units beyond this would overflow a count of cents.
+    constexpr quint64 kMaxWhole = 92233720368547757ULL;
+    if (shown.kind != Shown::Fixed || shown.whole >= kMaxWhole)
+        return std::nullopt;
+    const qint64 cents = static_cast<qint64>(shown.whole * 100 + shown.cents);
+    return shown.negative ? -cents : cents;
+}
+
+} // namespace
+
+std::optional<qint64> ShownCents(long double value)
+{
+    return CentsOf(ShownExtended(value));
+}
+
+std::optional<qint64> ShownCents(Currency value)
+{
+    return CentsOf(ShownCurrency(value));
+}
+
 Utf8NumberFormat::Utf8NumberFormat(const NumberFormat &format)
     : decimalSeparator(QString(format.decimalSeparator).toStdString()),
       thousandsSeparator(format.thousandsSeparator.isNull()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,11 @@ Currency ToCurrency(long double value);
 // more than 18 digits before the point are written in scientific form.
 QString FormatNumber(long double value, const NumberFormat &format);
 QString FormatNumber(Currency value, const NumberFormat &format);
+
+// The cents FormatNumber shows for a value (the same rounding), as a count;
+// nothing for a value shown in scientific form or not a number.
+std::optional<qint64> ShownCents(long double value);
+std::optional<qint64> ShownCents(Currency value);
 
 // A NumberFormat's separators as UTF-8, for text written as bytes.
 struct Utf8NumberFormat

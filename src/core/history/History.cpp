@@ -29,6 +29,8 @@ QString OperationName(HistoryEntry::Operation operation)
         return QStringLiteral("add");
     case HistoryEntry::Operation::RemoveTax:
         return QStringLiteral("remove");
+    case HistoryEntry::Operation::NewTape:
+        return QStringLiteral("tape");
     case HistoryEntry::Operation::FindRate:
         break;
     }
@@ -43,6 +45,8 @@ std::optional<HistoryEntry::Operation> OperationFrom(const QString &name)
         return HistoryEntry::Operation::RemoveTax;
     if (name == u"rate")
         return HistoryEntry::Operation::FindRate;
+    if (name == u"tape")
+        return HistoryEntry::Operation::NewTape;
     return std::nullopt;
 }
 
@@ -385,8 +389,10 @@ QByteArray HistoryCsv(const QList<HistoryEntry> &entries)
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
         const HistoryEntry &e = *it;
         const bool findRate = e.operation == HistoryEntry::Operation::FindRate;
+        const bool marker = e.operation == HistoryEntry::Operation::NewTape;
         const char *operation = e.operation == HistoryEntry::Operation::AddTax ? "add tax"
                                 : findRate                                     ? "find rate"
+                                : marker                                       ? "new tape"
                                                                                : "remove tax";
         const QString fields[] = {
             TimeText(e.time).replace(QStringLiteral(".000Z"), QStringLiteral("Z")),
@@ -394,8 +400,8 @@ QByteArray HistoryCsv(const QList<HistoryEntry> &entries)
             e.amount,
             e.taxPaid,
             e.rate,
-            findRate ? QString() : e.taxPlain,
-            findRate ? QString() : e.totalPlain};
+            findRate || marker ? QString() : e.taxPlain,
+            findRate || marker ? QString() : e.totalPlain};
         QByteArrayList row;
         for (const QString &field : fields)
             row << CsvField(field);
@@ -666,6 +672,14 @@ void HistoryLog::Append(const HistoryEntry &entry)
         ScheduleWrite();
     }
     emit changed();
+}
+
+void HistoryLog::AppendNewTape(const QDateTime &time)
+{
+    HistoryEntry marker;
+    marker.time = time.toUTC();
+    marker.operation = HistoryEntry::Operation::NewTape;
+    Append(marker);
 }
 
 void HistoryLog::Clear()

@@ -17,7 +17,8 @@ namespace corvelle {
 // same everywhere; the two results are also kept exactly as they were shown.
 struct HistoryEntry
 {
-    enum class Operation { AddTax, RemoveTax, FindRate };
+    // NewTape is no sum: a marker where a batch (one receipt, a day) starts.
+    enum class Operation { AddTax, RemoveTax, FindRate, NewTape };
 
     QDateTime time; // UTC
     Operation operation = Operation::AddTax;
@@ -99,6 +100,8 @@ public:
 
     const QList<HistoryEntry> &Entries() const { return m_entries; }
     void Append(const HistoryEntry &entry);
+    // Marks where a new tape starts.
+    void AppendNewTape(const QDateTime &time);
     void Clear();
 
     bool Keeping() const { return m_keeping; }

@@ -25,6 +25,25 @@ void Preferences::Read(const QPoint &defaultPosition)
     MoneySymbol = store.ReadSettingText(setting::Section, setting::MoneySym, QString());
     m_savedRates = ParseSavedRates(store.ReadSettingText(setting::Section, setting::Rates, {}));
     m_keepHistory = store.ReadSettingNumber(setting::Section, setting::KeepHistory, 1) != 0;
+    m_rateNames = ParseRateNames(store.ReadSettingText(setting::Section, setting::RateNames, {}),
+                                 m_savedRates);
+    m_tapeView = ParseTapeView(store.ReadSettingText(setting::Section, setting::TapeView, {}));
+}
+
+void Preferences::SetTapeView(const corvelle::TapeView &view)
+{
+    if (view == m_tapeView)
+        return;
+    SettingsStore store;
+    store.WriteSettingText(setting::Section, setting::TapeView, JoinTapeView(view));
+    m_tapeView = view;
+}
+
+void Preferences::SetRateNames(const QMap<QString, QString> &names)
+{
+    SettingsStore store;
+    store.WriteSettingText(setting::Section, setting::RateNames, JoinRateNames(names));
+    m_rateNames = names;
 }
 
 void Preferences::SetSavedRates(const QStringList &rates)

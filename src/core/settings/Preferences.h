@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/settings/SavedRates.h"
+
+#include <QMap>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -16,7 +19,7 @@ class Preferences
 {
 public:
     // Reads the values in the store's order: rate, Left, Top, Sound,
-    // MoneySym, then the saved rates and the history switch. A value that
+    // MoneySym, then the saved rates, the history switch and the rates' names. A value that
     // cannot be read throws there; what was read before it is kept and the
     // rest keep their defaults.
     void Read(const QPoint &defaultPosition);
@@ -44,6 +47,14 @@ public:
     QStringList SavedRates() const { return m_savedRates; }
     void SetSavedRates(const QStringList &rates);
 
+    // The names of saved rates, by plain rate; stored at each change.
+    QMap<QString, QString> RateNames() const { return m_rateNames; }
+    void SetRateNames(const QMap<QString, QString> &names);
+
+    // How the History window was left; stored when it changes.
+    corvelle::TapeView TapeView() const { return m_tapeView; }
+    void SetTapeView(const corvelle::TapeView &view);
+
     // Whether the history of calculations is kept on disk; stored at each change.
     bool KeepHistory() const { return m_keepHistory; }
     void SetKeepHistory(bool keep);
@@ -58,6 +69,8 @@ private:
     QPoint m_position;
     QString m_movedAside;
     QStringList m_savedRates;
+    QMap<QString, QString> m_rateNames;
+    corvelle::TapeView m_tapeView;
     bool m_keepHistory = true;
 };
 

@@ -14,6 +14,10 @@ inline const QString Sound = QStringLiteral("Sound");
 inline const QString MoneySym = QStringLiteral("MoneySym");
 // The saved rates, separated by ";".
 inline const QString Rates = QStringLiteral("Rates");
+// The names of saved rates: "20=Standard;5=Reduced".
+inline const QString RateNames = QStringLiteral("RateNames");
+// The History window's period, order, place and export choice.
+inline const QString TapeView = QStringLiteral("TapeView");
 // 1 while the history of calculations is kept on disk, 0 when not.
 inline const QString KeepHistory = QStringLiteral("KeepHistory");
 

@@ -1,6 +1,6 @@
 // The cue output of the corvelle_audio module: a QAudioSink per cue.
 
-#include "ui/settings/CueOutput.h"
+#include "core/audio/CueOutput.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,7 +1,7 @@
 // The cue output of the corvelle_audio module on Windows: PlaySound, which
 // plays in the background and cuts off the sound it is still playing.
 
-#include "ui/settings/CueOutput.h"
+#include "core/audio/CueOutput.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,5 @@
 #include "ui/app/Application.h"
 
-#include "core/calc/Errors.h"
 #include "ui/app/Dialogs.h"
 
 #include <QAbstractEventDispatcher>
@@ -69,14 +68,6 @@ void Application::UpdateHintFromPointer()
     if (QApplication::activePopupWidget())
         return;
     SetHint(HintAt(QCursor::pos()));
-}
-
-void Application::ReportError(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const Error *>(&error))
-        ShowErrorBox(own->message());
-    else
-        ShowErrorBox(QString::fromUtf8(error.what()));
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

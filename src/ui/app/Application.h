@@ -3,13 +3,10 @@
 #include <QApplication>
 #include <QString>
 
-#include <exception>
-
 namespace corvelle {
 
-// The application object: its title, the application-wide hint text, the
-// minimise notification, and the report of errors that a handler leaves
-// unhandled.
+// The application object: its title, the application-wide hint text, and
+// the report of errors that a handler leaves unhandled (ReportError).
 class Application : public QApplication
 {
     Q_OBJECT
@@ -33,15 +30,10 @@ public:
     static QString HintAt(const QPoint &globalPos);
     static QString HintOf(const QWidget *widget);
 
-    // Shows the standard error box for an error that reached the event loop.
-    static void ReportError(const std::exception &error);
-
     bool notify(QObject *receiver, QEvent *event) override;
 
 signals:
     void hintChanged();
-    // The whole application was minimised by the desktop.
-    void minimized();
 
 private:
     void UpdateHintFromPointer();
@@ -50,16 +42,5 @@ private:
     QString m_hint;
     bool m_hintTracking = false;
 };
-
-// Runs a handler and reports whatever error it leaves unhandled, as the event
-// loop does for every handler; the program then goes on with the next event.
-template <typename F> void RunHandler(F &&handler)
-{
-    try {
-        handler();
-    } catch (const std::exception &error) {
-        Application::ReportError(error);
-    }
-}
 
 } // namespace corvelle

@@ -33,6 +33,12 @@ struct Options
             "(or the window on the task bar, where the desktop has no notification "
             "area). While Corvelle runs, a new start brings its window forward, "
             "unless it was given this option: then it does nothing.")};
+    QCommandLineOption history{
+        QStringLiteral("history"),
+        QCoreApplication::translate(
+            "corvelle::CommandLine",
+            "Opens the History window, the tape of the calculations, beside the main "
+            "window. While Corvelle runs, a new start with this option opens it there.")};
 };
 
 void Prepare(QCommandLineParser &parser, const Options &options)
@@ -44,7 +50,7 @@ void Prepare(QCommandLineParser &parser, const Options &options)
         "corvelle::CommandLine",
         "Corvelle, a sales-tax (VAT) calculator: adds the tax to an amount, "
         "takes it out of one, or finds the rate that was charged."));
-    parser.addOptions({options.help, options.version, options.minimized});
+    parser.addOptions({options.help, options.version, options.minimized, options.history});
     // The launcher's name for a minimised start, and Qt's own options, which
     // the application object takes (with their values): known, not shown.
     const auto hidden = [&parser](QCommandLineOption option) {
@@ -93,7 +99,7 @@ std::optional<int> RunInformationOptions(int argc, char **argv)
             Write(stderr, QStringLiteral("corvelle: ") + what + QLatin1Char('\n') +
                               QCoreApplication::translate(
                                   "corvelle::CommandLine",
-                                  "Usage: corvelle [--minimized] [--help] [--version]\n"));
+                                  "Usage: corvelle [--minimized] [--history] [--help] [--version]\n"));
             return 2;
         }
         wantsHelp = parser.isSet(options.help);

@@ -93,4 +93,12 @@ void ShowErrorBox(const QString &message)
     ShowMessageBox(request);
 }
 
+void ReportError(const std::exception &error)
+{
+    if (const auto *own = dynamic_cast<const Error *>(&error))
+        ShowErrorBox(own->message());
+    else
+        ShowErrorBox(QString::fromUtf8(error.what()));
+}
+
 } // namespace corvelle

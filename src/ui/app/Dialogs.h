@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 namespace corvelle {
@@ -39,5 +40,9 @@ MessageDlg(const QString &text, MessageKind kind,
 // The standard error box: the program's title as caption, the error icon,
 // one OK button, the message after WithFullStop.
 void ShowErrorBox(const QString &message);
+
+// Shows the standard error box for an error that reached the event loop, or
+// that a handler left unhandled.
+void ReportError(const std::exception &error);
 
 } // namespace corvelle

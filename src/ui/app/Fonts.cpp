@@ -6,8 +6,8 @@ namespace corvelle {
 
 void LoadFonts()
 {
-    // Liberation Sans keeps the widths of the original faces, so captions fit
-    // their boxes as designed.
+    // Liberation Sans keeps the widths of the faces the windows are laid out
+    // for, so captions fit their boxes.
     const QStringList fallbacks{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                                 QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), fallbacks);

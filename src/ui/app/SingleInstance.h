@@ -10,7 +10,7 @@ namespace corvelle {
 // One running program per user. The first start holds a lock and listens on
 // a local socket, both in the user's runtime folder; a later start finds the
 // lock taken, asks the running program to come forward (or asks nothing, when
-// it was started minimised) and ends. A lock left by a program that died is
+// it was started minimised; or to open its History) and ends. A lock left by a program that died is
 // taken over. The lock and the socket are made in SingleInstance_posix.cpp
 // and SingleInstance_win.cpp.
 class SingleInstance : public QObject
@@ -34,10 +34,13 @@ public:
     QString SocketPath() const;
 
     static constexpr char RaiseRequest[] = "raise";
+    static constexpr char HistoryRequest[] = "history";
 
 signals:
     // A later start asked the window to come forward.
     void raiseRequested();
+    // A later start asked for the window with its History open.
+    void historyRequested();
 
 private:
     void Close();

@@ -77,8 +77,11 @@ private:
         if (end < 0 && got > 0 && m_line.size() < MaxRequest)
             return;
         setEnabled(false);
-        if (end >= 0 && m_line.left(end).trimmed() == SingleInstance::RaiseRequest)
+        const QByteArray request = end >= 0 ? m_line.left(end).trimmed() : QByteArray();
+        if (request == SingleInstance::RaiseRequest)
             emit instance->raiseRequested();
+        else if (request == SingleInstance::HistoryRequest)
+            emit instance->historyRequested();
         deleteLater();
     }
 

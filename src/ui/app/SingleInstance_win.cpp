@@ -83,6 +83,8 @@ bool SingleInstance::Listen()
                     socket->disconnectFromServer();
                     if (request == RaiseRequest)
                         emit raiseRequested();
+                    else if (request == HistoryRequest)
+                        emit historyRequested();
                 }
             });
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);

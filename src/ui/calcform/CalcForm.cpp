@@ -7,6 +7,7 @@
 #include "ui/app/Dialogs.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/Translations.h"
+#include "ui/history/HistoryBox.h"
 #include "ui/settings/CuePlayer.h"
 #include "ui/settings/DefaultsMenu.h"
 #include "ui/tray/TrayController.h"
@@ -17,6 +18,7 @@
 #include "ui/widgets/FitLabel.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
+#include "ui/widgets/RunHandler.h"
 #include "ui/widgets/TextContrast.h"
 #include "ui/widgets/WidgetHelpers.h"
 #include "ui/windows/FormMessage.h"
@@ -49,7 +51,7 @@ using corvelle::RunHandler;
 namespace {
 
 // The window's place on a first start, its frame's top-left corner.
-constexpr QPoint DesignedPlace(466, 248);
+constexpr QPoint FirstStartPlace(466, 248);
 
 // Captions and results are plain text: a symbol such as "<b>" is shown as it is.
 QLabel *MakePlainLabel(const QString &name, QWidget *parent, const QRect &box,
@@ -99,12 +101,12 @@ TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
     // The window's place on a first start; FormCreate places it for good,
     // where the settings say (making its native window only then, with its
     // final flags).
-    move(DesignedPlace);
+    move(FirstStartPlace);
 
     try {
         FormCreate();
     } catch (const std::exception &error) {
-        Application::ReportError(error);
+        corvelle::ReportError(error);
     }
 }
 
@@ -454,7 +456,12 @@ void TCalcForm::ConnectHandlers()
     connect(m_tray, &TrayController::exitRequested, this,
             [this] { corvelle::RunHandler([this] { Exit1Click(); }); });
     connect(m_defaults, &DefaultsMenu::symbolChosen, this,
-            [this](const QString &symbol) { m_prefs.MoneySymbol = symbol; });
+            [this](const QString &symbol) {
+                m_prefs.MoneySymbol = symbol;
+                // An open tape's totals are written in the money the window now shows.
+                if (m_historyBox)
+                    m_historyBox->SetMoneyForm(NumberFormat(), symbol);
+            });
     connect(m_defaults, &DefaultsMenu::soundSwitched, this,
             [this](qint32 sound) { m_prefs.SoundSetting = sound; });
     connect(m_defaults, &DefaultsMenu::keepHistorySwitched, this, [this](bool keep) {
@@ -469,6 +476,8 @@ void TCalcForm::ConnectHandlers()
             [this] { RunHandler([this] { SaveRateClick(); }); });
     connect(m_defaults, &DefaultsMenu::removeRateRequested, this,
             [this] { RunHandler([this] { RemoveRateClick(); }); });
+    connect(m_defaults, &DefaultsMenu::nameRateRequested, this,
+            [this] { RunHandler([this] { NameRate1Click(); }); });
 
     // F1 opens Help, as in other programs; the menu item keeps its caption.
     auto *help = new QShortcut(QKeySequence::HelpContents, this);
@@ -568,7 +577,7 @@ QPoint TCalcForm::OnAScreen(const QPoint &frameTopLeft)
         if (const QWindow *handle = windowHandle())
             frame = frame.grownBy(handle->frameMargins());
     }
-    // The designed place is kept while the whole window fits there. On a
+    // The first start's place is kept while the whole window fits there. On a
     // small screen, or one scaled up (150 % of 1280 x 800 leaves 853 x 533
     // to lay out in), the window moves as little as it must to show whole,
     // its title bar first.
@@ -577,7 +586,7 @@ QPoint TCalcForm::OnAScreen(const QPoint &frameTopLeft)
                       std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame.height())));
     };
     const QScreen *primary = QGuiApplication::primaryScreen();
-    if (frameTopLeft == DesignedPlace) {
+    if (frameTopLeft == FirstStartPlace) {
         const QScreen *screen = QGuiApplication::screenAt(frameTopLeft);
         if (!screen)
             screen = primary;
@@ -599,7 +608,7 @@ QPoint TCalcForm::OnAScreen(const QPoint &frameTopLeft)
     // The window's first-start place on the primary screen, inside it
     // whatever its size.
     const QRect area = primary->availableGeometry();
-    return wholly(area.topLeft() + DesignedPlace, area);
+    return wholly(area.topLeft() + FirstStartPlace, area);
 }
 
 QPoint TCalcForm::WindowPosition() const
@@ -760,10 +769,6 @@ void TCalcForm::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && LabelTotal)
         ApplyTextColours();
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-        if (auto *app = Application::instance())
-            emit app->minimized();
-    }
 }
 
 void TCalcForm::FormDestroy()

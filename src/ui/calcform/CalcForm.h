@@ -65,9 +65,14 @@ public:
     // The windows made after this one at start-up.
     void SetCompanions(TAboutBox *aboutBox, THelpBox *helpBox, Tform_Message *formMessage);
 
-    // Brings the window back from the tray or the task bar; a second start
-    // of the program asks for it too.
+    // Puts the window in the tray, as on a start in minimised state; brings
+    // it back from the tray or the task bar, as a second start of the
+    // program asks.
+    void MinimizeToTray();
     void RestoreFromTray();
+    // Brings the window forward with its History open (a start with
+    // --history asks for it).
+    void ShowHistory();
 
     // Sets a field's text the way the program does: when the text really
     // changes, the field's change handling runs at once, before this returns.
@@ -144,6 +149,7 @@ private:
     void RateChosen(const QString &plainRate);
     void SaveRateClick();
     void RemoveRateClick();
+    void NameRate1Click();
 
     // Copying results. Ctrl+C copies the total row as a plain number (when
     // no text is selected in a field); the menu of the two result rows

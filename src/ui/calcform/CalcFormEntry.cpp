@@ -3,10 +3,10 @@
 #include "ui/calcform/CalcForm.h"
 
 #include "core/calc/EntryRules.h"
-#include "ui/app/Application.h"
 #include "ui/settings/CuePlayer.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
+#include "ui/widgets/RunHandler.h"
 
 #include <QLabel>
 

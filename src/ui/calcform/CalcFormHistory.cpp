@@ -4,14 +4,16 @@
 #include "core/calc/NumberText.h"
 #include "core/calc/TaxCalc.h"
 #include "core/settings/SavedRates.h"
-#include "ui/app/Application.h"
 #include "ui/app/Dialogs.h"
 #include "ui/history/HistoryBox.h"
 #include "ui/settings/DefaultsMenu.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
+#include "ui/widgets/RunHandler.h"
 
 #include <QDir>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTimer>
@@ -127,14 +129,24 @@ void TCalcForm::RecordCalculation(HistoryEntry::Operation operation)
 void TCalcForm::History1Click()
 {
     if (!m_historyBox) {
-        m_historyBox = new HistoryBox(*m_history, this);
+        m_historyBox = new HistoryBox(*m_history, m_prefs.TapeView(), this);
         connect(m_historyBox, &HistoryBox::entryChosen, this, [this](const HistoryEntry &entry) {
             corvelle::RunHandler([this, &entry] { HistoryEntryChosen(entry); });
         });
+        connect(m_historyBox, &HistoryBox::viewChanged, this,
+                [this](const corvelle::TapeView &view) {
+                    corvelle::RunHandler([this, &view] { m_prefs.SetTapeView(view); });
+                });
     }
-    m_historyBox->show();
-    m_historyBox->raise();
-    m_historyBox->activateWindow();
+    m_historyBox->SetMoneyForm(NumberFormat(), m_prefs.MoneySymbol);
+    m_historyBox->SetRateNames(m_prefs.RateNames());
+    m_historyBox->Open();
+}
+
+void TCalcForm::ShowHistory()
+{
+    RestoreFromTray();
+    History1Click();
 }
 
 void TCalcForm::HistoryEntryChosen(const HistoryEntry &entry)
@@ -163,8 +175,10 @@ QString TCalcForm::CurrentPlainRate() const
 
 void TCalcForm::ShowSavedRates()
 {
-    m_defaults->ShowRates(m_prefs.SavedRates(), NumberFormat().decimalSeparator,
-                          CurrentPlainRate());
+    m_defaults->ShowRates(m_prefs.SavedRates(), m_prefs.RateNames(),
+                          NumberFormat().decimalSeparator, CurrentPlainRate());
+    if (m_historyBox)
+        m_historyBox->SetRateNames(m_prefs.RateNames());
 }
 
 void TCalcForm::RateChosen(const QString &plainRate)
@@ -186,8 +200,38 @@ void TCalcForm::SaveRateClick()
 void TCalcForm::RemoveRateClick()
 {
     QStringList rates = m_prefs.SavedRates();
-    if (!rates.removeOne(CurrentPlainRate()))
+    const QString rate = CurrentPlainRate();
+    if (!rates.removeOne(rate))
         return;
     m_prefs.SetSavedRates(rates);
+    if (QMap<QString, QString> names = m_prefs.RateNames(); names.remove(rate) > 0)
+        m_prefs.SetRateNames(names);
+    ShowSavedRates();
+}
+
+void TCalcForm::NameRate1Click()
+{
+    const QString rate = CurrentPlainRate();
+    if (!m_prefs.SavedRates().contains(rate))
+        return;
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("NameRateDialog"));
+    dialog.setWindowTitle(tr("Name the Rate"));
+    dialog.setLabelText(tr("A name for the rate of %1 % (for example Standard or Reduced); "
+                           "empty for none:")
+                            .arg(corvelle::LocalNumber(rate, NumberFormat().decimalSeparator)));
+    dialog.setTextValue(m_prefs.RateNames().value(rate));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        field->setMaxLength(corvelle::kRateNameMax);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QMap<QString, QString> names = m_prefs.RateNames();
+    const QString name = corvelle::CleanRateName(dialog.textValue());
+    if (name.isEmpty())
+        names.remove(rate);
+    else
+        names.insert(rate, name);
+    m_prefs.SetRateNames(names);
     ShowSavedRates();
 }

@@ -46,6 +46,11 @@ void TCalcForm::Minimize1Click()
     m_tray->MinimizeToTray();
 }
 
+void TCalcForm::MinimizeToTray()
+{
+    m_tray->MinimizeToTray();
+}
+
 void TCalcForm::RestoreFromTray()
 {
     m_tray->RestoreFromTray();
@@ -84,19 +89,21 @@ void TCalcForm::CreateUpdateCheck()
 {
     mxWebUpdate1 = new TmxWebUpdate(this);
     mxWebUpdate1->setObjectName(QStringLiteral("mxWebUpdate1"));
-    mxWebUpdate1->ProductInfo.URL = QStringLiteral(CORVELLE_UPDATE_URL);
-    mxWebUpdate1->ProductInfo.Version = corvelle::ProgramVersion();
-    mxWebUpdate1->ProductInfo.VersionFormat = vfStandard;
-    mxWebUpdate1->TagInfo = TTagInfo();
-    mxWebUpdate1->InfoCaption = TInfoCaption();
-    mxWebUpdate1->Options = uoRunUpdate;
+    TUpdateSettings update;
+    update.ProductInfo.URL = QStringLiteral(CORVELLE_UPDATE_URL);
+    update.ProductInfo.Version = corvelle::ProgramVersion();
+    update.ProductInfo.VersionFormat = vfStandard;
+    update.TagInfo = TTagInfo();
+    update.InfoCaption = TInfoCaption();
+    update.Options = uoRunUpdate;
 #if !CORVELLE_SELF_UPDATE
-    mxWebUpdate1->Options |= uoAnnounceOnly;
+    update.Options |= uoAnnounceOnly;
 #endif
-    mxWebUpdate1->HTTPPort = 80;
-    mxWebUpdate1->UserName.clear();
-    mxWebUpdate1->Password.clear();
-    mxWebUpdate1->TargetFolder.clear();
+    update.HTTPPort = 80;
+    update.UserName.clear();
+    update.Password.clear();
+    update.TargetFolder.clear();
+    mxWebUpdate1->SetSettings(update);
     m_updates = new UpdateMessages(*mxWebUpdate1, this);
 }
 

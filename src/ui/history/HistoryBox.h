@@ -1,53 +1,81 @@
 #pragma once
 
+#include "core/calc/TaxMath.h"
 #include "core/history/History.h"
+#include "core/settings/SavedRates.h"
 
 #include <QDialog>
+#include <QMap>
 
-class QListWidget;
-class QPushButton;
+class QPrinter;
+struct TapeReport;
 
-// The History window: the calculations of the history log, newest first, one
-// line each. Ctrl+C (or Copy) copies the selected lines, tab-separated;
-// Export writes all of them to a CSV file; Clear empties the log after a
-// question; Enter or a double-click hands an entry back to the main window.
+// The History window, a tape: the history's sums of a period in a sortable
+// table (date and time, operation, amount, rate, net, tax, gross), the
+// totals per rate of the selected rows (or of the whole period) under it,
+// and Copy, Export to CSV, Print, Save as PDF, New tape and Clear. Enter or
+// a double-click hands a sum back to the main window. It belongs to the main
+// window: transient for it, above it, and opened beside it.
 class HistoryBox : public QDialog
 {
     Q_OBJECT
 public:
-    HistoryBox(corvelle::HistoryLog &log, QWidget *parent);
+    HistoryBox(corvelle::HistoryLog &log, const corvelle::TapeView &view, QWidget *parent);
+    ~HistoryBox() override;
 
-    // Writes the CSV export to this file, as Export does once a file is
-    // chosen; false, with a message, when it cannot.
-    bool ExportTo(const QString &path);
+    // The window's money form and symbol, and the names of the saved rates.
+    void SetMoneyForm(const corvelle::NumberFormat &format, const QString &symbol);
+    void SetRateNames(const QMap<QString, QString> &names);
 
-    // One entry as the list and a screen reader show it.
+    // Shows the window, raised and active, beside its main window the first
+    // time it opens there (where the screen has room).
+    void Open();
+
+    // One sum as a screen reader reads its row, in one line.
     QString EntryLine(const corvelle::HistoryEntry &entry) const;
+
+    // Writes the CSV export, or the tape as PDF, to this file, as Export and
+    // Save as PDF do once a file is chosen; false, with a message, when it
+    // cannot.
+    bool ExportTo(const QString &path);
+    bool SavePdfTo(const QString &path);
 
 signals:
     void entryChosen(const corvelle::HistoryEntry &entry);
+    // The period, order, place or export choice changed.
+    void viewChanged(const corvelle::TapeView &view);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    // Lists the log again; the window does so by itself when the log changes.
+    struct Widgets;
+
+    void CreateControls();
     void Refill();
-    // The handlers of Ctrl+C (and Copy), Export and Clear.
+    void PeriodChanged();
+    void ShowTotals();
     void CopySelected();
     void ExportClick();
+    void PrintClick();
+    void SavePdfClick();
+    void NewTapeClick();
     void ClearClick();
-    // One entry as Ctrl+C copies it (tab-separated).
-    QString EntryCopyLine(const corvelle::HistoryEntry &entry) const;
-    QString OperationText(corvelle::HistoryEntry::Operation operation) const;
     void ChooseCurrent();
+    // Tells the main window how the window is left; with `place`, where.
+    void NoteView(bool place = false);
+    // The rows the totals and the print take: the selected ones, or all.
+    QList<int> ReportRows() const;
+    TapeReport Report() const;
+    QString PeriodText() const;
+    QString RateCaption(const QString &rate) const;
 
     corvelle::HistoryLog &m_log;
-    QListWidget *HistoryList = nullptr;
-    QPushButton *CopyButton = nullptr;
-    QPushButton *ExportButton = nullptr;
-    QPushButton *ClearButton = nullptr;
-    QPushButton *CloseButton = nullptr;
+    corvelle::TapeView m_view;
+    QMap<QString, QString> m_rateNames;
+    Widgets *m_w = nullptr;
     bool m_stale = true;
+    bool m_placed = false;
 };

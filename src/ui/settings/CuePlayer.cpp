@@ -1,8 +1,8 @@
 #include "ui/settings/CuePlayer.h"
 
 #include "core/Modules.h"
+#include "core/audio/CueOutput.h"
 #include "core/audio/Wave.h"
-#include "ui/settings/CueOutput.h"
 
 #include <QFile>
 

@@ -50,10 +50,13 @@ DefaultsMenu::DefaultsMenu(QMenu *menu, QObject *parent) : QObject(parent), m_me
     }
     SaveRate1 = new MenuItem(QStringLiteral("SaveRate1"), tr("&Save the Current Rate"), menu);
     RemoveRate1 = new MenuItem(QStringLiteral("RemoveRate1"), tr("&Remove the Current Rate"), menu);
+    NameRate1 = new MenuItem(QStringLiteral("NameRate1"), tr("&Name the Current Rate..."), menu);
     menu->addAction(SaveRate1);
     menu->addAction(RemoveRate1);
+    menu->addAction(NameRate1);
     SaveRate1->OnClick(this, [this] { emit saveRateRequested(); });
     RemoveRate1->OnClick(this, [this] { emit removeRateRequested(); });
+    NameRate1->OnClick(this, [this] { emit nameRateRequested(); });
     TaxRates1->setEnabled(false);
 }
 
@@ -62,8 +65,8 @@ void DefaultsMenu::MarkKeepHistory(bool keep)
     KeepHistory1->SetChecked(keep);
 }
 
-void DefaultsMenu::ShowRates(const QStringList &rates, QChar decimalSeparator,
-                             const QString &currentRate)
+void DefaultsMenu::ShowRates(const QStringList &rates, const QMap<QString, QString> &names,
+                             QChar decimalSeparator, const QString &currentRate)
 {
     m_rates = rates.mid(0, m_rateItems.size());
     for (int i = 0; i < m_rateItems.size(); ++i) {
@@ -71,13 +74,18 @@ void DefaultsMenu::ShowRates(const QStringList &rates, QChar decimalSeparator,
         const bool used = i < m_rates.size();
         item->setVisible(used);
         item->SetChecked(used && m_rates[i] == currentRate);
-        if (used)
-            item->setText(tr("%1 %").arg(corvelle::LocalNumber(m_rates[i], decimalSeparator)));
+        if (!used)
+            continue;
+        const QString rate = tr("%1 %").arg(corvelle::LocalNumber(m_rates[i], decimalSeparator));
+        // The name is the user's own text: an "&" in it is no accelerator.
+        const QString name = QString(names.value(m_rates[i])).replace(u'&', QStringLiteral("&&"));
+        item->setText(name.isEmpty() ? rate : tr("%1: %2").arg(name, rate));
     }
     TaxRates1->setEnabled(!m_rates.isEmpty());
     SaveRate1->setEnabled(!currentRate.isEmpty() && !m_rates.contains(currentRate) &&
                           m_rates.size() < corvelle::kSavedRatesMax);
     RemoveRate1->setEnabled(m_rates.contains(currentRate));
+    NameRate1->setEnabled(m_rates.contains(currentRate));
 }
 
 // The symbol texts are the program's own; the captions only show them.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -29,9 +30,10 @@ public:
     bool SoundOn() const;
 
     void MarkKeepHistory(bool keep);
-    // Lists the saved rates (plain) with the user's decimal separator,
-    // checking the one that is the current rate.
-    void ShowRates(const QStringList &rates, QChar decimalSeparator, const QString &currentRate);
+    // Lists the saved rates (plain) with the user's decimal separator and
+    // the names given them ("Standard: 20 %"), checking the current rate.
+    void ShowRates(const QStringList &rates, const QMap<QString, QString> &names,
+                   QChar decimalSeparator, const QString &currentRate);
 
 signals:
     void symbolChosen(const QString &moneySymbol);
@@ -41,6 +43,7 @@ signals:
     void rateChosen(const QString &rate);
     void saveRateRequested();
     void removeRateRequested();
+    void nameRateRequested();
 
 private:
     QString SymbolOf(const MenuItem *item) const;
@@ -59,4 +62,5 @@ private:
     QStringList m_rates;
     MenuItem *SaveRate1 = nullptr;
     MenuItem *RemoveRate1 = nullptr;
+    MenuItem *NameRate1 = nullptr;
 };

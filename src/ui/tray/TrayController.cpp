@@ -1,15 +1,14 @@
 #include "ui/tray/TrayController.h"
 
 #include "core/Version.h"
-#include "ui/app/Application.h"
 #include "ui/widgets/MenuItem.h"
+#include "ui/widgets/RunHandler.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QWidget>
-
-using corvelle::Application;
 
 TrayController::TrayController(QWidget *window) : QObject(window), m_window(window)
 {
@@ -47,8 +46,17 @@ void TrayController::Setup()
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayController::Activated,
             Qt::QueuedConnection);
 
-    if (auto *app = Application::instance())
-        connect(app, &Application::minimized, this, &TrayController::MinimizeToTray);
+    m_window->installEventFilter(this);
+}
+
+bool TrayController::eventFilter(QObject *watched, QEvent *event)
+{
+    // A minimise by the desktop (its task bar, a window manager's button or
+    // key) puts the window in the tray, as the Minimize command does.
+    if (watched == m_window && event->type() == QEvent::WindowStateChange &&
+        m_window->isMinimized())
+        corvelle::RunHandler([this] { MinimizeToTray(); });
+    return QObject::eventFilter(watched, event);
 }
 
 bool TrayController::TrayUnavailable()

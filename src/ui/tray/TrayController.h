@@ -8,16 +8,9 @@
 class QMenu;
 class MenuItem;
 
-// What the notification-area icon is made of, filled once at creation.
-struct TTrayIconData
-{
-    QWidget *hWnd = nullptr;
-    QIcon hIcon;
-    QString szTip;
-};
-
 // The main window's notification-area icon and what goes with it: hiding the
-// window there instead of minimising, restoring it, and the tray menu, whose
+// window there instead of minimising (from the Minimize command, or when the
+// desktop minimises the window), restoring it, and the tray menu, whose
 // About and Exit it signals back to the window.
 class TrayController : public QObject
 {
@@ -26,8 +19,8 @@ public:
     // The window it hides and restores; the tray menu is made as its child.
     explicit TrayController(QWidget *window);
 
-    // Fills TrayIconData, makes the (hidden) icon and follows the
-    // application's minimise notification.
+    // Fills TrayIconData, makes the (hidden) icon and from then on follows
+    // the window's minimise.
     void Setup();
 
     void MinimizeToTray();
@@ -40,14 +33,24 @@ public:
 
     static bool TrayUnavailable();
 
-    TTrayIconData TrayIconData;
-
 signals:
     void aboutRequested();
     void exitRequested();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void Activated(QSystemTrayIcon::ActivationReason reason);
+
+    // What the notification-area icon is made of, filled once at creation.
+    struct TTrayIconData
+    {
+        QWidget *hWnd = nullptr;
+        QIcon hIcon;
+        QString szTip;
+    };
+    TTrayIconData TrayIconData;
 
     QWidget *m_window;
     QSystemTrayIcon *m_icon = nullptr;

@@ -300,9 +300,7 @@ Tfrm_ShowInfoUpdate::Tfrm_ShowInfoUpdate(QWidget *parent)
 bool Tfrm_ShowInfoUpdate::ShowPage(const QByteArray &page, const TInfoCaption &captions,
                                    bool &CheckForUpdate)
 {
-    btn_OK->setText(captions.OkButton);
-    btn_Cancel->setText(captions.CancelButton);
-    chk_FutureUpdate->setText(captions.CheckForUpdate);
+    SetCaptions(captions);
     chk_FutureUpdate->setChecked(CheckForUpdate);
     const ShownPage shown = BoundPage(DecodePage(page));
     const QString note = tr("The page is too long to be shown here in full.");
@@ -319,6 +317,13 @@ bool Tfrm_ShowInfoUpdate::ShowPage(const QByteArray &page, const TInfoCaption &c
     const bool ok = exec() == QDialog::Accepted;
     CheckForUpdate = chk_FutureUpdate->isChecked();
     return ok;
+}
+
+void Tfrm_ShowInfoUpdate::SetCaptions(const TInfoCaption &captions)
+{
+    btn_OK->setText(captions.OkButton);
+    btn_Cancel->setText(captions.CancelButton);
+    chk_FutureUpdate->setText(captions.CheckForUpdate);
 }
 
 void Tfrm_ShowInfoUpdate::resizeEvent(QResizeEvent *event)

@@ -28,14 +28,11 @@ class Tfrm_ShowInfoUpdate : public QDialog
 public:
     explicit Tfrm_ShowInfoUpdate(QWidget *parent = nullptr);
 
-    QTextBrowser *WebBrowser = nullptr;
-    QCheckBox *chk_FutureUpdate = nullptr;
-    QPushButton *btn_OK = nullptr;
-    QPushButton *btn_Cancel = nullptr;
-
     // Shows the page modally; true when the user pressed OK. CheckForUpdate
     // ticks the check box on entry and carries its state back.
     bool ShowPage(const QByteArray &page, const TInfoCaption &captions, bool &CheckForUpdate);
+    // Puts the captions on the buttons and the check box.
+    void SetCaptions(const TInfoCaption &captions);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -43,4 +40,9 @@ protected:
 
 private:
     void PlaceControls();
+
+    QTextBrowser *WebBrowser = nullptr;
+    QCheckBox *chk_FutureUpdate = nullptr;
+    QPushButton *btn_OK = nullptr;
+    QPushButton *btn_Cancel = nullptr;
 };

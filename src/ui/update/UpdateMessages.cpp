@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QWindow>
 
 using corvelle::MessageDlg;
@@ -16,32 +15,25 @@ UpdateMessages::UpdateMessages(TmxWebUpdate &component, QObject *parent)
     : QObject(parent), m_component(component)
 {
     setObjectName(QStringLiteral("UpdateMessages"));
-    component.OnBeforeGetInfo = [this](QObject *sender) {
-        mxWebUpdate1BeforeGetInfo(sender);
-    };
-    component.OnNoUpdateFound = [this](QObject *sender) {
-        mxWebUpdate1NoUpdateFound(sender);
-    };
-    component.OnUpdateAvailable = [this](QObject *sender, const QString &actual,
-                                         const QString &offered, bool &canUpdate) {
-        mxWebUpdate1UpdateAvailable(sender, actual, offered, canUpdate);
-    };
-    component.OnGetClientFileName = [this](QObject *sender, QString &fileName) {
-        mxWebUpdate1GetClientFileName(sender, fileName);
-    };
-    component.OnAfterDownload = [this](QObject *sender, const QString &fileName) {
-        mxWebUpdate1AfterDownload(sender, fileName);
-    };
-    component.OnDownloadError = [this](QObject *sender) {
-        mxWebUpdate1DownloadError(sender);
-    };
-    component.OnVerificationFailed = [this](QObject *sender, const QString &fileName) {
-        VerificationFailed(sender, fileName);
-    };
-    component.OnUpdateAnnounced = [this](QObject *, const QString &, const QString &offered,
-                                         const QString &page) {
-        UpdateAnnounced(offered, page);
-    };
+    connect(&component, &TmxWebUpdate::beforeGetInfo, this,
+            &UpdateMessages::mxWebUpdate1BeforeGetInfo);
+    connect(&component, &TmxWebUpdate::noUpdateFound, this,
+            &UpdateMessages::mxWebUpdate1NoUpdateFound);
+    // Answers come back through the arguments: direct connections.
+    connect(&component, &TmxWebUpdate::updateAvailable, this,
+            &UpdateMessages::mxWebUpdate1UpdateAvailable, Qt::DirectConnection);
+    connect(&component, &TmxWebUpdate::getClientFileName, this,
+            &UpdateMessages::mxWebUpdate1GetClientFileName, Qt::DirectConnection);
+    connect(&component, &TmxWebUpdate::afterDownload, this,
+            &UpdateMessages::mxWebUpdate1AfterDownload);
+    connect(&component, &TmxWebUpdate::downloadError, this,
+            &UpdateMessages::mxWebUpdate1DownloadError);
+    connect(&component, &TmxWebUpdate::verificationFailed, this,
+            &UpdateMessages::VerificationFailed);
+    connect(&component, &TmxWebUpdate::updateAnnounced, this,
+            [this](const QString &, const QString &offered, const QString &page) {
+                UpdateAnnounced(offered, page);
+            });
 }
 
 void UpdateMessages::HideMessageForm()
@@ -50,12 +42,12 @@ void UpdateMessages::HideMessageForm()
         m_formMessage->hide();
 }
 
-void UpdateMessages::mxWebUpdate1BeforeGetInfo(QObject *)
+void UpdateMessages::mxWebUpdate1BeforeGetInfo()
 {
     Tform_Message *form = m_formMessage;
     if (!form)
         return;
-    form->panel_message->setText(tr("Checking for an update"));
+    form->SetMessage(tr("Checking for an update"));
     form->show();
     // The page request that follows blocks the thread, so the window has to be
     // on screen and painted before it starts.
@@ -66,14 +58,14 @@ void UpdateMessages::mxWebUpdate1BeforeGetInfo(QObject *)
     form->repaint();
 }
 
-void UpdateMessages::mxWebUpdate1NoUpdateFound(QObject *)
+void UpdateMessages::mxWebUpdate1NoUpdateFound()
 {
     HideMessageForm();
     MessageDlg(tr("You have the latest version, there is no update available at this time!"),
                MessageKind::Error, QMessageBox::Ok);
 }
 
-void UpdateMessages::mxWebUpdate1UpdateAvailable(QObject *, const QString &ActualVersion,
+void UpdateMessages::mxWebUpdate1UpdateAvailable(const QString &ActualVersion,
                                                  const QString &NewVersion, bool &CanUpdate)
 {
     HideMessageForm();
@@ -85,18 +77,18 @@ void UpdateMessages::mxWebUpdate1UpdateAvailable(QObject *, const QString &Actua
                            QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes;
 }
 
-void UpdateMessages::mxWebUpdate1GetClientFileName(QObject *, QString &FileName)
+void UpdateMessages::mxWebUpdate1GetClientFileName(QString &FileName)
 {
     MessageDlg(tr("Update will be downloaded to %1").arg(FileName), MessageKind::Information,
                QMessageBox::Ok);
 }
 
-void UpdateMessages::mxWebUpdate1AfterDownload(QObject *, const QString &)
+void UpdateMessages::mxWebUpdate1AfterDownload(const QString &)
 {
     MessageDlg(tr("Update has been downloaded."), MessageKind::Information, QMessageBox::Ok);
 }
 
-void UpdateMessages::VerificationFailed(QObject *, const QString &)
+void UpdateMessages::VerificationFailed(const QString &)
 {
     HideMessageForm();
     MessageDlg(tr("The downloaded update could not be verified as the author's, so it has been "
@@ -104,7 +96,7 @@ void UpdateMessages::VerificationFailed(QObject *, const QString &)
                MessageKind::Error, QMessageBox::Ok);
 }
 
-void UpdateMessages::mxWebUpdate1DownloadError(QObject *)
+void UpdateMessages::mxWebUpdate1DownloadError()
 {
     HideMessageForm();
     MessageDlg(tr("Cannot download data from the web!"), MessageKind::Error, QMessageBox::Ok);
@@ -114,7 +106,7 @@ void UpdateMessages::UpdateAnnounced(const QString &NewVersion, const QString &P
 {
     HideMessageForm();
     const QString text =
-        m_component.Options.testFlag(uoAnnounceOnly)
+        m_component.Settings().Options.testFlag(uoAnnounceOnly)
             ? tr("Version %1 is available. This copy of Corvelle is updated by your "
                  "system's software manager.\r\nWhat is new is described at %2")
             : tr("Version %1 is available, but this build of Corvelle cannot install "

@@ -7,32 +7,31 @@
 class Tform_Message;
 class TmxWebUpdate;
 
-// What the main window says during an update check. It binds the update
-// component's events to its handlers, shows the checking window while the
+// What the main window says during an update check. It connects the update
+// component's signals to its handlers, shows the checking window while the
 // page is read, and tells each outcome in its message box.
 class UpdateMessages : public QObject
 {
     Q_OBJECT
 public:
-    // Binds the component's events; the component outlives this object.
+    // Connects to the component's signals; the component outlives this object.
     UpdateMessages(TmxWebUpdate &component, QObject *parent);
 
     // The checking window, made after the main window at start-up.
     void SetMessageWindow(Tform_Message *form);
 
-    void mxWebUpdate1BeforeGetInfo(QObject *sender);
-    void mxWebUpdate1NoUpdateFound(QObject *sender);
-    void mxWebUpdate1UpdateAvailable(QObject *sender, const QString &ActualVersion,
-                                     const QString &NewVersion, bool &CanUpdate);
-    void mxWebUpdate1GetClientFileName(QObject *sender, QString &FileName);
-    void mxWebUpdate1AfterDownload(QObject *sender, const QString &FileName);
-    void mxWebUpdate1DownloadError(QObject *sender);
+private:
+    void mxWebUpdate1BeforeGetInfo();
+    void mxWebUpdate1NoUpdateFound();
+    void mxWebUpdate1UpdateAvailable(const QString &ActualVersion, const QString &NewVersion,
+                                     bool &CanUpdate);
+    void mxWebUpdate1GetClientFileName(QString &FileName);
+    void mxWebUpdate1AfterDownload(const QString &FileName);
+    void mxWebUpdate1DownloadError();
     // A download that could not be shown to be the maker's, deleted.
-    void VerificationFailed(QObject *sender, const QString &FileName);
+    void VerificationFailed(const QString &FileName);
     // A newer version that this build does not install: told with its page.
     void UpdateAnnounced(const QString &NewVersion, const QString &PageURL);
-
-private:
     void HideMessageForm();
 
     TmxWebUpdate &m_component;

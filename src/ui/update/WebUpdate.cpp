@@ -41,6 +41,11 @@ private:
 
 TmxWebUpdate::TmxWebUpdate(QObject *parent) : QObject(parent) {}
 
+void TmxWebUpdate::SetSettings(const TUpdateSettings &settings)
+{
+    m_settings = settings;
+}
+
 TmxWebUpdate::~TmxWebUpdate()
 {
     // The window has no other owner when the component sits on no window.
@@ -53,7 +58,7 @@ bool TmxWebUpdate::RunUpdateCheck()
         return false;
     m_running = true;
     m_cancelled = false;
-    m_remaining = std::chrono::milliseconds(CheckTimeoutMs);
+    m_remaining = std::chrono::milliseconds(m_settings.CheckTimeoutMs);
     struct ClearMark
     {
         bool &running;
@@ -74,104 +79,92 @@ void TmxWebUpdate::Cancel()
 
 bool TmxWebUpdate::CanInstall() const
 {
-    return !Options.testFlag(uoAnnounceOnly) && !PublicKey.trimmed().isEmpty();
+    return !m_settings.Options.testFlag(uoAnnounceOnly) &&
+           !m_settings.PublicKey.trimmed().isEmpty();
 }
 
 bool TmxWebUpdate::Check()
 {
-    if (OnBeforeGetInfo)
-        OnBeforeGetInfo(this);
+    emit beforeGetInfo();
     const bool read = ReadInfo();
     if (m_cancelled)
         return false;
-    if (OnAfterGetInfo)
-        OnAfterGetInfo(this);
+    emit afterGetInfo();
     if (!read || m_values.ProductName.isEmpty() || m_values.Version.isEmpty()) {
-        if (OnDownloadError)
-            OnDownloadError(this);
+        emit downloadError();
         return false;
     }
 
-    if (!IsNewerVersion(ProductInfo.Version, m_values.Version)) {
-        if (OnNoUpdateFound)
-            OnNoUpdateFound(this);
+    if (!IsNewerVersion(m_settings.ProductInfo.Version, m_values.Version)) {
+        emit noUpdateFound();
         return false;
     }
 
     const bool install = CanInstall();
     if (install) {
         bool canUpdate = true;
-        if (OnUpdateAvailable)
-            OnUpdateAvailable(this, ProductInfo.Version, m_values.Version, canUpdate);
+        emit updateAvailable(m_settings.ProductInfo.Version, m_values.Version, canUpdate);
         if (!canUpdate || m_cancelled)
             return false;
-    } else if (OnUpdateAnnounced) {
-        OnUpdateAnnounced(this, ProductInfo.Version, m_values.Version,
-                          NormalisePageUrl(ProductInfo.URL));
+    } else {
+        emit updateAnnounced(m_settings.ProductInfo.Version, m_values.Version,
+                             NormalisePageUrl(m_settings.ProductInfo.URL));
         if (m_cancelled)
             return false;
     }
 
     bool showInfo = true;
     bool checkForUpdate = true;
-    if (OnBeforeShowInfo)
-        OnBeforeShowInfo(this, showInfo, checkForUpdate);
+    emit beforeShowInfo(showInfo, checkForUpdate);
     bool accepted = true;
     if (showInfo) {
         if (!m_infoWindow)
             m_infoWindow = new Tfrm_ShowInfoUpdate(OwnerWindow());
-        accepted = m_infoWindow->ShowPage(m_infoPage, InfoCaption, checkForUpdate);
+        accepted = m_infoWindow->ShowPage(m_infoPage, m_settings.InfoCaption, checkForUpdate);
     }
     if (m_cancelled)
         return false;
-    if (OnAfterShowInfo)
-        OnAfterShowInfo(this, checkForUpdate);
+    emit afterShowInfo(checkForUpdate);
     if (!accepted || !install)
         return false;
 
     QString folder;
-    if (!TargetFolder.isEmpty() && QFileInfo(TargetFolder).isDir())
-        folder = TargetFolder;
+    if (!m_settings.TargetFolder.isEmpty() && QFileInfo(m_settings.TargetFolder).isDir())
+        folder = m_settings.TargetFolder;
     else
         folder = UpdateFolder();
     if (folder.isEmpty()) {
         // No folder of the user's own to put the file in.
-        if (OnDownloadError)
-            OnDownloadError(this);
+        emit downloadError();
         return false;
     }
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     QString fileName = folder + BareFileName(m_values.ClientFileName);
-    if (OnGetClientFileName)
-        OnGetClientFileName(this, fileName);
+    emit getClientFileName(fileName);
     if (m_cancelled)
         return false;
 
-    bool overwrite = Options.testFlag(uoOverwrite);
+    bool overwrite = m_settings.Options.testFlag(uoOverwrite);
     const bool exists = PathExists(fileName);
     // A file that is started is verified first; it goes to a name of its
     // own and takes the client file name only once it is verified, so an
     // earlier download under that name (the same version, fetched again)
     // never blocks this one, and an unverified file never takes its place.
-    const bool verified = Options.testFlag(uoRunUpdate);
+    const bool verified = m_settings.Options.testFlag(uoRunUpdate);
     if (exists) {
-        if (OnClientFileExists)
-            OnClientFileExists(this, fileName, overwrite);
+        emit clientFileExists(fileName, overwrite);
         if (!overwrite && !verified) {
-            if (OnDownloadError)
-                OnDownloadError(this);
+            emit downloadError();
             return false;
         }
     }
 
-    if (OnBeforeDownload)
-        OnBeforeDownload(this, fileName);
+    emit beforeDownload(fileName);
     DownloadFile file;
     const QString receiving = verified ? fileName + QStringLiteral(".part") : fileName;
     if (!file.Create(receiving, verified || (exists && overwrite))) {
-        if (OnDownloadError)
-            OnDownloadError(this);
+        emit downloadError();
         return false;
     }
     bool complete = false;
@@ -185,8 +178,8 @@ bool TmxWebUpdate::Check()
     if (!complete || m_cancelled) {
         // A broken file of this check's own would block every later check.
         file.Remove();
-        if (!m_cancelled && OnDownloadError)
-            OnDownloadError(this);
+        if (!m_cancelled)
+            emit downloadError();
         return false;
     }
     if (verified) {
@@ -199,24 +192,21 @@ bool TmxWebUpdate::Check()
         }
         if (!makers) {
             file.Remove();
-            if (OnVerificationFailed)
-                OnVerificationFailed(this, fileName);
+            emit verificationFailed(fileName);
             return true;
         }
         if (!file.RenameTo(fileName)) {
             file.Remove();
-            if (OnDownloadError)
-                OnDownloadError(this);
+            emit downloadError();
             return false;
         }
     }
-    if (OnAfterDownload)
-        OnAfterDownload(this, fileName);
+    emit afterDownload(fileName);
 
     if (verified && !StartFile(file, fileName)) {
-        if (!m_cancelled && OnCannotExecute)
-            OnCannotExecute(this);
-    } else if (verified && Options.testFlag(uoTerminate)) {
+        if (!m_cancelled)
+            emit cannotExecute();
+    } else if (verified && m_settings.Options.testFlag(uoTerminate)) {
         QCoreApplication::quit();
     }
     file.Close();
@@ -249,7 +239,7 @@ bool TmxWebUpdate::StartFile(DownloadFile &file, const QString &fileName)
 bool TmxWebUpdate::ReadInfo()
 {
     m_infoPage.clear();
-    QString address = NormalisePageUrl(ProductInfo.URL);
+    QString address = NormalisePageUrl(m_settings.ProductInfo.URL);
     for (int redirections = 0;; ++redirections) {
         // Nothing of a page that redirected survives.
         m_values = {};
@@ -263,11 +253,11 @@ bool TmxWebUpdate::ReadInfo()
         // The information window shows the page the check started from.
         if (redirections == 0)
             m_infoPage = *page;
-        m_values = ParsePage(*page, TagInfo);
+        m_values = ParsePage(*page, m_settings.TagInfo);
         if (m_values.Redirection.isEmpty())
             return true;
         // A page that names itself, or a longer circle, ends here.
-        if (redirections >= MaxRedirections)
+        if (redirections >= m_settings.MaxRedirections)
             return false;
         address = m_values.Redirection;
     }
@@ -286,7 +276,7 @@ bool TmxWebUpdate::IsMakersFile(DownloadFile &file)
             [](qint64, qint64) { QCoreApplication::processEvents(); }, MaxSignatureSize);
     }
     return signature && !m_cancelled &&
-           VerifySignature(PublicKey, *signature, file.File(),
+           VerifySignature(m_settings.PublicKey, *signature, file.File(),
                            BareFileName(m_values.ClientFileName), m_values.Version,
                            m_values.RunParameters);
 }
@@ -294,13 +284,13 @@ bool TmxWebUpdate::IsMakersFile(DownloadFile &file)
 HttpOptions TmxWebUpdate::TransferOptions()
 {
     HttpOptions options;
-    options.baseUrl = ProductInfo.URL;
-    options.port = HTTPPort;
-    options.userName = UserName;
-    options.password = Password;
-    options.connectTimeoutMs = ConnectTimeoutMs;
-    options.lowSpeedTimeMs = LowSpeedTimeMs;
-    options.lowSpeedBytes = LowSpeedBytes;
+    options.baseUrl = m_settings.ProductInfo.URL;
+    options.port = m_settings.HTTPPort;
+    options.userName = m_settings.UserName;
+    options.password = m_settings.Password;
+    options.connectTimeoutMs = m_settings.ConnectTimeoutMs;
+    options.lowSpeedTimeMs = m_settings.LowSpeedTimeMs;
+    options.lowSpeedBytes = m_settings.LowSpeedBytes;
     options.deadline = m_deadline;
     options.idle = [this] {
         QCoreApplication::processEvents();
@@ -315,8 +305,7 @@ BlockHandler TmxWebUpdate::ProgressHandler()
     // the window's events are handled every few milliseconds, not after each.
     return [this, handled = std::chrono::steady_clock::time_point()](qint64 total,
                                                                      qint64 received) mutable {
-        if (OnDownload)
-            OnDownload(this, total, received);
+        emit download(total, received);
         const auto now = std::chrono::steady_clock::now();
         if (now - handled >= std::chrono::milliseconds(EventIntervalMs)) {
             QCoreApplication::processEvents();

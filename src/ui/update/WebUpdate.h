@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <chrono>
-#include <functional>
 
 namespace corvelle::update {
 class DownloadFile;
@@ -41,35 +40,10 @@ struct TProductInfo
 
 using TTagInfo = corvelle::update::TTagInfo;
 
-using TNotifyEvent = std::function<void(QObject *Sender)>;
-using TUpdateAvailableEvent = std::function<void(QObject *Sender, const QString &ActualVersion,
-                                                 const QString &NewVersion, bool &CanUpdate)>;
-using TShowInfoEvent = std::function<void(QObject *Sender, bool &ShowInfo, bool &CheckForUpdate)>;
-using TAfterShowInfoEvent = std::function<void(QObject *Sender, bool CheckForUpdate)>;
-using TGetClientFileNameEvent = std::function<void(QObject *Sender, QString &FileName)>;
-using TClientFileExistsEvent =
-    std::function<void(QObject *Sender, QString &FileName, bool &Overwrite)>;
-using TDownloadFileEvent = std::function<void(QObject *Sender, const QString &FileName)>;
-using TDownloadEvent = std::function<void(QObject *Sender, qint64 Total, qint64 Downloaded)>;
-using TUpdateAnnouncedEvent =
-    std::function<void(QObject *Sender, const QString &ActualVersion, const QString &NewVersion,
-                       const QString &PageURL)>;
-
-// The web update component: reads the update-information page, compares its
-// version with the program's, and on the user's word downloads the update and
-// starts it once its signature shows it is the maker's: a Debian package is
-// handed to the desktop's software installer, a program is started. Without
-// a key to check signatures with, or with uoAnnounceOnly, a newer version is
-// only announced. Everything runs on the user-interface thread; window events
-// are handled throughout every transfer, and a check asked for meanwhile is
-// refused. Each event is raised only when a handler is assigned.
-class TmxWebUpdate : public QObject
+// What the component works with: where the page is, which program it is for,
+// how it talks to the server and what it does with an update.
+struct TUpdateSettings
 {
-    Q_OBJECT
-public:
-    explicit TmxWebUpdate(QObject *parent = nullptr);
-    ~TmxWebUpdate() override;
-
     TProductInfo ProductInfo;
     TTagInfo TagInfo;
     TInfoCaption InfoCaption;
@@ -94,25 +68,28 @@ public:
     QByteArray PublicKey = QByteArrayLiteral(CORVELLE_UPDATE_PUBLIC_KEY);
     // How many redirections one check follows before it gives up.
     int MaxRedirections = 8;
+};
 
-    TNotifyEvent OnBeforeGetInfo;
-    TNotifyEvent OnAfterGetInfo;
-    TNotifyEvent OnNoUpdateFound;
-    TUpdateAvailableEvent OnUpdateAvailable;
-    TShowInfoEvent OnBeforeShowInfo;
-    TAfterShowInfoEvent OnAfterShowInfo;
-    TGetClientFileNameEvent OnGetClientFileName;
-    TClientFileExistsEvent OnClientFileExists;
-    TDownloadFileEvent OnBeforeDownload;
-    TDownloadFileEvent OnAfterDownload;
-    TDownloadEvent OnDownload;
-    TNotifyEvent OnDownloadError;
-    TNotifyEvent OnCannotExecute;
-    // A complete download that could not be shown to be the maker's; the
-    // file has been deleted.
-    TDownloadFileEvent OnVerificationFailed;
-    // Raised instead of OnUpdateAvailable when this component only announces.
-    TUpdateAnnouncedEvent OnUpdateAnnounced;
+// The web update component: reads the update-information page, compares its
+// version with the program's, and on the user's word downloads the update and
+// starts it once its signature shows it is the maker's: a Debian package is
+// handed to the desktop's software installer, a program is started. Without
+// a key to check signatures with, or with uoAnnounceOnly, a newer version is
+// only announced. Everything runs on the user-interface thread; window events
+// are handled throughout every transfer, and a check asked for meanwhile is
+// refused. Its events are signals; where a receiver answers through a
+// reference argument it must be connected directly (the default), and with
+// no receiver the argument keeps the value it is raised with.
+class TmxWebUpdate : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TmxWebUpdate(QObject *parent = nullptr);
+    ~TmxWebUpdate() override;
+
+    const TUpdateSettings &Settings() const { return m_settings; }
+    // Takes effect at once, within a running check too.
+    void SetSettings(const TUpdateSettings &settings);
 
     // Runs one whole check. True when an update file was downloaded
     // completely, whether or not it could be started; false otherwise, and
@@ -129,13 +106,39 @@ public:
     // The information window, once it has been needed.
     Tfrm_ShowInfoUpdate *InfoWindow() const { return m_infoWindow; }
 
+signals:
+    void beforeGetInfo();
+    void afterGetInfo();
+    void noUpdateFound();
+    // CanUpdate comes in true; false declines the download.
+    void updateAvailable(const QString &ActualVersion, const QString &NewVersion, bool &CanUpdate);
+    // Both come in true: whether the information window is shown, and the
+    // state its check box starts in.
+    void beforeShowInfo(bool &ShowInfo, bool &CheckForUpdate);
+    void afterShowInfo(bool CheckForUpdate);
+    // The file the update is written to; a receiver may name another.
+    void getClientFileName(QString &FileName);
+    // That file exists already; Overwrite comes in as uoOverwrite says.
+    void clientFileExists(QString &FileName, bool &Overwrite);
+    void beforeDownload(const QString &FileName);
+    void afterDownload(const QString &FileName);
+    void download(qint64 Total, qint64 Downloaded);
+    void downloadError();
+    void cannotExecute();
+    // A complete download that could not be shown to be the maker's; the
+    // file has been deleted.
+    void verificationFailed(const QString &FileName);
+    // Raised instead of updateAvailable when this component only announces.
+    void updateAnnounced(const QString &ActualVersion, const QString &NewVersion,
+                         const QString &PageURL);
+
 private:
     bool Check();
     bool ReadInfo();
     bool IsMakersFile(corvelle::update::DownloadFile &file);
     bool StartFile(corvelle::update::DownloadFile &file, const QString &fileName);
     corvelle::update::HttpOptions TransferOptions();
-    // Reports each block to OnDownload and handles the window's events at
+    // Reports each block to download() and handles the window's events at
     // most every EventIntervalMs.
     corvelle::update::BlockHandler ProgressHandler();
     static constexpr int EventIntervalMs = 5;
@@ -148,6 +151,7 @@ private:
     class NetworkTime;
     std::chrono::steady_clock::duration m_remaining{};
     std::chrono::steady_clock::time_point m_deadline;
+    TUpdateSettings m_settings;
     corvelle::update::PageValues m_values;
     QByteArray m_infoPage;
     QPointer<Tfrm_ShowInfoUpdate> m_infoWindow;

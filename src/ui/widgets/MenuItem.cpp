@@ -1,6 +1,6 @@
 #include "ui/widgets/MenuItem.h"
 
-#include "ui/app/Application.h"
+#include "ui/widgets/RunHandler.h"
 
 #include <QSignalBlocker>
 

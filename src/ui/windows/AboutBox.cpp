@@ -56,38 +56,38 @@ QLabel *MakeLabel(const char *name, const QString &text, const QRect &geometry, 
     return corvelle::MakeLabel(QString::fromLatin1(name), text, geometry, font, parent);
 }
 
-// The link addresses are ours and may be wider than the box designed for
+// The link addresses are ours and may be wider than the box laid out for
 // them, and a translated caption may be too: the box then grows about its
 // centre so the text is never cut off.
-void FitAroundCentre(QLabel *label, const QRect &designed)
+void FitAroundCentre(QLabel *label, const QRect &box)
 {
     const int textWidth = label->sizeHint().width();
-    if (textWidth <= designed.width()) {
-        label->setGeometry(designed);
+    if (textWidth <= box.width()) {
+        label->setGeometry(box);
         return;
     }
-    QRect fitted(0, designed.top(), textWidth, designed.height());
-    fitted.moveCenter(QPoint(designed.center().x(), designed.center().y()));
+    QRect fitted(0, box.top(), textWidth, box.height());
+    fitted.moveCenter(QPoint(box.center().x(), box.center().y()));
     label->setGeometry(fitted);
 }
 
-// The mail address is centred on its designed box beside the picture. Where
+// The mail address is centred on its box beside the picture. Where
 // the font draws it wider than the room between the picture and the panel's
 // edge (Tahoma in Windows' whole-pixel letter widths), the panel grows by the
 // same amount on both sides, taking the picture with it, and the address
 // keeps its centre on the window.
-void FitBesidePicture(QWidget *panel, const QLabel *picture, QLabel *label, QRect designed)
+void FitBesidePicture(QWidget *panel, const QLabel *picture, QLabel *label, QRect box)
 {
     const int textWidth = label->sizeHint().width();
-    const int left = designed.center().x() - textWidth / 2;
+    const int left = box.center().x() - textWidth / 2;
     const int right = left + textWidth;
     const int overflow = std::max({picture->geometry().right() + 1 - left,
                                    right - (panel->contentsRect().right() + 1), 0});
     if (overflow > 0) {
         panel->setGeometry(panel->geometry().adjusted(-overflow, 0, overflow, 0));
-        designed.translate(overflow, 0);
+        box.translate(overflow, 0);
     }
-    FitAroundCentre(label, designed);
+    FitAroundCentre(label, box);
 }
 
 } // namespace
@@ -228,8 +228,8 @@ void TAboutBox::changeEvent(QEvent *event)
 void TAboutBox::setVisible(bool visible)
 {
     QDialog::setVisible(visible);
-    // Nothing holds the focus when the box opens, as before the links could
-    // take it: Enter does not open the mail link unasked; Tab goes to it.
+    // Nothing holds the focus when the box opens, though the links can take
+    // it: Enter does not open the mail link unasked; Tab goes to it.
     if (visible)
         setFocus(Qt::OtherFocusReason);
 }

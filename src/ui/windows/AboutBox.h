@@ -17,6 +17,15 @@ class TAboutBox : public QDialog
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
 
+protected:
+    void setVisible(bool visible) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void SpeedButton1Click();
+    // The blue captions, in a lighter blue where the face is dark.
+    void ApplyTextColours();
+
     QFrame *Panel1 = nullptr;
     QLabel *Label3 = nullptr;
     QFrame *Panel2 = nullptr;
@@ -30,14 +39,4 @@ public:
     QPushButton *SpeedButton1 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *StaticText3 = nullptr;
-
-    void SpeedButton1Click();
-
-protected:
-    void setVisible(bool visible) override;
-    void changeEvent(QEvent *event) override;
-
-private:
-    // The blue captions, in a lighter blue where the face is dark.
-    void ApplyTextColours();
 };

@@ -23,6 +23,11 @@ Tform_Message::Tform_Message(QWidget *parent)
     panel_message->setFont(corvelle::UiFont(13, true));
 }
 
+void Tform_Message::SetMessage(const QString &text)
+{
+    panel_message->setText(text);
+}
+
 void Tform_Message::showEvent(QShowEvent *event)
 {
     // Centred on the screen each time it appears.

@@ -12,8 +12,12 @@ class Tform_Message : public QWidget
 public:
     explicit Tform_Message(QWidget *parent = nullptr);
 
-    QLabel *panel_message = nullptr;
+    // The line the window shows.
+    void SetMessage(const QString &text);
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    QLabel *panel_message = nullptr;
 };

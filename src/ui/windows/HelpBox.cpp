@@ -11,8 +11,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include <functional>
-
 namespace {
 
 // The instructions box: a press of any mouse button in it is reported once
@@ -21,16 +19,18 @@ namespace {
 // not reach the window's button.
 class HelpMemo : public QTextEdit
 {
+    Q_OBJECT
 public:
     using QTextEdit::QTextEdit;
-    std::function<void()> onMouseDown;
+
+signals:
+    void mouseDown();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         QTextEdit::mousePressEvent(event);
-        if (onMouseDown)
-            onMouseDown();
+        emit mouseDown();
     }
 
     void keyPressEvent(QKeyEvent *event) override
@@ -117,9 +117,7 @@ THelpBox::THelpBox(QWidget *parent)
     all.mergeBlockFormat(centred);
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->viewport()->setCursor(Qt::ArrowCursor);
-    memo->onMouseDown = [this] {
-        Memo1MouseDown();
-    };
+    connect(memo, &HelpMemo::mouseDown, this, &THelpBox::Memo1MouseDown);
 
     CloseButton = new QPushButton(tr("Return to Program"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
@@ -149,3 +147,5 @@ bool THelpBox::event(QEvent *event)
         FormActivate();
     return handled;
 }
+
+#include "HelpBox.moc"

@@ -15,15 +15,16 @@ class THelpBox : public QDialog
 public:
     explicit THelpBox(QWidget *parent = nullptr);
 
-    QTextEdit *Memo1 = nullptr;
-    QPushButton *CloseButton = nullptr;
-
     // The instructions, line by line.
     static QStringList HelpLines();
 
+protected:
+    bool event(QEvent *event) override;
+
+private:
     void FormActivate();
     void Memo1MouseDown();
 
-protected:
-    bool event(QEvent *event) override;
+    QTextEdit *Memo1 = nullptr;
+    QPushButton *CloseButton = nullptr;
 };

@@ -93,8 +93,8 @@ def main():
     print("ok - buttons found by names of their own, with their hints as descriptions")
 
     # The field is named by the caption of its row, the label it is labelled
-    # by: "Amount" once the window has been active, the designed "Sub Total"
-    # before (a headless Wayland compositor may never activate it).
+    # by: "Amount" once the window has been active, its first caption "Sub
+    # Total" before (a headless Wayland compositor may never activate it).
     captions = [target.name for target in labelled_by(amount)]
     if not captions or amount.name != captions[0] or amount.name not in ("Amount", "Sub Total"):
         raise SystemExit(f"FAIL: amount field named {amount.name!r}, labelled by {captions!r}")

@@ -7,6 +7,10 @@ class TAboutBox;
 class THelpBox;
 class Tform_Message;
 
+// The program's start: the windows made and wired to one another and to the
+// application, then the event loop. This is the top of the ui layer: only
+// main.cpp, the tests and the benchmarks include it.
+
 namespace corvelle {
 
 class Application;

@@ -1,4 +1,4 @@
-#include "ui/app/Startup.h"
+#include "ui/Program.h"
 
 #include "core/Version.h"
 #include "ui/app/Application.h"
@@ -8,6 +8,7 @@
 #include "ui/app/SingleInstance.h"
 #include "ui/app/Translations.h"
 #include "ui/calcform/CalcForm.h"
+#include "ui/widgets/RunHandler.h"
 #include "ui/windows/AboutBox.h"
 #include "ui/windows/FormMessage.h"
 #include "ui/windows/HelpBox.h"
@@ -151,6 +152,15 @@ void TellNotAnswering(int argc, char **argv)
                MessageKind::Error);
 }
 
+bool StartedWithHistory(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--history") == 0 || std::strcmp(argv[i], "-history") == 0)
+            return true;
+    }
+    return false;
+}
+
 bool StartedMinimized(int argc, char **argv)
 {
     // A launcher set to start the program minimised passes this option; it
@@ -166,7 +176,9 @@ int RunProgram(int argc, char **argv)
 {
     if (const std::optional<int> exitCode = RunInformationOptions(argc, argv))
         return *exitCode;
-    const bool minimized = StartedMinimized(argc, argv);
+    // The History asked for shows the window with it.
+    const bool history = StartedWithHistory(argc, argv);
+    const bool minimized = !history && StartedMinimized(argc, argv);
 
     // A second start brings the running window forward (a minimised start
     // asks nothing of it) and ends there.
@@ -175,7 +187,9 @@ int RunProgram(int argc, char **argv)
         {
             QCoreApplication core(argc, argv);
             const QByteArray request =
-                minimized ? QByteArray() : QByteArray(SingleInstance::RaiseRequest);
+                history     ? QByteArray(SingleInstance::HistoryRequest)
+                : minimized ? QByteArray()
+                            : QByteArray(SingleInstance::RaiseRequest);
             if (instance.Tell(request, 10000))
                 return 0;
         }
@@ -203,14 +217,18 @@ int RunProgram(int argc, char **argv)
     TCalcForm *form = windows.calcForm.get();
     QObject::connect(&instance, &SingleInstance::raiseRequested, form,
                      [form] { RunHandler([form] { form->RestoreFromTray(); }); });
+    QObject::connect(&instance, &SingleInstance::historyRequested, form,
+                     [form] { RunHandler([form] { form->ShowHistory(); }); });
     if (!instance.Listen())
         std::fputs("corvelle: a later start will not find this one\n", stderr);
     if (minimized)
-        emit app.minimized();
+        form->MinimizeToTray();
     else {
         windows.calcForm->show();
         // Where no window manager hands out the focus, take it as shown.
         windows.calcForm->activateWindow();
+        if (history)
+            form->ShowHistory();
     }
     // The About and Help boxes and the message window are made once the main
     // window is on the screen and painted: nothing can open them before

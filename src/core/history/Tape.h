@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/history/History.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace corvelle {
+
+// The periods the tape can show.
+enum class TapePeriod { Today, ThisWeek, ThisMonth, ThisQuarter, ThisYear, All, SinceNewTape, Range };
+
+// A span of time, from inclusive to exclusive; an invalid end is open.
+struct TimeSpan
+{
+    QDateTime from;
+    QDateTime to;
+    bool Contains(const QDateTime &time) const
+    {
+        return (!from.isValid() || time >= from) && (!to.isValid() || time < to);
+    }
+};
+
+// Where a period starts and ends for a user whose local time is `now` and
+// whose weeks start on `firstDayOfWeek`. A range runs from the start of
+// `rangeFrom` to the end of `rangeTo` (either way round); "since the last new
+// tape" from `lastNewTape`, or from the start when there has been none.
+TimeSpan PeriodSpan(TapePeriod period, const QDateTime &now, Qt::DayOfWeek firstDayOfWeek,
+                    QDate rangeFrom = {}, QDate rangeTo = {}, const QDateTime &lastNewTape = {});
+
+// A rate's plain text in one form, so "20", "20.0" and "020" are one rate:
+// no leading zeros before the point, no trailing zeros after it, no bare point.
+QString CanonicalRate(const QString &plainRate);
+
+// A sum's money as the tape shows it, in cents: the net amount, the tax and
+// the gross amount, whichever of them the sum was given or gave. Nothing for a
+// find-rate sum or a tape marker, which take no part in the totals.
+struct TapeLine
+{
+    QString rate; // canonical
+    qint64 net = 0;
+    qint64 tax = 0;
+    qint64 gross = 0;
+};
+std::optional<TapeLine> TapeLineOf(const HistoryEntry &entry);
+
+// The totals of one rate: the sums of the lines as shown, and the tax that
+// taxing the rate's total net once gives, where that is another figure.
+struct RateTotal
+{
+    QString rate;
+    int count = 0;
+    qint64 net = 0;
+    qint64 tax = 0;
+    qint64 gross = 0;
+    std::optional<qint64> taxOnTotalNet;
+};
+
+struct TapeTotals
+{
+    QList<RateTotal> rates; // highest rate first
+    int count = 0;
+    qint64 net = 0;
+    qint64 tax = 0;
+    qint64 gross = 0;
+    bool RoundingDiffers() const;
+};
+
+// The totals of the given entries (find-rate sums and markers are skipped).
+TapeTotals TotalTape(const QList<const HistoryEntry *> &entries);
+
+// The totals as CSV rows after a blank line, for the end of an export:
+// plain numbers, the tax on the total net only where it differs.
+QByteArray TapeTotalsCsv(const TapeTotals &totals);
+
+} // namespace corvelle
