@@ -3,19 +3,27 @@
 # "scripts/corvelle.sh windows"):
 #   1. installs the packages in packages.txt and, when apt has none, a deb-src
 #      line for Debian's own archive;
-#   2. builds Qt (Core, Gui, Widgets, Network, Test and the windows and
+#   2. builds Qt (Core, Gui, Widgets, Network, PrintSupport, Test and the windows and
 #      offscreen platforms), libsodium and libcurl (on Schannel) from Debian's
 #      source packages with MinGW-w64, once, into a cache folder outside the
 #      checkout; a later run reuses them while the source versions and the
 #      options below are the same;
 #   3. builds corvelle.exe, corvelle-calc.exe, the modules and the tests in
-#      build-windows/;
-#   4. runs the tests under Wine: the core tests, then the window tests on
-#      Qt's windows platform, one after another on one Xvfb display, then
-#      the program itself (started, killed, started again);
-#   5. makes the installer build-windows/corvelle-VERSION-setup.exe with NSIS.
+#      build-windows/, and with CMake's install rules the program's folder
+#      (build-windows/stage/, everything stripped) and the installer
+#      build-windows/corvelle-VERSION-setup.exe (NSIS), signed when the
+#      maker's certificate is given (dist/windows/sign.sh);
+#   4. checks the built files: a windowed program, the resources of both
+#      programs, the installer's size, rights and signature;
+#   5. runs the tests under Wine on an Xvfb display of its own: the core
+#      tests, then the window tests on Qt's windows platform, one after
+#      another, then the program itself (started, killed, started again),
+#      the installer as a user runs it (installed, started from its Start-menu
+#      entry, used, ended, uninstalled) and corvelle-calc in a console.
 # Environment: CORVELLE_WINDOWS_CACHE (default /var/cache/corvelle-windows),
-# CORVELLE_WINDOWS_BUILD (default build-windows in the checkout), JOBS.
+# CORVELLE_WINDOWS_BUILD (default build-windows in the checkout),
+# CORVELLE_JOBS (parallel build steps; default: every processor), and the
+# signing variables of dist/windows/sign.sh.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -23,7 +31,7 @@ HERE="$ROOT/scripts/windows"
 CACHE="${CORVELLE_WINDOWS_CACHE:-/var/cache/corvelle-windows}"
 PREFIX="$CACHE/mingw64"
 BUILD="${CORVELLE_WINDOWS_BUILD:-$ROOT/build-windows}"
-JOBS="${JOBS:-$(nproc)}"
+JOBS="${CORVELLE_JOBS:-${JOBS:-$(nproc)}}"
 TRIPLE=x86_64-w64-mingw32
 TOOLCHAIN="$HERE/mingw-w64-x86_64.cmake"
 WINE=/usr/lib/wine/wine64
@@ -35,7 +43,9 @@ QT_OPTIONS=(
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   # Debian's own Qt of the same version gives moc, rcc, uic and the rest.
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
+  -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF
+  # The History window prints its tape (QPrinter, QPrintDialog).
+  -DFEATURE_printsupport=ON
   # Debian's source has no src/3rdparty/wintab; the program draws with the
   # raster engine, and without OpenGL the platform plugin must not load it.
   -DFEATURE_tabletevent=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
@@ -58,6 +68,10 @@ CURL_OPTIONS=(
 )
 
 say() { printf '== %s (%s)\n' "$*" "$(date -u +%H:%M:%S)"; }
+
+# grep -q at a pipe's end stops reading at the first match; with pipefail the
+# writer's broken pipe would then turn the match into a miss. This reads on.
+has() { grep -c "$@" >/dev/null; }
 
 install_packages() {
   local missing=()
@@ -191,31 +205,27 @@ build_corvelle() {
     -DCORVELLE_WERROR=ON -DCORVELLE_BENCH=OFF >"$BUILD/configure.log" 2>&1 ||
     { tail -30 "$BUILD/configure.log"; exit 1; }
   cmake --build "$BUILD" -j "$JOBS"
-  deploy "$BUILD/bin"
+  say "Making the installer"
+  # The program's folder by CMake's install rules, stripped, into stage/,
+  # and the installer from it.
+  cmake --build "$BUILD" --target installer >"$BUILD/installer.log" 2>&1 ||
+    { tail -30 "$BUILD/installer.log"; exit 1; }
+  grep '^sign.sh' "$BUILD/installer.log" || true
+  say "Installer: $(setup_file)"
+  # The built programs and the tests run beside what the installed program
+  # has beside it.
+  runtime_files "$BUILD/bin"
 }
 
-# What the programs need beside them: the MinGW runtime, Qt's libraries, the
-# plugins Qt looks for in the program's folder and Qt's own catalogues for
-# the program's languages (Qt finds them in translations/ beside its DLL).
-deploy() {
-  local to="$1" gcc
-  gcc="$(dirname "$("$TRIPLE-g++-posix" -print-libgcc-file-name)")"
-  cp -u "$gcc/libstdc++-6.dll" "$gcc/libgcc_s_seh-1.dll" "$to/"
-  cp -u "/usr/$TRIPLE/lib/libwinpthread-1.dll" "$to/"
-  for lib in Core Gui Widgets Network; do cp -u "$PREFIX/bin/Qt6$lib.dll" "$to/"; done
-  mkdir -p "$to/platforms" "$to/styles" "$to/imageformats"
-  cp -u "$PREFIX/plugins/platforms/qwindows.dll" "$to/platforms/"
-  cp -u "$PREFIX/plugins/styles/qwindowsvistastyle.dll" "$to/styles/"
-  cp -u "$PREFIX/plugins/imageformats/qico.dll" "$PREFIX/plugins/imageformats/qgif.dll" \
-    "$to/imageformats/"
-  mkdir -p "$to/translations"
-  local ts language
-  for ts in "$ROOT"/translations/corvelle_*.ts; do
-    language="$(basename "$ts" .ts)"
-    language="${language#corvelle_}"
-    [[ "$language" == en ]] && continue
-    cp -u /usr/share/qt6/translations/qtbase_"$language"*.qm "$to/translations/"
-  done
+project_version() { sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt"; }
+setup_file() { echo "$BUILD/corvelle-$(project_version)-setup.exe"; }
+
+# Copies what the installed program has beside it (libraries, plugins, Qt's
+# catalogues), from the program's folder, to another folder.
+runtime_files() {
+  local to="$1"
+  (cd "$BUILD/stage" && find . -type f ! -name '*.exe' ! -name LICENSE.txt -print0 |
+    xargs -0 cp --parents -u -t "$to")
 }
 
 wine_environment() {
@@ -256,6 +266,10 @@ run_test() {
     return
   fi
   grep -aE '^(FAIL!|Totals:)' "$log" | sed "s/^/$label: /" || true
+  if ! iconv -f UTF-8 -t UTF-8 "$log" >/dev/null 2>&1; then
+    echo "$label: its log is not UTF-8"
+    status=1
+  fi
   local totals
   totals="$(grep -a '^Totals:' "$log")"
   local p f k h
@@ -291,7 +305,7 @@ check_regional_rows() {
 check_program() {
   local start geometry=""
   for start in first "after a kill"; do
-    (cd "$BUILD/bin" && QT_QPA_PLATFORM=windows "$WINE" corvelle.exe >/dev/null 2>&1 &)
+    (cd "$BUILD/stage" && QT_QPA_PLATFORM=windows "$WINE" corvelle.exe >/dev/null 2>&1 &)
     geometry=""
     for _ in $(seq 600); do
       geometry="$(xwininfo -root -tree 2>/dev/null | sed -n 's/.*"Corvelle v[0-9.]*": ("corvelle.exe".* \([0-9]*x[0-9]*+[0-9]*+[0-9]*\) .*/\1/p' | head -1)"
@@ -345,15 +359,14 @@ run_tests() {
   wine_environment
   say "Running the tests under Wine"
   # The tests' folder is laid out as the program's is.
-  deploy "$BUILD/tests"
+  runtime_files "$BUILD/tests"
   cp -u "$PREFIX/bin/Qt6Test.dll" "$BUILD/tests/"
   mkdir -p "$BUILD/tests/results"
-  local display=:94 xvfb passed=0 failed=0 skipped=0 handed=0
+  local passed=0 failed=0 skipped=0 handed=0
   TEST_ENV=()
   status=0
-  Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY="$display" LC_ALL=C.UTF-8 LANG=C.UTF-8
+  start_display
+  export LC_ALL=C.UTF-8 LANG=C.UTF-8
   export CORVELLE_SOURCE_DIR="$ROOT" CORVELLE_BINARY_DIR="$BUILD"
   # The tests this build has (tests/CMakeLists.txt leaves some out), not
   # whatever an earlier build left in the folder.
@@ -377,28 +390,238 @@ run_tests() {
   for name in $tests; do
     if [[ "$name" != core_* && -f "$BUILD/tests/tst_$name.exe" ]]; then run_test "tst_$name"; fi
   done
+  say "Running the program and its installer under Wine"
   check_program
-  kill "$xvfb" 2>/dev/null || true
+  check_installed_program
+  check_console_output
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  /usr/lib/wine/wineserver -w 2>/dev/null || true
+  kill "$XVFB_PID" 2>/dev/null || true
   echo "Wine: $passed passed, $failed failed, $skipped skipped" \
     "(besides $handed skips of rows that ran in the run for their own locale)"
   return "$status"
 }
 
-make_installer() {
-  local version
-  version="$(sed -n 's/^project(Corvelle VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")"
-  say "Making the installer"
-  local stage="$BUILD/stage"
-  rm -rf "$stage"
-  mkdir -p "$stage"
-  cp "$BUILD/bin/corvelle.exe" "$BUILD/bin/corvelle-calc.exe" "$BUILD/bin/corvelle_audio.dll" \
-    "$BUILD/bin/corvelle_update.dll" "$stage/"
-  deploy "$stage"
-  "$TRIPLE-strip" "$stage"/*.exe "$stage"/corvelle_*.dll
-  cp "$ROOT/LICENSE" "$stage/LICENSE.txt"
-  makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$ROOT/src/resources/icons/mainicon.ico" \
-    -DOUTFILE="$BUILD/corvelle-$version-setup.exe" "$ROOT/dist/windows/corvelle.nsi"
-  say "Installer: $BUILD/corvelle-$version-setup.exe"
+# An Xvfb display of this run's own: Xvfb takes the first free number and
+# tells it (-displayfd), so runs beside other X servers never collide.
+start_display() {
+  local fifo number
+  fifo="$(mktemp -u)"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  read -r -t 30 number <"$fifo" || { echo "Xvfb did not start" >&2; rm -f "$fifo"; exit 1; }
+  rm -f "$fifo"
+  export DISPLAY=":$number"
+}
+
+# The built files as Windows sees them: corvelle.exe a windowed program and
+# corvelle-calc.exe a console one; both with the icon, a version resource of
+# the project's version and a manifest (per-monitor DPI awareness, the user's
+# own rights, Windows 10 and 11, the themed common controls); the installer
+# under 11 MB, asking for no elevation itself, and signed with a certificate
+# made here for the test (a throw-away one: the maker's own is never in the
+# tree) it passes osslsigncode's verification.
+check_built_files() {
+  say "Checking the built files"
+  local failures=0 version setup stage="$BUILD/stage" program
+  version="$(project_version)"
+  setup="$(setup_file)"
+  fail() { echo "built files: $*"; failures=$((failures + 1)); }
+  "$TRIPLE-objdump" -p "$stage/corvelle.exe" | has 'Subsystem.*(Windows GUI)' ||
+    fail "corvelle.exe is not a Windows GUI program"
+  "$TRIPLE-objdump" -p "$stage/corvelle-calc.exe" | has 'Subsystem.*(Windows CUI)' ||
+    fail "corvelle-calc.exe is not a console program"
+  for program in corvelle.exe corvelle-calc.exe; do
+    local listing manifest details
+    listing="$(wrestool -l "$stage/$program")"
+    grep -q "type=group_icon" <<<"$listing" || fail "$program has no icon"
+    grep -q "type=version" <<<"$listing" || fail "$program has no version resource"
+    grep -q -- "--type=24 " <<<"$listing" || fail "$program has no manifest"
+    # Each image of the program's icon file, in the program.
+    [[ "$(grep -c 'type=icon ' <<<"$listing")" == "$(icotool -l "$ROOT/src/resources/icons/mainicon.ico" | wc -l)" ]] ||
+      fail "$program lacks sizes of mainicon.ico"
+    details="$(wrestool -x --raw --type=version "$stage/$program" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -c '[:print:]' ' ')"
+    grep -q "FileVersion *$version" <<<"$details" || fail "$program: version resource without FileVersion $version"
+    grep -q "ProductVersion *$version" <<<"$details" || fail "$program: version resource without ProductVersion $version"
+    manifest="$(wrestool -x --raw --type=24 "$stage/$program")"
+    for want in '>PerMonitorV2<' 'level="asInvoker"' '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' \
+      'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"'; do
+      grep -qF "$want" <<<"$manifest" || fail "$program: manifest without $want"
+    done
+  done
+  # The History window's printing needs Qt PrintSupport beside the program.
+  [[ -f "$stage/Qt6PrintSupport.dll" ]] || fail "the program's folder has no Qt6PrintSupport.dll"
+  local size
+  size="$(stat -c %s "$setup")"
+  ((size < 11 * 1024 * 1024)) || fail "the installer has $size bytes, 11 MB or more"
+  # The installer starts with the user's rights; only an installation for
+  # all users asks for more.
+  wrestool -x --raw --type=24 "$setup" | has 'level="asInvoker"' ||
+    fail "the installer's manifest asks for elevation"
+  # Every library in the program's folder stripped of its symbols.
+  local binary
+  while IFS= read -r -d '' binary; do
+    if "$TRIPLE-objdump" -h "$binary" | has '\.debug_'; then fail "$binary is not stripped"; fi
+    if "$TRIPLE-objdump" -t "$binary" | has '^\[ *0\]'; then fail "$binary has a symbol table"; fi
+  done < <(find "$stage" -name '*.dll' -print0 -o -name '*.exe' -print0)
+
+  # Signing, as with the maker's certificate, with one of the test's own.
+  local keys
+  keys="$(mktemp -d)"
+  openssl req -x509 -newkey rsa:2048 -sha256 -days 2 -nodes -subj "/CN=Corvelle test signer" \
+    -addext "extendedKeyUsage=codeSigning" -keyout "$keys/key.pem" -out "$keys/cert.pem" 2>/dev/null
+  local password
+  password="$(openssl rand -hex 16)"
+  openssl pkcs12 -export -inkey "$keys/key.pem" -in "$keys/cert.pem" -out "$keys/signer.pfx" \
+    -passout "fd:3" 3<<<"$password"
+  cp "$setup" "$keys/setup.exe"
+  CORVELLE_SIGN_PKCS12="$keys/signer.pfx" CORVELLE_SIGN_PASSWORD="$password" \
+    bash "$ROOT/dist/windows/sign.sh" "$keys/setup.exe" >"$keys/sign.log" 2>&1 ||
+    { cat "$keys/sign.log"; fail "sign.sh could not sign the installer"; }
+  if grep -qF "$password" "$keys/sign.log"; then fail "sign.sh wrote the password out"; fi
+  osslsigncode verify -CAfile "$keys/cert.pem" -in "$keys/setup.exe" >"$keys/verify.log" 2>&1 ||
+    { tail -5 "$keys/verify.log"; fail "the signed installer does not verify"; }
+  grep -q 'CN=Corvelle test signer' "$keys/verify.log" || fail "the signature names another signer"
+  # Unsigned, it is refused.
+  if osslsigncode verify -CAfile "$keys/cert.pem" -in "$setup" >/dev/null 2>&1; then
+    fail "the unsigned installer verifies"
+  fi
+  rm -rf "$keys"
+  if ((failures)); then
+    echo "built files: $failures failures"
+    return 1
+  fi
+  echo "built files: corvelle.exe Windows GUI, corvelle-calc.exe console, both with icon," \
+    "version $version and manifest; installer $size bytes, asInvoker, signed and verified" \
+    "with a test certificate"
+}
+
+# A Windows path of the Wine session (C:\...) as a path here.
+unix_path() { "$WINE" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+windows_variable() { "$WINE" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+
+# The X windows of the session's Windows programs, by program, e.g.
+#   0x600005 "Corvelle v3.0": ("corvelle.exe" "corvelle.exe")  444x267+466+271 ...
+session_windows() { xwininfo -root -tree 2>/dev/null | grep -E '\("[^"]*\.exe"'; }
+wait_for_window() { # wait_for_window REGEX: its line, or nothing after 60 s
+  local line
+  for _ in $(seq 600); do
+    line="$(session_windows | grep -E "$1" | head -1)"
+    [[ -n "$line" ]] && { echo "$line"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# A console window is conhost's: a console program started from the desktop
+# gets one, which closes the program when closed.
+console_windows() { session_windows | grep -E '\("(conhost|wineconsole)\.exe"' || true; }
+
+# The installer as a user runs it: a silent installation for this user (no
+# administrator rights), the program started from its Start-menu shortcut
+# with no console window, a sum, Exit, and a silent uninstallation that
+# removes the program and keeps the user's settings and history.
+check_installed_program() {
+  local failures=0 local_data roaming folder shortcut line window
+  fail() { echo "installed program: $*"; failures=$((failures + 1)); }
+  local key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Corvelle'
+  local settings='HKCU\Software\Mossgrove\Corvelle'
+  "$WINE" reg delete "$settings" /f >/dev/null 2>&1 || true
+  local_data="$(windows_variable LOCALAPPDATA)"
+  roaming="$(windows_variable APPDATA)"
+  rm -rf "$(unix_path "$roaming\\corvelle")"
+
+  "$WINE" "$(setup_file)" /S /CurrentUser >/dev/null 2>&1 || fail "the installer failed"
+  folder="$(unix_path "$local_data\\Programs\\Corvelle")"
+  shortcut="$roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Corvelle.lnk"
+  [[ -f "$folder/corvelle.exe" && -f "$folder/uninstall.exe" && -f "$folder/platforms/qwindows.dll" ]] ||
+    fail "nothing installed in $folder"
+  [[ -f "$(unix_path "$shortcut")" ]] || fail "no Start-menu shortcut"
+  "$WINE" reg query "$key" /v EstimatedSize 2>/dev/null | has 'REG_DWORD *0x[1-9a-f]' ||
+    fail "the uninstall entry has no EstimatedSize"
+  if "$WINE" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Corvelle' >/dev/null 2>&1; then
+    fail "a per-user installation wrote to HKLM"
+  fi
+
+  # The check below sees a console window where there is one: a console
+  # program started from the desktop has one.
+  "$WINE" start cmd.exe >/dev/null 2>&1
+  wait_for_window '\("(conhost|wineconsole)\.exe"' >/dev/null || fail "cmd.exe shows no console window here"
+  "$WINE" taskkill /f /im cmd.exe >/dev/null 2>&1 || true
+  for _ in $(seq 100); do [[ -z "$(console_windows)" ]] && break; sleep 0.1; done
+
+  # As from the Start menu: the shell opens the shortcut.
+  (cd / && WINEPATH="" "$WINE" start "$shortcut" >/dev/null 2>&1)
+  if ! line="$(wait_for_window '"Corvelle v[0-9.]*": \("corvelle.exe"')"; then
+    fail "the Start-menu shortcut started no Corvelle window"
+  else
+    window="$(awk '{print $1}' <<<"$line")"
+    sleep 1
+    if [[ -n "$(console_windows)" ]]; then fail "a console window opened with Corvelle: $(console_windows)"; fi
+    # 100, then Add the Tax (Alt+T); Exit (Alt+X) stores and ends.
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --window "$window" --delay 100 1 0 0 alt+t
+    local history
+    history="$(unix_path "$roaming\\corvelle\\history.txt")"
+    for _ in $(seq 100); do grep -qP '\tadd\t100\t' "$history" 2>/dev/null && break; sleep 0.1; done
+    grep -qP '\tadd\t100\t' "$history" 2>/dev/null || fail "the sum did not reach the history ($history)"
+    # While Corvelle runs, the installer does not go on: without questions
+    # it gives up after ten seconds, with exit code 2, and changes nothing.
+    local code=0 begun=$SECONDS
+    "$WINE" "$(setup_file)" /S /CurrentUser >/dev/null 2>&1 || code=$?
+    [[ "$code" == 2 ]] || fail "the installer went on while Corvelle ran (exit code $code)"
+    ((SECONDS - begun >= 9)) || fail "the installer gave up at once, not after waiting for Corvelle to end"
+    session_windows | has '"corvelle.exe"' || fail "the installer ended the running Corvelle"
+    xdotool key --window "$window" alt+x
+    for _ in $(seq 100); do session_windows | has '"corvelle.exe"' || break; sleep 0.1; done
+    if session_windows | has '"corvelle.exe"'; then fail "Exit did not end Corvelle"; fi
+    "$WINE" reg query "$settings" /v Left >/dev/null 2>&1 || fail "Exit stored no window position"
+  fi
+
+  # The uninstaller runs from a copy of itself and returns at once.
+  "$WINE" "$folder/uninstall.exe" /CurrentUser /S >/dev/null 2>&1 || fail "the uninstaller failed"
+  for _ in $(seq 300); do [[ -e "$folder/corvelle.exe" ]] || break; sleep 0.1; done
+  for _ in $(seq 100); do "$WINE" reg query "$key" >/dev/null 2>&1 || break; sleep 0.1; done
+  [[ ! -e "$folder/corvelle.exe" && ! -e "$folder/uninstall.exe" ]] || fail "the program's files are still there"
+  [[ ! -e "$(unix_path "$shortcut")" ]] || fail "the Start-menu shortcut is still there"
+  if "$WINE" reg query "$key" >/dev/null 2>&1; then fail "the uninstall entry is still there"; fi
+  "$WINE" reg query "$settings" /v Left >/dev/null 2>&1 || fail "a silent uninstallation removed the settings"
+  [[ -f "$history" ]] || fail "a silent uninstallation removed the history"
+  if ((failures)); then
+    echo "installed program: $failures failures"
+    status=1
+    return 0
+  fi
+  echo "installed program: silent per-user installation, started from its Start-menu shortcut" \
+    "with no console window, a sum, the installer refused while it ran, Exit, silent" \
+    "uninstallation keeping settings and history"
+}
+
+# corvelle-calc in a console of code page 850 (a German one's): "€" shows as
+# "€", where the UTF-8 bytes written as they are would show "Ôé¼"; and
+# redirected to a file, its output is UTF-8. Wine's console writes to a
+# terminal here (script gives it one), in the terminal's UTF-8.
+check_console_output() {
+  local failures=0 scratch transcript
+  fail() { echo "corvelle-calc console: $*"; failures=$((failures + 1)); }
+  scratch="$(mktemp -d)"
+  local out="Z:${scratch//\//\\}\\out.txt" calc="Z:${BUILD//\//\\}\\stage\\corvelle-calc.exe"
+  LC_ALL=C.UTF-8 script -qec "$WINE cmd /c \"chcp 850 & $calc --symbol € add 100 17.5 > $out & type $out & echo --- & $calc --symbol € add 100 17.5\"" \
+    "$scratch/transcript" >/dev/null 2>&1 </dev/null
+  transcript="$(tr -d '\r' <"$scratch/transcript" | sed 's/\x1b\[[0-9;?]*[A-Za-z]//g; /^Script started/d; /^Script done/d')"
+  grep -q 'Ôé¼ 17.50' <<<"${transcript%%---*}" || fail "the console did not read code page 850"
+  grep -q '€ 17.50' <<<"${transcript#*---}" || fail "no \"€ 17.50\" in the console"
+  grep -q '€ 117.50' <<<"${transcript#*---}" || fail "no \"€ 117.50\" in the console"
+  [[ "$(od -An -tx1 "$scratch/out.txt" | tr -d ' \n')" == "e282ac2031372e35300d0ae282ac203131372e35300d0a" ]] ||
+    fail "redirected output is not UTF-8: $(od -An -c "$scratch/out.txt" | head -2)"
+  rm -rf "$scratch"
+  if ((failures)); then
+    echo "corvelle-calc console: $failures failures; the console showed:"
+    echo "$transcript"
+    status=1
+    return 0
+  fi
+  echo "corvelle-calc console: \"€ 17.50\" in a code page 850 console, UTF-8 when redirected"
 }
 
 main() {
@@ -407,14 +630,22 @@ main() {
   install_packages
   ensure_deb_src
   mkdir -p "$CACHE"
-  build_qt
-  build_sodium
-  build_curl
-  build_corvelle
-  run_tests || status=$?
-  make_installer
-  say "Done in $(($(date +%s) - start)) s"
+  timed build_qt
+  timed build_sodium
+  timed build_curl
+  timed build_corvelle
+  timed check_built_files || status=1
+  timed run_tests || status=1
+  say "Done in $(($(date +%s) - start)) s$( ((status)) && echo ', with failures')"
   return "$status"
+}
+
+# Runs a step and says how long it took.
+timed() {
+  local begun=$SECONDS result=0
+  "$@" || result=$?
+  echo "-- $1: $((SECONDS - begun)) s"
+  return "$result"
 }
 
 # Sourced, it only defines the steps (for running one of them by hand).

@@ -38,8 +38,9 @@ Run RunCalc(const QStringList &arguments, const QString &locale = QStringLiteral
     run.rawOut = process.readAllStandardOutput();
     QByteArray rawErr = process.readAllStandardError();
 #ifdef Q_OS_WIN
-    // Windows' C runtime ends text lines with CRLF; the rows are what is
-    // compared. No other CR can be in the output: the program shows control
+    // Windows' C runtime reads and writes text lines with CRLF: every line
+    // break is one, those a quoted CSV field keeps too. The rows are what is
+    // compared. No lone CR can be in the output: the program shows control
     // characters of the input escaped.
     run.rawOut.replace("\r\n", "\n");
     rawErr.replace("\r\n", "\n");
@@ -96,7 +97,7 @@ bool SessionHas(const QString &locale)
 #define REQUIRE_LOCALE(locale)                                                                     \
     do {                                                                                           \
         if (!SessionHas(locale))                                                                   \
-            QSKIP(qPrintable(QStringLiteral("needs the regional settings of ") + (locale)));       \
+            QSKIP(qUtf8Printable(QStringLiteral("needs the regional settings of ") + (locale)));       \
     } while (false)
 
 class CalcCliTest : public QObject
@@ -144,7 +145,7 @@ void CalcCliTest::initTestCase()
     // A run meant for one locale must have it, or its rows would all skip.
     const QString meant = qEnvironmentVariable("CORVELLE_TEST_LOCALE");
     QVERIFY2(meant.isEmpty() || SessionHas(meant),
-             qPrintable(QStringLiteral("the session's regional settings are %1, not %2")
+             qUtf8Printable(QStringLiteral("the session's regional settings are %1, not %2")
                             .arg(QLocale::system().name(), meant)));
 }
 
@@ -317,7 +318,7 @@ void CalcCliTest::badUsage()
     const QStringList lines = run.err.split(u'\n');
     QCOMPARE(lines.size(), 3); // the message, the usage line, and the end of the last
     QCOMPARE(lines[0], QStringLiteral("corvelle-calc: ") + message);
-    QVERIFY2(lines[1].startsWith(QLatin1String("usage: corvelle-calc ")), qPrintable(lines[1]));
+    QVERIFY2(lines[1].startsWith(QLatin1String("usage: corvelle-calc ")), qUtf8Printable(lines[1]));
     QCOMPARE(lines[2], QString());
     QCOMPARE(run.exitCode, 2);
 }
@@ -389,7 +390,7 @@ void CalcCliTest::sameSeparators()
     const Run run = RunCalc(arguments, locale);
     QCOMPARE(run.out, out);
     if (out.isEmpty()) {
-        QVERIFY2(run.err.contains(QLatin1String("separators are both ','")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QLatin1String("separators are both ','")), qUtf8Printable(run.err));
         QCOMPARE(run.exitCode, 2);
     } else {
         QCOMPARE(run.err, QString());
@@ -524,9 +525,9 @@ void CalcCliTest::userLanguage()
     REQUIRE_LOCALE(locale);
     const Run run = RunCalc(arguments, locale);
     QCOMPARE(run.exitCode, exitCode);
-    QVERIFY2(run.out.startsWith(outStart), qPrintable(run.out.left(80)));
-    QVERIFY2(run.err.startsWith(errStart), qPrintable(run.err.left(80)));
-    QVERIFY2(run.out.contains(outHas), qPrintable(outHas));
+    QVERIFY2(run.out.startsWith(outStart), qUtf8Printable(run.out.left(80)));
+    QVERIFY2(run.err.startsWith(errStart), qUtf8Printable(run.err.left(80)));
+    QVERIFY2(run.out.contains(outHas), qUtf8Printable(outHas));
     // An empty start matches anything: the other stream must be empty then.
     QVERIFY(!outStart.isEmpty() || run.out.isEmpty());
     QVERIFY(!errStart.isEmpty() || run.err.isEmpty());
@@ -773,6 +774,10 @@ void CalcCliTest::csvRecords()
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
     const Run run = RunList(arguments, input);
+#ifdef Q_OS_WIN
+    // (A field's CRLF is a Windows line break as any other, see RunCalc.)
+    out.replace("\r\n", "\n");
+#endif
     QCOMPARE(run.rawOut, out);
     QCOMPARE(run.err.toUtf8(), err);
     QCOMPARE(run.exitCode, err.isEmpty() ? 0 : 1);

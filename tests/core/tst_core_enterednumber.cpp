@@ -114,13 +114,13 @@ void EnteredNumberTest::read_data()
          {u"\u00a3", u"$", u"\u20ac", u"Fr", u"\u00a5", u"Bs", u"EUR", u"GBP", u"USD", u"CHF",
           u"JPY", u"chf", u"Fr.", u"US$", u"z\u0142", u"R$"}) {
         const QString s = QString::fromUtf16(symbol);
-        QTest::addRow("%s before", qPrintable(s))
+        QTest::addRow("%s before", qUtf8Printable(s))
             << s + QStringLiteral("12.5") << English << amount << "12.5" << none;
-        QTest::addRow("%s blank before", qPrintable(s))
+        QTest::addRow("%s blank before", qUtf8Printable(s))
             << s + QStringLiteral(" 12.5") << English << amount << "12.5" << none;
-        QTest::addRow("%s after", qPrintable(s))
+        QTest::addRow("%s after", qUtf8Printable(s))
             << QStringLiteral("12.5") + s << English << amount << "12.5" << none;
-        QTest::addRow("%s blank after", qPrintable(s))
+        QTest::addRow("%s blank after", qUtf8Printable(s))
             << QStringLiteral("12.5\u00a0") + s << English << amount << "12.5" << none;
     }
     row("Fr. takes its point", "Fr. 20.50", English, amount, "20.50", none);

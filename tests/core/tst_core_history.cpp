@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(bytes.count('\n'), entries.size() + 1);
         QString error;
         const auto read = corvelle::ParseHistory(bytes, &error);
-        QVERIFY2(read, qPrintable(error));
+        QVERIFY2(read, qUtf8Printable(error));
         QCOMPARE(*read, entries);
     }
 
@@ -211,6 +211,10 @@ private slots:
         connect(&log, &HistoryLog::saveFailed, this,
                 [&told](corvelle::HistoryFault why) { told << why; });
         QByteArray before;
+        const auto modeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                              QFileDevice::ReadOther | QFileDevice::WriteOther;
+        QFileDevice::Permissions modeBefore;
         if (kind == u"folder") {
             QVERIFY(QDir().mkdir(path()));
         } else {
@@ -220,6 +224,10 @@ private slots:
             file.write(before);
             file.close();
             QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+            // (Windows has a read-only flag, not these bits: it reads as
+            // readable for all.)
+            modeBefore = QFileInfo(path()).permissions() & modeBits;
+            QVERIFY(!(modeBefore & QFileDevice::WriteOwner));
         }
         log.Append(Entry(1));
         QVERIFY(!log.Flush());
@@ -232,11 +240,7 @@ private slots:
             QVERIFY(QDir().rmdir(path()));
         } else {
             QCOMPARE(ReadAll(path()), before);
-            const auto modeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                  QFileDevice::ReadOther | QFileDevice::WriteOther;
-            QCOMPARE(QFileInfo(path()).permissions() & modeBits,
-                     QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+            QCOMPARE(QFileInfo(path()).permissions() & modeBits, modeBefore);
             QFile(path()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
         QVERIFY(log.Flush());
@@ -362,14 +366,14 @@ private slots:
         for (int round = 0; round < 20; ++round) {
             QProcess process;
             process.start(writer, {QStringLiteral("history"), path()});
-            QVERIFY2(process.waitForReadyRead(30000), qPrintable(process.errorString()));
+            QVERIFY2(process.waitForReadyRead(30000), qUtf8Printable(process.errorString()));
             QCOMPARE(process.readLine().trimmed(), QByteArray("ready"));
             QElapsedTimer running;
             running.start();
             const qint64 killAt = QRandomGenerator::global()->bounded(100);
             do {
                 const auto seen = corvelle::ParseHistory(ReadAll(path()));
-                QVERIFY2(seen, qPrintable(QStringLiteral("round %1").arg(round)));
+                QVERIFY2(seen, qUtf8Printable(QStringLiteral("round %1").arg(round)));
                 ++checks;
             } while (running.elapsed() < killAt);
             process.kill();
@@ -377,7 +381,7 @@ private slots:
 
             QString error;
             const auto kept = corvelle::ParseHistory(ReadAll(path()), &error);
-            QVERIFY2(kept, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(error)));
+            QVERIFY2(kept, qUtf8Printable(QStringLiteral("round %1: %2").arg(round).arg(error)));
             QVERIFY(!kept->isEmpty());
             // Whole entries, numbered without a gap up to the last one written.
             const qsizetype n = kept->size();

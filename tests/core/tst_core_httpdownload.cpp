@@ -427,9 +427,9 @@ void TestHttpDownload::deadServers()
         qInfo("%s: ended after %lld ms, longest wait without a turn %lld ms",
               file ? "file" : "page", took, longestGap);
         QVERIFY2(longestGap <= 1000,
-                 qPrintable(QStringLiteral("no turn for %1 ms").arg(longestGap)));
+                 qUtf8Printable(QStringLiteral("no turn for %1 ms").arg(longestGap)));
         QVERIFY2(took <= std::min(deadlineMs, DeadServerLimitMs) + 5000,
-                 qPrintable(QStringLiteral("took %1 ms").arg(took)));
+                 qUtf8Printable(QStringLiteral("took %1 ms").arg(took)));
     }
 }
 
@@ -450,7 +450,7 @@ void TestHttpDownload::idleCanAbandon()
     QCOMPARE(calls, 3);
     // Ended by the third answer, not by the server: that would take a minute.
     QVERIFY2(clock.elapsed() < 10000,
-             qPrintable(QStringLiteral("took %1 ms").arg(clock.elapsed())));
+             qUtf8Printable(QStringLiteral("took %1 ms").arg(clock.elapsed())));
 }
 
 void TestHttpDownload::signature_data()
@@ -658,7 +658,7 @@ void TestHttpDownload::updateFolder()
     // Without one, the user's cache folder for the program.
     qunsetenv("XDG_RUNTIME_DIR");
     const QString cache = UpdateFolder();
-    QVERIFY2(cache.startsWith(root + "/cache/"), qPrintable(cache));
+    QVERIFY2(cache.startsWith(root + "/cache/"), qUtf8Printable(cache));
     QVERIFY(QFileInfo(cache).isDir());
     DownloadFile inCache;
     QVERIFY(inCache.Create(cache + "/setup.exe", false));
@@ -671,7 +671,7 @@ void TestHttpDownload::updateFolder()
     const QString first = UpdateFolder();
     const QString second = UpdateFolder();
     QVERIFY2(first.startsWith(tmp + "/corvelle-") && !QFileInfo(first).isSymLink(),
-             qPrintable(first));
+             qUtf8Printable(first));
     QVERIFY(second != first && second.startsWith(tmp + "/corvelle-"));
     QCOMPARE(QFileInfo(first).permissions() &
                  (QFile::WriteOther | QFile::WriteGroup | QFile::ReadOther | QFile::ReadGroup),

@@ -748,7 +748,7 @@ private slots:
 
         QString error;
         const auto reread = RegFile::parse(saved, &error);
-        QVERIFY2(reread, qPrintable(error));
+        QVERIFY2(reread, qUtf8Printable(error));
         QCOMPARE(reread->keys, file.keys);
     }
 
@@ -769,7 +769,7 @@ private slots:
         for (int round = 0; round < 30; ++round) {
             QProcess writer;
             writer.start(writerPath(), {QStringLiteral("spin")});
-            QVERIFY2(writer.waitForReadyRead(30000), qPrintable(writer.errorString()));
+            QVERIFY2(writer.waitForReadyRead(30000), qUtf8Printable(writer.errorString()));
             QCOMPARE(writer.readLine().trimmed(), QByteArray("ready"));
             // Until the kill, look at the file as another instance would: it
             // is the whole old file or the whole new one, never a part.
@@ -780,7 +780,7 @@ private slots:
                 const QByteArray seen = readAll(storeFile());
                 QVERIFY2(
                     seen.startsWith(kHeader) && seen.endsWith("\n\n"),
-                    qPrintable(QStringLiteral("round %1: %2 bytes").arg(round).arg(seen.size())));
+                    qUtf8Printable(QStringLiteral("round %1: %2 bytes").arg(round).arg(seen.size())));
             } while (running.elapsed() < killAt);
             {
                 // Whether the writer holds the lock as it is killed; if not,
@@ -794,15 +794,15 @@ private slots:
 
             QString error;
             const auto file = RegFile::parse(readAll(storeFile()), &error);
-            QVERIFY2(file, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(error)));
-            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QVERIFY2(file, qUtf8Printable(QStringLiteral("round %1: %2").arg(round).arg(error)));
+            QVERIFY2(error.isEmpty(), qUtf8Printable(error));
             const RegValue *kept = file->value(kKey, QStringLiteral("Blob"));
             QVERIFY(kept);
             QVERIFY(kept->data == blob);
             const QString rate =
                 SettingsStore().ReadSettingText(kSection, QStringLiteral("TaxRate"), QString());
             const auto match = whole.match(rate);
-            QVERIFY2(match.hasMatch(), qPrintable(rate));
+            QVERIFY2(match.hasMatch(), qUtf8Printable(rate));
             QCOMPARE(match.captured(1), match.captured(3));
             QCOMPARE(match.captured(2).size(), qsizetype(match.captured(1).toLongLong() % 64));
         }
@@ -886,9 +886,9 @@ private slots:
 
         SettingsStore().WriteSettingText(kSection, QStringLiteral("TaxRate"), QStringLiteral("9"));
         for (const QString &name : stale)
-            QVERIFY2(!QFile::exists(keyFolder() + u'/' + name), qPrintable(name));
+            QVERIFY2(!QFile::exists(keyFolder() + u'/' + name), qUtf8Printable(name));
         for (const QString &name : kept)
-            QVERIFY2(QFile::exists(keyFolder() + u'/' + name), qPrintable(name));
+            QVERIFY2(QFile::exists(keyFolder() + u'/' + name), qUtf8Printable(name));
     }
 
     // Two running instances, each with its store open, writing in turn: each

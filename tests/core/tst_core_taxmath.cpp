@@ -186,7 +186,7 @@ void TaxMathTest::readNumberText()
     QFETCH(QString, text);
     QFETCH(long double, expected);
     const long double value = corvelle::ReadNumberText(text);
-    QVERIFY2(value == expected, qPrintable(QString::number(double(value), 'g', 20)));
+    QVERIFY2(value == expected, qUtf8Printable(QString::number(double(value), 'g', 20)));
 }
 
 void TaxMathTest::readNumberTextHugePowers()

@@ -34,7 +34,7 @@ Catalogue ReadCatalogue(const QString &path)
     Catalogue catalogue;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot open %s", qPrintable(path));
+        qFatal("cannot open %s", qUtf8Printable(path));
     QXmlStreamReader xml(&file);
     QString context;
     QString source;
@@ -58,7 +58,7 @@ Catalogue ReadCatalogue(const QString &path)
         }
     }
     if (xml.hasError())
-        qFatal("cannot read %s: %s", qPrintable(path), qPrintable(xml.errorString()));
+        qFatal("cannot read %s: %s", qUtf8Printable(path), qUtf8Printable(xml.errorString()));
     return catalogue;
 }
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QStandardPaths>
 
 namespace corvelle::test {
@@ -21,7 +22,7 @@ MessageRecorder::MessageRecorder()
     SetMessageHook([this](const MessageRequest &request) {
         boxes.append(request);
         if (!Expected(request.text)) {
-            QTest::qFail(qPrintable(QStringLiteral("a message box the test did not expect: \"%1\"")
+            QTest::qFail(qUtf8Printable(QStringLiteral("a message box the test did not expect: \"%1\"")
                                         .arg(request.text)),
                          __FILE__, __LINE__);
         }
@@ -93,14 +94,14 @@ void PinLocale()
 void Press(QAbstractButton *button)
 {
     QVERIFY2(button, "no such button");
-    QVERIFY2(button->isEnabled(), qPrintable(button->objectName() + QStringLiteral(" is off")));
+    QVERIFY2(button->isEnabled(), qUtf8Printable(button->objectName() + QStringLiteral(" is off")));
     button->click();
 }
 
 void Trigger(QAction *action)
 {
     QVERIFY2(action, "no such action");
-    QVERIFY2(action->isEnabled(), qPrintable(action->objectName() + QStringLiteral(" is off")));
+    QVERIFY2(action->isEnabled(), qUtf8Printable(action->objectName() + QStringLiteral(" is off")));
     action->trigger();
 }
 
@@ -127,12 +128,39 @@ bool ProgramFixture::ShowAndActivate()
     return QTest::qWaitForWindowActive(form);
 }
 
+ThisTestRun RunThisTest(const QString &function,
+                        const QList<std::pair<QString, QString>> &environment)
+{
+    QTemporaryDir folder;
+    const QString logFile = folder.filePath(QStringLiteral("log.txt"));
+    QProcess child;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const auto &[name, value] : environment)
+        variables.insert(name, value);
+    child.setProcessEnvironment(variables);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.start(QCoreApplication::applicationFilePath(),
+                {function, QStringLiteral("-o"), logFile + QStringLiteral(",txt")});
+    ThisTestRun run;
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+    } else if (child.exitStatus() == QProcess::NormalExit) {
+        run.exitCode = child.exitCode();
+    }
+    QFile log(logFile);
+    if (log.open(QIODevice::ReadOnly))
+        run.log = QString::fromUtf8(log.readAll());
+    return run;
+}
+
 void WriteSettingsFile(const QString &path, const QString &body)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
+        qFatal("cannot write %s", qUtf8Printable(path));
     file.write(body.toUtf8());
 }
 

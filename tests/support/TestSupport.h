@@ -104,6 +104,18 @@ public:
     bool ShowAndActivate();
 };
 
+// Runs this test program for one of its test functions, with `environment`
+// added to this one's, and gives back its exit code (-1 when it did not end
+// by itself within a minute) and its log. The log comes through a file: under
+// Wine a child's standard output does not reach the parent.
+struct ThisTestRun
+{
+    int exitCode = -1;
+    QString log;
+};
+ThisTestRun RunThisTest(const QString &function,
+                        const QList<std::pair<QString, QString>> &environment);
+
 // Writes a settings file in the per-user store's own format.
 void WriteSettingsFile(const QString &path, const QString &body);
 QString ReadSettingsFile(const QString &path);

@@ -295,7 +295,7 @@ private slots:
         for (const QString &name : translations.entryList({QStringLiteral("corvelle_*.ts")})) {
             const QString language = QFileInfo(name).completeBaseName().section(u'_', 1);
             if (language != QLatin1String("en"))
-                QTest::newRow(qPrintable(language)) << language;
+                QTest::newRow(qUtf8Printable(language)) << language;
         }
     }
 
@@ -459,7 +459,7 @@ private slots:
         checkAccelerators(historyKeys, QStringLiteral("History"));
         history->close();
 
-        QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(u'\n')));
+        QVERIFY2(m_faults.isEmpty(), qUtf8Printable(m_faults.join(u'\n')));
     }
 };
 

@@ -80,11 +80,11 @@ private slots:
              {"bg", "cs", "da", "de", "el", "es", "et", "fi", "fr", "ga", "hr", "hu",
               "it", "lt", "lv", "mt", "nl", "pl", "pt", "ro", "sk", "sl", "sv"}) {
             const QString name = QStringLiteral("corvelle_%1.ts").arg(QLatin1String(language));
-            QVERIFY2(found.contains(name), qPrintable(name + QStringLiteral(" is missing")));
+            QVERIFY2(found.contains(name), qUtf8Printable(name + QStringLiteral(" is missing")));
         }
         for (const QString &name : std::as_const(found)) {
             if (name != QLatin1String("corvelle_en.ts"))
-                QTest::newRow(qPrintable(name)) << translations.filePath(name);
+                QTest::newRow(qUtf8Printable(name)) << translations.filePath(name);
         }
     }
 
@@ -94,7 +94,7 @@ private slots:
         const Catalogue catalogue = ReadCatalogue(path);
         const QString language = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1);
         QCOMPARE(catalogue.language, language);
-        QVERIFY2(catalogue.duplicates.isEmpty(), qPrintable(catalogue.duplicates.join(u'\n')));
+        QVERIFY2(catalogue.duplicates.isEmpty(), qUtf8Printable(catalogue.duplicates.join(u'\n')));
 
         QStringList faults;
         for (auto it = m_sources.entries.cbegin(); it != m_sources.entries.cend(); ++it) {
@@ -134,7 +134,7 @@ private slots:
                 faults << QStringLiteral("%1 \"%2\": no longer in the sources")
                               .arg(it.key().first, it.key().second.left(60));
         }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY2(faults.isEmpty(), qUtf8Printable(faults.join(u'\n')));
     }
 };
 

@@ -27,7 +27,7 @@ private slots:
         for (const char *name : {"plusvat", "minusvat", "clear", "tick"}) {
             const QString base = QStringLiteral(":/pictures/%1").arg(QLatin1String(name));
             QTest::newRow(name) << base + ".png" << glyph << true;
-            QTest::newRow(qPrintable(base + "_disabled"))
+            QTest::newRow(qUtf8Printable(base + "_disabled"))
                 << base + "_disabled.png" << glyph << true;
         }
         QTest::newRow("close") << ":/pictures/close.png" << glyph << false;
@@ -42,7 +42,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, transparentCorner);
         const QImage image(path);
-        QVERIFY2(!image.isNull(), qPrintable(path));
+        QVERIFY2(!image.isNull(), qUtf8Printable(path));
         QCOMPARE(image.size(), size);
         // The button-face colour must show through around the drawing.
         QCOMPARE(qAlpha(image.pixel(size.width() - 1, 0)) == 0, transparentCorner);
@@ -51,7 +51,7 @@ private slots:
             for (int x = 0; x < image.width(); ++x)
                 if (qAlpha(image.pixel(x, y)) == 255)
                     colours.insert(image.pixel(x, y));
-        QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+        QVERIFY2(colours.size() <= 16, qUtf8Printable(QString::number(colours.size())));
     }
     void iconFileHoldsBothSizes()
     {

@@ -237,7 +237,7 @@ private slots:
         for (const char *locale : {"de_DE", "en_GB"}) {
             const bool comma = qstrcmp(locale, "de_DE") == 0;
             auto row = [locale](const char *name) {
-                return &QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(locale, name)));
+                return &QTest::newRow(qUtf8Printable(QStringLiteral("%1: %2").arg(locale, name)));
             };
             *row("keypad sending ,") << QByteArray(locale) << "117K5"
                                      << "117.5";
@@ -347,8 +347,8 @@ private slots:
             f->centralWidget()->findChildren<QAbstractButton *>();
         for (QAbstractButton *button : buttons) {
             const QString name = AccessibleText(button, QAccessible::Name);
-            QVERIFY2(!name.isEmpty(), qPrintable(button->objectName()));
-            QVERIFY2(!names.contains(name), qPrintable(name));
+            QVERIFY2(!name.isEmpty(), qUtf8Printable(button->objectName()));
+            QVERIFY2(!names.contains(name), qUtf8Printable(name));
             names.insert(name);
         }
         QCOMPARE(names.size(), buttons.size());
@@ -388,7 +388,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QList<QPair<QString, QRect>> items;
             CollectReadable(QAccessible::queryAccessibleInterface(window), items);
-            QVERIFY2(items.size() >= 2, qPrintable(window->objectName()));
+            QVERIFY2(items.size() >= 2, qUtf8Printable(window->objectName()));
             for (qsizetype i = 1; i < items.size(); ++i) {
                 const QRect before = items[i - 1].second;
                 const QRect after = items[i].second;
@@ -399,12 +399,12 @@ private slots:
                         .arg(window->objectName(), items[i - 1].first, items[i].first);
                 QVERIFY2(sameLine ? after.left() >= before.left()
                                   : after.center().y() > before.bottom(),
-                         qPrintable(where));
+                         qUtf8Printable(where));
             }
             for (QWidget *widget : window->findChildren<QWidget *>()) {
                 if (widget->isVisible() && widget->focusPolicy() != Qt::NoFocus)
                     QVERIFY2(!AccessibleText(widget, QAccessible::Name).isEmpty(),
-                             qPrintable(widget->objectName()));
+                             qUtf8Printable(widget->objectName()));
             }
             window->hide();
         }

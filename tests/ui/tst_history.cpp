@@ -69,7 +69,7 @@ private:
             QTRY_VERIFY_WITH_TIMEOUT(submenu->isVisible(), 10000);
             menu = submenu;
         }
-        QVERIFY2(menu->actions().contains(item), qPrintable(item->objectName()));
+        QVERIFY2(menu->actions().contains(item), qUtf8Printable(item->objectName()));
         QVERIFY(item->isVisible() && item->isEnabled());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 10000);
@@ -185,7 +185,7 @@ private slots:
             QCOMPARE(cell(row, result).data().toString(), newestFirst[row][1]);
             const QString read = iface->tableInterface()->cellAt(row, 0)->text(QAccessible::Name);
             for (const QString &shown : newestFirst[row])
-                QVERIFY2(read.contains(shown), qPrintable(read));
+                QVERIFY2(read.contains(shown), qUtf8Printable(read));
             QVERIFY(!read.contains(u'\n'));
         }
         const QString newest = iface->tableInterface()->cellAt(0, 0)->text(QAccessible::Name);

@@ -91,16 +91,16 @@ void HistoryLinesTest::lines()
     entry.taxShown = QStringLiteral(" 17.50");
     entry.totalShown = QStringLiteral(" 100.00");
     const QString removeLine = box.EntryLine(entry);
-    QVERIFY2(removeLine.endsWith(removed), qPrintable(removeLine));
+    QVERIFY2(removeLine.endsWith(removed), qUtf8Printable(removeLine));
 
     entry.operation = HistoryEntry::Operation::AddTax;
     entry.amount = QStringLiteral("100");
     entry.totalShown = QStringLiteral(" 117.50");
     const QString addLine = box.EntryLine(entry);
-    QVERIFY2(addLine.endsWith(added), qPrintable(addLine));
+    QVERIFY2(addLine.endsWith(added), qUtf8Printable(addLine));
     // The net amount is never called the total.
     const QString total = added.section(u' ', 0, 1);
-    QVERIFY2(!removeLine.contains(total), qPrintable(removeLine));
+    QVERIFY2(!removeLine.contains(total), qUtf8Printable(removeLine));
 }
 
 void HistoryLinesTest::cleanup()

@@ -260,6 +260,13 @@ void TestInfoWindows::controlGeometry()
     auto *control = window->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parentName);
+    // Panel3 grows about its centre where the font draws its address wider
+    // than the room it has (aboutLinksFitTheirPanels); the rest keep their boxes.
+    if (name == QLatin1String("Panel3") && control->width() > geometry.width()) {
+        QCOMPARE(control->geometry().center(), geometry.center());
+        QCOMPARE(control->height(), geometry.height());
+        return;
+    }
     QCOMPARE(control->geometry(), geometry);
 }
 
@@ -512,7 +519,7 @@ void TestInfoWindows::helpTypingChangesNothing()
     // (Escape closes the window, as Cancel: see tst_keyboard.)
     for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return}) {
         QTest::keyClick(h.Memo1, key);
-        QVERIFY2(help.isVisible(), qPrintable(QString::number(key, 16)));
+        QVERIFY2(help.isVisible(), qUtf8Printable(QString::number(key, 16)));
     }
     QTest::keyClick(h.Memo1, Qt::Key_X, Qt::ControlModifier);
     QTest::keyClick(h.Memo1, Qt::Key_V, Qt::ControlModifier);
@@ -530,17 +537,26 @@ void TestInfoWindows::aboutLinksFitTheirPanels()
     // panels and clear of their neighbours.
     TAboutBox about;
     const AboutParts a(about);
+    // (A panel may grow about its centre to hold its address: the address
+    // keeps its box's centre on the window.)
     struct Case
     {
         QLabel *label;
         QRect box;
+        QPoint panelAt; // where its panel's box is, in the window
     };
-    for (const Case &c : {Case{a.JDUrlLabel1, QRect(56, 12, 167, 19)},
-                          Case{a.JDUrlLabel2, QRect(195, 180, 185, 19)}}) {
+    for (const Case &c : {Case{a.JDUrlLabel1, QRect(56, 12, 167, 19), QPoint(14 + 84, 8 + 128)},
+                          Case{a.JDUrlLabel2, QRect(195, 180, 185, 19), QPoint(14, 8)}}) {
         const QRect g = c.label->geometry();
         QCOMPARE(g.top(), c.box.top());
         QCOMPARE(g.height(), c.box.height());
-        QVERIFY(qAbs(g.center().x() - c.box.center().x()) <= 1);
+        // (The web address moves right instead where the caption before it
+        // needs the room.)
+        const int centre = c.label->parentWidget()->mapTo(&about, g.center()).x();
+        const bool clearsCaption = c.label == a.JDUrlLabel2 &&
+                                   g.left() == a.Label1->geometry().right() + 1 &&
+                                   g.center().x() > c.box.center().x();
+        QVERIFY(clearsCaption || qAbs(centre - (c.panelAt.x() + c.box.center().x())) <= 1);
         QVERIFY(c.label->sizeHint().width() <= g.width());
         QVERIFY(c.label->parentWidget()->contentsRect().contains(g));
     }
@@ -604,7 +620,7 @@ void TestInfoWindows::aboutTooltips()
     for (QWidget *w : about.findChildren<QWidget *>()) {
         if (w == a.Image1 || w == a.JDUrlLabel2)
             continue;
-        QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
+        QVERIFY2(w->toolTip().isEmpty(), qUtf8Printable(w->objectName()));
     }
     struct Case
     {

@@ -14,11 +14,12 @@
 
 #include <QAccessible>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>
@@ -69,21 +70,14 @@ private slots:
     // this test program run for a test that shows one.
     void unexpectedBoxFailsTheTest()
     {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("CORVELLE_BOX_ON_PURPOSE"), QStringLiteral("1"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("boxShownOnPurpose")});
-        QVERIFY(child.waitForFinished(60000));
-        const QString output = QString::fromUtf8(child.readAll());
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(child.exitCode() != 0, qPrintable(output));
-        QVERIFY2(output.contains(QStringLiteral(
+        const ThisTestRun run = RunThisTest(QStringLiteral("boxShownOnPurpose"),
+                                            {{QStringLiteral("CORVELLE_BOX_ON_PURPOSE"),
+                                              QStringLiteral("1")}});
+        QVERIFY2(run.exitCode > 0, qUtf8Printable(run.log));
+        QVERIFY2(run.log.contains(QStringLiteral(
                      "FAIL!  : TestMainWindow::boxShownOnPurpose() a message box the test did "
                      "not expect: \"*** Please input amounts! ***\"")),
-                 qPrintable(output));
+                 qUtf8Printable(run.log));
     }
 
     // Shows a box it does not expect; run only by unexpectedBoxFailsTheTest.
@@ -93,6 +87,54 @@ private slots:
             QSKIP("run by unexpectedBoxFailsTheTest");
         Trigger(ui.FindVatRateMode);
         Press(ui.FindRateButton);
+    }
+
+    // A first start shows the whole window: at its first-start place where it
+    // fits there, else moved as little as the screen needs. A 1280 x 800
+    // screen scaled by 150 % or 200 % has too little room for the first-start
+    // place (the window's right and bottom edges would be cut off). Each
+    // scaling is a run of this test program of its own, as Qt reads it at start.
+    void firstStartShowsTheWholeWindow_data()
+    {
+        QTest::addColumn<QByteArray>("scale");
+        QTest::addColumn<bool>("atFirstStartPlace");
+        QTest::newRow("100 %") << QByteArray("1") << true;
+        QTest::newRow("150 %") << QByteArray("1.5") << false;
+        QTest::newRow("200 %") << QByteArray("2") << false;
+    }
+
+    void firstStartShowsTheWholeWindow()
+    {
+        QFETCH(QByteArray, scale);
+        QFETCH(bool, atFirstStartPlace);
+        if (QGuiApplication::primaryScreen()->size() != QSize(1280, 800))
+            QSKIP("made for a 1280 x 800 screen");
+        const ThisTestRun run = RunThisTest(
+            QStringLiteral("firstStartPlace"),
+            {{QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale)},
+             {QStringLiteral("CORVELLE_FIRST_START_PLACE"),
+              atFirstStartPlace ? QStringLiteral("first-start") : QStringLiteral("moved")}});
+        QVERIFY2(run.exitCode == 0 &&
+                     run.log.contains(QStringLiteral("PASS   : TestMainWindow::firstStartPlace()")),
+                 qUtf8Printable(run.log));
+    }
+
+    // Run only by firstStartShowsTheWholeWindow, at the scaling it sets.
+    void firstStartPlace()
+    {
+        const QString expected = qEnvironmentVariable("CORVELLE_FIRST_START_PLACE");
+        if (expected.isEmpty())
+            QSKIP("run by firstStartShowsTheWholeWindow");
+        const QRect area = f->screen()->availableGeometry();
+        const QRect frame = f->frameGeometry();
+        qInfo("the window's frame %d,%d %dx%d on a screen of %d,%d %dx%d", frame.x(), frame.y(),
+              frame.width(), frame.height(), area.x(), area.y(), area.width(), area.height());
+        QVERIFY(area.contains(frame));
+        QCOMPARE(f->pos() == QPoint(466, 248), expected == QLatin1String("first-start"));
+        // Moved no further than it had to: each edge at its first-start place
+        // or against the screen's edge.
+        QVERIFY(frame.x() == 466 || frame.right() == area.right());
+        QVERIFY(frame.y() == 248 || frame.bottom() == area.bottom());
     }
 
     void firstStartLooksAsItShould()
@@ -120,7 +162,7 @@ private slots:
         QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
         QCOMPARE(ui.VATCover->text(), QStringLiteral("17.5 &%"));
         for (MenuItem *item : {ui.Sym1, ui.Sym2, ui.Sym3, ui.Sym4, ui.Sym5, ui.Sym6, ui.SoundOnOff})
-            QVERIFY2(!item->Checked(), qPrintable(item->objectName()));
+            QVERIFY2(!item->Checked(), qUtf8Printable(item->objectName()));
         QVERIFY(ui.StatusPanel(0)->text().size() > 0);
         QCOMPARE(ui.StatusPanel(0)->width(), 234);
         QVERIFY(p->messages.boxes.isEmpty());

@@ -95,14 +95,14 @@ private slots:
 
         auto *result = dynamic_cast<FitLabel *>(f->findChild<QLabel *>(label));
         QVERIFY(result);
-        QVERIFY2(result->text().startsWith(QStringLiteral("£")), qPrintable(result->text()));
+        QVERIFY2(result->text().startsWith(QStringLiteral("£")), qUtf8Printable(result->text()));
         const QRect box = result->geometry();
         QCOMPARE(result->DrawnFont().pixelSize() < result->font().pixelSize(), smaller);
         QCOMPARE(result->geometry(), box);
         const QList<int> ink = InkColumns(result->grab().toImage());
         QVERIFY(!ink.isEmpty());
         // Right-aligned text that does not fit would run out on the left.
-        QVERIFY2(ink.first() > 0, qPrintable(result->text()));
+        QVERIFY2(ink.first() > 0, qUtf8Printable(result->text()));
     }
 
     void findRateButtonCoversTheTaxButtons()

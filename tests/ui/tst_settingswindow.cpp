@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(p->messages.boxes.first().kind, MessageKind::Warning);
         QCOMPARE(p->messages.boxes.first().title, QStringLiteral("Warning"));
         QVERIFY2(p->messages.boxes.first().text.contains(folder + u'/' + aside.first()),
-                 qPrintable(p->messages.boxes.first().text));
+                 qUtf8Printable(p->messages.boxes.first().text));
         QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
         QCOMPARE(f->pos(), QPoint(466, 248));
 

@@ -108,7 +108,7 @@ bool Near(const QColor &seen, const QColor &wanted)
     const bool near = std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 &&
                       std::abs(a.blue() - b.blue()) <= 12;
     if (!near)
-        qWarning("%s is not near %s", qPrintable(a.name()), qPrintable(b.name()));
+        qWarning("%s is not near %s", qUtf8Printable(a.name()), qUtf8Printable(b.name()));
     return near;
 }
 
@@ -183,9 +183,9 @@ private slots:
         const FormParts ui(f);
         for (QWidget *widget : texts(f)) {
             const Measured m = MeasureText(f, widget);
-            qInfo("light %-20s %5.2f:1  %s on %s", qPrintable(widget->objectName()), m.contrast,
-                  qPrintable(m.text.name()), qPrintable(m.background.name()));
-            QVERIFY2(m.pixels > 0, qPrintable(widget->objectName()));
+            qInfo("light %-20s %5.2f:1  %s on %s", qUtf8Printable(widget->objectName()), m.contrast,
+                  qUtf8Printable(m.text.name()), qUtf8Printable(m.background.name()));
+            QVERIFY2(m.pixels > 0, qUtf8Printable(widget->objectName()));
         }
         QVERIFY(Near(MeasureText(f, ui.LabelTotal).text, Qt::blue));
         QVERIFY(Near(MeasureText(f, ui.LabelGrandTotal).text, Qt::red));
@@ -195,7 +195,7 @@ private slots:
                                           ui.MemoInput};
         for (QWidget *widget : blackTexts)
             QVERIFY2(MeasureText(f, widget).contrast >= ReadableContrast,
-                     qPrintable(widget->objectName()));
+                     qUtf8Printable(widget->objectName()));
     }
 
     void darkPaletteReachesReadableContrast_data()
@@ -221,12 +221,12 @@ private slots:
         }
         for (QWidget *widget : texts(f)) {
             const Measured m = MeasureText(f, widget);
-            qInfo("dark  %-20s %5.2f:1  %s on %s", qPrintable(widget->objectName()), m.contrast,
-                  qPrintable(m.text.name()), qPrintable(m.background.name()));
-            QVERIFY2(m.pixels > 0, qPrintable(widget->objectName()));
+            qInfo("dark  %-20s %5.2f:1  %s on %s", qUtf8Printable(widget->objectName()), m.contrast,
+                  qUtf8Printable(m.text.name()), qUtf8Printable(m.background.name()));
+            QVERIFY2(m.pixels > 0, qUtf8Printable(widget->objectName()));
             QVERIFY2(
                 m.contrast >= ReadableContrast,
-                qPrintable(QStringLiteral("%1: %2:1").arg(widget->objectName()).arg(m.contrast)));
+                qUtf8Printable(QStringLiteral("%1: %2:1").arg(widget->objectName()).arg(m.contrast)));
         }
         // Lighter tints of the same hues.
         const QColor blue = MeasureText(f, ui.LabelTotal).text;
@@ -283,13 +283,13 @@ private slots:
         QVERIFY(!widgets.isEmpty());
         for (QWidget *widget : widgets) {
             const Measured m = MeasureText(shown, widget);
-            qInfo("%-5s %-12s %-18s %5.2f:1  %s on %s", dark ? "dark" : "light", qPrintable(window),
-                  qPrintable(widget->objectName()), m.contrast, qPrintable(m.text.name()),
-                  qPrintable(m.background.name()));
-            QVERIFY2(m.pixels > 0, qPrintable(widget->objectName()));
+            qInfo("%-5s %-12s %-18s %5.2f:1  %s on %s", dark ? "dark" : "light", qUtf8Printable(window),
+                  qUtf8Printable(widget->objectName()), m.contrast, qUtf8Printable(m.text.name()),
+                  qUtf8Printable(m.background.name()));
+            QVERIFY2(m.pixels > 0, qUtf8Printable(widget->objectName()));
             if (dark) {
                 QVERIFY2(m.contrast >= ReadableContrast,
-                         qPrintable(
+                         qUtf8Printable(
                              QStringLiteral("%1: %2:1").arg(widget->objectName()).arg(m.contrast)));
             }
         }

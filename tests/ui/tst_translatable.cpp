@@ -110,7 +110,7 @@ private:
         for (QObject *object : objects) {
             for (const QString &text : Shown(object)) {
                 if (NeedsTranslation(text) && !text.contains(Open))
-                    QFAIL(qPrintable(QStringLiteral("%1: \"%2\" (%3) is not marked for translation")
+                    QFAIL(qUtf8Printable(QStringLiteral("%1: \"%2\" (%3) is not marked for translation")
                                          .arg(where, text, object->objectName())));
             }
         }
@@ -182,11 +182,11 @@ private slots:
             // The operation's name, and the row's line as a screen reader reads it.
             for (const QString &text : {tape->index(row, 1).data().toString(),
                                         tape->index(row, 0).data(Qt::AccessibleTextRole).toString()})
-                QVERIFY2(text.contains(Open), qPrintable(text));
+                QVERIFY2(text.contains(Open), qUtf8Printable(text));
         }
         for (int column = 0; column < tape->columnCount(); ++column) {
             const QString header = tape->headerData(column, Qt::Horizontal).toString();
-            QVERIFY2(header.contains(Open), qPrintable(header));
+            QVERIFY2(header.contains(Open), qUtf8Printable(header));
         }
         history->ExportTo(QStringLiteral("/nonexistent/folder/history.csv"));
         history->SavePdfTo(QStringLiteral("/nonexistent/folder/tape.pdf"));
@@ -205,7 +205,7 @@ private slots:
         for (const MessageRequest &box : std::as_const(p.messages.boxes)) {
             for (const QString &text : {box.title, box.text}) {
                 if (NeedsTranslation(text) && !text.contains(Open))
-                    QFAIL(qPrintable(QStringLiteral("message box: \"%1\" is not marked for "
+                    QFAIL(qUtf8Printable(QStringLiteral("message box: \"%1\" is not marked for "
                                                     "translation")
                                          .arg(text)));
             }
@@ -220,7 +220,7 @@ private slots:
             if (context.startsWith(QLatin1Char('Q')))
                 continue;
             if (!catalogue.entries.contains({context, source}))
-                QFAIL(qPrintable(
+                QFAIL(qUtf8Printable(
                     QStringLiteral("lupdate does not find \"%1\" (%2)").arg(source, context)));
         }
     }

@@ -7,11 +7,17 @@
 #include "ui/calcform/CalcForm.h"
 #include "ui/tray/TrayController.h"
 #include "ui/widgets/MenuItem.h"
+#include "ui/windows/AboutBox.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace corvelle;
 using namespace corvelle::test;
@@ -73,6 +79,70 @@ private slots:
         QTRY_VERIFY(f->isVisible());
         QVERIFY(!f->isMinimized());
         QVERIFY(!ui.TrayIcon->isVisible());
+    }
+
+    // About from the tray menu opens at the main window's place, as it does
+    // from the Help menu, though the main window is hidden then: after the
+    // window was shown and minimised, and after a minimised start, where it
+    // has never been shown.
+    void aboutFromTrayAtWindowsPlace_data()
+    {
+        QTest::addColumn<bool>("startedMinimized");
+        QTest::newRow("shown, then minimised") << false;
+        QTest::newRow("started minimised") << true;
+    }
+
+    void aboutFromTrayAtWindowsPlace()
+    {
+        QFETCH(bool, startedMinimized);
+        if (TrayController::TrayUnavailable())
+            QSKIP("no notification area here; the system tests give the X desktop one");
+        QPoint place = f->frameGeometry().topLeft();
+        if (startedMinimized) {
+            p.reset();
+            p = std::make_unique<ProgramFixture>();
+            StoreSettings({{QStringLiteral("Left"), QStringLiteral("300")},
+                           {QStringLiteral("Top"), QStringLiteral("200")}});
+            p->Start();
+            f = p->form;
+            ui = FormParts(f);
+            f->MinimizeToTray();
+            place = QPoint(300, 200);
+        } else {
+            ui.Minimize1->trigger();
+        }
+        QTRY_VERIFY(!f->isVisible());
+        QDialog *about = p->windows.aboutBox.get();
+        QPoint shownAt(-1, -1);
+        int nativeTop = -1; // where Windows has the window's frame
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, about, [about, &shownAt, &nativeTop] {
+            if (about->isVisible() && about->windowHandle() && about->windowHandle()->isExposed()) {
+                shownAt = about->frameGeometry().topLeft();
+#ifdef Q_OS_WIN
+                RECT frame{};
+                if (GetWindowRect(reinterpret_cast<HWND>(about->winId()), &frame))
+                    nativeTop = int(frame.top);
+#endif
+                about->close();
+            }
+        });
+        poll.start(20);
+        // Opened again, the box has a frame of its own, and it is hidden
+        // when it is placed.
+        for (const char *opening : {"first", "second"}) {
+            shownAt = QPoint(-1, -1);
+            ui.About3->trigger();
+            QVERIFY2(shownAt == place, qUtf8Printable(QStringLiteral("%1 opening: at %2,%3, not %4,%5")
+                                                          .arg(QLatin1String(opening))
+                                                          .arg(shownAt.x())
+                                                          .arg(shownAt.y())
+                                                          .arg(place.x())
+                                                          .arg(place.y())));
+#ifdef Q_OS_WIN
+            QCOMPARE(nativeTop, place.y());
+#endif
+        }
     }
 
     void trayIconMadeAtCreation()

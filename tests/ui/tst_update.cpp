@@ -1082,8 +1082,8 @@ private slots:
 
         qInfo("the check took %lld ms, longest time without events %lld ms", took, longestGap);
         QVERIFY2(longestGap <= 1000,
-                 qPrintable(QStringLiteral("no event for %1 ms").arg(longestGap)));
-        QVERIFY2(took <= withinMs, qPrintable(QStringLiteral("the check took %1 ms").arg(took)));
+                 qUtf8Printable(QStringLiteral("no event for %1 ms").arg(longestGap)));
+        QVERIFY2(took <= withinMs, qUtf8Printable(QStringLiteral("the check took %1 ms").arg(took)));
         QStringList expected = s.boxes;
         expected.replaceInStrings("%TEMP%", TempFolder());
         QCOMPARE(p->messages.texts(), expected);
@@ -1148,7 +1148,7 @@ private slots:
         // Well before the download could have ended by itself. How soon:
         // bench/bench_update_download.
         QVERIFY2(sinceQuit.elapsed() < 5000,
-                 qPrintable(QStringLiteral("ended %1 ms after quit").arg(sinceQuit.elapsed())));
+                 qUtf8Printable(QStringLiteral("ended %1 ms after quit").arg(sinceQuit.elapsed())));
         QCOMPARE(code, 0);
         QVERIFY(!ui.mxWebUpdate1->IsChecking());
         QVERIFY(starts.isEmpty());
@@ -1219,7 +1219,7 @@ private slots:
         QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
         QVERIFY(shownAfter >= 0);
         QVERIFY2(shownAfter < 30000,
-                 qPrintable(QStringLiteral("shown after %1 ms").arg(shownAfter)));
+                 qUtf8Printable(QStringLiteral("shown after %1 ms").arg(shownAfter)));
         // What the page says is still there.
         QVERIFY(text.contains("Corvelle " + Next));
         QVERIFY(text.contains("deepest"));
@@ -1283,7 +1283,7 @@ private slots:
         QVERIFY(text.contains("Corvelle " + Next));
         QCOMPARE(text.contains("The page is too long to be shown here in full."), shortened);
         QVERIFY2(longestGap < 1000,
-                 qPrintable(QStringLiteral("no event for %1 ms").arg(longestGap)));
+                 qUtf8Printable(QStringLiteral("no event for %1 ms").arg(longestGap)));
     }
 
     void announcesWithoutInstalling_data()

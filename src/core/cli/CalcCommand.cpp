@@ -4,6 +4,7 @@
 #include "core/cli/CalcCommand.h"
 
 #include "core/cli/CommandArguments.h"
+#include "core/cli/ConsoleOutput.h"
 
 #include "core/Version.h"
 #include "core/calc/RegionalFormat.h"
@@ -82,7 +83,7 @@ const char HelpText[] = QT_TRANSLATE_NOOP(
 void Print(FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    corvelle::WriteText(stream, bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 // Keeps what a calculation shows, to print the rows afterwards in a fixed
@@ -703,7 +704,7 @@ public:
     }
     void Flush()
     {
-        std::fwrite(m_buffer.data(), 1, m_buffer.size(), stdout);
+        corvelle::WriteText(stdout, m_buffer.data(), m_buffer.size());
         std::fflush(stdout);
         m_buffer.clear();
     }

@@ -22,8 +22,8 @@ OpenedFile OpenRegularFile(QFile &file, const QString &path);
 
 // The turn to write the history file, through a lock file beside it that all
 // running programs take turns on. One that dies holding it lets go at once
-// (POSIX: a record lock the kernel drops; Windows: QLockFile, whose lock of a
-// dead process is taken over).
+// (POSIX: a record lock the kernel drops; Windows: the lock file open for
+// one program alone, which Windows closes).
 class HistoryFileLock
 {
 public:

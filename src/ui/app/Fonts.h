@@ -33,4 +33,10 @@ void LoadFonts();
 QFont UiFont(int pixelHeight, bool bold = false);
 QFont TahomaFont(int pixelHeight, bool bold = false);
 
+// The platform's part (Fonts_fontconfig.cpp, Fonts_win.cpp): makes Tahoma
+// available where the system does not have it, once, before the first Tahoma
+// font is made; and sets how a font's edges are smoothed.
+void RegisterTahoma();
+void SetSmoothing(QFont &font);
+
 } // namespace corvelle

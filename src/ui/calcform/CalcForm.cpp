@@ -40,6 +40,8 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
 
@@ -49,6 +51,9 @@ using corvelle::Application;
 using corvelle::RunHandler;
 
 namespace {
+
+// The window's place on a first start, its frame's top-left corner.
+constexpr QPoint FirstStartPlace(466, 248);
 
 // Captions and results are plain text: a symbol such as "<b>" is shown as it is.
 QLabel *MakePlainLabel(const QString &name, QWidget *parent, const QRect &box,
@@ -99,7 +104,7 @@ TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
     // The window's place on a first start; FormCreate places it for good,
     // where the settings say (making its native window only then, with its
     // final flags).
-    move(466, 248);
+    move(FirstStartPlace);
 
     try {
         FormCreate();
@@ -237,6 +242,13 @@ void TCalcForm::CreateControls()
     FindRateButton->SetGlyph(QStringLiteral(":/pictures/plusvat.png"),
                              QStringLiteral(":/pictures/plusvat_disabled.png"));
 
+    // A caption wider than its button in the fonts at hand takes the room up
+    // to the next button, or the window's edge.
+    SpeedButtonPlusVAT->WidenToFit(SpeedButtonMinusVAT->x());
+    SpeedButtonMinusVAT->WidenToFit(SpeedButtonClear->x());
+    SpeedButtonClear->WidenToFit(c->width());
+    FindRateButton->WidenToFit(SpeedButtonClear->x());
+
     // The caption labels take the size of their captions.
     for (QLabel *label : {LabelVAT, LabelNetAmount, Label5, LabelTotal})
         label->adjustSize();
@@ -286,6 +298,14 @@ void TCalcForm::CreateControls()
     VATCover->setObjectName(QStringLiteral("VATCover"));
     VATCover->setGeometry(336, 12, 97, 28);
     VATCover->setFont(UiFont(15, true));
+    // Windows 10 and 11 draw a push button flat and white, like the edit field
+    // it covers; the rate stays on a raised button face, as on other desktops.
+    if (style()->name().startsWith(QLatin1String("windows"), Qt::CaseInsensitive)) {
+        if (QStyle *raised = QStyleFactory::create(QStringLiteral("Fusion"))) {
+            raised->setParent(this);
+            VATCover->setStyle(raised);
+        }
+    }
     VATCover->setStatusTip(tr("Change VAT rate"));
     VATCover->setAccessibleDescription(VATCover->statusTip());
     VATCover->setCursor(Qt::PointingHandCursor);
@@ -593,7 +613,7 @@ QPoint TCalcForm::OnAScreen(const QPoint &frameTopLeft)
         best = QGuiApplication::primaryScreen();
         if (!best)
             return frameTopLeft;
-        place = best->availableGeometry().topLeft() + QPoint(466, 248);
+        place = best->availableGeometry().topLeft() + FirstStartPlace;
     }
     // Within the screen's free area; a window larger than it keeps its
     // top-left corner, with the menu bar, on the screen.

@@ -20,8 +20,12 @@ void ShowAtForm(QDialog *window, const TCalcForm *form)
 {
     if (!window)
         return;
-    window->move(window->x(), form->y());
-    window->move(form->x(), window->y());
+    // One move, to the main window's corner. Between its first showing and
+    // its next, Qt takes a place given to the window for its frame's while
+    // still reading its left and top back as the client area's less the old
+    // frame: a second move made from the first one's reading would put the
+    // window a title bar's height too high.
+    window->move(form->x(), form->y());
     window->exec();
 }
 

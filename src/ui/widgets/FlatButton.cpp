@@ -3,6 +3,9 @@
 #include "ui/widgets/WidgetHelpers.h"
 
 #include <QIcon>
+#include <QStyle>
+
+#include <algorithm>
 
 FlatButton::FlatButton(const QString &objectName, QWidget *parent) : QToolButton(parent)
 {
@@ -36,4 +39,17 @@ void FlatButton::SetGlyph(const QString &picture, const QString &disabledPicture
     setIcon(icon);
     setIconSize(QSize(16, 16));
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
+
+void FlatButton::WidenToFit(int right)
+{
+    // What the style lays out: the frame on both sides, the picture with its
+    // gap, then the caption.
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    int needed = fontMetrics().horizontalAdvance(QString(text()).remove(QLatin1Char('&'))) +
+                 2 * std::max(frame, 2);
+    if (!icon().isNull())
+        needed += iconSize().width() + 4;
+    if (needed > width())
+        resize(std::min(needed, right - x()), height());
 }

@@ -16,4 +16,8 @@ public:
     QString Caption() const { return text(); }
     // A picture with its greyed twin for the disabled state.
     void SetGlyph(const QString &picture, const QString &disabledPicture);
+    // Where the font draws the caption wider than the button (a translation
+    // in Windows' whole-pixel letter widths), the button grows to the right
+    // as far as `right`, so that the caption is never cut short.
+    void WidenToFit(int right);
 };

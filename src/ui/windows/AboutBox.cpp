@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 namespace {
 
 // A panel framed by up to two bevels, the outer one drawn first.
@@ -70,6 +72,25 @@ void FitAroundCentre(QLabel *label, const QRect &box)
     label->setGeometry(fitted);
 }
 
+// The mail address is centred on its box beside the picture. Where
+// the font draws it wider than the room between the picture and the panel's
+// edge (Tahoma in Windows' whole-pixel letter widths), the panel grows by the
+// same amount on both sides, taking the picture with it, and the address
+// keeps its centre on the window.
+void FitBesidePicture(QWidget *panel, const QLabel *picture, QLabel *label, QRect box)
+{
+    const int textWidth = label->sizeHint().width();
+    const int left = box.center().x() - textWidth / 2;
+    const int right = left + textWidth;
+    const int overflow = std::max({picture->geometry().right() + 1 - left,
+                                   right - (panel->contentsRect().right() + 1), 0});
+    if (overflow > 0) {
+        panel->setGeometry(panel->geometry().adjusted(-overflow, 0, overflow, 0));
+        box.translate(overflow, 0);
+    }
+    FitAroundCentre(label, box);
+}
+
 } // namespace
 
 TAboutBox::TAboutBox(QWidget *parent)
@@ -123,7 +144,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     JDUrlLabel1->setFont(corvelle::TahomaFont(16));
     JDUrlLabel1->SetShowUrlHint(true);
     JDUrlLabel1->SetLink(corvelle::RegistrationMailLink());
-    FitAroundCentre(JDUrlLabel1, QRect(56, 12, 167, 19));
+    FitBesidePicture(Panel3, Image2, JDUrlLabel1, QRect(56, 12, 167, 19));
 
     Label1 = MakeLabel("Label1", tr("Visit my Web Site at :-"), QRect(35, 180, 154, 20), UiFont(16),
                        Panel1);
@@ -140,6 +161,14 @@ TAboutBox::TAboutBox(QWidget *parent)
     JDUrlLabel2->setToolTip(tr(" Please sign my Guestbook "));
     JDUrlLabel2->setStatusTip(tr(" Please sign my Guestbook "));
     FitAroundCentre(JDUrlLabel2, QRect(195, 180, 185, 19));
+    // Where the caption before it and the address would meet (both wider in
+    // Windows' whole-pixel letter widths), the address moves right, inside
+    // the panel.
+    if (const int overlap = Label1->geometry().right() + 1 - JDUrlLabel2->x(); overlap > 0) {
+        const int room = Panel1->contentsRect().right() - JDUrlLabel2->geometry().right();
+        JDUrlLabel2->move(JDUrlLabel2->x() + std::min(overlap, std::max(room, 0)),
+                          JDUrlLabel2->y());
+    }
 
     for (TJDUrlLabel *link : {JDUrlLabel1, JDUrlLabel2}) {
         link->SetFontColor(Qt::red);
