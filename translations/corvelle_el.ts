@@ -494,7 +494,7 @@ A Sales Tax (VAT) Calculator</source>
     </message>
     <message>
         <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Γραμμένο σε C++ με την εργαλειοθήκη Qt. Σχόλια και προτάσεις είναι ευπρόσδεκτα στη διεύθυνση παρακάτω.</translation>
+        <translation>Γραμμένο σε C++ με το Qt. Σχόλια και προτάσεις είναι ευπρόσδεκτα στη διεύθυνση παρακάτω.</translation>
     </message>
     <message>
         <source>Visit my Web Site at :-</source>
@@ -617,7 +617,7 @@ A Sales Tax (VAT) Calculator</source>
     </message>
     <message>
         <source>Calculate the Vat Rate</source>
-        <translation>Υπολογισμός του συντελεστή ΦΠΑ</translation>
+        <translation>Υπολογισμός συντελεστή ΦΠΑ</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
