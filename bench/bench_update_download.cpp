@@ -125,12 +125,14 @@ struct Download
     double longestGapMs = 0;
 };
 
-Download ThroughComponent(const QString &base, const QString &folder)
+// The component set to download what the page at `url` offers into
+// `folder`, without asking.
+void DownloadWithoutAsking(TmxWebUpdate &update, const QString &url, const QString &version,
+                           const QString &folder)
 {
-    TmxWebUpdate update;
     TUpdateSettings settings;
-    settings.ProductInfo.URL = base + QStringLiteral("/update.htm");
-    settings.ProductInfo.Version = corvelle::ProgramVersion();
+    settings.ProductInfo.URL = url;
+    settings.ProductInfo.Version = version;
     settings.Options = uoOverwrite;
     // A build without the maker's key only announces updates; any key lets
     // this one download. Nothing is verified or started (no uoRunUpdate).
@@ -139,6 +141,13 @@ Download ThroughComponent(const QString &base, const QString &folder)
     update.SetSettings(settings);
     QObject::connect(&update, &TmxWebUpdate::beforeShowInfo, &update,
                      [](bool &showInfo, bool &) { showInfo = false; });
+}
+
+Download ThroughComponent(const QString &base, const QString &folder)
+{
+    TmxWebUpdate update;
+    DownloadWithoutAsking(update, base + QStringLiteral("/update.htm"), corvelle::ProgramVersion(),
+                          folder);
 
     Download result;
     Clock::time_point start, lastTick;
@@ -201,15 +210,7 @@ Download AgainstSilentServer(const QString &url, int limitMs)
 double CancelDuringDownload(const QString &url, const QString &folder)
 {
     TmxWebUpdate update;
-    TUpdateSettings settings;
-    settings.ProductInfo.URL = url;
-    settings.ProductInfo.Version = QStringLiteral("3.0");
-    settings.Options = uoOverwrite;
-    settings.PublicKey = QByteArrayLiteral("benchmark");
-    settings.TargetFolder = folder;
-    update.SetSettings(settings);
-    QObject::connect(&update, &TmxWebUpdate::beforeShowInfo, &update,
-                     [](bool &showInfo, bool &) { showInfo = false; });
+    DownloadWithoutAsking(update, url, QStringLiteral("3.0"), folder);
     Clock::time_point cancelled;
     QObject::connect(&update, &TmxWebUpdate::beforeDownload, &update, [&] {
         QTimer::singleShot(200, &update, [&] {

@@ -62,6 +62,20 @@ private:
         return f->findChild<FlatButton *>(QStringLiteral("SpeedButton") + key);
     }
 
+    // The checking window shown and hidden again, the main window active
+    // once more, as after an update check.
+    bool backFromCheckingWindow()
+    {
+        Tform_Message *message = p->windows.formMessage.get();
+        message->show();
+        message->activateWindow();
+        if (!QTest::qWaitForWindowActive(message))
+            return false;
+        message->hide();
+        f->activateWindow();
+        return QTest::qWaitForWindowActive(f);
+    }
+
 private slots:
     void init() { QVERIFY(StartWindow()); }
     void cleanup() { StopWindow(); }
@@ -454,13 +468,7 @@ private slots:
         f->SetFieldText(ui.VatInput, QStringLiteral("17"));
         QSignalSpy spy(ui.Cues, &CuePlayer::cueStarted);
         // Coming back from the checking window resets the display.
-        Tform_Message *message = p->windows.formMessage.get();
-        message->show();
-        message->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(message));
-        message->hide();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(backFromCheckingWindow());
         QTRY_VERIFY(ui.MemoInput->text().isEmpty());
         QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount"));
         QCOMPARE(ui.LabelVAT->text(), QStringLiteral("Tax"));
@@ -616,13 +624,7 @@ private slots:
     {
         f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
         Press(ui.SpeedButtonPlusVAT);
-        Tform_Message *message = p->windows.formMessage.get();
-        message->show();
-        message->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(message));
-        message->hide();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(backFromCheckingWindow());
         QTRY_VERIFY(ui.MemoInput->text().isEmpty());
         QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount"));
     }
