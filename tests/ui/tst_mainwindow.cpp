@@ -566,7 +566,10 @@ private slots:
         auto *w = f->findChild<QWidget *>(control);
         QVERIFY(w);
         const QPoint inside = control == QLatin1String("Bevel1") ? QPoint(280, 5) : QPoint(3, 3);
+        // The pointer put there, and the move that takes it there seen by the
+        // window (Wine's cursor warp sends the program none).
         QCursor::setPos(w->mapToGlobal(inside));
+        QTest::mouseMove(w, inside);
         // The hint follows the pointer each time the program becomes idle.
         QEventLoop idle;
         QTimer::singleShot(20, &idle, &QEventLoop::quit);
@@ -587,6 +590,7 @@ private slots:
             loop.exec();
         };
         QCursor::setPos(ui.SpeedButtonPlusVAT->mapToGlobal(QPoint(3, 3)));
+        QTest::mouseMove(ui.SpeedButtonPlusVAT, QPoint(3, 3));
         idle();
         QCOMPARE(ui.StatusPanel(1)->text(), QStringLiteral("Add the Tax on"));
         f->hide();
