@@ -47,7 +47,7 @@ void WriteHistory(const std::string &path, int count, long long bytes)
                       d, h, m, s, i % 1000, i, i / 5, i + i / 5, i / 5, i + i / 5);
         std::string t = text;
         // Plain numbers in the file: the amount with "." too.
-        t.replace(t.find(",50"), 1, ".");
+        t[t.find(",50")] = '.';
         return t;
     };
     long long i = 0;
