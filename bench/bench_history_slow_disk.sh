@@ -94,5 +94,7 @@ print(f"  answer to a key 0.2 s after a sum   {m:.1f} ms   no sum before: {p:.1f
 sys.exit(0 if m < 50 else 1)
 PY
   status=$?
-  kill $program 2>/dev/null; wait $program 2>/dev/null
+  # The program first (strace would leave it running when it is killed
+  # itself), then strace, which ends with it.
+  pkill -KILL -P $program 2>/dev/null; kill $program 2>/dev/null; wait $program 2>/dev/null
   exit $status' "$BIN" "$ROUNDS"
