@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -60,6 +61,17 @@ private:
         if (key == QLatin1Char('<'))
             return ui.BackSpace;
         return f->findChild<FlatButton *>(QStringLiteral("SpeedButton") + key);
+    }
+
+    // The pointer put at `at` in `widget`, and the move that takes it there
+    // seen by the program (a cursor warp under Wine sends it none, and
+    // QTest::mouseMove without a button only warps).
+    static void pointerMovedTo(QWidget *widget, const QPoint &at)
+    {
+        QCursor::setPos(widget->mapToGlobal(at));
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
     }
 
     // The checking window shown and hidden again, the main window active
@@ -566,10 +578,7 @@ private slots:
         auto *w = f->findChild<QWidget *>(control);
         QVERIFY(w);
         const QPoint inside = control == QLatin1String("Bevel1") ? QPoint(280, 5) : QPoint(3, 3);
-        // The pointer put there, and the move that takes it there seen by the
-        // window (Wine's cursor warp sends the program none).
-        QCursor::setPos(w->mapToGlobal(inside));
-        QTest::mouseMove(w, inside);
+        pointerMovedTo(w, inside);
         // The hint follows the pointer each time the program becomes idle.
         QEventLoop idle;
         QTimer::singleShot(20, &idle, &QEventLoop::quit);
@@ -589,8 +598,7 @@ private slots:
             QTimer::singleShot(20, &loop, &QEventLoop::quit);
             loop.exec();
         };
-        QCursor::setPos(ui.SpeedButtonPlusVAT->mapToGlobal(QPoint(3, 3)));
-        QTest::mouseMove(ui.SpeedButtonPlusVAT, QPoint(3, 3));
+        pointerMovedTo(ui.SpeedButtonPlusVAT, QPoint(3, 3));
         idle();
         QCOMPARE(ui.StatusPanel(1)->text(), QStringLiteral("Add the Tax on"));
         f->hide();
@@ -599,7 +607,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f));
         idle();
         QCOMPARE(ui.StatusPanel(1)->text(), QString());
-        QTest::mouseMove(ui.SpeedButtonPlusVAT, QPoint(4, 4));
+        pointerMovedTo(ui.SpeedButtonPlusVAT, QPoint(4, 4));
         idle();
         QCOMPARE(ui.StatusPanel(1)->text(), QStringLiteral("Add the Tax on"));
     }
