@@ -152,21 +152,11 @@ void TellNotAnswering(int argc, char **argv)
                MessageKind::Error);
 }
 
-bool StartedWithHistory(int argc, char **argv)
+// Whether one of the two spellings of an option was given.
+bool StartedWith(int argc, char **argv, const char *option, const char *otherSpelling)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--history") == 0 || std::strcmp(argv[i], "-history") == 0)
-            return true;
-    }
-    return false;
-}
-
-bool StartedMinimized(int argc, char **argv)
-{
-    // A launcher set to start the program minimised passes this option; it
-    // stands for the show command a Windows shortcut would give.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--minimized") == 0 || std::strcmp(argv[i], "-iconic") == 0)
+        if (std::strcmp(argv[i], option) == 0 || std::strcmp(argv[i], otherSpelling) == 0)
             return true;
     }
     return false;
@@ -177,8 +167,10 @@ int RunProgram(int argc, char **argv)
     if (const std::optional<int> exitCode = RunInformationOptions(argc, argv))
         return *exitCode;
     // The History asked for shows the window with it.
-    const bool history = StartedWithHistory(argc, argv);
-    const bool minimized = !history && StartedMinimized(argc, argv);
+    const bool history = StartedWith(argc, argv, "--history", "-history");
+    // A launcher set to start the program minimised passes --minimized (or
+    // -iconic); it stands for the show command a Windows shortcut would give.
+    const bool minimized = !history && StartedWith(argc, argv, "--minimized", "-iconic");
 
     // A second start brings the running window forward (a minimised start
     // asks nothing of it) and ends there.
