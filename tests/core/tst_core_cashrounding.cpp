@@ -1,5 +1,6 @@
 #include "core/calc/CashRounding.h"
 #include "core/calc/TaxCalc.h"
+#include "core/rates/Cldr.h"
 
 #include <QTest>
 

@@ -26,9 +26,4 @@ qint64 RoundToStep(qint64 cents, qint64 stepCents);
 // rounded to the step. Nothing when the amount shows in scientific form.
 std::optional<Currency> CashTotal(const RowValue &gross, qint64 stepCents);
 
-// The step the country's coins round cash to for the currency (ISO 4217,
-// "CHF"), from the Unicode CLDR data of the system; nothing when cash is
-// paid to the cent or the step is none of kCashSteps.
-std::optional<qint64> CurrencyCashStep(const QString &currency);
-
 } // namespace corvelle

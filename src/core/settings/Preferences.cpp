@@ -28,6 +28,24 @@ void Preferences::Read(const QPoint &defaultPosition)
     m_rateNames = ParseRateNames(store.ReadSettingText(setting::Section, setting::RateNames, {}),
                                  m_savedRates);
     m_tapeView = ParseTapeView(store.ReadSettingText(setting::Section, setting::TapeView, {}));
+    m_rateOrigins = ParseRateNames(
+        store.ReadSettingText(setting::Section, setting::RateOrigins, {}), m_savedRates);
+    m_rateNoticeDay = QDate::fromString(
+        store.ReadSettingText(setting::Section, setting::RateNoticeDay, {}), Qt::ISODate);
+}
+
+void Preferences::SetRateOrigins(const QMap<QString, QString> &origins)
+{
+    SettingsStore store;
+    store.WriteSettingText(setting::Section, setting::RateOrigins, JoinRateNames(origins));
+    m_rateOrigins = origins;
+}
+
+void Preferences::SetRateNoticeDay(const QDate &day)
+{
+    SettingsStore store;
+    store.WriteSettingText(setting::Section, setting::RateNoticeDay, day.toString(Qt::ISODate));
+    m_rateNoticeDay = day;
 }
 
 void Preferences::SetTapeView(const corvelle::TapeView &view)

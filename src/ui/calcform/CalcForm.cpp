@@ -9,6 +9,7 @@
 #include "ui/app/Translations.h"
 #include "ui/history/HistoryBox.h"
 #include "ui/settings/CuePlayer.h"
+#include "ui/rates/RatesFromCatalogue.h"
 #include "ui/settings/DefaultsMenu.h"
 #include "ui/tray/TrayController.h"
 #include "ui/update/UpdateMessages.h"
@@ -380,6 +381,7 @@ void TCalcForm::CreateMenus()
     Default1 = MainMenu1->addMenu(tr("&Defaults"));
     Default1->setObjectName(QStringLiteral("Default1"));
     m_defaults = new DefaultsMenu(Default1, this);
+    m_catalogueRates = new RatesFromCatalogue(m_prefs, this);
 
     Checkforupdates1 =
         new MenuItem(QStringLiteral("Checkforupdates1"), tr("Check for updates"), this);
@@ -482,6 +484,18 @@ void TCalcForm::ConnectHandlers()
             [this] { RunHandler([this] { RemoveRateClick(); }); });
     connect(m_defaults, &DefaultsMenu::nameRateRequested, this,
             [this] { RunHandler([this] { NameRate1Click(); }); });
+    connect(m_defaults, &DefaultsMenu::countryRatesRequested, m_catalogueRates,
+            [this] { RunHandler([this] { m_catalogueRates->ShowCountryRates(); }); });
+    connect(m_defaults, &DefaultsMenu::updateRatesRequested, m_catalogueRates,
+            [this] { RunHandler([this] { m_catalogueRates->UpdateOutdated(); }); });
+    connect(m_catalogueRates, &RatesFromCatalogue::savedRatesChanged, this,
+            [this] { ShowSavedRates(); });
+    connect(m_catalogueRates, &RatesFromCatalogue::outdatedFound, m_defaults,
+            &DefaultsMenu::MarkOutdated);
+    connect(m_catalogueRates, &RatesFromCatalogue::notice, this, [this](const QString &text) {
+        StatusBar1->showMessage(text);
+        ResultAnnouncer->Announce(text);
+    });
 
     // F1 opens Help, as in other programs; the menu item keeps its caption.
     auto *help = new QShortcut(QKeySequence::HelpContents, this);

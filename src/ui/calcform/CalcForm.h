@@ -26,6 +26,7 @@ class FilterEdit;
 class FlatButton;
 class HistoryBox;
 class MenuItem;
+class RatesFromCatalogue;
 class TAboutBox;
 class THelpBox;
 class Tform_Message;
@@ -290,6 +291,7 @@ private:
     CuePlayer *m_cues = nullptr;
     TrayController *m_tray = nullptr;
     DefaultsMenu *m_defaults = nullptr;
+    RatesFromCatalogue *m_catalogueRates = nullptr;
     UpdateMessages *m_updates = nullptr;
     corvelle::HistoryLog *m_history = nullptr;
     HistoryBox *m_historyBox = nullptr;

@@ -6,6 +6,7 @@
 #include "core/settings/SavedRates.h"
 #include "ui/app/Dialogs.h"
 #include "ui/history/HistoryBox.h"
+#include "ui/rates/RatesFromCatalogue.h"
 #include "ui/settings/DefaultsMenu.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
@@ -89,7 +90,11 @@ void TCalcForm::LoadHistoryWhenPainted(QObject *watched, QEvent *event)
 
 void TCalcForm::LoadHistory()
 {
-    if (std::exchange(m_historyLoaded, true) || !m_prefs.KeepHistory())
+    if (std::exchange(m_historyLoaded, true))
+        return;
+    // Once painted, the saved rates are checked against the catalogue too.
+    m_catalogueRates->CheckAtStart();
+    if (!m_prefs.KeepHistory())
         return;
     const corvelle::HistoryLog::Loaded loaded = m_history->Load();
     if (!loaded.movedAside.isEmpty())
@@ -225,6 +230,7 @@ void TCalcForm::RemoveRateClick()
     m_prefs.SetSavedRates(rates);
     if (QMap<QString, QString> names = m_prefs.RateNames(); names.remove(rate) > 0)
         m_prefs.SetRateNames(names);
+    m_catalogueRates->ForgetOrigin(rate);
     ShowSavedRates();
 }
 

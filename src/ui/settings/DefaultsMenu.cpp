@@ -57,7 +57,20 @@ DefaultsMenu::DefaultsMenu(QMenu *menu, QObject *parent) : QObject(parent), m_me
     SaveRate1->OnClick(this, [this] { emit saveRateRequested(); });
     RemoveRate1->OnClick(this, [this] { emit removeRateRequested(); });
     NameRate1->OnClick(this, [this] { emit nameRateRequested(); });
+    CountryRates1 = new MenuItem(QStringLiteral("CountryRates1"), tr("Rates of a &Country..."), menu);
+    UpdateRates1 = new MenuItem(QStringLiteral("UpdateRates1"),
+                                tr("&Update the Saved Rates from the Catalogue"), menu);
+    menu->addAction(CountryRates1);
+    menu->addAction(UpdateRates1);
+    CountryRates1->OnClick(this, [this] { emit countryRatesRequested(); });
+    UpdateRates1->OnClick(this, [this] { emit updateRatesRequested(); });
+    UpdateRates1->setEnabled(false);
     TaxRates1->setEnabled(false);
+}
+
+void DefaultsMenu::MarkOutdated(bool any)
+{
+    UpdateRates1->setEnabled(any);
 }
 
 void DefaultsMenu::MarkKeepHistory(bool keep)

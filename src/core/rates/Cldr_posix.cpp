@@ -1,7 +1,9 @@
-// The currency's cash step from the system's ICU, which the system's Qt
-// links already.
+// The system's ICU, which the system's Qt links already.
+#include "core/rates/Cldr.h"
+
 #include "core/calc/CashRounding.h"
 
+#include <unicode/uloc.h>
 #include <unicode/ucurr.h>
 
 #include <algorithm>
@@ -25,6 +27,21 @@ std::optional<qint64> CurrencyCashStep(const QString &currency)
     if (std::find(std::begin(kCashSteps), std::end(kCashSteps), cents) == std::end(kCashSteps))
         return std::nullopt;
     return cents;
+}
+
+QString CountryName(const QString &country, const QString &localeName)
+{
+    const QByteArray locale = localeName.toLatin1();
+    const QByteArray region = QByteArrayLiteral("und_") + country.toLatin1();
+    UChar name[128];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length =
+        uloc_getDisplayCountry(region.constData(), locale.constData(), name, 128, &status);
+    // ICU gives the code back when it has no name.
+    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING || length <= 0 || length > 128)
+        return QString();
+    const QString shown = QString::fromUtf16(reinterpret_cast<const char16_t *>(name), length);
+    return shown == country ? QString() : shown;
 }
 
 } // namespace corvelle

@@ -1,6 +1,10 @@
-// The currency's cash step from the ICU that Windows 10 (1903) and later
-// carry as icu.dll; without it, none.
+// The ICU that Windows 10 (1903) and later carry as icu.dll; without it,
+// no cash steps, and Qt's English names of countries.
+#include "core/rates/Cldr.h"
+
 #include "core/calc/CashRounding.h"
+
+#include <QLocale>
 
 #include <windows.h>
 
@@ -16,6 +20,7 @@ namespace {
 // above 0 a failure.
 using RoundingIncrement = double(__cdecl *)(const char16_t *, int, int *);
 using FractionDigits = int(__cdecl *)(const char16_t *, int, int *);
+using DisplayCountry = int(__cdecl *)(const char *, const char *, char16_t *, int, int *);
 constexpr int kCashUsage = 1;
 
 } // namespace
@@ -45,6 +50,27 @@ std::optional<qint64> CurrencyCashStep(const QString &currency)
     }
     FreeLibrary(icu);
     return step;
+}
+
+QString CountryName(const QString &country, const QString &localeName)
+{
+    QString shown;
+    if (const HMODULE icu = LoadLibraryExW(L"icu.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
+        const auto display = reinterpret_cast<DisplayCountry>(
+            reinterpret_cast<void *>(GetProcAddress(icu, "uloc_getDisplayCountry")));
+        char16_t name[128];
+        int status = 0;
+        const int length =
+            display ? display((QStringLiteral("und_") + country).toLatin1().constData(),
+                              localeName.toLatin1().constData(), name, 128, &status)
+                    : 0;
+        if (status <= 0 && length > 0 && length <= 128)
+            shown = QString::fromUtf16(name, length);
+        FreeLibrary(icu);
+    }
+    if (shown.isEmpty() || shown == country)
+        shown = QLocale::territoryToString(QLocale::codeToTerritory(country));
+    return shown == country ? QString() : shown;
 }
 
 } // namespace corvelle
