@@ -1,3 +1,5 @@
+#include "core/rates/CatalogueSavedRates.h"
+#include "core/rates/Cldr.h"
 #include "core/rates/RateCatalogue.h"
 
 #include <QFile>
@@ -187,6 +189,80 @@ private slots:
         QCOMPARE(catalogue.FaultLine(), line);
         QVERIFY(catalogue.Countries().isEmpty());
         QVERIFY(catalogue.RatesOn(QStringLiteral("DE"), QDate(2026, 1, 1)).isEmpty());
+    }
+
+    // Saved rates from the catalogue: one rate of two kinds is saved once,
+    // and an update onto a rate saved already leaves one of them.
+    void savedFromCatalogue()
+    {
+        corvelle::SavedRatesState saved;
+        saved.rates = {QStringLiteral("13.5"), QStringLiteral("22")};
+        saved.names = {{QStringLiteral("22"), QStringLiteral("Estonia standard")}};
+        saved.origins = {{QStringLiteral("22"), QStringLiteral("EE:standard")},
+                         {QStringLiteral("13.5"), QStringLiteral("IE:parking")}};
+        const QList<corvelle::CatalogueChoice> ireland{
+            {QStringLiteral("23"), QStringLiteral("Ireland standard"), {"IE", "standard"}},
+            {QStringLiteral("13.5"), QStringLiteral("Ireland reduced"), {"IE", "reduced2"}},
+            {QStringLiteral("13.5"), QStringLiteral("Ireland parking"), {"IE", "parking"}}};
+        const corvelle::SavedRatesState added = corvelle::SaveCatalogueRates(saved, ireland, false);
+        QCOMPARE(added.rates, (QStringList{"13.5", "22", "23"}));
+        QCOMPARE(added.names.value(QStringLiteral("13.5")), QStringLiteral("Ireland reduced"));
+        QCOMPARE(added.origins.value(QStringLiteral("13.5")), QStringLiteral("IE:reduced2"));
+        QCOMPARE(added.saved, 2);
+
+        const QDate july(2025, 7, 2);
+        QList<corvelle::OutdatedRate> outdated = corvelle::OutdatedRates(m_catalogue, saved, july);
+        QCOMPARE(outdated.size(), 1);
+        QCOMPARE(outdated[0].savedRate, QStringLiteral("22"));
+        QCOMPARE(outdated[0].current.rate, QStringLiteral("24"));
+        QCOMPARE(outdated[0].current.since, QDate(2025, 7, 1));
+        QVERIFY(corvelle::OutdatedRates(m_catalogue, saved, QDate(1999, 12, 31)).isEmpty());
+
+        saved.rates << QStringLiteral("24");
+        const corvelle::SavedRatesState updated = corvelle::UpdateOutdatedRates(saved, outdated);
+        QCOMPARE(updated.rates, (QStringList{"13.5", "24"}));
+        QCOMPARE(updated.origins.value(QStringLiteral("24")), QStringLiteral("EE:standard"));
+        QVERIFY(!updated.origins.contains(QStringLiteral("22")));
+        QVERIFY(corvelle::OutdatedRates(m_catalogue, updated, july).isEmpty());
+    }
+
+    void origins_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("standard") << "EE:standard" << true;
+        QTest::newRow("numbered kind") << "PL:reduced2" << true;
+        QTest::newRow("lower-case country") << "ee:standard" << false;
+        QTest::newRow("unknown kind") << "EE:normal" << false;
+        QTest::newRow("no kind") << "EE" << false;
+        QTest::newRow("a name") << "Estonia standard" << false;
+    }
+    void origins()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, read);
+        const std::optional<corvelle::RateOrigin> origin = corvelle::ParseRateOrigin(text);
+        QCOMPARE(bool(origin), read);
+        if (origin)
+            QCOMPARE(corvelle::RateOriginText(*origin), text);
+    }
+
+    void countryNames_data()
+    {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English") << "DE" << "en" << "Germany";
+        QTest::newRow("German") << "DE" << "de_AT" << "Deutschland";
+        QTest::newRow("Greek") << "GR" << "el" << QString::fromUtf8("Ελλάδα");
+        QTest::newRow("unknown code") << "QQ" << "en" << "";
+    }
+    void countryNames()
+    {
+        QFETCH(QString, country);
+        QFETCH(QString, locale);
+        QFETCH(QString, name);
+        QCOMPARE(corvelle::CountryName(country, locale), name);
     }
 
     void missing()
