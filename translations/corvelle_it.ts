@@ -165,6 +165,85 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <source>--rate takes one word after the options: add or remove</source>
         <translation>--rate accetta una parola dopo le opzioni: add o remove</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation type="unfinished">Aliquota</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished">%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -223,6 +302,14 @@ riuscito, 2 per una riga di comando o un numero non validi.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -483,6 +570,113 @@ riuscito, 2 per una riga di comando o un numero non validi.
     <message>
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc rates [COUNTRY] [--date YYYY-MM-DD]
+
+rates   lists the VAT rates of the country (a code such as DE), or of every
+        country, on the date (default: today), one a line: the country, the
+        kind, the rate and the day it took effect (&quot;-&quot; for one older than
+        the catalogue&apos;s dated changes), separated by a tab
+
+A rate may be written COUNTRY:KIND or COUNTRY:KIND@YYYY-MM-DD (DE:standard,
+DE:reduced@2020-08-15) wherever a rate is given; --date sets the day of
+those without one. The kinds are standard, reduced (reduced1 and reduced2
+where there are two), super-reduced and parking.
+
+  --date DAY     the day of the rates (default: today)
+  --cash STEP    adds the cash total of add and remove sums, rounded to the
+                 STEP (0.05, 0.10, 0.50 or 1); a total halfway between two
+                 steps goes to the one farther from zero
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,58 @@ private slots:
         QVERIFY(!Named<RatesFromCatalogue>(f, "RatesFromCatalogue")->AnyOutdated());
     }
 
+    // Defaults > Cash Rounding: off at first; the step of the user's
+    // country first, named for it; the choice kept.
+    void cashRounding_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("Switzerland") << "de_CH"
+                                     << QStringList{"&Off", "0.05, as in Schweiz", "0.10", "0.50", "1"};
+        QTest::newRow("Denmark's 0.50") << "da_DK"
+                                        << QStringList{"&Off", "0,50, as in Danmark", "0,05", "0,10", "1"};
+        QTest::newRow("the Netherlands' own rule")
+            << "nl_NL" << QStringList{"&Off", "0,05, as in Nederland", "0,10", "0,50", "1"};
+        QTest::newRow("Czech whole crowns") << "cs_CZ"
+                                            << QStringList{"&Off", "1, as in Česko", "0,05", "0,10", "0,50"};
+        QTest::newRow("Germany to the cent") << "de_DE" << QStringList{"&Off", "0,05", "0,10", "0,50", "1"};
+    }
+    void cashRounding()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, items);
+        QLocale::setDefault(QLocale(locale));
+        QVERIFY(Start(QDate(2026, 3, 1)));
+        auto *menu = Named<QMenu>(f, "CashRounding1");
+        QVERIFY(Item("CashOff1")->isChecked());
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTest::keyClick(f->focusWidget() ? f->focusWidget() : f, Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), 10000);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_O);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == menu, 10000);
+        QStringList shown;
+        for (const QAction *item : menu->actions())
+            shown << item->text();
+        QCOMPARE(shown, items);
+        // Down past Off to the first step, and Enter.
+        for (int i = 0; i < 3 && menu->activeAction() != menu->actions()[1]; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), menu->actions()[1]);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 10000);
+        const QString chosen = menu->actions()[1]->objectName();
+        QVERIFY(Item(qPrintable(chosen))->isChecked());
+        QVERIFY(!Item("CashOff1")->isChecked());
+        const QString stored = StoredSetting("CashStep");
+        QVERIFY(Start(QDate(2026, 3, 1)));
+        QVERIFY(Item(qPrintable(chosen))->isChecked());
+        QCOMPARE(StoredSetting("CashStep"), stored);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(stored, QString(items[1]).section(u',', 0, 0) == u'1' ? QStringLiteral("1")
+                                                                       : items[1].left(4).replace(u',', u'.'));
+    }
+
     // The window on its own: the locale's country first, named in its
     // language, and a catalogue that cannot be read.
     void ownCountryFirst()

@@ -299,7 +299,8 @@ private slots:
                          "Bs - Bolivar", "&Sound On", "", "&Keep History", "", "Tax &Rates",
                          "&Save the Current Rate", "&Remove the Current Rate",
                          "&Name the Current Rate...",
-                         "Rates of a &Country...", "&Update the Saved Rates from the Catalogue"}));
+                         "Rates of a &Country...", "&Update the Saved Rates from the Catalogue",
+                         "Cash R&ounding"}));
         QCOMPARE(captions(ui.About1), (QStringList{"Help", "&About"}));
         QCOMPARE(captions(ui.PopupMenu1), (QStringList{"Restore", "About", "Exit"}));
         // Ctrl+H and the saved rates' Ctrl+1 to Ctrl+9 are the only shortcuts.

@@ -1,5 +1,6 @@
 #include "core/settings/Preferences.h"
 
+#include "core/calc/CashRounding.h"
 #include "core/settings/SavedRates.h"
 #include "core/settings/SettingNames.h"
 #include "core/settings/SettingsStore.h"
@@ -32,6 +33,16 @@ void Preferences::Read(const QPoint &defaultPosition)
         store.ReadSettingText(setting::Section, setting::RateOrigins, {}), m_savedRates);
     m_rateNoticeDay = QDate::fromString(
         store.ReadSettingText(setting::Section, setting::RateNoticeDay, {}), Qt::ISODate);
+    m_cashStep =
+        CashStepCents(store.ReadSettingText(setting::Section, setting::CashStep, {})).value_or(0);
+}
+
+void Preferences::SetCashStep(qint64 cents)
+{
+    SettingsStore store;
+    store.WriteSettingText(setting::Section, setting::CashStep,
+                           cents == 0 ? QString() : CashStepText(cents));
+    m_cashStep = cents;
 }
 
 void Preferences::SetRateOrigins(const QMap<QString, QString> &origins)

@@ -60,6 +60,11 @@ public:
     QDate RateNoticeDay() const { return m_rateNoticeDay; }
     void SetRateNoticeDay(const QDate &day);
 
+    // The step cash totals are rounded to, in cents; 0 for none. Stored at
+    // each change.
+    qint64 CashStep() const { return m_cashStep; }
+    void SetCashStep(qint64 cents);
+
     // How the History window was left; stored when it changes.
     corvelle::TapeView TapeView() const { return m_tapeView; }
     void SetTapeView(const corvelle::TapeView &view);
@@ -81,6 +86,7 @@ private:
     QMap<QString, QString> m_rateNames;
     QMap<QString, QString> m_rateOrigins;
     QDate m_rateNoticeDay;
+    qint64 m_cashStep = 0;
     corvelle::TapeView m_tapeView;
     bool m_keepHistory = true;
 };

@@ -20,6 +20,8 @@ inline const QString RateNames = QStringLiteral("RateNames");
 inline const QString RateOrigins = QStringLiteral("RateOrigins");
 // The day (YYYY-MM-DD) the status bar last said a saved rate is out of date.
 inline const QString RateNoticeDay = QStringLiteral("RateNoticeDay");
+// The step cash totals are rounded to ("0.05"); empty for none.
+inline const QString CashStep = QStringLiteral("CashStep");
 // The History window's period, order, place and export choice.
 inline const QString TapeView = QStringLiteral("TapeView");
 // 1 while the history of calculations is kept on disk, 0 when not.

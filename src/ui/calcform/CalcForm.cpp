@@ -9,6 +9,7 @@
 #include "ui/app/Translations.h"
 #include "ui/history/HistoryBox.h"
 #include "ui/settings/CuePlayer.h"
+#include "ui/rates/CashRoundingMenu.h"
 #include "ui/rates/RatesFromCatalogue.h"
 #include "ui/settings/DefaultsMenu.h"
 #include "ui/tray/TrayController.h"
@@ -382,6 +383,8 @@ void TCalcForm::CreateMenus()
     Default1->setObjectName(QStringLiteral("Default1"));
     m_defaults = new DefaultsMenu(Default1, this);
     m_catalogueRates = new RatesFromCatalogue(m_prefs, this);
+    m_cashRounding = new CashRoundingMenu(
+        Default1, [this] { return m_catalogueRates->CountryCashStep(); }, this);
 
     Checkforupdates1 =
         new MenuItem(QStringLiteral("Checkforupdates1"), tr("Check for updates"), this);
@@ -488,6 +491,12 @@ void TCalcForm::ConnectHandlers()
             [this] { RunHandler([this] { m_catalogueRates->ShowCountryRates(); }); });
     connect(m_defaults, &DefaultsMenu::updateRatesRequested, m_catalogueRates,
             [this] { RunHandler([this] { m_catalogueRates->UpdateOutdated(); }); });
+    connect(m_cashRounding, &CashRoundingMenu::stepChosen, this, [this](qint64 cents) {
+        RunHandler([this, cents] {
+            m_prefs.SetCashStep(cents);
+            m_cashRounding->MarkStep(cents);
+        });
+    });
     connect(m_catalogueRates, &RatesFromCatalogue::savedRatesChanged, this,
             [this] { ShowSavedRates(); });
     connect(m_catalogueRates, &RatesFromCatalogue::outdatedFound, m_defaults,
@@ -569,6 +578,7 @@ void TCalcForm::FormCreate()
         std::rethrow_exception(failure);
 
     m_defaults->MarkDefaults(m_prefs.MoneySymbol, m_prefs.SoundSetting);
+    m_cashRounding->MarkStep(m_prefs.CashStep());
     if (const QString movedAside = m_prefs.MovedAsideTo(); !movedAside.isEmpty())
         corvelle::MessageDlg(tr("The settings file could not be read. It has been moved "
                                 "to %1, and Corvelle starts with its default settings.")

@@ -27,6 +27,7 @@ class FlatButton;
 class HistoryBox;
 class MenuItem;
 class RatesFromCatalogue;
+class CashRoundingMenu;
 class TAboutBox;
 class THelpBox;
 class Tform_Message;
@@ -292,6 +293,7 @@ private:
     TrayController *m_tray = nullptr;
     DefaultsMenu *m_defaults = nullptr;
     RatesFromCatalogue *m_catalogueRates = nullptr;
+    CashRoundingMenu *m_cashRounding = nullptr;
     UpdateMessages *m_updates = nullptr;
     corvelle::HistoryLog *m_history = nullptr;
     HistoryBox *m_historyBox = nullptr;

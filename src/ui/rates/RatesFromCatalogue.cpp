@@ -4,6 +4,10 @@
 #include "ui/rates/CountryRatesWindow.h"
 #include "ui/rates/RateWords.h"
 
+#include "core/calc/CashRounding.h"
+#include "core/rates/Cldr.h"
+
+#include <QLocale>
 #include <QWidget>
 
 RatesFromCatalogue::RatesFromCatalogue(corvelle::Preferences &prefs, QWidget *window)
@@ -94,6 +98,21 @@ void RatesFromCatalogue::UpdateOutdated()
     if (outdated.isEmpty())
         return;
     Store(corvelle::UpdateOutdatedRates(Saved(), outdated));
+}
+
+std::pair<qint64, QString> RatesFromCatalogue::CountryCashStep()
+{
+    const QLocale locale;
+    const QString country = QLocale::territoryToCode(locale.territory());
+    const QString currency = locale.currencySymbol(QLocale::CurrencyIsoCode);
+    // The euro's coins are the same everywhere; some countries' law rounds cash.
+    const std::optional<qint64> step =
+        currency == QLatin1String("EUR")
+            ? corvelle::CashStepCents(Catalogue().CashStep(country, m_today()))
+            : corvelle::CurrencyCashStep(currency);
+    if (!step || country.isEmpty())
+        return {0, QString()};
+    return {*step, RateWords::CountryName(country)};
 }
 
 void RatesFromCatalogue::ForgetOrigin(const QString &rate)

@@ -37,6 +37,9 @@ public:
     void UpdateOutdated();
     // Whether a saved rate is out of date today.
     bool AnyOutdated();
+    // The step cash is rounded to in the user's country (by the locale) in
+    // cents, 0 for none, and the country's name.
+    std::pair<qint64, QString> CountryCashStep();
     // A saved rate gone: it has no origin any more.
     void ForgetOrigin(const QString &rate);
 
