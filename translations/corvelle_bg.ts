@@ -161,82 +161,97 @@ rate    ставката, начислена върху БРУТО, когато
     </message>
     <message>
         <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>стъпката за закръгляне в брой трябва да е 0.05, 0.10, 0.50 или 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Закръгляне &amp;в брой</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Изключено</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, както в %2</translation>
     </message>
 </context>
 <context>
     <name>CountryRatesWindow</name>
     <message>
         <source>Rates of a Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставки на държава</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished">Ставка</translation>
+        <translation>Ставка</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставки</translation>
     </message>
     <message>
         <source>The rates of the country on the day, by kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставките на държавата на датата, по вид.</translation>
     </message>
     <message>
         <source>&amp;Replace the Saved Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Замяна на запазените ставки</translation>
     </message>
     <message>
         <source>Saves these rates with their names in place of the saved rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запазва тези ставки с имената им вместо запазените ставки.</translation>
     </message>
     <message>
         <source>&amp;Add to the Saved Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавяне &amp;към запазените ставки</translation>
     </message>
     <message>
         <source>Saves these rates with their names beside the saved rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запазва тези ставки с имената им до запазените ставки.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Затваряне</translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>&amp;Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Държава:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Д&amp;ата:</translation>
     </message>
     <message>
         <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталогът на ставките не може да бъде прочетен, затова не могат да се покажат ставки на държава. Останалата част от Corvelle работи както преди.</translation>
     </message>
     <message>
         <source>Rates from %1 (%2), as of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставки от %1 (%2), към %3.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished">%1 %</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>The catalogue has no rates of %1 on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталогът няма ставки за %1 на тази дата.</translation>
     </message>
     <message>
         <source>Rates saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запазени ставки: %1.</translation>
     </message>
     <message>
         <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запазени ставки: %1. Незапазени: %2, тъй като се пазят най-много %3 ставки.</translation>
     </message>
 </context>
 <context>
@@ -299,11 +314,11 @@ rate    ставката, начислена върху БРУТО, когато
     </message>
     <message>
         <source>Rates of a &amp;Country...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставки &amp;на държава...</translation>
     </message>
     <message>
         <source>&amp;Update the Saved Rates from the Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обновяване на запазените ставки от каталога</translation>
     </message>
 </context>
 <context>
@@ -570,107 +585,108 @@ rate    ставката, начислена върху БРУТО, когато
     <name>RateWords</name>
     <message>
         <source>standard</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартна</translation>
     </message>
     <message>
         <source>super-reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>свръхнамалена</translation>
     </message>
     <message>
         <source>parking</source>
-        <translation type="unfinished"></translation>
+        <translation>междинна</translation>
     </message>
     <message>
         <source>reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>намалена</translation>
     </message>
     <message>
         <source>%1 standard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 стандартна</translation>
     </message>
     <message>
         <source>%1 super-reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 свръхнамалена</translation>
     </message>
     <message>
         <source>%1 parking</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 междинна</translation>
     </message>
     <message>
         <source>%1 reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 намалена</translation>
     </message>
     <message>
         <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартната ставка на ДДС в %1 е %2 % от %3; запазената ви ставка е %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Свръхнамалената ставка на ДДС в %1 е %2 % от %3; запазената ви ставка е %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Междинната ставка на ДДС в %1 е %2 % от %3; запазената ви ставка е %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Намалената ставка на ДДС в %1 е %2 % от %3; запазената ви ставка е %4 %.</translation>
     </message>
 </context>
 <context>
     <name>RatesCommand</name>
     <message>
         <source>the rate catalogue is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>каталогът на ставките липсва</translation>
     </message>
     <message>
         <source>the rate catalogue is damaged at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>каталогът на ставките е повреден на ред %1</translation>
     </message>
     <message>
         <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>непозната държава &apos;%1&apos;; каталогът има %2</translation>
     </message>
     <message>
         <source>the catalogue has no rates of %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>каталогът няма ставки за %1 на %2</translation>
     </message>
     <message>
         <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>не е дата: &apos;%1&apos; (ГГГГ-ММ-ДД)</translation>
     </message>
     <message>
         <source>rates takes one country at most</source>
-        <translation type="unfinished"></translation>
+        <translation>rates приема най-много една държава</translation>
     </message>
     <message>
         <source>the catalogue has no rates before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>каталогът няма ставки преди %1</translation>
     </message>
     <message>
         <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 няма ставка от вида &apos;%2&apos; на %3; видовете тогава: %4</translation>
     </message>
     <message>
         <source>
-       corvelle-calc rates [COUNTRY] [--date YYYY-MM-DD]
+       corvelle-calc [OPTIONS] rates [COUNTRY]
 
-rates   lists the VAT rates of the country (a code such as DE), or of every
-        country, on the date (default: today), one a line: the country, the
-        kind, the rate and the day it took effect (&quot;-&quot; for one older than
-        the catalogue&apos;s dated changes), separated by a tab
-
-A rate may be written COUNTRY:KIND or COUNTRY:KIND@YYYY-MM-DD (DE:standard,
-DE:reduced@2020-08-15) wherever a rate is given; --date sets the day of
-those without one. The kinds are standard, reduced (reduced1 and reduced2
-where there are two), super-reduced and parking.
-
-  --date DAY     the day of the rates (default: today)
-  --cash STEP    adds the cash total of add and remove sums, rounded to the
-                 STEP (0.05, 0.10, 0.50 or 1); a total halfway between two
-                 steps goes to the one farther from zero
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+       corvelle-calc [ОПЦИИ] rates [ДЪРЖАВА]
+
+rates   ставките на ДДС на ДЪРЖАВА (DE) или на всички държави в деня, по
+        една на ред: държава, вид, ставка и денят на влизане в сила, с табулации
+Ставката може да се запише и като DE:standard или DE:reduced@2020-08-15.
+  --date ДЕН      денят на ставките, ГГГГ-ММ-ДД (по подразбиране: днес)
+  --cash СТЪПКА   добавя сумата в брой, закръглена до СТЪПКА (0.05, 0.10, 0.50 или 1),
+                  половината далеч от нулата
+</translation>
     </message>
 </context>
 <context>

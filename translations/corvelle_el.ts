@@ -162,82 +162,97 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
     </message>
     <message>
         <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>το βήμα στρογγυλοποίησης μετρητών πρέπει να είναι 0.05, 0.10, 0.50 ή 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Στρογγυλοποίηση &amp;μετρητών</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Ανενεργή</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, όπως σε: %2</translation>
     </message>
 </context>
 <context>
     <name>CountryRatesWindow</name>
     <message>
         <source>Rates of a Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Συντελεστές χώρας</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Είδος</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Συντελεστής</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Συντελεστές</translation>
     </message>
     <message>
         <source>The rates of the country on the day, by kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι συντελεστές της χώρας την ημερομηνία, ανά είδος.</translation>
     </message>
     <message>
         <source>&amp;Replace the Saved Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αντικατάσταση αποθηκευμένων</translation>
     </message>
     <message>
         <source>Saves these rates with their names in place of the saved rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθηκεύει αυτούς τους συντελεστές με τα ονόματά τους στη θέση των αποθηκευμένων.</translation>
     </message>
     <message>
         <source>&amp;Add to the Saved Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Προσθήκη στους αποθηκευμένους</translation>
     </message>
     <message>
         <source>Saves these rates with their names beside the saved rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθηκεύει αυτούς τους συντελεστές με τα ονόματά τους δίπλα στους αποθηκευμένους.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Κλείσιμο</translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>&amp;Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Χώρα:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ημερομηνία:</translation>
     </message>
     <message>
         <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κατάλογος συντελεστών δεν μπορεί να διαβαστεί, οπότε δεν εμφανίζονται συντελεστές χωρών. Το υπόλοιπο Corvelle λειτουργεί όπως πριν.</translation>
     </message>
     <message>
         <source>Rates from %1 (%2), as of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Συντελεστές από %1 (%2), με ημερομηνία %3.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished">%1 %</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>The catalogue has no rates of %1 on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κατάλογος δεν έχει συντελεστές για %1 αυτή την ημερομηνία.</translation>
     </message>
     <message>
         <source>Rates saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθηκευμένοι συντελεστές: %1.</translation>
     </message>
     <message>
         <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθηκευμένοι συντελεστές: %1. Δεν αποθηκεύτηκαν: %2, αφού κρατούνται το πολύ %3 συντελεστές.</translation>
     </message>
 </context>
 <context>
@@ -300,11 +315,11 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
     </message>
     <message>
         <source>Rates of a &amp;Country...</source>
-        <translation type="unfinished"></translation>
+        <translation>Συντελεστές &amp;χώρας...</translation>
     </message>
     <message>
         <source>&amp;Update the Saved Rates from the Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ενημέρωση αποθηκευμένων συντελεστών από τον κατάλογο</translation>
     </message>
 </context>
 <context>
@@ -571,107 +586,108 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
     <name>RateWords</name>
     <message>
         <source>standard</source>
-        <translation type="unfinished"></translation>
+        <translation>κανονικός</translation>
     </message>
     <message>
         <source>super-reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>υπερμειωμένος</translation>
     </message>
     <message>
         <source>parking</source>
-        <translation type="unfinished"></translation>
+        <translation>ενδιάμεσος</translation>
     </message>
     <message>
         <source>reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>μειωμένος</translation>
     </message>
     <message>
         <source>%1 standard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 κανονικός</translation>
     </message>
     <message>
         <source>%1 super-reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 υπερμειωμένος</translation>
     </message>
     <message>
         <source>%1 parking</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ενδιάμεσος</translation>
     </message>
     <message>
         <source>%1 reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 μειωμένος</translation>
     </message>
     <message>
         <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κανονικός συντελεστής ΦΠΑ (%1) είναι %2 % από %3· ο αποθηκευμένος σας είναι %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο υπερμειωμένος συντελεστής ΦΠΑ (%1) είναι %2 % από %3· ο αποθηκευμένος σας είναι %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ενδιάμεσος συντελεστής ΦΠΑ (%1) είναι %2 % από %3· ο αποθηκευμένος σας είναι %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο μειωμένος συντελεστής ΦΠΑ (%1) είναι %2 % από %3· ο αποθηκευμένος σας είναι %4 %.</translation>
     </message>
 </context>
 <context>
     <name>RatesCommand</name>
     <message>
         <source>the rate catalogue is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ο κατάλογος συντελεστών λείπει</translation>
     </message>
     <message>
         <source>the rate catalogue is damaged at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ο κατάλογος συντελεστών είναι κατεστραμμένος στη γραμμή %1</translation>
     </message>
     <message>
         <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>άγνωστη χώρα &apos;%1&apos;· ο κατάλογος έχει %2</translation>
     </message>
     <message>
         <source>the catalogue has no rates of %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ο κατάλογος δεν έχει συντελεστές για %1 στις %2</translation>
     </message>
     <message>
         <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν είναι ημερομηνία: &apos;%1&apos; (ΕΕΕΕ-ΜΜ-ΗΗ)</translation>
     </message>
     <message>
         <source>rates takes one country at most</source>
-        <translation type="unfinished"></translation>
+        <translation>το rates δέχεται το πολύ μία χώρα</translation>
     </message>
     <message>
         <source>the catalogue has no rates before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ο κατάλογος δεν έχει συντελεστές πριν από %1</translation>
     </message>
     <message>
         <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>η %1 δεν έχει συντελεστή του είδους &apos;%2&apos; στις %3· τα είδη τότε: %4</translation>
     </message>
     <message>
         <source>
-       corvelle-calc rates [COUNTRY] [--date YYYY-MM-DD]
+       corvelle-calc [OPTIONS] rates [COUNTRY]
 
-rates   lists the VAT rates of the country (a code such as DE), or of every
-        country, on the date (default: today), one a line: the country, the
-        kind, the rate and the day it took effect (&quot;-&quot; for one older than
-        the catalogue&apos;s dated changes), separated by a tab
-
-A rate may be written COUNTRY:KIND or COUNTRY:KIND@YYYY-MM-DD (DE:standard,
-DE:reduced@2020-08-15) wherever a rate is given; --date sets the day of
-those without one. The kinds are standard, reduced (reduced1 and reduced2
-where there are two), super-reduced and parking.
-
-  --date DAY     the day of the rates (default: today)
-  --cash STEP    adds the cash total of add and remove sums, rounded to the
-                 STEP (0.05, 0.10, 0.50 or 1); a total halfway between two
-                 steps goes to the one farther from zero
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+       corvelle-calc [ΕΠΙΛΟΓΕΣ] rates [ΧΩΡΑ]
+
+rates   οι συντελεστές ΦΠΑ της ΧΩΡΑΣ (DE) ή όλων των χωρών την ημέρα, ένας ανά
+        γραμμή: χώρα, είδος, συντελεστής και ημέρα ισχύος, με στηλοθέτες
+Ένας συντελεστής γράφεται και ως DE:standard ή DE:reduced@2020-08-15.
+  --date ΗΜΕΡΑ    η ημέρα των συντελεστών, ΕΕΕΕ-ΜΜ-ΗΗ (προεπιλογή: σήμερα)
+  --cash ΒΗΜΑ     προσθέτει το ποσό σε μετρητά, στρογγυλεμένο στο ΒΗΜΑ (0.05, 0.10, 0.50 ή 1),
+                  το μισό μακριά από το μηδέν
+</translation>
     </message>
 </context>
 <context>

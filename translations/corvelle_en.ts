@@ -129,6 +129,21 @@ command line or number.
     </message>
 </context>
 <context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CountryRatesWindow</name>
     <message>
         <source>Rates of a Country</source>
@@ -617,22 +632,14 @@ command line or number.
     </message>
     <message>
         <source>
-       corvelle-calc rates [COUNTRY] [--date YYYY-MM-DD]
+       corvelle-calc [OPTIONS] rates [COUNTRY]
 
-rates   lists the VAT rates of the country (a code such as DE), or of every
-        country, on the date (default: today), one a line: the country, the
-        kind, the rate and the day it took effect (&quot;-&quot; for one older than
-        the catalogue&apos;s dated changes), separated by a tab
-
-A rate may be written COUNTRY:KIND or COUNTRY:KIND@YYYY-MM-DD (DE:standard,
-DE:reduced@2020-08-15) wherever a rate is given; --date sets the day of
-those without one. The kinds are standard, reduced (reduced1 and reduced2
-where there are two), super-reduced and parking.
-
-  --date DAY     the day of the rates (default: today)
-  --cash STEP    adds the cash total of add and remove sums, rounded to the
-                 STEP (0.05, 0.10, 0.50 or 1); a total halfway between two
-                 steps goes to the one farther from zero
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
 </source>
         <translation type="unfinished"></translation>
     </message>

@@ -162,82 +162,97 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
     </message>
     <message>
         <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>a készpénzes kerekítés lépése 0.05, 0.10, 0.50 vagy 1 lehet: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>K&amp;észpénzes kerekítés</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Ki</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, mint itt: %2</translation>
     </message>
 </context>
 <context>
     <name>CountryRatesWindow</name>
     <message>
         <source>Rates of a Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy ország kulcsai</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Fajta</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished">Kulcs</translation>
+        <translation>Kulcs</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulcsok</translation>
     </message>
     <message>
         <source>The rates of the country on the day, by kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ország kulcsai a napon, fajta szerint.</translation>
     </message>
     <message>
         <source>&amp;Replace the Saved Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mentett kulcsok cseréje</translation>
     </message>
     <message>
         <source>Saves these rates with their names in place of the saved rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezeket a kulcsokat a nevükkel a mentett kulcsok helyére menti.</translation>
     </message>
     <message>
         <source>&amp;Add to the Saved Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hozzáadás a mentettekhez</translation>
     </message>
     <message>
         <source>Saves these rates with their names beside the saved rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezeket a kulcsokat a nevükkel a mentett kulcsok mellé menti.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Bezárás</translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>&amp;Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ország:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dátum:</translation>
     </message>
     <message>
         <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kulcsok katalógusa nem olvasható, így egyetlen ország kulcsai sem jeleníthetők meg. A Corvelle többi része ugyanúgy működik.</translation>
     </message>
     <message>
         <source>Rates from %1 (%2), as of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulcsok forrása: %1 (%2), állapot: %3.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished">%1 %</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>The catalogue has no rates of %1 on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>A katalógusban nincs kulcs a következőhöz ezen a napon: %1.</translation>
     </message>
     <message>
         <source>Rates saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentett kulcsok: %1.</translation>
     </message>
     <message>
         <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentett kulcsok: %1. Nem mentve: %2, mert legfeljebb %3 kulcs tárolható.</translation>
     </message>
 </context>
 <context>
@@ -300,11 +315,11 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
     </message>
     <message>
         <source>Rates of a &amp;Country...</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy &amp;ország kulcsai...</translation>
     </message>
     <message>
         <source>&amp;Update the Saved Rates from the Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentett kulcsok &amp;frissítése a katalógusból</translation>
     </message>
 </context>
 <context>
@@ -571,107 +586,108 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
     <name>RateWords</name>
     <message>
         <source>standard</source>
-        <translation type="unfinished"></translation>
+        <translation>általános</translation>
     </message>
     <message>
         <source>super-reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>szuperkedvezményes</translation>
     </message>
     <message>
         <source>parking</source>
-        <translation type="unfinished"></translation>
+        <translation>parkoló</translation>
     </message>
     <message>
         <source>reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>kedvezményes</translation>
     </message>
     <message>
         <source>%1 standard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 általános</translation>
     </message>
     <message>
         <source>%1 super-reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 szuperkedvezményes</translation>
     </message>
     <message>
         <source>%1 parking</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parkoló</translation>
     </message>
     <message>
         <source>%1 reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kedvezményes</translation>
     </message>
     <message>
         <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az általános áfakulcs (%1) %3 óta %2 %; az Ön mentett kulcsa %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>A szuperkedvezményes áfakulcs (%1) %3 óta %2 %; az Ön mentett kulcsa %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>A parkoló áfakulcs (%1) %3 óta %2 %; az Ön mentett kulcsa %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kedvezményes áfakulcs (%1) %3 óta %2 %; az Ön mentett kulcsa %4 %.</translation>
     </message>
 </context>
 <context>
     <name>RatesCommand</name>
     <message>
         <source>the rate catalogue is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>hiányzik a kulcsok katalógusa</translation>
     </message>
     <message>
         <source>the rate catalogue is damaged at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a kulcsok katalógusa sérült a(z) %1. sorban</translation>
     </message>
     <message>
         <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ismeretlen ország: &apos;%1&apos;; a katalógusban: %2</translation>
     </message>
     <message>
         <source>the catalogue has no rates of %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a katalógusban nincs kulcs ehhez: %1, ekkor: %2</translation>
     </message>
     <message>
         <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>nem dátum: &apos;%1&apos; (ÉÉÉÉ-HH-NN)</translation>
     </message>
     <message>
         <source>rates takes one country at most</source>
-        <translation type="unfinished"></translation>
+        <translation>a rates legfeljebb egy országot fogad</translation>
     </message>
     <message>
         <source>the catalogue has no rates before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a katalógusban nincs kulcs ez előtt: %1</translation>
     </message>
     <message>
         <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nincs &apos;%2&apos; fajtájú kulcs ekkor: %3; a fajták akkor: %4</translation>
     </message>
     <message>
         <source>
-       corvelle-calc rates [COUNTRY] [--date YYYY-MM-DD]
+       corvelle-calc [OPTIONS] rates [COUNTRY]
 
-rates   lists the VAT rates of the country (a code such as DE), or of every
-        country, on the date (default: today), one a line: the country, the
-        kind, the rate and the day it took effect (&quot;-&quot; for one older than
-        the catalogue&apos;s dated changes), separated by a tab
-
-A rate may be written COUNTRY:KIND or COUNTRY:KIND@YYYY-MM-DD (DE:standard,
-DE:reduced@2020-08-15) wherever a rate is given; --date sets the day of
-those without one. The kinds are standard, reduced (reduced1 and reduced2
-where there are two), super-reduced and parking.
-
-  --date DAY     the day of the rates (default: today)
-  --cash STEP    adds the cash total of add and remove sums, rounded to the
-                 STEP (0.05, 0.10, 0.50 or 1); a total halfway between two
-                 steps goes to the one farther from zero
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+       corvelle-calc [KAPCSOLÓK] rates [ORSZÁG]
+
+rates   az ORSZÁG (DE) vagy minden ország áfakulcsai a napon, soronként egy:
+        ország, fajta, kulcs és a hatálybalépés napja, tabulátorral elválasztva
+A kulcs így is írható: DE:standard vagy DE:reduced@2020-08-15.
+  --date NAP      a kulcsok napja, ÉÉÉÉ-HH-NN (alapértelmezés: ma)
+  --cash LÉPÉS    hozzáadja a készpénzes összeget LÉPÉSRE kerekítve (0.05, 0.10, 0.50 vagy 1),
+                  a felet a nullától távolodva
+</translation>
     </message>
 </context>
 <context>

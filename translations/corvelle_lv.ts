@@ -161,82 +161,97 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
     </message>
     <message>
         <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>skaidras naudas noapaļošanas solim jābūt 0.05, 0.10, 0.50 vai 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Ska&amp;idras naudas noapaļošana</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Izslēgta</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, kā valstī %2</translation>
     </message>
 </context>
 <context>
     <name>CountryRatesWindow</name>
     <message>
         <source>Rates of a Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Valsts likmes</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Veids</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished">Likme</translation>
+        <translation>Likme</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Likmes</translation>
     </message>
     <message>
         <source>The rates of the country on the day, by kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valsts likmes dienā pēc veida.</translation>
     </message>
     <message>
         <source>&amp;Replace the Saved Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aizstāt saglabātās likmes</translation>
     </message>
     <message>
         <source>Saves these rates with their names in place of the saved rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saglabā šīs likmes ar nosaukumiem saglabāto likmju vietā.</translation>
     </message>
     <message>
         <source>&amp;Add to the Saved Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pievienot saglabātajām</translation>
     </message>
     <message>
         <source>Saves these rates with their names beside the saved rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saglabā šīs likmes ar nosaukumiem blakus saglabātajām likmēm.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Aizvērt</translation>
+        <translation>Aizvērt</translation>
     </message>
     <message>
         <source>&amp;Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valsts:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datums:</translation>
     </message>
     <message>
         <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Likmju katalogu nevar nolasīt, tāpēc nevienas valsts likmes nevar parādīt. Pārējā Corvelle darbojas kā iepriekš.</translation>
     </message>
     <message>
         <source>Rates from %1 (%2), as of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Likmes no %1 (%2), uz %3.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished">%1 %</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>The catalogue has no rates of %1 on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogā nav valsts %1 likmju šajā dienā.</translation>
     </message>
     <message>
         <source>Rates saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saglabātās likmes: %1.</translation>
     </message>
     <message>
         <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saglabātās likmes: %1. Nesaglabātas: %2, jo glabā ne vairāk kā %3 likmes.</translation>
     </message>
 </context>
 <context>
@@ -299,11 +314,11 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
     </message>
     <message>
         <source>Rates of a &amp;Country...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valsts likmes...</translation>
     </message>
     <message>
         <source>&amp;Update the Saved Rates from the Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atjaunināt saglabātās likmes no kataloga</translation>
     </message>
 </context>
 <context>
@@ -570,107 +585,108 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
     <name>RateWords</name>
     <message>
         <source>standard</source>
-        <translation type="unfinished"></translation>
+        <translation>standarta</translation>
     </message>
     <message>
         <source>super-reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>īpaši samazinātā</translation>
     </message>
     <message>
         <source>parking</source>
-        <translation type="unfinished"></translation>
+        <translation>starpposma</translation>
     </message>
     <message>
         <source>reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>samazinātā</translation>
     </message>
     <message>
         <source>%1 standard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 standarta</translation>
     </message>
     <message>
         <source>%1 super-reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 īpaši samazinātā</translation>
     </message>
     <message>
         <source>%1 parking</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 starpposma</translation>
     </message>
     <message>
         <source>%1 reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 samazinātā</translation>
     </message>
     <message>
         <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valsts %1 standarta PVN likme kopš %3 ir %2 %; jūsu saglabātā likme ir %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valsts %1 īpaši samazinātā PVN likme kopš %3 ir %2 %; jūsu saglabātā likme ir %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valsts %1 starpposma PVN likme kopš %3 ir %2 %; jūsu saglabātā likme ir %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valsts %1 samazinātā PVN likme kopš %3 ir %2 %; jūsu saglabātā likme ir %4 %.</translation>
     </message>
 </context>
 <context>
     <name>RatesCommand</name>
     <message>
         <source>the rate catalogue is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>likmju katalogs trūkst</translation>
     </message>
     <message>
         <source>the rate catalogue is damaged at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>likmju katalogs ir bojāts %1. rindā</translation>
     </message>
     <message>
         <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nezināma valsts &apos;%1&apos;; katalogā ir %2</translation>
     </message>
     <message>
         <source>the catalogue has no rates of %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>katalogā nav valsts %1 likmju %2</translation>
     </message>
     <message>
         <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>nav datums: &apos;%1&apos; (GGGG-MM-DD)</translation>
     </message>
     <message>
         <source>rates takes one country at most</source>
-        <translation type="unfinished"></translation>
+        <translation>rates pieņem ne vairāk kā vienu valsti</translation>
     </message>
     <message>
         <source>the catalogue has no rates before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>katalogā nav likmju pirms %1</translation>
     </message>
     <message>
         <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nav veida &apos;%2&apos; likmes %3; tās veidi tad: %4</translation>
     </message>
     <message>
         <source>
-       corvelle-calc rates [COUNTRY] [--date YYYY-MM-DD]
+       corvelle-calc [OPTIONS] rates [COUNTRY]
 
-rates   lists the VAT rates of the country (a code such as DE), or of every
-        country, on the date (default: today), one a line: the country, the
-        kind, the rate and the day it took effect (&quot;-&quot; for one older than
-        the catalogue&apos;s dated changes), separated by a tab
-
-A rate may be written COUNTRY:KIND or COUNTRY:KIND@YYYY-MM-DD (DE:standard,
-DE:reduced@2020-08-15) wherever a rate is given; --date sets the day of
-those without one. The kinds are standard, reduced (reduced1 and reduced2
-where there are two), super-reduced and parking.
-
-  --date DAY     the day of the rates (default: today)
-  --cash STEP    adds the cash total of add and remove sums, rounded to the
-                 STEP (0.05, 0.10, 0.50 or 1); a total halfway between two
-                 steps goes to the one farther from zero
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+       corvelle-calc [OPCIJAS] rates [VALSTS]
+
+rates   VALSTS (DE) vai visu valstu PVN likmes dienā, viena rindā:
+        valsts, veids, likme un spēkā stāšanās diena, atdalītas ar tabulācijām
+Likmi var rakstīt arī DE:standard vai DE:reduced@2020-08-15.
+  --date DIENA    likmju diena, GGGG-MM-DD (noklusējums: šodien)
+  --cash SOLIS    pievieno skaidras naudas summu, noapaļotu līdz SOLIM (0.05, 0.10, 0.50 vai 1),
+                  pusi prom no nulles
+</translation>
     </message>
 </context>
 <context>

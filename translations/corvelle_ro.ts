@@ -161,82 +161,97 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
     </message>
     <message>
         <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>pasul de rotunjire a numerarului trebuie să fie 0.05, 0.10, 0.50 sau 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Rotunjirea &amp;numerarului</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Oprită</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, ca în %2</translation>
     </message>
 </context>
 <context>
     <name>CountryRatesWindow</name>
     <message>
         <source>Rates of a Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotele unei țări</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished">Cotă</translation>
+        <translation>Cotă</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cote</translation>
     </message>
     <message>
         <source>The rates of the country on the day, by kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotele țării la dată, după fel.</translation>
     </message>
     <message>
         <source>&amp;Replace the Saved Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Înlocuiește cotele salvate</translation>
     </message>
     <message>
         <source>Saves these rates with their names in place of the saved rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează aceste cote cu numele lor în locul cotelor salvate.</translation>
     </message>
     <message>
         <source>&amp;Add to the Saved Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adaugă la cotele salvate</translation>
     </message>
     <message>
         <source>Saves these rates with their names beside the saved rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează aceste cote cu numele lor alături de cotele salvate.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Închide</translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>&amp;Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Țară:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dată:</translation>
     </message>
     <message>
         <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogul cotelor nu poate fi citit, deci nu se pot afișa cotele niciunei țări. Restul Corvelle funcționează ca înainte.</translation>
     </message>
     <message>
         <source>Rates from %1 (%2), as of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cote din %1 (%2), la data de %3.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished">%1 %</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>The catalogue has no rates of %1 on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogul nu are cote pentru %1 la această dată.</translation>
     </message>
     <message>
         <source>Rates saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cote salvate: %1.</translation>
     </message>
     <message>
         <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cote salvate: %1. Nesalvate: %2, deoarece se păstrează cel mult %3 cote.</translation>
     </message>
 </context>
 <context>
@@ -299,11 +314,11 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
     </message>
     <message>
         <source>Rates of a &amp;Country...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotele &amp;unei țări...</translation>
     </message>
     <message>
         <source>&amp;Update the Saved Rates from the Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualizează cotele salvate din catalog</translation>
     </message>
 </context>
 <context>
@@ -570,107 +585,108 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
     <name>RateWords</name>
     <message>
         <source>standard</source>
-        <translation type="unfinished"></translation>
+        <translation>standard</translation>
     </message>
     <message>
         <source>super-reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>super-redusă</translation>
     </message>
     <message>
         <source>parking</source>
-        <translation type="unfinished"></translation>
+        <translation>intermediară</translation>
     </message>
     <message>
         <source>reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>redusă</translation>
     </message>
     <message>
         <source>%1 standard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 standard</translation>
     </message>
     <message>
         <source>%1 super-reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 super-redusă</translation>
     </message>
     <message>
         <source>%1 parking</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 intermediară</translation>
     </message>
     <message>
         <source>%1 reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 redusă</translation>
     </message>
     <message>
         <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cota standard de TVA din %1 este %2 % din %3; cota dumneavoastră salvată este %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cota super-redusă de TVA din %1 este %2 % din %3; cota dumneavoastră salvată este %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cota intermediară de TVA din %1 este %2 % din %3; cota dumneavoastră salvată este %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cota redusă de TVA din %1 este %2 % din %3; cota dumneavoastră salvată este %4 %.</translation>
     </message>
 </context>
 <context>
     <name>RatesCommand</name>
     <message>
         <source>the rate catalogue is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>catalogul cotelor lipsește</translation>
     </message>
     <message>
         <source>the rate catalogue is damaged at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>catalogul cotelor este deteriorat la linia %1</translation>
     </message>
     <message>
         <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>țară necunoscută &apos;%1&apos;; catalogul are %2</translation>
     </message>
     <message>
         <source>the catalogue has no rates of %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>catalogul nu are cote pentru %1 la %2</translation>
     </message>
     <message>
         <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>nu este o dată: &apos;%1&apos; (AAAA-LL-ZZ)</translation>
     </message>
     <message>
         <source>rates takes one country at most</source>
-        <translation type="unfinished"></translation>
+        <translation>rates primește cel mult o țară</translation>
     </message>
     <message>
         <source>the catalogue has no rates before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>catalogul nu are cote înainte de %1</translation>
     </message>
     <message>
         <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu are cotă de felul &apos;%2&apos; la %3; felurile atunci: %4</translation>
     </message>
     <message>
         <source>
-       corvelle-calc rates [COUNTRY] [--date YYYY-MM-DD]
+       corvelle-calc [OPTIONS] rates [COUNTRY]
 
-rates   lists the VAT rates of the country (a code such as DE), or of every
-        country, on the date (default: today), one a line: the country, the
-        kind, the rate and the day it took effect (&quot;-&quot; for one older than
-        the catalogue&apos;s dated changes), separated by a tab
-
-A rate may be written COUNTRY:KIND or COUNTRY:KIND@YYYY-MM-DD (DE:standard,
-DE:reduced@2020-08-15) wherever a rate is given; --date sets the day of
-those without one. The kinds are standard, reduced (reduced1 and reduced2
-where there are two), super-reduced and parking.
-
-  --date DAY     the day of the rates (default: today)
-  --cash STEP    adds the cash total of add and remove sums, rounded to the
-                 STEP (0.05, 0.10, 0.50 or 1); a total halfway between two
-                 steps goes to the one farther from zero
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+       corvelle-calc [OPȚIUNI] rates [ȚARĂ]
+
+rates   cotele TVA ale ȚĂRII (DE) sau ale tuturor țărilor în ziua dată, câte una pe
+        rând: țara, felul, cota și ziua intrării în vigoare, separate prin tabulatori
+O cotă se poate scrie și DE:standard sau DE:reduced@2020-08-15.
+  --date ZI       ziua cotelor, AAAA-LL-ZZ (implicit: azi)
+  --cash PAS      adaugă totalul în numerar rotunjit la PAS (0.05, 0.10, 0.50 sau 1),
+                  jumătatea departe de zero
+</translation>
     </message>
 </context>
 <context>

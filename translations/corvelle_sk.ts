@@ -161,82 +161,97 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
     </message>
     <message>
         <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>krok zaokrúhlenia hotovosti musí byť 0.05, 0.10, 0.50 alebo 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Zaokrúhlenie &amp;hotovosti</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Vypnuté</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, ako v krajine %2</translation>
     </message>
 </context>
 <context>
     <name>CountryRatesWindow</name>
     <message>
         <source>Rates of a Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadzby krajiny</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Druh</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished">Sadzba</translation>
+        <translation>Sadzba</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadzby</translation>
     </message>
     <message>
         <source>The rates of the country on the day, by kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadzby krajiny k dátumu, podľa druhu.</translation>
     </message>
     <message>
         <source>&amp;Replace the Saved Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nahradiť uložené sadzby</translation>
     </message>
     <message>
         <source>Saves these rates with their names in place of the saved rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloží tieto sadzby s ich názvami namiesto uložených sadzieb.</translation>
     </message>
     <message>
         <source>&amp;Add to the Saved Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pridať k uloženým sadzbám</translation>
     </message>
     <message>
         <source>Saves these rates with their names beside the saved rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloží tieto sadzby s ich názvami vedľa uložených sadzieb.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zavrieť</translation>
+        <translation>Zavrieť</translation>
     </message>
     <message>
         <source>&amp;Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Krajina:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dátum:</translation>
     </message>
     <message>
         <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalóg sadzieb sa nedá prečítať, preto nemožno zobraziť sadzby žiadnej krajiny. Zvyšok Corvelle funguje ako doteraz.</translation>
     </message>
     <message>
         <source>Rates from %1 (%2), as of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadzby z %1 (%2), stav k %3.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished">%1 %</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>The catalogue has no rates of %1 on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalóg nemá sadzby pre %1 k tomuto dátumu.</translation>
     </message>
     <message>
         <source>Rates saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložené sadzby: %1.</translation>
     </message>
     <message>
         <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložené sadzby: %1. Neuložené: %2, lebo sa uchováva najviac %3 sadzieb.</translation>
     </message>
 </context>
 <context>
@@ -299,11 +314,11 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
     </message>
     <message>
         <source>Rates of a &amp;Country...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadzby &amp;krajiny...</translation>
     </message>
     <message>
         <source>&amp;Update the Saved Rates from the Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak&amp;tualizovať uložené sadzby z katalógu</translation>
     </message>
 </context>
 <context>
@@ -570,107 +585,108 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
     <name>RateWords</name>
     <message>
         <source>standard</source>
-        <translation type="unfinished"></translation>
+        <translation>základná</translation>
     </message>
     <message>
         <source>super-reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>superznížená</translation>
     </message>
     <message>
         <source>parking</source>
-        <translation type="unfinished"></translation>
+        <translation>parkovacia</translation>
     </message>
     <message>
         <source>reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>znížená</translation>
     </message>
     <message>
         <source>%1 standard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 základná</translation>
     </message>
     <message>
         <source>%1 super-reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 superznížená</translation>
     </message>
     <message>
         <source>%1 parking</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parkovacia</translation>
     </message>
     <message>
         <source>%1 reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 znížená</translation>
     </message>
     <message>
         <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Základná sadzba DPH v krajine %1 je od %3 %2 %; vaša uložená sadzba je %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Superznížená sadzba DPH v krajine %1 je od %3 %2 %; vaša uložená sadzba je %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkovacia sadzba DPH v krajine %1 je od %3 %2 %; vaša uložená sadzba je %4 %.</translation>
     </message>
     <message>
         <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znížená sadzba DPH v krajine %1 je od %3 %2 %; vaša uložená sadzba je %4 %.</translation>
     </message>
 </context>
 <context>
     <name>RatesCommand</name>
     <message>
         <source>the rate catalogue is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>katalóg sadzieb chýba</translation>
     </message>
     <message>
         <source>the rate catalogue is damaged at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>katalóg sadzieb je poškodený na riadku %1</translation>
     </message>
     <message>
         <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>neznáma krajina &apos;%1&apos;; katalóg má %2</translation>
     </message>
     <message>
         <source>the catalogue has no rates of %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>katalóg nemá sadzby pre %1 dňa %2</translation>
     </message>
     <message>
         <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie je dátum: &apos;%1&apos; (RRRR-MM-DD)</translation>
     </message>
     <message>
         <source>rates takes one country at most</source>
-        <translation type="unfinished"></translation>
+        <translation>rates berie najviac jednu krajinu</translation>
     </message>
     <message>
         <source>the catalogue has no rates before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>katalóg nemá sadzby pred %1</translation>
     </message>
     <message>
         <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nemá dňa %3 sadzbu druhu &apos;%2&apos;; jej druhy vtedy: %4</translation>
     </message>
     <message>
         <source>
-       corvelle-calc rates [COUNTRY] [--date YYYY-MM-DD]
+       corvelle-calc [OPTIONS] rates [COUNTRY]
 
-rates   lists the VAT rates of the country (a code such as DE), or of every
-        country, on the date (default: today), one a line: the country, the
-        kind, the rate and the day it took effect (&quot;-&quot; for one older than
-        the catalogue&apos;s dated changes), separated by a tab
-
-A rate may be written COUNTRY:KIND or COUNTRY:KIND@YYYY-MM-DD (DE:standard,
-DE:reduced@2020-08-15) wherever a rate is given; --date sets the day of
-those without one. The kinds are standard, reduced (reduced1 and reduced2
-where there are two), super-reduced and parking.
-
-  --date DAY     the day of the rates (default: today)
-  --cash STEP    adds the cash total of add and remove sums, rounded to the
-                 STEP (0.05, 0.10, 0.50 or 1); a total halfway between two
-                 steps goes to the one farther from zero
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+       corvelle-calc [VOĽBY] rates [KRAJINA]
+
+rates   sadzby DPH KRAJINY (DE) alebo všetkých krajín k dňu, jedna na riadok:
+        krajina, druh, sadzba a deň účinnosti, oddelené tabulátormi
+Sadzbu možno zapísať aj ako DE:standard alebo DE:reduced@2020-08-15.
+  --date DEŇ      deň sadzieb, RRRR-MM-DD (predvolené: dnes)
+  --cash KROK     pridá sumu v hotovosti zaokrúhlenú na KROK (0.05, 0.10, 0.50 alebo 1),
+                  polovicu smerom od nuly
+</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,7 @@ private slots:
     void init() { QVERIFY(m_home.isValid()); }
     void cleanup()
     {
+        QLocale::setDefault(QLocale::c());
         m_checks.reset();
         p.reset();
         QVERIFY(QDir(m_home.path()).removeRecursively());
@@ -246,20 +247,23 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("Switzerland") << "de_CH"
-                                     << QStringList{"&Off", "0.05, as in Schweiz", "0.10", "0.50", "1"};
-        QTest::newRow("Denmark's 0.50") << "da_DK"
-                                        << QStringList{"&Off", "0,50, as in Danmark", "0,05", "0,10", "1"};
+        QTest::addColumn<QString>("firstStep"); // as stored
+        QTest::newRow("Switzerland")
+            << "de_CH" << QStringList{"&Off", "0.05, as in Schweiz", "0.10", "0.50", "1"} << "0.05";
+        QTest::newRow("Denmark's 0.50")
+            << "da_DK" << QStringList{"&Off", "0,50, as in Danmark", "0,05", "0,10", "1"} << "0.50";
         QTest::newRow("the Netherlands' own rule")
-            << "nl_NL" << QStringList{"&Off", "0,05, as in Nederland", "0,10", "0,50", "1"};
-        QTest::newRow("Czech whole crowns") << "cs_CZ"
-                                            << QStringList{"&Off", "1, as in Česko", "0,05", "0,10", "0,50"};
-        QTest::newRow("Germany to the cent") << "de_DE" << QStringList{"&Off", "0,05", "0,10", "0,50", "1"};
+            << "nl_NL" << QStringList{"&Off", "0,05, as in Nederland", "0,10", "0,50", "1"} << "0.05";
+        QTest::newRow("Czech whole crowns")
+            << "cs_CZ" << QStringList{"&Off", "1, as in Česko", "0,05", "0,10", "0,50"} << "1";
+        QTest::newRow("Germany to the cent")
+            << "de_DE" << QStringList{"&Off", "0,05", "0,10", "0,50", "1"} << "0.05";
     }
     void cashRounding()
     {
         QFETCH(QString, locale);
         QFETCH(QStringList, items);
+        QFETCH(QString, firstStep);
         QLocale::setDefault(QLocale(locale));
         QVERIFY(Start(QDate(2026, 3, 1)));
         auto *menu = Named<QMenu>(f, "CashRounding1");
@@ -283,13 +287,10 @@ private slots:
         const QString chosen = menu->actions()[1]->objectName();
         QVERIFY(Item(qPrintable(chosen))->isChecked());
         QVERIFY(!Item("CashOff1")->isChecked());
-        const QString stored = StoredSetting("CashStep");
+        QCOMPARE(StoredSetting("CashStep"), firstStep);
         QVERIFY(Start(QDate(2026, 3, 1)));
         QVERIFY(Item(qPrintable(chosen))->isChecked());
-        QCOMPARE(StoredSetting("CashStep"), stored);
         QLocale::setDefault(QLocale::c());
-        QCOMPARE(stored, QString(items[1]).section(u',', 0, 0) == u'1' ? QStringLiteral("1")
-                                                                       : items[1].left(4).replace(u',', u'.'));
     }
 
     // The window on its own: the locale's country first, named in its

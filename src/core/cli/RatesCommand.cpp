@@ -153,22 +153,14 @@ QString RatesHelpText()
     static const char text[] = QT_TRANSLATE_NOOP(
         "RatesCommand",
         "\n"
-        "       corvelle-calc rates [COUNTRY] [--date YYYY-MM-DD]\n"
+        "       corvelle-calc [OPTIONS] rates [COUNTRY]\n"
         "\n"
-        "rates   lists the VAT rates of the country (a code such as DE), or of every\n"
-        "        country, on the date (default: today), one a line: the country, the\n"
-        "        kind, the rate and the day it took effect (\"-\" for one older than\n"
-        "        the catalogue's dated changes), separated by a tab\n"
-        "\n"
-        "A rate may be written COUNTRY:KIND or COUNTRY:KIND@YYYY-MM-DD (DE:standard,\n"
-        "DE:reduced@2020-08-15) wherever a rate is given; --date sets the day of\n"
-        "those without one. The kinds are standard, reduced (reduced1 and reduced2\n"
-        "where there are two), super-reduced and parking.\n"
-        "\n"
-        "  --date DAY     the day of the rates (default: today)\n"
-        "  --cash STEP    adds the cash total of add and remove sums, rounded to the\n"
-        "                 STEP (0.05, 0.10, 0.50 or 1); a total halfway between two\n"
-        "                 steps goes to the one farther from zero\n");
+        "rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a\n"
+        "        line: country, kind, rate and the day it took effect, between tabs\n"
+        "A rate may also be written DE:standard or DE:reduced@2020-08-15.\n"
+        "  --date DAY     the day of the rates, YYYY-MM-DD (default: today)\n"
+        "  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)\n"
+        "                 with a half away from zero\n");
     // As the help before it: the catalogue of the user's language read
     // directly, corvelle-calc having no application object to install it in.
     const QLocale locale;
