@@ -880,15 +880,15 @@ void CalcCliTest::catalogue_data()
                                << "EE\tstandard\t22\t2024-01-01\nEE\treduced1\t9\t2025-01-01\n"
                                   "EE\treduced2\t13\t2025-01-01\n"
                                << "";
-    QTest::newRow("undated") << QStringList{"rates", "BG", "--date", "2000-01-01"} << 0
+    QTest::newRow("undated") << QStringList{"rates", "BG", "--date", "2016-01-01"} << 0
                              << "BG\tstandard\t20\t-\nBG\treduced\t9\t-\n" << "";
     QTest::newRow("unknown country") << QStringList{"rates", "XX"} << 2 << ""
                                      << "corvelle-calc: unknown country 'XX'; the catalogue has AT, ";
     QTest::newRow("country's date not covered")
         << QStringList{"rates", "GB", "--date", "2011-01-03"} << 2 << ""
         << "corvelle-calc: the catalogue has no rates of GB on 2011-01-03\n";
-    QTest::newRow("date not covered") << QStringList{"rates", "--date", "1999-12-31"} << 2 << ""
-                                      << "corvelle-calc: the catalogue has no rates before 2000-01-01\n";
+    QTest::newRow("date not covered") << QStringList{"rates", "--date", "2015-12-31"} << 2 << ""
+                                      << "corvelle-calc: the catalogue has no rates before 2016-01-01\n";
     QTest::newRow("no such day") << QStringList{"rates", "--date", "2020-02-30"} << 2 << ""
                                  << "corvelle-calc: not a date: '2020-02-30' (YYYY-MM-DD)\n";
     QTest::newRow("day in another form") << QStringList{"rates", "--date", "15.08.2020"} << 2 << ""
@@ -911,6 +911,8 @@ void CalcCliTest::catalogue_data()
         << QStringList{"add", "100", "PL:reduced@2026-01-01"} << 2 << ""
         << "corvelle-calc: PL has no rate of the kind 'reduced' on 2026-01-01; its kinds then: "
            "standard, reduced1, reduced2\n";
+    QTest::newRow("kind in capitals") << QStringList{"add", "100", "DE:Reduced@2020-08-15"} << 0
+                                      << " 5.00\n 105.00\n" << "";
     QTest::newRow("unknown kind") << QStringList{"add", "100", "DE:normal@2026-01-01"} << 2 << ""
                                   << "corvelle-calc: DE has no rate of the kind 'normal' on 2026-01-01";
     QTest::newRow("bad day in a sum") << QStringList{"add", "100", "DE:standard@2020-8-15"} << 2 << ""

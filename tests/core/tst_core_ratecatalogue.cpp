@@ -69,8 +69,8 @@ private slots:
         QTest::newRow("PL two reduced") << "PL" << QDate(2026, 1, 1) << "standard 23;reduced1 5;reduced2 8";
         QTest::newRow("IE all kinds") << "IE" << QDate(2026, 1, 1)
                                       << "standard 23;reduced1 9;reduced2 13.5;super-reduced 4.8;parking 13.5";
-        QTest::newRow("first day") << "BG" << QDate(2000, 1, 1) << "standard 20;reduced 9";
-        QTest::newRow("before the first day") << "BG" << QDate(1999, 12, 31) << "";
+        QTest::newRow("first day") << "BG" << QDate(2016, 1, 1) << "standard 20;reduced 9";
+        QTest::newRow("before the first day") << "BG" << QDate(2015, 12, 31) << "";
         QTest::newRow("before the country's first date") << "GB" << QDate(2011, 1, 3) << "";
         QTest::newRow("unknown country") << "XX" << QDate(2026, 1, 1) << "";
         QTest::newRow("no date") << "DE" << QDate() << "";

@@ -213,7 +213,7 @@ private slots:
         QTest::addColumn<QDate>("today");
         QTest::addColumn<QString>("origins");
         QTest::newRow("before the change") << QDate(2025, 6, 30) << "22=EE:standard";
-        QTest::newRow("clock before the catalogue") << QDate(1999, 12, 31) << "22=EE:standard";
+        QTest::newRow("clock before the catalogue") << QDate(2015, 12, 31) << "22=EE:standard";
         QTest::newRow("typed rate") << QDate(2025, 7, 2) << "";
         QTest::newRow("origin that is no origin") << QDate(2025, 7, 2) << "22=Estonia";
     }

@@ -111,7 +111,7 @@ int RunRatesCommand(const QStringList &countries, const QDate &day)
 CatalogueRateText CatalogueRates::Read(QStringView text, const QDate &day)
 {
     static const QRegularExpression form(
-        QStringLiteral("^([A-Za-z]{2}):([a-z0-9-]+)(@(.*))?$"));
+        QStringLiteral("^([A-Za-z]{2}):([^@]+)(@(.*))?$"));
     const QRegularExpressionMatch match = form.match(text);
     CatalogueRateText result;
     if (!match.hasMatch())
@@ -127,7 +127,7 @@ CatalogueRateText CatalogueRates::Read(QStringView text, const QDate &day)
         on = *given;
     }
     const QString country = match.captured(1).toUpper();
-    const QString kind = match.captured(2);
+    const QString kind = match.captured(2).toLower();
     if (!m_catalogue)
         m_catalogue = RateCatalogue::Read(BuiltInCatalogueName());
     const RateCatalogue &catalogue = *m_catalogue;

@@ -37,8 +37,9 @@ QString CountryName(const QString &country, const QString &localeName)
     UErrorCode status = U_ZERO_ERROR;
     const int32_t length =
         uloc_getDisplayCountry(region.constData(), locale.constData(), name, 128, &status);
-    // ICU gives the code back when it has no name.
-    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING || length <= 0 || length > 128)
+    // ICU gives the code back when it has no name; a language it has no
+    // names in gets its root names (English).
+    if (U_FAILURE(status) || length <= 0 || length > 128)
         return QString();
     const QString shown = QString::fromUtf16(reinterpret_cast<const char16_t *>(name), length);
     return shown == country ? QString() : shown;

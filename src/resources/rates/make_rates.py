@@ -31,9 +31,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 DEFAULT_INPUT = os.path.join(ROOT, "tests", "data", "eu-vat-rates", "vat-rates.json")
 
-# The first day the program offers: the source's undated periods begin
-# before any change it records.
-FIRST = "2000-01-01"
+# The first day the program offers. The source's undated periods are the
+# rates before the first change it records, and it records the changes of
+# recent years only, not the earlier ones (Germany's 16 % until 2006, Italy's
+# 21 % until September 2013, Cyprus's 18 % until January 2014): before 2016
+# an undated rate may not have been in force, so the catalogue does not speak
+# for those days.
+FIRST = "2016-01-01"
 
 # Euro countries whose law rounds cash totals to five cents (the coins of
 # one and two cents stay legal tender), with the day the rule took effect.
