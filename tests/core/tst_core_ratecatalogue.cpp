@@ -107,7 +107,8 @@ private slots:
     }
 
     // The catalogue says what its source says, on the first day of every
-    // period of every country (or the catalogue's first day for the oldest).
+    // period of every country it speaks for (the catalogue's first day for
+    // a period that began before it; none for a period over by then).
     void sameAsSource()
     {
         QFile file(qEnvironmentVariable("CORVELLE_SOURCE_DIR") +
@@ -116,12 +117,22 @@ private slots:
         const QJsonObject items = QJsonDocument::fromJson(file.readAll()).object()[u"items"].toObject();
         QCOMPARE(items.size(), m_catalogue.Countries().size());
         int periods = 0;
+        int over = 0;
         for (auto country = items.begin(); country != items.end(); ++country) {
+            QList<QDate> starts; // the dated ones
+            for (const QJsonValue &period : country.value().toArray())
+                starts << QDate::fromString(period[u"effective_from"].toString(), Qt::ISODate);
             for (const QJsonValue &period : country.value().toArray()) {
-                const QString from = period[u"effective_from"].toString();
-                const QDate day = from.startsWith(QLatin1String("0000"))
-                                      ? m_catalogue.FirstDate()
-                                      : QDate::fromString(from, Qt::ISODate);
+                const QDate start =
+                    QDate::fromString(period[u"effective_from"].toString(), Qt::ISODate);
+                const QDate day = start.isValid() ? std::max(start, m_catalogue.FirstDate())
+                                                  : m_catalogue.FirstDate();
+                if (std::any_of(starts.cbegin(), starts.cend(), [&](const QDate &next) {
+                        return next.isValid() && (!start.isValid() || next > start) && next <= day;
+                    })) {
+                    ++over;
+                    continue;
+                }
                 QStringList expected{QStringLiteral("standard ") +
                                      Plain(period[u"rates"][u"standard"].toDouble())};
                 QList<double> reduced;
@@ -144,7 +155,10 @@ private slots:
                 ++periods;
             }
         }
-        QCOMPARE(periods, 53);
+        QCOMPARE(periods + over, 53);
+        // Before 2016: the undated ones of AT, FR, GR, LU, NL, RO and SK, FR from
+        // 2012 and LU from 2015.
+        QCOMPARE(over, 9);
     }
 
     void cashRules_data()

@@ -91,7 +91,7 @@ private slots:
     void init() { QVERIFY(m_home.isValid()); }
     void cleanup()
     {
-        QLocale::setDefault(QLocale::c());
+        PinLocale();
         m_checks.reset();
         p.reset();
         QVERIFY(QDir(m_home.path()).removeRecursively());
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(StoredSetting("CashStep"), firstStep);
         QVERIFY(Start(QDate(2026, 3, 1)));
         QVERIFY(Item(qPrintable(chosen))->isChecked());
-        QLocale::setDefault(QLocale::c());
+        PinLocale();
     }
 
     // The window on its own: the locale's country first, named in its
@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(countries->itemText(0), QString::fromUtf8("Österreich"));
         QCOMPARE(countries->itemText(1), QStringLiteral("Belgien"));
         QCOMPARE(countries->count(), 28);
-        QLocale::setDefault(QLocale::c());
+        PinLocale();
     }
 
     void damagedCatalogue()
