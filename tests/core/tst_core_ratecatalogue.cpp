@@ -31,7 +31,8 @@ QString Plain(double rate)
     return QString::number(rate, 'g', 10);
 }
 
-const QByteArray Header = "source test https://example.invalid\ndate 2025-08-12\nfirst 2000-01-01\n";
+const QByteArray Header =
+    "source test https://example.invalid\ndate 2025-08-12\nfirst 2000-01-01\n";
 
 } // namespace
 
@@ -59,16 +60,23 @@ private slots:
         const QString germany = QStringLiteral("standard 19;reduced 7");
         QTest::newRow("DE cut") << "DE" << QDate(2020, 8, 15) << "standard 16;reduced 5";
         QTest::newRow("DE cut's first day") << "DE" << QDate(2020, 7, 1) << "standard 16;reduced 5";
-        QTest::newRow("DE cut's last day") << "DE" << QDate(2020, 12, 31) << "standard 16;reduced 5";
+        QTest::newRow("DE cut's last day")
+            << "DE" << QDate(2020, 12, 31) << "standard 16;reduced 5";
         QTest::newRow("DE after") << "DE" << QDate(2021, 1, 1) << germany;
         QTest::newRow("DE today") << "DE" << QDate::currentDate() << germany;
-        QTest::newRow("EE before") << "EE" << QDate(2025, 6, 30) << "standard 22;reduced1 9;reduced2 13";
-        QTest::newRow("EE after") << "EE" << QDate(2025, 7, 1) << "standard 24;reduced1 9;reduced2 13";
-        QTest::newRow("FI decimal") << "FI" << QDate(2024, 9, 1) << "standard 25.5;reduced1 10;reduced2 14";
-        QTest::newRow("FI before") << "FI" << QDate(2024, 8, 31) << "standard 24;reduced1 10;reduced2 14";
-        QTest::newRow("PL two reduced") << "PL" << QDate(2026, 1, 1) << "standard 23;reduced1 5;reduced2 8";
-        QTest::newRow("IE all kinds") << "IE" << QDate(2026, 1, 1)
-                                      << "standard 23;reduced1 9;reduced2 13.5;super-reduced 4.8;parking 13.5";
+        QTest::newRow("EE before")
+            << "EE" << QDate(2025, 6, 30) << "standard 22;reduced1 9;reduced2 13";
+        QTest::newRow("EE after") << "EE" << QDate(2025, 7, 1)
+                                  << "standard 24;reduced1 9;reduced2 13";
+        QTest::newRow("FI decimal")
+            << "FI" << QDate(2024, 9, 1) << "standard 25.5;reduced1 10;reduced2 14";
+        QTest::newRow("FI before")
+            << "FI" << QDate(2024, 8, 31) << "standard 24;reduced1 10;reduced2 14";
+        QTest::newRow("PL two reduced")
+            << "PL" << QDate(2026, 1, 1) << "standard 23;reduced1 5;reduced2 8";
+        QTest::newRow("IE all kinds")
+            << "IE" << QDate(2026, 1, 1)
+            << "standard 23;reduced1 9;reduced2 13.5;super-reduced 4.8;parking 13.5";
         QTest::newRow("first day") << "BG" << QDate(2016, 1, 1) << "standard 20;reduced 9";
         QTest::newRow("before the first day") << "BG" << QDate(2015, 12, 31) << "";
         QTest::newRow("before the country's first date") << "GB" << QDate(2011, 1, 3) << "";
@@ -90,10 +98,14 @@ private slots:
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QDate>("since");
-        QTest::newRow("EE standard") << "EE" << "standard" << QDate(2025, 7, 1);
-        QTest::newRow("EE kept over two periods") << "EE" << "reduced2" << QDate(2025, 1, 1);
-        QTest::newRow("DE back to 19") << "DE" << "standard" << QDate(2021, 1, 1);
-        QTest::newRow("undated") << "FI" << "reduced1" << QDate();
+        QTest::newRow("EE standard") << "EE"
+                                     << "standard" << QDate(2025, 7, 1);
+        QTest::newRow("EE kept over two periods") << "EE"
+                                                  << "reduced2" << QDate(2025, 1, 1);
+        QTest::newRow("DE back to 19") << "DE"
+                                       << "standard" << QDate(2021, 1, 1);
+        QTest::newRow("undated") << "FI"
+                                 << "reduced1" << QDate();
     }
     void since()
     {
@@ -114,7 +126,8 @@ private slots:
         QFile file(qEnvironmentVariable("CORVELLE_SOURCE_DIR") +
                    QStringLiteral("/tests/data/eu-vat-rates/vat-rates.json"));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-        const QJsonObject items = QJsonDocument::fromJson(file.readAll()).object()[u"items"].toObject();
+        const QJsonObject items =
+            QJsonDocument::fromJson(file.readAll()).object()[u"items"].toObject();
         QCOMPARE(items.size(), m_catalogue.Countries().size());
         int periods = 0;
         int over = 0;
@@ -148,7 +161,8 @@ private slots:
                                                      : QStringLiteral("reduced%1 ").arg(i + 1)) +
                                     Plain(reduced[i]);
                 if (rates.contains(u"super_reduced"))
-                    expected << QStringLiteral("super-reduced ") + Plain(rates[u"super_reduced"].toDouble());
+                    expected << QStringLiteral("super-reduced ") +
+                                    Plain(rates[u"super_reduced"].toDouble());
                 if (rates.contains(u"parking"))
                     expected << QStringLiteral("parking ") + Plain(rates[u"parking"].toDouble());
                 QCOMPARE(Listed(m_catalogue.RatesOn(country.key(), day)), expected.join(u';'));
@@ -185,14 +199,19 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::newRow("empty") << QByteArray() << 1;
         QTest::newRow("no rates") << Header << 4;
-        QTest::newRow("no source") << QByteArray("date 2025-08-12\nfirst 2000-01-01\nrate DE - standard 19\n") << 4;
+        QTest::newRow("no source")
+            << QByteArray("date 2025-08-12\nfirst 2000-01-01\nrate DE - standard 19\n") << 4;
         QTest::newRow("comma in a rate") << Header + "rate DE - standard 19,5\n" << 4;
         QTest::newRow("unknown kind") << Header + "rate DE - normal 19\n" << 4;
-        QTest::newRow("bad date") << Header + "rate DE - standard 19\nrate DE 2020-02-30 standard 16\n" << 5;
+        QTest::newRow("bad date") << Header +
+                                         "rate DE - standard 19\nrate DE 2020-02-30 standard 16\n"
+                                  << 5;
         QTest::newRow("lower-case country") << Header + "rate de - standard 19\n" << 4;
         QTest::newRow("cut short") << Header + "rate DE - standard\n" << 4;
         QTest::newRow("unknown line") << Header + "rate DE - standard 19\nvat DE 19\n" << 5;
-        QTest::newRow("bad cash step") << Header + "rate DE - standard 19\ncash NL 2004-09-01 five\n" << 5;
+        QTest::newRow("bad cash step")
+            << Header + "rate DE - standard 19\ncash NL 2004-09-01 five\n"
+            << 5;
     }
     void faults()
     {
@@ -266,10 +285,17 @@ private slots:
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("name");
-        QTest::newRow("English") << "DE" << "en" << "Germany";
-        QTest::newRow("German") << "DE" << "de_AT" << "Deutschland";
-        QTest::newRow("Greek") << "GR" << "el" << QString::fromUtf8("Ελλάδα");
-        QTest::newRow("unknown code") << "QQ" << "en" << "";
+        QTest::newRow("English") << "DE"
+                                 << "en"
+                                 << "Germany";
+        QTest::newRow("German") << "DE"
+                                << "de_AT"
+                                << "Deutschland";
+        QTest::newRow("Greek") << "GR"
+                               << "el" << QString::fromUtf8("Ελλάδα");
+        QTest::newRow("unknown code") << "QQ"
+                                      << "en"
+                                      << "";
     }
     void countryNames()
     {

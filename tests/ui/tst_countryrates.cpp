@@ -136,7 +136,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Named<QLabel>(window, "RatesOutcome")->text(),
                                   QStringLiteral("Rates saved: 2."), 10000);
         QCOMPARE(StoredSetting("Rates"), QStringLiteral("19;7"));
-        QCOMPARE(StoredSetting("RateNames"), QStringLiteral("19=Germany standard;7=Germany reduced"));
+        QCOMPARE(StoredSetting("RateNames"),
+                 QStringLiteral("19=Germany standard;7=Germany reduced"));
         QCOMPARE(StoredSetting("RateOrigins"), QStringLiteral("19=DE:standard;7=DE:reduced"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
@@ -180,8 +181,9 @@ private slots:
     // day, and Defaults updates it; a typed rate beside it is never judged.
     void estonianNotice()
     {
-        const QList<std::pair<QString, QString>> settings{
-            {"Rates", "22;20"}, {"RateNames", "22=Estonia standard"}, {"RateOrigins", "22=EE:standard"}};
+        const QList<std::pair<QString, QString>> settings{{"Rates", "22;20"},
+                                                          {"RateNames", "22=Estonia standard"},
+                                                          {"RateOrigins", "22=EE:standard"}};
         QVERIFY(Start(QDate(2025, 7, 2), settings));
         QTRY_COMPARE_WITH_TIMEOUT(ui.StatusBar1->currentMessage(), EstoniaNotice, 10000);
         QCOMPARE(StoredSetting("RateNoticeDay"), QStringLiteral("2025-07-02"));
@@ -253,7 +255,8 @@ private slots:
         QTest::newRow("Denmark's 0.50")
             << "da_DK" << QStringList{"&Off", "0,50, as in Danmark", "0,05", "0,10", "1"} << "0.50";
         QTest::newRow("the Netherlands' own rule")
-            << "nl_NL" << QStringList{"&Off", "0,05, as in Nederland", "0,10", "0,50", "1"} << "0.05";
+            << "nl_NL" << QStringList{"&Off", "0,05, as in Nederland", "0,10", "0,50", "1"}
+            << "0.05";
         QTest::newRow("Czech whole crowns")
             << "cs_CZ" << QStringList{"&Off", "1, as in Česko", "0,05", "0,10", "0,50"} << "1";
         QTest::newRow("Germany to the cent")
@@ -312,8 +315,9 @@ private slots:
     {
         const RateCatalogue catalogue = RateCatalogue::Parse("rate DE - standard\n");
         CountryRatesWindow window(catalogue, QDate(2026, 3, 1), nullptr);
-        QVERIFY(Named<QLabel>(&window, "RatesOutcome")->text().startsWith(
-            QStringLiteral("The rate catalogue cannot be read")));
+        QVERIFY(Named<QLabel>(&window, "RatesOutcome")
+                    ->text()
+                    .startsWith(QStringLiteral("The rate catalogue cannot be read")));
         QVERIFY(!Named<QComboBox>(&window, "Countries")->isEnabled());
         QVERIFY(!Named<QPushButton>(&window, "ReplaceSavedRates")->isEnabled());
         QVERIFY(!Named<QPushButton>(&window, "AddSavedRates")->isEnabled());

@@ -298,9 +298,8 @@ private slots:
                          QString::fromUtf8("€ - Euro"), "Fr - Franc", QString::fromUtf8("¥ - Yen"),
                          "Bs - Bolivar", "&Sound On", "", "&Keep History", "", "Tax &Rates",
                          "&Save the Current Rate", "&Remove the Current Rate",
-                         "&Name the Current Rate...",
-                         "Rates of a &Country...", "&Update the Saved Rates from the Catalogue",
-                         "Cash R&ounding"}));
+                         "&Name the Current Rate...", "Rates of a &Country...",
+                         "&Update the Saved Rates from the Catalogue", "Cash R&ounding"}));
         QCOMPARE(captions(ui.About1), (QStringList{"Help", "&About"}));
         QCOMPARE(captions(ui.PopupMenu1), (QStringList{"Restore", "About", "Exit"}));
         // Ctrl+H and the saved rates' Ctrl+1 to Ctrl+9 are the only shortcuts.

@@ -251,7 +251,7 @@ struct Options
     int column = 1;
     QStringList operands;
     QDate day = QDate::currentDate(); // of rates from the catalogue
-    std::optional<qint64> cashStep; // in cents
+    std::optional<qint64> cashStep;   // in cents
     std::shared_ptr<corvelle::CatalogueRates> catalogue =
         std::make_shared<corvelle::CatalogueRates>();
 };
@@ -1161,9 +1161,8 @@ int corvelle::RunCalcCommand(int argc, char **argv)
     if (parser.isSet(cash)) {
         options.cashStep = corvelle::CashStepCents(last(cash));
         if (!options.cashStep)
-            return Refuse(
-                CalcCommand::tr("the cash step must be 0.05, 0.10, 0.50 or 1: '%1'").arg(
-                    Printable(last(cash))));
+            return Refuse(CalcCommand::tr("the cash step must be 0.05, 0.10, 0.50 or 1: '%1'")
+                              .arg(Printable(last(cash))));
     }
     if (options.operands.value(0) == QLatin1String("rates") && !parser.isSet(rate))
         return corvelle::RunRatesCommand(options.operands.mid(1), options.day);
@@ -1179,10 +1178,10 @@ int corvelle::RunCalcCommand(int argc, char **argv)
         const std::optional<QString> rateText =
             fromCatalogue.reference ? fromCatalogue.rate : NumberText(*options.rate, options);
         if (!rateText) {
-            Print(stderr, QStringLiteral("corvelle-calc: ") +
-                              (fromCatalogue.reference ? fromCatalogue.error
-                                                       : NotANumber(*options.rate)) +
-                              QLatin1Char('\n'));
+            Print(stderr,
+                  QStringLiteral("corvelle-calc: ") +
+                      (fromCatalogue.reference ? fromCatalogue.error : NotANumber(*options.rate)) +
+                      QLatin1Char('\n'));
             return 2;
         }
         return RunCsvList(*operation, corvelle::ReadNumberText(*rateText), options);

@@ -110,8 +110,7 @@ int RunRatesCommand(const QStringList &countries, const QDate &day)
 
 CatalogueRateText CatalogueRates::Read(QStringView text, const QDate &day)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^([A-Za-z]{2}):([^@]+)(@(.*))?$"));
+    static const QRegularExpression form(QStringLiteral("^([A-Za-z]{2}):([^@]+)(@(.*))?$"));
     const QRegularExpressionMatch match = form.match(text);
     CatalogueRateText result;
     if (!match.hasMatch())

@@ -58,7 +58,8 @@ QList<OutdatedRate> OutdatedRates(const RateCatalogue &catalogue, const SavedRat
         const std::optional<RateOrigin> origin = ParseRateOrigin(saved.origins.value(rate));
         if (!origin)
             continue;
-        const std::optional<KindRate> current = catalogue.RateOn(origin->country, origin->kind, today);
+        const std::optional<KindRate> current =
+            catalogue.RateOn(origin->country, origin->kind, today);
         // "22" and "22.0" are one rate; a change needs its day to be told.
         if (current && current->since.isValid() &&
             ReadNumberText(current->rate) != ReadNumberText(rate))

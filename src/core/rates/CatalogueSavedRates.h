@@ -43,7 +43,7 @@ struct SavedRatesState
     QStringList rates;
     QMap<QString, QString> names;
     QMap<QString, QString> origins; // plain rate -> RateOriginText
-    int saved = 0; // of the choices
+    int saved = 0;                  // of the choices
     int notFitted = 0;
 };
 

@@ -3,8 +3,8 @@
 
 #include "core/calc/CashRounding.h"
 
-#include <unicode/uloc.h>
 #include <unicode/ucurr.h>
+#include <unicode/uloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +22,9 @@ std::optional<qint64> CurrencyCashStep(const QString &currency)
     const int digits = ucurr_getDefaultFractionDigitsForUsage(code, UCURR_USAGE_CASH, &status);
     if (U_FAILURE(status))
         return std::nullopt;
-    const qint64 cents =
-        increment > 0 ? qint64(std::llround(increment * 100)) : digits == 0 ? 100 : 1;
+    const qint64 cents = increment > 0 ? qint64(std::llround(increment * 100))
+                         : digits == 0 ? 100
+                                       : 1;
     if (std::find(std::begin(kCashSteps), std::end(kCashSteps), cents) == std::end(kCashSteps))
         return std::nullopt;
     return cents;

@@ -60,10 +60,10 @@ QString CountryName(const QString &country, const QString &localeName)
             reinterpret_cast<void *>(GetProcAddress(icu, "uloc_getDisplayCountry")));
         char16_t name[128];
         int status = 0;
-        const int length =
-            display ? display((QStringLiteral("und_") + country).toLatin1().constData(),
-                              localeName.toLatin1().constData(), name, 128, &status)
-                    : 0;
+        const int length = display
+                               ? display((QStringLiteral("und_") + country).toLatin1().constData(),
+                                         localeName.toLatin1().constData(), name, 128, &status)
+                               : 0;
         if (status <= 0 && length > 0 && length <= 128)
             shown = QString::fromUtf16(name, length);
         FreeLibrary(icu);

@@ -23,8 +23,8 @@ bool IsPlainDecimal(const QString &text)
 
 int KindOrder(const QString &kind)
 {
-    static const QStringList order{QStringLiteral("standard"), QStringLiteral("reduced"),
-                                   QStringLiteral("reduced1"), QStringLiteral("reduced2"),
+    static const QStringList order{QStringLiteral("standard"),      QStringLiteral("reduced"),
+                                   QStringLiteral("reduced1"),      QStringLiteral("reduced2"),
                                    QStringLiteral("super-reduced"), QStringLiteral("parking")};
     return int(order.indexOf(kind));
 }
@@ -122,8 +122,7 @@ bool RateCatalogue::Covers(const QDate &day) const
 }
 
 QList<RateCatalogue::Entry> RateCatalogue::PeriodOn(const QList<Entry> &entries,
-                                                   const QString &country,
-                                                   const QDate &day) const
+                                                    const QString &country, const QDate &day) const
 {
     // The period is the latest start on or before the day; an undated start
     // comes before every dated one.

@@ -18,9 +18,9 @@ CashRoundingMenu::CashRoundingMenu(QMenu *defaults, CountryStep countryStep, QOb
     m_off->OnClick(this, [this] { emit stepChosen(0); });
     const QChar decimal = QLocale().decimalPoint().front();
     for (const qint64 cents : corvelle::kCashSteps) {
-        auto *item = new MenuItem(QStringLiteral("CashStep%1").arg(cents),
-                                  corvelle::LocalNumber(corvelle::CashStepText(cents), decimal),
-                                  m_menu);
+        auto *item =
+            new MenuItem(QStringLiteral("CashStep%1").arg(cents),
+                         corvelle::LocalNumber(corvelle::CashStepText(cents), decimal), m_menu);
         m_menu->addAction(item);
         item->OnClick(this, [this, cents] { emit stepChosen(cents); });
         m_steps << item;

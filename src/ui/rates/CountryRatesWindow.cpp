@@ -18,8 +18,8 @@
 
 #include <algorithm>
 
-CountryRatesWindow::CountryRatesWindow(const corvelle::RateCatalogue &catalogue,
-                                       const QDate &today, QWidget *parent)
+CountryRatesWindow::CountryRatesWindow(const corvelle::RateCatalogue &catalogue, const QDate &today,
+                                       QWidget *parent)
     : QDialog(parent), m_catalogue(catalogue)
 {
     setObjectName(QStringLiteral("CountryRatesWindow"));
@@ -78,9 +78,10 @@ CountryRatesWindow::CountryRatesWindow(const corvelle::RateCatalogue &catalogue,
     if (catalogue.Fault() != corvelle::CatalogueFault::None) {
         ui.outcome->setText(tr("The rate catalogue cannot be read, so no country's rates can "
                                "be shown. The rest of Corvelle works as before."));
-        for (QWidget *control : {static_cast<QWidget *>(ui.countries),
-                                 static_cast<QWidget *>(ui.day), static_cast<QWidget *>(ui.rates),
-                                 static_cast<QWidget *>(ui.replace), static_cast<QWidget *>(ui.add)})
+        for (QWidget *control :
+             {static_cast<QWidget *>(ui.countries), static_cast<QWidget *>(ui.day),
+              static_cast<QWidget *>(ui.rates), static_cast<QWidget *>(ui.replace),
+              static_cast<QWidget *>(ui.add)})
             control->setEnabled(false);
         ui.close->setDefault(true);
         return;
@@ -119,10 +120,10 @@ void CountryRatesWindow::ShowRates()
         item->setText(0, RateWords::KindName(rate.kind));
         item->setText(1, tr("%1 %").arg(corvelle::LocalNumber(rate.rate, decimal)));
     }
-    ui.outcome->setText(m_shown.isEmpty()
-                            ? tr("The catalogue has no rates of %1 on this day.")
-                                  .arg(ui.countries->currentText())
-                            : QString());
+    ui.outcome->setText(
+        m_shown.isEmpty()
+            ? tr("The catalogue has no rates of %1 on this day.").arg(ui.countries->currentText())
+            : QString());
     ui.replace->setEnabled(!m_shown.isEmpty());
     ui.add->setEnabled(!m_shown.isEmpty());
 }

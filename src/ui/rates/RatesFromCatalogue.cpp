@@ -11,7 +11,8 @@
 #include <QWidget>
 
 RatesFromCatalogue::RatesFromCatalogue(corvelle::Preferences &prefs, QWidget *window)
-    : QObject(window), m_prefs(prefs), m_window(window), m_today([] { return QDate::currentDate(); })
+    : QObject(window), m_prefs(prefs), m_window(window),
+      m_today([] { return QDate::currentDate(); })
 {
     setObjectName(QStringLiteral("RatesFromCatalogue"));
 }
@@ -74,7 +75,8 @@ void RatesFromCatalogue::CheckAtStart()
         return;
     }
     const QDate today = m_today();
-    const QList<corvelle::OutdatedRate> outdated = corvelle::OutdatedRates(Catalogue(), Saved(), today);
+    const QList<corvelle::OutdatedRate> outdated =
+        corvelle::OutdatedRates(Catalogue(), Saved(), today);
     emit outdatedFound(!outdated.isEmpty());
     if (outdated.isEmpty() || m_prefs.RateNoticeDay() == today)
         return;

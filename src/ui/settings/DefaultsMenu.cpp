@@ -57,7 +57,8 @@ DefaultsMenu::DefaultsMenu(QMenu *menu, QObject *parent) : QObject(parent), m_me
     SaveRate1->OnClick(this, [this] { emit saveRateRequested(); });
     RemoveRate1->OnClick(this, [this] { emit removeRateRequested(); });
     NameRate1->OnClick(this, [this] { emit nameRateRequested(); });
-    CountryRates1 = new MenuItem(QStringLiteral("CountryRates1"), tr("Rates of a &Country..."), menu);
+    CountryRates1 =
+        new MenuItem(QStringLiteral("CountryRates1"), tr("Rates of a &Country..."), menu);
     UpdateRates1 = new MenuItem(QStringLiteral("UpdateRates1"),
                                 tr("&Update the Saved Rates from the Catalogue"), menu);
     menu->addAction(CountryRates1);
