@@ -6,6 +6,7 @@
 
 #include "ui/rates/CountryRatesWindow.h"
 #include "ui/rates/RatesFromCatalogue.h"
+#include "ui/widgets/Announcer.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
 
@@ -135,6 +136,9 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
         QTRY_COMPARE_WITH_TIMEOUT(Named<QLabel>(window, "RatesOutcome")->text(),
                                   QStringLiteral("Rates saved: 2."), 10000);
+        // Said to a screen reader too, the focus staying where it was.
+        QCOMPARE(Named<Announcer>(window, "RatesAnnouncer")->Message(),
+                 QStringLiteral("Rates saved: 2."));
         QCOMPARE(StoredSetting("Rates"), QStringLiteral("19;7"));
         QCOMPARE(StoredSetting("RateNames"),
                  QStringLiteral("19=Germany standard;7=Germany reduced"));

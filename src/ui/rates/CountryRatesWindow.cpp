@@ -3,6 +3,7 @@
 #include "core/calc/NumberText.h"
 #include "core/settings/SavedRates.h"
 #include "ui/rates/RateWords.h"
+#include "ui/widgets/Announcer.h"
 
 #include <QCollator>
 #include <QComboBox>
@@ -55,6 +56,7 @@ CountryRatesWindow::CountryRatesWindow(const corvelle::RateCatalogue &catalogue,
         tr("Saves these rates with their names beside the saved rates."));
     ui.close = new QPushButton(tr("Close"), this);
     ui.close->setObjectName(QStringLiteral("CloseCountryRates"));
+    ui.announcer = new Announcer(QStringLiteral("RatesAnnouncer"), this);
 
     auto *form = new QFormLayout;
     form->addRow(tr("&Country:"), ui.countries);
@@ -120,10 +122,9 @@ void CountryRatesWindow::ShowRates()
         item->setText(0, RateWords::KindName(rate.kind));
         item->setText(1, tr("%1 %").arg(corvelle::LocalNumber(rate.rate, decimal)));
     }
-    ui.outcome->setText(
-        m_shown.isEmpty()
-            ? tr("The catalogue has no rates of %1 on this day.").arg(ui.countries->currentText())
-            : QString());
+    ShowOutcome(m_shown.isEmpty()
+                    ? tr("The catalogue has no rates of %1 on this day.").arg(ui.countries->currentText())
+                    : QString());
     ui.replace->setEnabled(!m_shown.isEmpty());
     ui.add->setEnabled(!m_shown.isEmpty());
 }
@@ -140,10 +141,17 @@ void CountryRatesWindow::RequestSave(bool replace)
 void CountryRatesWindow::ShowSaved(int saved, int notFitted)
 {
     if (notFitted == 0)
-        ui.outcome->setText(tr("Rates saved: %1.").arg(saved));
+        ShowOutcome(tr("Rates saved: %1.").arg(saved));
     else
-        ui.outcome->setText(tr("Rates saved: %1. Not saved: %2, as at most %3 rates are kept.")
-                                .arg(saved)
-                                .arg(notFitted)
-                                .arg(corvelle::kSavedRatesMax));
+        ShowOutcome(tr("Rates saved: %1. Not saved: %2, as at most %3 rates are kept.")
+                        .arg(saved)
+                        .arg(notFitted)
+                        .arg(corvelle::kSavedRatesMax));
+}
+
+void CountryRatesWindow::ShowOutcome(const QString &text)
+{
+    ui.outcome->setText(text);
+    if (!text.isEmpty())
+        ui.announcer->Announce(text);
 }

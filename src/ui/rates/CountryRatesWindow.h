@@ -11,6 +11,7 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+class Announcer;
 
 // Defaults > Rates of a Country: a country (by its name in the user's
 // language, the locale's own first), a day (today at first), that country's
@@ -34,6 +35,7 @@ signals:
 private:
     void ShowRates();
     void RequestSave(bool replace);
+    void ShowOutcome(const QString &text);
 
     struct Controls
     {
@@ -45,6 +47,8 @@ private:
         QPushButton *replace = nullptr;
         QPushButton *add = nullptr;
         QPushButton *close = nullptr;
+        // Says the outcome to a screen reader, away from the focus.
+        Announcer *announcer = nullptr;
     } ui;
     const corvelle::RateCatalogue &m_catalogue;
     QList<corvelle::KindRate> m_shown;
