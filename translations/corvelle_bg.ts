@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bg">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>За автора и програмата</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 е безплатна програма
+Калкулатор на ДДС</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Написана на C++ с инструментариума Qt. Коментари и предложения са добре дошли на адреса по-долу.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Моят уебсайт:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Моля, впишете се в книгата ми за гости </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Произведено в Англия</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;ДДС</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Добавяне на ДДС</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>ДД&amp;С</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Изваждане на ДДС</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Изчисти</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Изчистване на сумите</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Изчисли с&amp;тавка ДДС</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Изчисляване на ставката ДДС</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -220,6 +292,77 @@ rate    ставката, начислена върху БРУТО, когато
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Без ДДС</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Въведете сумата тук</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Въведете платения ДДС тук</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Сума с ДДС</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Сума</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Пиша тези приложения в свободното си време като хоби. Самоук съм и непрекъснато се уча от интернет, книги и списания.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Въведете сумата с мишката от бутоните с цифри или от клавиатурата. Натиснете бутона Плюс ДДС, за да добавите ДДС към сумата без ДДС, или бутона Минус ДДС, за да извадите ДДС от общата сума. Бутонът Изчисти изтрива сумите.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Ставката може да бъде променена и запазена по всяко време. Положението на прозореца също може да бъде запазено по всяко време. Звукът по желание се включва и изключва.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Засега можете да избирате между лири, долари, евро, франкове, йени или боливари. Пишете ми, ако искате да бъде включена и вашата страна.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Могат да се въведат най-много 10 знака, включително десетичния знак.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Ново в тази версия, по желание на потребителите: от версия %1 можете да намерите ставката на ДДС, когато знаете общата покупна цена с данъка. Просто въведете общата платена сума и платения данък и програмата ще ви покаже ставката на ДДС.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>УПЪТВАНЕ ЗА CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Помощ</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Към програмата</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -419,6 +562,196 @@ rate    ставката, начислена върху БРУТО, когато
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Пет</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Седем</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Осем</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Девет</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Едно</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Десетичен знак</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Две</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Три</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Четири</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Шест</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Нула</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Корекция</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Изтриване на последната цифра</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Моля, въведете суми! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Нямате право да го четете.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Не е файл.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Не е файл с история и не можа да бъде преместен встрани.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Файлът е само за четене.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>В папката му не може да се записва.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Дискът е пълен.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Файлът не можа да бъде записан.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Изчисленията не се запазват във файла с историята %1. %2 Corvelle продължава да смята и опитва отново при следващото изчисление.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Файлът с историята не можа да бъде прочетен. Преместен е в %1 и историята започва празна.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Файлът с историята %1 не можа да бъде прочетен. %2 Оставен е както е и не се пазят изчисления до следващото стартиране на Corvelle.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Именуване на ставката</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Име за ставката от %1 % (например Стандартна или Намалена); празно за никакво:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Из&amp;ход</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>&amp;Минимизиране</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Настройки</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Обновления</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Помощ</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Помощ</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;За програмата</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Режим</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Стандартен калкулатор на ДДС</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Намиране на ставката на ДДС</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;История</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Някои изчисления не можаха да бъдат запазени в историята.<byte value="xd"/>
+Изход без запазването им?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Положението на прозореца и настройките за звук и валута не можаха да бъдат запазени.<byte value="xd"/>
+Изход без запазването им?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Няма число за поставяне.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Не е число: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Не могат да се въвеждат отрицателни числа: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Твърде дълго за това поле: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Файлът с настройките не можа да бъде прочетен. Преместен е в %1 и Corvelle започва с настройките по подразбиране.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -480,223 +813,18 @@ rate    ставката, начислена върху БРУТО, когато
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>За автора и програмата</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 е безплатна програма
-Калкулатор на ДДС</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Написана на C++ с инструментариума Qt. Коментари и предложения са добре дошли на адреса по-долу.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Моят уебсайт:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Моля, впишете се в книгата ми за гости </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Произведено в Англия</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;ДДС</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Добавяне на ДДС</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>ДД&amp;С</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Изваждане на ДДС</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Изчисти</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Изчистване на сумите</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>ДДС</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Без ДДС</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Ставка на ДДС</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Пет</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Седем</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Осем</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Девет</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Едно</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Десетичен знак</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Две</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Три</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Четири</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Шест</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Нула</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Корекция</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Изтриване на последната цифра</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Без/с ДДС</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Изчисли с&amp;тавка ДДС</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Изчисляване на ставката ДДС</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Въведете ставка и Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Въведете сумата тук</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Промяна на ставката на ДДС</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Въведете платения ДДС тук</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>Из&amp;ход</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>&amp;Минимизиране</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Режим</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Стандартен калкулатор на ДДС</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Намиране на ставката на ДДС</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Настройки</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Обновления</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Помощ</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Помощ</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;За програмата</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Файлът с настройките не можа да бъде прочетен. Преместен е в %1 и Corvelle започва с настройките по подразбиране.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копиране</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Копиране на числото</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Ставка ДДС</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Сума</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +835,39 @@ A Sales Tax (VAT) Calculator</source>
         <translation>Режим: намиране на ставката</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Ставка ДДС</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>ДДС</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Платен ДДС</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Сума с ДДС</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Без/с ДДС</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Ставка ДДС</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Моля, въведете суми! ***</translation>
+        <source>Tax%</source>
+        <translation>Ставка ДДС</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;История</translation>
+        <source>Copy</source>
+        <translation>Копиране</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Файлът с историята не можа да бъде прочетен. Преместен е в %1 и историята започва празна.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Положението на прозореца и настройките за звук и валута не можаха да бъдат запазени.<byte value="xd"/>
-Изход без запазването им?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Нямате право да го четете.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Не е файл.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Не е файл с история и не можа да бъде преместен встрани.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Файлът е само за четене.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>В папката му не може да се записва.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Дискът е пълен.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Файлът не можа да бъде записан.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Изчисленията не се запазват във файла с историята %1. %2 Corvelle продължава да смята и опитва отново при следващото изчисление.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Файлът с историята %1 не можа да бъде прочетен. %2 Оставен е както е и не се пазят изчисления до следващото стартиране на Corvelle.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Именуване на ставката</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Име за ставката от %1 % (например Стандартна или Намалена); празно за никакво:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Някои изчисления не можаха да бъдат запазени в историята.<byte value="xd"/>
-Изход без запазването им?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Няма число за поставяне.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Не е число: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Не могат да се въвеждат отрицателни числа: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Твърде дълго за това поле: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>УПЪТВАНЕ ЗА CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Могат да се въведат най-много 10 знака, включително десетичния знак.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Помощ</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Към програмата</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Пиша тези приложения в свободното си време като хоби. Самоук съм и непрекъснато се уча от интернет, книги и списания.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Въведете сумата с мишката от бутоните с цифри или от клавиатурата. Натиснете бутона Плюс ДДС, за да добавите ДДС към сумата без ДДС, или бутона Минус ДДС, за да извадите ДДС от общата сума. Бутонът Изчисти изтрива сумите.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Ставката може да бъде променена и запазена по всяко време. Положението на прозореца също може да бъде запазено по всяко време. Звукът по желание се включва и изключва.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Засега можете да избирате между лири, долари, евро, франкове, йени или боливари. Пишете ми, ако искате да бъде включена и вашата страна.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Ново в тази версия, по желание на потребителите: от версия %1 можете да намерите ставката на ДДС, когато знаете общата покупна цена с данъка. Просто въведете общата платена сума и платения данък и програмата ще ви покаже ставката на ДДС.</translation>
+        <source>Copy Number</source>
+        <translation>Копиране на числото</translation>
     </message>
 </context>
 <context>

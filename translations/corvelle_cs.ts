@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>O autorovi a programu</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 je freeware
+Kalkulačka DPH</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Napsáno v C++ s knihovnou Qt. Připomínky a návrhy uvítám na adrese níže.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Můj web:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Zapište se do mé knihy návštěv </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Vyrobeno v Anglii</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;DPH</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Přičíst DPH</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>DP&amp;H</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Odečíst DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Smazat</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Smazat částky</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Vypo&amp;čítat sazbu DPH</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Vypočítat sazbu DPH</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -220,6 +292,77 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Sem zadejte částku</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Sem zadejte zaplacenou DPH</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Částka s DPH</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Částka</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Tyto aplikace píšu ve volném čase jako koníček. Jsem samouk a stále se učím z internetu, knih a časopisů.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Částku zadejte myší na číselných tlačítkách nebo z klávesnice. Klepnutím na tlačítko Plus DPH přičtete DPH k částce bez daně, tlačítkem Minus DPH odečtete DPH z celkové částky. Tlačítko Smazat vymaže částky.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Sazbu lze kdykoli změnit a uložit. Kdykoli lze uložit i polohu okna. Volitelný zvuk lze zapnout a vypnout.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Zatím si můžete vybrat libry, dolary, eura, franky, jeny nebo bolívary. Dejte mi vědět, pokud chcete přidat měnu své země.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Vstup může mít nejvýše 10 znaků včetně desetinné čárky.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novinka této verze na přání uživatelů: od verze %1 zjistíte sazbu DPH, když znáte celkovou kupní cenu včetně daně. Stačí zadat celkovou zaplacenou částku a zaplacenou daň a program vám ukáže sazbu DPH.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>NÁVOD K POUŽITÍ CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Zpět do programu</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -419,6 +562,196 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Pět</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sedm</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Osm</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Devět</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Jedna</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Desetinná čárka</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dva</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tři</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Čtyři</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Šest</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nula</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Oprava</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Smazat poslední číslici</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Zadejte prosím částky! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nemáte oprávnění jej číst.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Není to soubor.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Není to soubor historie a nepodařilo se jej přesunout stranou.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Soubor je jen pro čtení.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Do jeho složky nelze zapisovat.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je plný.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Soubor se nepodařilo zapsat.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Výpočty se neukládají do souboru historie %1. %2 Corvelle počítá dál a zkusí to znovu při dalším výpočtu.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Soubor historie se nepodařilo přečíst. Byl přesunut do %1 a historie začíná prázdná.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Soubor historie %1 se nepodařilo přečíst. %2 Zůstal, jak byl, a do dalšího spuštění Corvelle se žádné výpočty neuchovávají.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Pojmenovat sazbu</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Název sazby %1 % (například Základní nebo Snížená); prázdné pro žádný:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimalizovat</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Předvolby</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Hledat aktualizace</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Nápo&amp;věda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programu</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>Reži&amp;m</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Běžná kalkulačka DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Zjistit sazbu DPH</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historie</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Některé výpočty se nepodařilo uložit do historie.<byte value="xd"/>
+Ukončit bez uložení?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Polohu okna ani nastavení zvuku a měny se nepodařilo uložit.<byte value="xd"/>
+Ukončit bez uložení?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Není k vložení žádné číslo.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Není číslo: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Záporná čísla nelze zadat: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Pro toto pole je příliš dlouhé: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Soubor nastavení se nepodařilo přečíst. Byl přesunut do %1 a Corvelle začíná s výchozím nastavením.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -480,223 +813,18 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>O autorovi a programu</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 je freeware
-Kalkulačka DPH</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Napsáno v C++ s knihovnou Qt. Připomínky a návrhy uvítám na adrese níže.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Můj web:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Zapište se do mé knihy návštěv </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Vyrobeno v Anglii</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;DPH</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Přičíst DPH</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>DP&amp;H</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Odečíst DPH</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Smazat</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Smazat částky</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>DPH</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Bez DPH</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Sazba DPH</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Pět</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sedm</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Osm</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Devět</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Jedna</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Desetinná čárka</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dva</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tři</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Čtyři</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Šest</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nula</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Oprava</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Smazat poslední číslici</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Bez DPH/s DPH</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Vypo&amp;čítat sazbu DPH</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Vypočítat sazbu DPH</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Zadejte sazbu a stiskněte Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Sem zadejte částku</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Změnit sazbu DPH</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Sem zadejte zaplacenou DPH</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Konec</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimalizovat</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>Reži&amp;m</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Běžná kalkulačka DPH</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Zjistit sazbu DPH</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Předvolby</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Hledat aktualizace</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Nápo&amp;věda</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Nápověda</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;O programu</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Soubor nastavení se nepodařilo přečíst. Byl přesunut do %1 a Corvelle začíná s výchozím nastavením.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopírovat</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopírovat číslo</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Sazba DPH</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Částka</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +835,39 @@ Kalkulačka DPH</translation>
         <translation>Režim: zjistit sazbu DPH</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Sazba DPH</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>DPH</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Zaplacená DPH</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Částka s DPH</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Bez DPH/s DPH</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Sazba DPH</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Zadejte prosím částky! ***</translation>
+        <source>Tax%</source>
+        <translation>Sazba DPH</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Historie</translation>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Soubor historie se nepodařilo přečíst. Byl přesunut do %1 a historie začíná prázdná.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Polohu okna ani nastavení zvuku a měny se nepodařilo uložit.<byte value="xd"/>
-Ukončit bez uložení?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Nemáte oprávnění jej číst.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Není to soubor.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Není to soubor historie a nepodařilo se jej přesunout stranou.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Soubor je jen pro čtení.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Do jeho složky nelze zapisovat.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Disk je plný.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Soubor se nepodařilo zapsat.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Výpočty se neukládají do souboru historie %1. %2 Corvelle počítá dál a zkusí to znovu při dalším výpočtu.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Soubor historie %1 se nepodařilo přečíst. %2 Zůstal, jak byl, a do dalšího spuštění Corvelle se žádné výpočty neuchovávají.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Pojmenovat sazbu</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Název sazby %1 % (například Základní nebo Snížená); prázdné pro žádný:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Některé výpočty se nepodařilo uložit do historie.<byte value="xd"/>
-Ukončit bez uložení?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Není k vložení žádné číslo.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Není číslo: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Záporná čísla nelze zadat: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Pro toto pole je příliš dlouhé: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>NÁVOD K POUŽITÍ CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Vstup může mít nejvýše 10 znaků včetně desetinné čárky.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Nápověda</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Zpět do programu</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Tyto aplikace píšu ve volném čase jako koníček. Jsem samouk a stále se učím z internetu, knih a časopisů.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Částku zadejte myší na číselných tlačítkách nebo z klávesnice. Klepnutím na tlačítko Plus DPH přičtete DPH k částce bez daně, tlačítkem Minus DPH odečtete DPH z celkové částky. Tlačítko Smazat vymaže částky.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Sazbu lze kdykoli změnit a uložit. Kdykoli lze uložit i polohu okna. Volitelný zvuk lze zapnout a vypnout.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Zatím si můžete vybrat libry, dolary, eura, franky, jeny nebo bolívary. Dejte mi vědět, pokud chcete přidat měnu své země.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Novinka této verze na přání uživatelů: od verze %1 zjistíte sazbu DPH, když znáte celkovou kupní cenu včetně daně. Stačí zadat celkovou zaplacenou částku a zaplacenou daň a program vám ukáže sazbu DPH.</translation>
+        <source>Copy Number</source>
+        <translation>Kopírovat číslo</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Om forfatteren og programmet</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 er freeware
+En momsberegner</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Skrevet i C++ med Qt-værktøjssættet. Kommentarer og forslag modtages gerne på adressen nedenfor.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Min hjemmeside:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Skriv gerne i min gæstebog </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Fremstillet i England</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;Moms</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Læg momsen til</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>M&amp;oms</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Træk momsen fra</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Ryd</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Ryd beløbene</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Beregn momssatsen</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Beregn momssatsen</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -220,6 +292,77 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Ekskl. moms</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Indtast beløbet her</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Indtast betalt moms her</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Beløb inkl. moms</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløb</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Jeg skriver disse programmer i min fritid som en hobby. Jeg er selvlært og lærer hele tiden af internettet, bøger og blade.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Indtast beløbet med musen på talknapperne eller med tastaturet. Klik på knappen Plus moms for at lægge moms til beløbet ekskl. moms, eller på knappen Minus moms for at trække momsen fra totalen. Knappen Ryd sletter beløbene.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Momssatsen kan til enhver tid ændres og gemmes. Vinduets placering kan også gemmes når som helst. Lyden er valgfri og kan slås til og fra.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Lige nu kan du vælge mellem pund, dollar, euro, franc, yen og bolívar. Skriv til mig, hvis du vil have dit land med.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Der kan højst indtastes 10 tegn inklusive decimaltegnet.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nyt i denne version, efter ønske fra brugerne: med version %1 kan du finde momssatsen, når du kender den samlede købspris inklusive moms. Indtast blot det samlede betalte beløb og den betalte moms, så viser programmet momssatsen.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>VEJLEDNING TIL CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Tilbage</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -419,6 +562,196 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Fem</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Syv</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Otte</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Ni</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>En</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Decimaltegn</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tre</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seks</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nul</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Slet sidste ciffer</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Indtast beløb! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Du har ikke tilladelse til at læse den.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Det er ikke en fil.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Det er ikke en historikfil, og den kunne ikke flyttes til side.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Filen er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Der kan ikke skrives i dens mappe.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disken er fuld.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Filen kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Beregninger gemmes ikke i historikfilen %1. %2 Corvelle regner videre og prøver igen ved næste beregning.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Historikfilen kunne ikke læses. Den er flyttet til %1, og historikken starter tom.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Historikfilen %1 kunne ikke læses. %2 Den er ladet, som den er, og ingen beregninger gemmes, før Corvelle startes igen.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Navngiv satsen</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Et navn til satsen på %1 % (for eksempel Standard eller Nedsat); tomt for intet:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afslut</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimer</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Indstillinger</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjælp</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Tilstand</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Almindelig momsberegner</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Find momssatsen</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historik</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Nogle beregninger kunne ikke gemmes i historikken.<byte value="xd"/>
+Afslut uden at gemme dem?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Vinduets placering og indstillingerne for lyd og valuta kunne ikke gemmes.<byte value="xd"/>
+Afslut uden at gemme dem?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Der er intet tal at indsætte.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Ikke et tal: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negative tal kan ikke indtastes: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>For langt til dette felt: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Indstillingsfilen kunne ikke læses. Den er flyttet til %1, og Corvelle starter med standardindstillingerne.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -480,223 +813,18 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Om forfatteren og programmet</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 er freeware
-En momsberegner</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Skrevet i C++ med Qt-værktøjssættet. Kommentarer og forslag modtages gerne på adressen nedenfor.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Min hjemmeside:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Skriv gerne i min gæstebog </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Fremstillet i England</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;Moms</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Læg momsen til</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>M&amp;oms</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Træk momsen fra</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Ryd</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Ryd beløbene</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>Moms</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Ekskl. moms</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Momssats</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Fem</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Syv</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Otte</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Ni</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>En</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Decimaltegn</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>To</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tre</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Fire</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Seks</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nul</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Slet</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Slet sidste ciffer</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Ekskl./inkl. moms</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Beregn momssatsen</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Beregn momssatsen</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Indtast sats, og tryk Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Indtast beløbet her</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Skift momssats</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Indtast betalt moms her</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Afslut</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimer</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Tilstand</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Almindelig momsberegner</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Find momssatsen</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Indstillinger</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Søg efter opdateringer</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hjælp</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hjælp</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Om</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Indstillingsfilen kunne ikke læses. Den er flyttet til %1, og Corvelle starter med standardindstillingerne.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiér</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopiér tallet</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Momssats</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Beløb</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +835,39 @@ En momsberegner</translation>
         <translation>Tilstand: find momssatsen</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Momssats</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Betalt moms</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Beløb inkl. moms</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Ekskl./inkl. moms</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Momssats</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Indtast beløb! ***</translation>
+        <source>Tax%</source>
+        <translation>Momssats</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Historik</translation>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Historikfilen kunne ikke læses. Den er flyttet til %1, og historikken starter tom.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Vinduets placering og indstillingerne for lyd og valuta kunne ikke gemmes.<byte value="xd"/>
-Afslut uden at gemme dem?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Du har ikke tilladelse til at læse den.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Det er ikke en fil.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Det er ikke en historikfil, og den kunne ikke flyttes til side.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Filen er skrivebeskyttet.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Der kan ikke skrives i dens mappe.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Disken er fuld.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Filen kunne ikke skrives.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Beregninger gemmes ikke i historikfilen %1. %2 Corvelle regner videre og prøver igen ved næste beregning.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Historikfilen %1 kunne ikke læses. %2 Den er ladet, som den er, og ingen beregninger gemmes, før Corvelle startes igen.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Navngiv satsen</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Et navn til satsen på %1 % (for eksempel Standard eller Nedsat); tomt for intet:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Nogle beregninger kunne ikke gemmes i historikken.<byte value="xd"/>
-Afslut uden at gemme dem?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Der er intet tal at indsætte.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Ikke et tal: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negative tal kan ikke indtastes: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>For langt til dette felt: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>VEJLEDNING TIL CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Der kan højst indtastes 10 tegn inklusive decimaltegnet.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hjælp</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Tilbage</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Jeg skriver disse programmer i min fritid som en hobby. Jeg er selvlært og lærer hele tiden af internettet, bøger og blade.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Indtast beløbet med musen på talknapperne eller med tastaturet. Klik på knappen Plus moms for at lægge moms til beløbet ekskl. moms, eller på knappen Minus moms for at trække momsen fra totalen. Knappen Ryd sletter beløbene.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Momssatsen kan til enhver tid ændres og gemmes. Vinduets placering kan også gemmes når som helst. Lyden er valgfri og kan slås til og fra.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Lige nu kan du vælge mellem pund, dollar, euro, franc, yen og bolívar. Skriv til mig, hvis du vil have dit land med.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Nyt i denne version, efter ønske fra brugerne: med version %1 kan du finde momssatsen, når du kender den samlede købspris inklusive moms. Indtast blot det samlede betalte beløb og den betalte moms, så viser programmet momssatsen.</translation>
+        <source>Copy Number</source>
+        <translation>Kopiér tallet</translation>
     </message>
 </context>
 <context>

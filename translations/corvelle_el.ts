@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Σχετικά με τον δημιουργό και το πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>Το %1 είναι δωρεάν λογισμικό
+Υπολογιστής ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Γραμμένο σε C++ με το Qt. Σχόλια και προτάσεις είναι ευπρόσδεκτα στη διεύθυνση παρακάτω.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Ο ιστότοπός μου:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Υπογράψτε στο βιβλίο επισκεπτών μου </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Κατασκευή στην Αγγλία</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Προσθήκη του ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>ΦΠ&amp;Α</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Αφαίρεση του ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Σβήσιμο</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Καθαρισμός ποσών</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Εύρεση συντελεστή ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Υπολογισμός συντελεστή ΦΠΑ</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -221,6 +293,77 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Καθαρό ποσό</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Εισαγάγετε εδώ το ποσό</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Εδώ ο ΦΠΑ που πληρώθηκε</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Ποσό με ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Ποσό</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Γράφω αυτές τις εφαρμογές στον ελεύθερο χρόνο μου ως χόμπι. Είμαι αυτοδίδακτος και μαθαίνω συνεχώς από το Διαδίκτυο, βιβλία και περιοδικά.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Εισαγάγετε το ποσό με το ποντίκι στα αριθμητικά πλήκτρα ή με το πληκτρολόγιο. Πατήστε το κουμπί Συν ΦΠΑ για να προσθέσετε τον ΦΠΑ στο καθαρό ποσό ή το κουμπί Μείον ΦΠΑ για να αφαιρέσετε τον ΦΠΑ από το συνολικό ποσό. Το κουμπί Σβήσιμο σβήνει τα ποσά.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Ο συντελεστής μπορεί να αλλάξει και να αποθηκευτεί οποιαδήποτε στιγμή. Και η θέση του παραθύρου μπορεί να αποθηκευτεί όποτε θέλετε. Ο προαιρετικός ήχος ανάβει και σβήνει.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Προς το παρόν μπορείτε να επιλέξετε ανάμεσα σε λίρες, δολάρια, ευρώ, φράγκα, γιεν ή μπολίβαρ. Γράψτε μου αν θέλετε να προστεθεί η χώρα σας.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Η είσοδος έχει το πολύ 10 χαρακτήρες μαζί με την υποδιαστολή.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Νέο σε αυτή την έκδοση, κατόπιν αιτήματος των χρηστών: από την έκδοση %1 μπορείτε να βρείτε τον συντελεστή ΦΠΑ όταν γνωρίζετε τη συνολική τιμή αγοράς μαζί με τον φόρο. Απλώς εισαγάγετε το συνολικό ποσό που πληρώσατε και τον φόρο που πληρώθηκε, και το πρόγραμμα δείχνει τον συντελεστή ΦΠΑ.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>ΟΔΗΓΙΕΣ ΧΡΗΣΗΣ ΤΟΥ CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Επιστροφή</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -420,6 +563,196 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Πέντε</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Επτά</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Οκτώ</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Εννέα</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Ένα</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Υποδιαστολή</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Δύο</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Τρία</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Τέσσερα</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Έξι</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Μηδέν</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διόρθωση</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Διαγραφή του τελευταίου ψηφίου</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Παρακαλώ εισαγάγετε ποσά! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Δεν έχετε δικαίωμα να το διαβάσετε.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Δεν είναι αρχείο.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Δεν είναι αρχείο ιστορικού και δεν ήταν δυνατό να μετακινηθεί στην άκρη.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Το αρχείο είναι μόνο για ανάγνωση.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή στον φάκελό του.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Ο δίσκος είναι πλήρης.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Οι υπολογισμοί δεν αποθηκεύονται στο αρχείο ιστορικού %1. %2 Το Corvelle συνεχίζει τους υπολογισμούς και ξαναδοκιμάζει με τον επόμενο υπολογισμό.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Το αρχείο ιστορικού δεν ήταν δυνατό να διαβαστεί. Μετακινήθηκε στο %1 και το ιστορικό ξεκινά κενό.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Το αρχείο ιστορικού %1 δεν ήταν δυνατό να διαβαστεί. %2 Έμεινε όπως ήταν και δεν κρατούνται υπολογισμοί μέχρι να ξεκινήσει ξανά το Corvelle.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Ονομασία συντελεστή</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Όνομα για τον συντελεστή %1 % (για παράδειγμα Κανονικός ή Μειωμένος)· κενό για κανένα:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Έ&amp;ξοδος</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Σμί&amp;κρυνση</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Ενημερώσεις</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Σ&amp;χετικά</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Τρόπος</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Κανονικός υπολογιστής ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Εύρεση συντελεστή ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Ιστορικό</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Ορισμένοι υπολογισμοί δεν ήταν δυνατό να αποθηκευτούν στο ιστορικό.<byte value="xd"/>
+Έξοδος χωρίς αποθήκευση;</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Η θέση του παραθύρου και οι ρυθμίσεις ήχου και νομίσματος δεν ήταν δυνατό να αποθηκευτούν.<byte value="xd"/>
+Έξοδος χωρίς αποθήκευση;</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Δεν υπάρχει αριθμός για επικόλληση.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Δεν είναι αριθμός: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Δεν μπορούν να εισαχθούν αρνητικοί αριθμοί: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Πολύ μεγάλο για αυτό το πεδίο: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Το αρχείο ρυθμίσεων δεν ήταν δυνατό να διαβαστεί. Μετακινήθηκε στο %1 και το Corvelle ξεκινά με τις προεπιλεγμένες ρυθμίσεις.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -481,223 +814,18 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Σχετικά με τον δημιουργό και το πρόγραμμα</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>Το %1 είναι δωρεάν λογισμικό
-Υπολογιστής ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Γραμμένο σε C++ με το Qt. Σχόλια και προτάσεις είναι ευπρόσδεκτα στη διεύθυνση παρακάτω.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Ο ιστότοπός μου:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Υπογράψτε στο βιβλίο επισκεπτών μου </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Κατασκευή στην Αγγλία</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Προσθήκη του ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>ΦΠ&amp;Α</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Αφαίρεση του ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Σβήσιμο</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Καθαρισμός ποσών</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Καθαρό ποσό</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Συντελεστής ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Πέντε</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Επτά</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Οκτώ</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Εννέα</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Ένα</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Υποδιαστολή</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Δύο</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Τρία</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Τέσσερα</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Έξι</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Μηδέν</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Διόρθωση</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Διαγραφή του τελευταίου ψηφίου</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Καθαρό/μικτό</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Εύρεση συντελεστή ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Υπολογισμός συντελεστή ΦΠΑ</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Δώστε συντελεστή και Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Εισαγάγετε εδώ το ποσό</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Αλλαγή συντελεστή ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Εδώ ο ΦΠΑ που πληρώθηκε</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>Έ&amp;ξοδος</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Σμί&amp;κρυνση</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Τρόπος</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Κανονικός υπολογιστής ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Εύρεση συντελεστή ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Ρυθμίσεις</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Ενημερώσεις</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Βοήθεια</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Βοήθεια</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>Σ&amp;χετικά</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Το αρχείο ρυθμίσεων δεν ήταν δυνατό να διαβαστεί. Μετακινήθηκε στο %1 και το Corvelle ξεκινά με τις προεπιλεγμένες ρυθμίσεις.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Αντιγραφή</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Αντιγραφή αριθμού</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Συντελεστής</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Ποσό</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -708,152 +836,39 @@ A Sales Tax (VAT) Calculator</source>
         <translation>Τρόπος: εύρεση συντελεστή ΦΠΑ</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Συντελεστής</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>ΦΠΑ</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>ΦΠΑ που πληρώθηκε</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Ποσό με ΦΠΑ</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Καθαρό/μικτό</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Συντελεστής</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Παρακαλώ εισαγάγετε ποσά! ***</translation>
+        <source>Tax%</source>
+        <translation>Συντελεστής</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Ιστορικό</translation>
+        <source>Copy</source>
+        <translation>Αντιγραφή</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Το αρχείο ιστορικού δεν ήταν δυνατό να διαβαστεί. Μετακινήθηκε στο %1 και το ιστορικό ξεκινά κενό.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Η θέση του παραθύρου και οι ρυθμίσεις ήχου και νομίσματος δεν ήταν δυνατό να αποθηκευτούν.<byte value="xd"/>
-Έξοδος χωρίς αποθήκευση;</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Δεν έχετε δικαίωμα να το διαβάσετε.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Δεν είναι αρχείο.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Δεν είναι αρχείο ιστορικού και δεν ήταν δυνατό να μετακινηθεί στην άκρη.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Το αρχείο είναι μόνο για ανάγνωση.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Δεν είναι δυνατή η εγγραφή στον φάκελό του.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Ο δίσκος είναι πλήρης.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Οι υπολογισμοί δεν αποθηκεύονται στο αρχείο ιστορικού %1. %2 Το Corvelle συνεχίζει τους υπολογισμούς και ξαναδοκιμάζει με τον επόμενο υπολογισμό.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Το αρχείο ιστορικού %1 δεν ήταν δυνατό να διαβαστεί. %2 Έμεινε όπως ήταν και δεν κρατούνται υπολογισμοί μέχρι να ξεκινήσει ξανά το Corvelle.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Ονομασία συντελεστή</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Όνομα για τον συντελεστή %1 % (για παράδειγμα Κανονικός ή Μειωμένος)· κενό για κανένα:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Ορισμένοι υπολογισμοί δεν ήταν δυνατό να αποθηκευτούν στο ιστορικό.<byte value="xd"/>
-Έξοδος χωρίς αποθήκευση;</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Δεν υπάρχει αριθμός για επικόλληση.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Δεν είναι αριθμός: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Δεν μπορούν να εισαχθούν αρνητικοί αριθμοί: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Πολύ μεγάλο για αυτό το πεδίο: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>ΟΔΗΓΙΕΣ ΧΡΗΣΗΣ ΤΟΥ CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Η είσοδος έχει το πολύ 10 χαρακτήρες μαζί με την υποδιαστολή.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Βοήθεια</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Επιστροφή</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Γράφω αυτές τις εφαρμογές στον ελεύθερο χρόνο μου ως χόμπι. Είμαι αυτοδίδακτος και μαθαίνω συνεχώς από το Διαδίκτυο, βιβλία και περιοδικά.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Εισαγάγετε το ποσό με το ποντίκι στα αριθμητικά πλήκτρα ή με το πληκτρολόγιο. Πατήστε το κουμπί Συν ΦΠΑ για να προσθέσετε τον ΦΠΑ στο καθαρό ποσό ή το κουμπί Μείον ΦΠΑ για να αφαιρέσετε τον ΦΠΑ από το συνολικό ποσό. Το κουμπί Σβήσιμο σβήνει τα ποσά.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Ο συντελεστής μπορεί να αλλάξει και να αποθηκευτεί οποιαδήποτε στιγμή. Και η θέση του παραθύρου μπορεί να αποθηκευτεί όποτε θέλετε. Ο προαιρετικός ήχος ανάβει και σβήνει.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Προς το παρόν μπορείτε να επιλέξετε ανάμεσα σε λίρες, δολάρια, ευρώ, φράγκα, γιεν ή μπολίβαρ. Γράψτε μου αν θέλετε να προστεθεί η χώρα σας.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Νέο σε αυτή την έκδοση, κατόπιν αιτήματος των χρηστών: από την έκδοση %1 μπορείτε να βρείτε τον συντελεστή ΦΠΑ όταν γνωρίζετε τη συνολική τιμή αγοράς μαζί με τον φόρο. Απλώς εισαγάγετε το συνολικό ποσό που πληρώσατε και τον φόρο που πληρώθηκε, και το πρόγραμμα δείχνει τον συντελεστή ΦΠΑ.</translation>
+        <source>Copy Number</source>
+        <translation>Αντιγραφή αριθμού</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -180,6 +251,77 @@ command line or number.
     </message>
     <message>
         <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -383,6 +525,194 @@ command line or number.
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -444,141 +774,9 @@ command line or number.
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -586,79 +784,7 @@ A Sales Tax (VAT) Calculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Amount</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -670,7 +796,14 @@ A Sales Tax (VAT) Calculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tax %</source>
+        <source>%1 &amp;%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -678,141 +811,23 @@ A Sales Tax (VAT) Calculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
+        <source>Sub/Grand Total</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
+        <source>Tax %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
+        <source>Tax%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;History</source>
+        <source>Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
+        <source>Copy Number</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

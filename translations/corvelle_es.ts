@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Acerca del autor y del programa</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 es software gratuito
+Una calculadora de IVA</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Escrito en C++ con la biblioteca Qt. Los comentarios y sugerencias son bienvenidos en la dirección de abajo.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Mi sitio web:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Firma en mi libro de visitas </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Hecho en Inglaterra</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;IVA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Añadir el IVA</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>I&amp;VA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Quitar el IVA</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Borrar los importes</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Calcular el tipo de IVA</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Calcular el tipo de IVA</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -227,6 +299,77 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Introduce aquí el importe total</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Introduce aquí el IVA pagado</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Importe con IVA</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Escribo estas aplicaciones en mi tiempo libre, por afición. Soy autodidacta y aprendo continuamente gracias a Internet, los libros y las revistas.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Introduce el importe con el ratón en los botones numéricos o con el teclado. Haz clic en el botón Más IVA para añadir el IVA al subtotal, o haz clic en el botón Menos IVA para descontar el IVA del total. El botón Borrar pone a cero los importes.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>El tipo de IVA se puede cambiar y guardar en cualquier momento. La posición de la ventana también se puede guardar cuando quieras. El sonido es opcional y se puede activar o desactivar.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Por ahora puedes elegir entre libras, dólares, euros, francos, yenes o bolívares. Escríbeme si quieres que incluya tu país.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Se admiten como máximo 10 caracteres, incluido el separador decimal.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novedad de esta versión, a petición de los usuarios: con la versión %1 ya puedes averiguar el tipo de IVA cuando conoces el precio total de la compra con impuestos incluidos: basta con introducir el importe total pagado y el IVA pagado, y el programa te da el tipo de IVA.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>INSTRUCCIONES DE USO DE CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Volver al programa</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -426,6 +569,196 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocho</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nueve</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Cero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Borrar el último dígito</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** ¡Introduce los importes! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>No tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>No es un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>No es un archivo de historial y no se pudo mover.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>El archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>No se puede escribir en su carpeta.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Los cálculos no se están guardando en el archivo del historial %1. %2 Corvelle sigue calculando y lo vuelve a intentar con el próximo cálculo.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>No se pudo leer el archivo del historial. Se ha movido a %1 y el historial empieza vacío.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>No se pudo leer el archivo del historial %1. %2 Se ha dejado como estaba, y no se guarda ningún cálculo hasta que Corvelle se vuelva a iniciar.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Nombrar el tipo</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Un nombre para el tipo del %1 % (por ejemplo General o Reducido); vacío para ninguno:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modo</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>Calculadora de IVA &amp;estándar</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Averiguar el tipo de IVA</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historial</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Algunos cálculos no se pudieron guardar en el historial.<byte value="xd"/>
+¿Salir sin guardarlos?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>No se pudo guardar la posición de la ventana ni la configuración del sonido y la moneda.<byte value="xd"/>
+¿Salir sin guardarlas?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>No hay ningún número que pegar.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>No es un número: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>No se pueden introducir números negativos: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Demasiado largo para este campo: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>No se pudo leer el archivo de configuración. Se ha movido a %1 y Corvelle se inicia con la configuración predeterminada.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -487,223 +820,18 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Acerca del autor y del programa</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 es software gratuito
-Una calculadora de IVA</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Escrito en C++ con la biblioteca Qt. Los comentarios y sugerencias son bienvenidos en la dirección de abajo.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Mi sitio web:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Firma en mi libro de visitas </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Hecho en Inglaterra</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;IVA</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Añadir el IVA</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>I&amp;VA</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Quitar el IVA</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Borrar</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Borrar los importes</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>IVA</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Subtotal</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Tipo de IVA</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinco</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Siete</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Ocho</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Nueve</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Uno</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Separador decimal</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dos</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tres</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Cuatro</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Seis</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Cero</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Retroceso</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Borrar el último dígito</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Subtotal/Total</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Calcular el tipo de IVA</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Calcular el tipo de IVA</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Escribe el tipo y pulsa Intro</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Introduce aquí el importe total</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Cambiar el tipo de IVA</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Introduce aquí el IVA pagado</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimizar</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Modo</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>Calculadora de IVA &amp;estándar</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Averiguar el tipo de IVA</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Opciones</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Acerca de</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>No se pudo leer el archivo de configuración. Se ha movido a %1 y Corvelle se inicia con la configuración predeterminada.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Copiar el número</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Tipo de IVA</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Importe</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -714,152 +842,39 @@ Una calculadora de IVA</translation>
         <translation>Modo: averiguar el tipo de IVA</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Tipo de IVA</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>IVA pagado</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Importe con IVA</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Subtotal/Total</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Tipo de IVA</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** ¡Introduce los importes! ***</translation>
+        <source>Tax%</source>
+        <translation>Tipo de IVA</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Historial</translation>
+        <source>Copy</source>
+        <translation>Copiar</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>No se pudo leer el archivo del historial. Se ha movido a %1 y el historial empieza vacío.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>No se pudo guardar la posición de la ventana ni la configuración del sonido y la moneda.<byte value="xd"/>
-¿Salir sin guardarlas?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>No tiene permiso para leerlo.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>No es un archivo.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>No es un archivo de historial y no se pudo mover.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>El archivo es de solo lectura.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>No se puede escribir en su carpeta.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>El disco está lleno.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>No se pudo escribir el archivo.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Los cálculos no se están guardando en el archivo del historial %1. %2 Corvelle sigue calculando y lo vuelve a intentar con el próximo cálculo.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>No se pudo leer el archivo del historial %1. %2 Se ha dejado como estaba, y no se guarda ningún cálculo hasta que Corvelle se vuelva a iniciar.</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Algunos cálculos no se pudieron guardar en el historial.<byte value="xd"/>
-¿Salir sin guardarlos?</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Nombrar el tipo</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Un nombre para el tipo del %1 % (por ejemplo General o Reducido); vacío para ninguno:</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>No hay ningún número que pegar.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>No es un número: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>No se pueden introducir números negativos: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Demasiado largo para este campo: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>INSTRUCCIONES DE USO DE CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Se admiten como máximo 10 caracteres, incluido el separador decimal.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Volver al programa</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Escribo estas aplicaciones en mi tiempo libre, por afición. Soy autodidacta y aprendo continuamente gracias a Internet, los libros y las revistas.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Introduce el importe con el ratón en los botones numéricos o con el teclado. Haz clic en el botón Más IVA para añadir el IVA al subtotal, o haz clic en el botón Menos IVA para descontar el IVA del total. El botón Borrar pone a cero los importes.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>El tipo de IVA se puede cambiar y guardar en cualquier momento. La posición de la ventana también se puede guardar cuando quieras. El sonido es opcional y se puede activar o desactivar.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Por ahora puedes elegir entre libras, dólares, euros, francos, yenes o bolívares. Escríbeme si quieres que incluya tu país.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Novedad de esta versión, a petición de los usuarios: con la versión %1 ya puedes averiguar el tipo de IVA cuando conoces el precio total de la compra con impuestos incluidos: basta con introducir el importe total pagado y el IVA pagado, y el programa te da el tipo de IVA.</translation>
+        <source>Copy Number</source>
+        <translation>Copiar el número</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="et">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Autorist ja programmist</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 on vabavara
+Käibemaksukalkulaator</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Kirjutatud C++-is Qt tööriistakomplektiga. Kommentaarid ja ettepanekud on oodatud allolevale aadressile.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Minu veebisait:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Kirjutage mu külalisraamatusse </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Valmistatud Inglismaal</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;KM</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Lisa käibemaks</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>K&amp;M</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Arvuta käibemaks välja</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Puhasta</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Puhasta summad</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Arvuta KM-i määr</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Arvuta käibemaksumäär</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -220,6 +292,77 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Maksuta</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Sisestage siia summa</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Sisestage siia makstud KM</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Summa koos KM-ga</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Summa</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Kirjutan neid rakendusi vabal ajal hobi korras. Olen iseõppija ja õpin pidevalt internetist, raamatutest ja ajakirjadest.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Sisestage summa hiirega numbrinuppudel või klaviatuurilt. Klõpsake nuppu Pluss KM, et lisada maksuta summale käibemaks, või nuppu Miinus KM, et arvutada käibemaks kogusummast välja. Nupp Puhasta kustutab summad.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Maksumäära saab igal ajal muuta ja salvestada. Ka akna asukohta saab salvestada millal tahes. Valikulise heli saab sisse ja välja lülitada.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Praegu saate valida naela, dollari, euro, frangi, jeeni või bolívari vahel. Andke teada, kui soovite, et lisaksin teie riigi.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Sisestada saab kuni 10 märki koos kümnenderaldajaga.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Uus selles versioonis kasutajate soovil: alates versioonist %1 saate teada käibemaksumäära, kui teate ostu kogumaksumust koos maksuga. Sisestage lihtsalt makstud kogusumma ja makstud maks ning programm näitab käibemaksumäära.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>CORVELLE&apos;I KASUTUSJUHEND</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Abi</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Tagasi programmi</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -419,6 +562,196 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Viis</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Seitse</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Kaheksa</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Üheksa</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Üks</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Kümnenderaldaja</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Kaks</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Kolm</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Neli</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Kuus</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Paranda</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Kustuta viimane number</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Palun sisestage summad! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Teil pole õigust seda lugeda.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>See pole fail.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>See pole ajaloofail ja seda ei õnnestunud kõrvale tõsta.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Fail on kirjutuskaitstud.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Selle kausta ei saa kirjutada.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Ketas on täis.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Faili ei õnnestunud kirjutada.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Arvutusi ei salvestata ajaloofaili %1. %2 Corvelle arvutab edasi ja proovib järgmise arvutusega uuesti.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Ajaloofaili ei õnnestunud lugeda. See teisaldati asukohta %1 ja ajalugu algab tühjana.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Ajaloofaili %1 ei õnnestunud lugeda. %2 See jäeti nii, nagu see oli, ja arvutusi ei säilitata enne, kui Corvelle uuesti käivitatakse.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Määra nimetamine</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Nimi määrale %1 % (näiteks Standard või Vähendatud); tühi, kui nime pole:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Välju</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimeeri</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Sätted</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Otsi uuendusi</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;bi</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Abi</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Teave</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Režiim</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Tavaline KM-i kalkulaator</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Leia KM-i määr</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Ajalugu</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Mõnda arvutust ei õnnestunud ajalukku salvestada.<byte value="xd"/>
+Kas väljuda salvestamata?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Akna asukohta ning heli- ja valuutasätteid ei õnnestunud salvestada.<byte value="xd"/>
+Kas väljuda salvestamata?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Kleepimiseks pole ühtegi arvu.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Pole arv: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negatiivseid arve ei saa sisestada: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Selle välja jaoks liiga pikk: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Sätete faili ei õnnestunud lugeda. See teisaldati asukohta %1 ja Corvelle alustab vaikesätetega.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -480,223 +813,18 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Autorist ja programmist</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 on vabavara
-Käibemaksukalkulaator</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Kirjutatud C++-is Qt tööriistakomplektiga. Kommentaarid ja ettepanekud on oodatud allolevale aadressile.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Minu veebisait:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Kirjutage mu külalisraamatusse </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Valmistatud Inglismaal</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;KM</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Lisa käibemaks</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>K&amp;M</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Arvuta käibemaks välja</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Puhasta</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Puhasta summad</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>KM</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Maksuta</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>KM-i määr</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Viis</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Seitse</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Kaheksa</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Üheksa</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Üks</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Kümnenderaldaja</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Kaks</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Kolm</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Neli</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Kuus</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Null</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Paranda</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Kustuta viimane number</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Maksuta/maksuga</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Arvuta KM-i määr</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Arvuta käibemaksumäär</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Sisestage määr ja vajutage Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Sisestage siia summa</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Muuda KM-i määra</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Sisestage siia makstud KM</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Välju</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimeeri</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Režiim</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Tavaline KM-i kalkulaator</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Leia KM-i määr</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Sätted</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Otsi uuendusi</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;bi</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Abi</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Teave</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Sätete faili ei õnnestunud lugeda. See teisaldati asukohta %1 ja Corvelle alustab vaikesätetega.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopeeri</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopeeri arv</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>KM-i määr</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Summa</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +835,39 @@ Käibemaksukalkulaator</translation>
         <translation>Režiim: leia KM-i määr</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>KM-i määr</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>KM</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Makstud KM</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Summa koos KM-ga</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Maksuta/maksuga</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>KM-i määr</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Palun sisestage summad! ***</translation>
+        <source>Tax%</source>
+        <translation>KM-i määr</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Ajalugu</translation>
+        <source>Copy</source>
+        <translation>Kopeeri</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Ajaloofaili ei õnnestunud lugeda. See teisaldati asukohta %1 ja ajalugu algab tühjana.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Akna asukohta ning heli- ja valuutasätteid ei õnnestunud salvestada.<byte value="xd"/>
-Kas väljuda salvestamata?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Teil pole õigust seda lugeda.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>See pole fail.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>See pole ajaloofail ja seda ei õnnestunud kõrvale tõsta.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Fail on kirjutuskaitstud.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Selle kausta ei saa kirjutada.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Ketas on täis.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Faili ei õnnestunud kirjutada.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Arvutusi ei salvestata ajaloofaili %1. %2 Corvelle arvutab edasi ja proovib järgmise arvutusega uuesti.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Ajaloofaili %1 ei õnnestunud lugeda. %2 See jäeti nii, nagu see oli, ja arvutusi ei säilitata enne, kui Corvelle uuesti käivitatakse.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Määra nimetamine</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Nimi määrale %1 % (näiteks Standard või Vähendatud); tühi, kui nime pole:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Mõnda arvutust ei õnnestunud ajalukku salvestada.<byte value="xd"/>
-Kas väljuda salvestamata?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Kleepimiseks pole ühtegi arvu.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Pole arv: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negatiivseid arve ei saa sisestada: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Selle välja jaoks liiga pikk: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>CORVELLE&apos;I KASUTUSJUHEND</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Sisestada saab kuni 10 märki koos kümnenderaldajaga.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Abi</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Tagasi programmi</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Kirjutan neid rakendusi vabal ajal hobi korras. Olen iseõppija ja õpin pidevalt internetist, raamatutest ja ajakirjadest.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Sisestage summa hiirega numbrinuppudel või klaviatuurilt. Klõpsake nuppu Pluss KM, et lisada maksuta summale käibemaks, või nuppu Miinus KM, et arvutada käibemaks kogusummast välja. Nupp Puhasta kustutab summad.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Maksumäära saab igal ajal muuta ja salvestada. Ka akna asukohta saab salvestada millal tahes. Valikulise heli saab sisse ja välja lülitada.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Praegu saate valida naela, dollari, euro, frangi, jeeni või bolívari vahel. Andke teada, kui soovite, et lisaksin teie riigi.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Uus selles versioonis kasutajate soovil: alates versioonist %1 saate teada käibemaksumäära, kui teate ostu kogumaksumust koos maksuga. Sisestage lihtsalt makstud kogusumma ja makstud maks ning programm näitab käibemaksumäära.</translation>
+        <source>Copy Number</source>
+        <translation>Kopeeri arv</translation>
     </message>
 </context>
 <context>

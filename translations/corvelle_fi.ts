@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Tietoja tekijästä ja ohjelmasta</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 on ilmaisohjelma
+ALV-laskin</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Kirjoitettu C++:lla Qt-kirjastoa käyttäen. Kommentit ja ehdotukset ovat tervetulleita alla olevaan osoitteeseen.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Verkkosivuni:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Kirjoita vieraskirjaani </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Tehty Englannissa</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;ALV</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Lisää ALV</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>AL&amp;V</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Erota ALV</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Pyyhi</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Tyhjennä summat</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>La&amp;ske ALV-kanta</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Laske ALV-kanta</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -220,6 +292,77 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Veroton</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Syötä summa tähän</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Syötä maksettu ALV tähän</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Verollinen summa</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Summa</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Kirjoitan näitä ohjelmia vapaa-ajallani harrastuksena. Olen itseoppinut ja opin koko ajan lisää internetistä, kirjoista ja lehdistä.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Syötä summa hiirellä numeropainikkeista tai näppäimistöltä. Napsauta Plus ALV -painiketta lisätäksesi ALV:n verottomaan summaan, tai Miinus ALV -painiketta erottaaksesi ALV:n verollisesta summasta. Pyyhi-painike pyyhkii summat.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Verokantaa voi muuttaa ja sen voi tallentaa milloin tahansa. Myös ikkunan sijainnin voi tallentaa milloin vain. Valinnaiset äänet voi kytkeä päälle ja pois.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Tällä hetkellä voit valita puntien, dollarien, eurojen, frangien, jenien ja bolívarien välillä. Kerro minulle, jos haluat oman maasi mukaan.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Syötteessä voi olla enintään 10 merkkiä desimaalierotin mukaan lukien.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Uutta tässä versiossa käyttäjien pyynnöstä: versiosta %1 alkaen voit selvittää ALV-kannan, kun tiedät ostoksen kokonaishinnan veroineen. Syötä vain maksettu kokonaissumma ja maksetun veron määrä, niin ohjelma näyttää ALV-kannan.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>CORVELLEN KÄYTTÖOHJE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ohje</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Takaisin</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -419,6 +562,196 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Viisi</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Seitsemän</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Kahdeksan</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Yhdeksän</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Yksi</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Desimaalierotin</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Kaksi</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Kolme</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Neljä</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Kuusi</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nolla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Korjaa</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Poista viimeinen numero</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Syötä summat! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Sinulla ei ole oikeutta lukea sitä.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Se ei ole tiedosto.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Se ei ole historiatiedosto, eikä sitä voitu siirtää syrjään.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Tiedosto on vain luku -tilassa.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Sen kansioon ei voi kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Levy on täynnä.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Tiedostoa ei voitu kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Laskuja ei tallenneta historiatiedostoon %1. %2 Corvelle laskee edelleen ja yrittää uudelleen seuraavan laskun kohdalla.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Historiatiedostoa ei voitu lukea. Se on siirretty kohteeseen %1, ja historia alkaa tyhjänä.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Historiatiedostoa %1 ei voitu lukea. %2 Se jätettiin ennalleen, eikä laskuja säilytetä ennen kuin Corvelle käynnistetään uudelleen.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Nimeä kanta</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Nimi kannalle %1 % (esimerkiksi Yleinen tai Alennettu); tyhjä, jos nimeä ei ole:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Lopeta</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Pie&amp;nennä</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Oletu&amp;kset</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Etsi päivityksiä</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ohje</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ohje</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Tietoja</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>T&amp;ila</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Tavallinen ALV-laskin</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Etsi ALV-kanta</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historia</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Joitakin laskuja ei voitu tallentaa historiaan.<byte value="xd"/>
+Lopetetaanko tallentamatta?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Ikkunan sijaintia sekä ääni- ja valuutta-asetuksia ei voitu tallentaa.<byte value="xd"/>
+Lopetetaanko tallentamatta?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Liitettävää lukua ei ole.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Ei ole luku: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negatiivisia lukuja ei voi syöttää: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Liian pitkä tähän kenttään: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Asetustiedostoa ei voitu lukea. Se on siirretty kohteeseen %1, ja Corvelle käynnistyy oletusasetuksin.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -480,223 +813,18 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Tietoja tekijästä ja ohjelmasta</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 on ilmaisohjelma
-ALV-laskin</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Kirjoitettu C++:lla Qt-kirjastoa käyttäen. Kommentit ja ehdotukset ovat tervetulleita alla olevaan osoitteeseen.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Verkkosivuni:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Kirjoita vieraskirjaani </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Tehty Englannissa</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;ALV</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Lisää ALV</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>AL&amp;V</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Erota ALV</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Pyyhi</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Tyhjennä summat</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>ALV</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Veroton</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>ALV-kanta</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Viisi</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Seitsemän</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Kahdeksan</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Yhdeksän</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Yksi</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Desimaalierotin</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Kaksi</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Kolme</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Neljä</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Kuusi</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nolla</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Korjaa</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Poista viimeinen numero</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Veroton/verollinen</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>La&amp;ske ALV-kanta</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Laske ALV-kanta</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Syötä kanta ja paina Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Syötä summa tähän</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Muuta ALV-kantaa</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Syötä maksettu ALV tähän</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Lopeta</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Pie&amp;nennä</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>T&amp;ila</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Tavallinen ALV-laskin</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Etsi ALV-kanta</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>Oletu&amp;kset</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Etsi päivityksiä</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Ohje</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ohje</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Tietoja</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Asetustiedostoa ei voitu lukea. Se on siirretty kohteeseen %1, ja Corvelle käynnistyy oletusasetuksin.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopioi</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopioi luku</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>ALV-kanta</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Summa</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +835,39 @@ ALV-laskin</translation>
         <translation>Tila: etsi ALV-kanta</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>ALV-kanta</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>ALV</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Maksettu ALV</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Verollinen summa</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Veroton/verollinen</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>ALV-kanta</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Syötä summat! ***</translation>
+        <source>Tax%</source>
+        <translation>ALV-kanta</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Historia</translation>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Historiatiedostoa ei voitu lukea. Se on siirretty kohteeseen %1, ja historia alkaa tyhjänä.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Ikkunan sijaintia sekä ääni- ja valuutta-asetuksia ei voitu tallentaa.<byte value="xd"/>
-Lopetetaanko tallentamatta?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Sinulla ei ole oikeutta lukea sitä.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Se ei ole tiedosto.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Se ei ole historiatiedosto, eikä sitä voitu siirtää syrjään.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Tiedosto on vain luku -tilassa.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Sen kansioon ei voi kirjoittaa.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Levy on täynnä.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Tiedostoa ei voitu kirjoittaa.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Laskuja ei tallenneta historiatiedostoon %1. %2 Corvelle laskee edelleen ja yrittää uudelleen seuraavan laskun kohdalla.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Historiatiedostoa %1 ei voitu lukea. %2 Se jätettiin ennalleen, eikä laskuja säilytetä ennen kuin Corvelle käynnistetään uudelleen.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Nimeä kanta</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Nimi kannalle %1 % (esimerkiksi Yleinen tai Alennettu); tyhjä, jos nimeä ei ole:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Joitakin laskuja ei voitu tallentaa historiaan.<byte value="xd"/>
-Lopetetaanko tallentamatta?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Liitettävää lukua ei ole.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Ei ole luku: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negatiivisia lukuja ei voi syöttää: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Liian pitkä tähän kenttään: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>CORVELLEN KÄYTTÖOHJE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Syötteessä voi olla enintään 10 merkkiä desimaalierotin mukaan lukien.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ohje</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Takaisin</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Kirjoitan näitä ohjelmia vapaa-ajallani harrastuksena. Olen itseoppinut ja opin koko ajan lisää internetistä, kirjoista ja lehdistä.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Syötä summa hiirellä numeropainikkeista tai näppäimistöltä. Napsauta Plus ALV -painiketta lisätäksesi ALV:n verottomaan summaan, tai Miinus ALV -painiketta erottaaksesi ALV:n verollisesta summasta. Pyyhi-painike pyyhkii summat.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Verokantaa voi muuttaa ja sen voi tallentaa milloin tahansa. Myös ikkunan sijainnin voi tallentaa milloin vain. Valinnaiset äänet voi kytkeä päälle ja pois.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Tällä hetkellä voit valita puntien, dollarien, eurojen, frangien, jenien ja bolívarien välillä. Kerro minulle, jos haluat oman maasi mukaan.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Uutta tässä versiossa käyttäjien pyynnöstä: versiosta %1 alkaen voit selvittää ALV-kannan, kun tiedät ostoksen kokonaishinnan veroineen. Syötä vain maksettu kokonaissumma ja maksetun veron määrä, niin ohjelma näyttää ALV-kannan.</translation>
+        <source>Copy Number</source>
+        <translation>Kopioi luku</translation>
     </message>
 </context>
 <context>

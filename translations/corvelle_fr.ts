@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>À propos de l&apos;auteur et du programme</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 est un logiciel gratuit
+Une calculatrice de TVA</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Écrit en C++ avec la bibliothèque Qt. Vos remarques et suggestions sont les bienvenues à l&apos;adresse ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Mon site web&#xa0;:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Signez mon livre d&apos;or </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Fait en Angleterre</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;TVA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Ajouter la TVA</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>T&amp;VA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Retirer la TVA</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Effacer les montants</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Calculer le taux de TVA</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Calculer le taux de TVA</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -225,6 +297,77 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Sous-total</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Saisissez le montant ici</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Saisissez la TVA payée ici</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Montant payé TTC</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>J&apos;écris ces applications pendant mon temps libre, par passion. Autodidacte, j&apos;apprends sans cesse grâce à Internet, aux livres et aux magazines.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Saisissez le montant avec la souris sur les touches numériques ou au clavier. Cliquez sur le bouton Plus TVA pour ajouter la TVA au total HT, ou cliquez sur le bouton Moins TVA pour retirer la TVA du total TTC. Le bouton Effacer remet les montants à zéro.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Le taux peut être modifié et enregistré à tout moment. La position de la fenêtre peut aussi être enregistrée à tout moment. Le son, facultatif, peut être activé ou coupé.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Pour le moment, vous pouvez choisir entre livres, dollars, euros, francs, yens et bolivars. Écrivez-moi si vous souhaitez que votre pays soit ajouté.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>La saisie est limitée à 10 caractères, séparateur décimal compris.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nouveauté de cette version, à la demande des utilisateurs&#xa0;: avec la version %1, vous pouvez retrouver le taux de TVA quand vous connaissez le prix total payé, taxe comprise&#xa0;: saisissez simplement le montant total payé et la TVA payée, et Corvelle vous indique le taux de TVA.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>MODE D&apos;EMPLOI DE CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -424,6 +567,196 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Corriger</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Effacer le dernier chiffre</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Veuillez saisir des montants&#xa0;! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation de le lire.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Ce n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Ce n&apos;est pas un fichier d&apos;historique, et il n&apos;a pas pu être déplacé.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Son dossier n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Les calculs ne sont pas enregistrés dans le fichier d&apos;historique %1. %2 Corvelle continue de calculer et réessaie au prochain calcul.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Le fichier d&apos;historique n&apos;a pas pu être lu. Il a été déplacé vers %1 et l&apos;historique repart à vide.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être lu. %2 Il a été laissé tel quel, et aucun calcul n&apos;est conservé jusqu&apos;au prochain démarrage de Corvelle.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Nommer le taux</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Un nom pour le taux de %1 % (par exemple Normal ou Réduit)&#xa0;; vide pour aucun&#xa0;:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>&amp;Réduire</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mode</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>Calculatrice de TVA &amp;standard</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Trouver le taux de TVA</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historique</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Certains calculs n&apos;ont pas pu être enregistrés dans l&apos;historique.<byte value="xd"/>
+Quitter sans les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>La position de la fenêtre et les paramètres de son et de devise n&apos;ont pas pu être enregistrés.<byte value="xd"/>
+Quitter sans les enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Il n&apos;y a aucun nombre à coller.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Pas un nombre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Les nombres négatifs ne peuvent pas être saisis&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Trop long pour ce champ&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Le fichier de paramètres n&apos;a pas pu être lu. Il a été déplacé vers %1 et Corvelle démarre avec ses paramètres par défaut.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -485,223 +818,18 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>À propos de l&apos;auteur et du programme</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 est un logiciel gratuit
-Une calculatrice de TVA</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Écrit en C++ avec la bibliothèque Qt. Vos remarques et suggestions sont les bienvenues à l&apos;adresse ci-dessous.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Mon site web&#xa0;:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Signez mon livre d&apos;or </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Fait en Angleterre</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;TVA</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Ajouter la TVA</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>T&amp;VA</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Retirer la TVA</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Effacer</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Effacer les montants</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>TVA</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Sous-total</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Taux de TVA</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinq</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sept</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Huit</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Neuf</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Un</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Séparateur décimal</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Deux</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trois</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Quatre</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Six</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Zéro</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Corriger</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Effacer le dernier chiffre</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Total HT/TTC</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Calculer le taux de TVA</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Calculer le taux de TVA</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Saisissez le taux, puis Entrée</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Saisissez le montant ici</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Modifier le taux de TVA</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Saisissez la TVA payée ici</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>&amp;Réduire</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Mode</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>Calculatrice de TVA &amp;standard</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Trouver le taux de TVA</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Options</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Le fichier de paramètres n&apos;a pas pu être lu. Il a été déplacé vers %1 et Corvelle démarre avec ses paramètres par défaut.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Copier le nombre</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Taux de TVA</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Montant</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -712,152 +840,39 @@ Une calculatrice de TVA</translation>
         <translation>Mode&#xa0;: trouver le taux de TVA</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Taux de TVA</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>TVA payée</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Montant payé TTC</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Total HT/TTC</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Taux de TVA</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Veuillez saisir des montants&#xa0;! ***</translation>
+        <source>Tax%</source>
+        <translation>Taux de TVA</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Historique</translation>
+        <source>Copy</source>
+        <translation>Copier</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Le fichier d&apos;historique n&apos;a pas pu être lu. Il a été déplacé vers %1 et l&apos;historique repart à vide.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>La position de la fenêtre et les paramètres de son et de devise n&apos;ont pas pu être enregistrés.<byte value="xd"/>
-Quitter sans les enregistrer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Vous n&apos;avez pas l&apos;autorisation de le lire.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Ce n&apos;est pas un fichier.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Ce n&apos;est pas un fichier d&apos;historique, et il n&apos;a pas pu être déplacé.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Le fichier est en lecture seule.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Son dossier n&apos;est pas accessible en écriture.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Le disque est plein.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Les calculs ne sont pas enregistrés dans le fichier d&apos;historique %1. %2 Corvelle continue de calculer et réessaie au prochain calcul.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être lu. %2 Il a été laissé tel quel, et aucun calcul n&apos;est conservé jusqu&apos;au prochain démarrage de Corvelle.</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Certains calculs n&apos;ont pas pu être enregistrés dans l&apos;historique.<byte value="xd"/>
-Quitter sans les enregistrer ?</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Nommer le taux</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Un nom pour le taux de %1 % (par exemple Normal ou Réduit)&#xa0;; vide pour aucun&#xa0;:</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Il n&apos;y a aucun nombre à coller.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Pas un nombre&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Les nombres négatifs ne peuvent pas être saisis&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Trop long pour ce champ&#xa0;: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>MODE D&apos;EMPLOI DE CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>La saisie est limitée à 10 caractères, séparateur décimal compris.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>J&apos;écris ces applications pendant mon temps libre, par passion. Autodidacte, j&apos;apprends sans cesse grâce à Internet, aux livres et aux magazines.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Saisissez le montant avec la souris sur les touches numériques ou au clavier. Cliquez sur le bouton Plus TVA pour ajouter la TVA au total HT, ou cliquez sur le bouton Moins TVA pour retirer la TVA du total TTC. Le bouton Effacer remet les montants à zéro.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Le taux peut être modifié et enregistré à tout moment. La position de la fenêtre peut aussi être enregistrée à tout moment. Le son, facultatif, peut être activé ou coupé.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Pour le moment, vous pouvez choisir entre livres, dollars, euros, francs, yens et bolivars. Écrivez-moi si vous souhaitez que votre pays soit ajouté.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Nouveauté de cette version, à la demande des utilisateurs&#xa0;: avec la version %1, vous pouvez retrouver le taux de TVA quand vous connaissez le prix total payé, taxe comprise&#xa0;: saisissez simplement le montant total payé et la TVA payée, et Corvelle vous indique le taux de TVA.</translation>
+        <source>Copy Number</source>
+        <translation>Copier le nombre</translation>
     </message>
 </context>
 <context>

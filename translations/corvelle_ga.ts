@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ga">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Faoin Údar agus faoin gClár</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>Is saorearra é %1
+Áireamhán CBL</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Scríofa in C++ le foireann uirlisí Qt. Fáilte roimh thuairimí agus mholtaí chuig an seoladh thíos.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Féach ar mo shuíomh Gréasáin:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Sínigh mo leabhar cuairteoirí </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Déanta i Sasana</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;CBL</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Cuir an CBL leis</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>CB&amp;L</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Bain an CBL de</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Glan</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Glan na suimeanna</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Aimsigh an ráta CBL</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Ríomh an ráta CBL</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -223,6 +295,77 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Glansuim</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Cuir an tsuim isteach anseo</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>An CBL a íocadh anseo</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Suim íoctha le CBL</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Suim</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Scríobhaim na feidhmchláir seo i m&apos;am saor mar chaitheamh aimsire. Tá mé féinmhúinte agus bím i gcónaí ag foghlaim ón Idirlíon, ó leabhair agus ó irisí.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Úsáid an luch ar na cnaipí uimhreacha nó an méarchlár chun an tsuim a chur isteach. Cliceáil ar an gcnaipe Móide CBL chun CBL a chur leis an nglansuim, nó cliceáil ar an gcnaipe Lúide CBL chun CBL a bhaint den ollsuim. Glanann an cnaipe Glan na suimeanna.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Is féidir an ráta a athrú agus a stóráil am ar bith. Is féidir suíomh na fuinneoige a shábháil am ar bith freisin. Is féidir an fhuaim roghnach a chur ar siúl agus as.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Faoi láthair is féidir leat rogha a dhéanamh idir puint, dollair, euro, francanna, yen nó bolívar. Cuir in iúl dom más mian leat do thír a bheith san áireamh.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Is é 10 gcarachtar an t-uasmhéid ionchuir, an pointe deachúlach san áireamh.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nua sa leagan seo ar iarratas na n-úsáideoirí: le leagan %1 is féidir leat an ráta CBL a aimsiú nuair is eol duit praghas iomlán an cheannaigh, cáin san áireamh. Níl le déanamh ach an tsuim iomlán a íocadh agus an cháin a íocadh a chur isteach, agus taispeánann an clár ráta céatadáin an CBL.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>TREORACHA MAIDIR LE CORVELLE A ÚSÁID</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Cabhair</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Ar ais go dtí an clár</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -422,6 +565,196 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Cúig</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Seacht</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Naoi</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Aon</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Pointe deachúlach</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dó</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trí</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Ceathair</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sé</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Náid</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ceartaigh</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Scrios an digit dheireanach</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Cuir isteach suimeanna, le do thoil! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Níl cead agat é a léamh.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Ní comhad é.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Ní comhad staire é, agus níorbh fhéidir é a bhogadh i leataobh.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Is comhad inléite amháin é.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Ní féidir scríobh ina fhillteán.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Tá an diosca lán.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Níorbh fhéidir an comhad a scríobh.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Níl áirimh á sábháil sa chomhad staire %1. %2 Leanann Corvelle ag áireamh agus bainfidh sé triail eile as leis an gcéad áireamh eile.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Níorbh fhéidir an comhad staire a léamh. Bogadh go %1 é, agus tosaíonn an stair folamh.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Níorbh fhéidir an comhad staire %1 a léamh. %2 Fágadh mar a bhí sé é, agus ní choinnítear aon áirimh go dtí go dtosófar Corvelle arís.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Ainmnigh an Ráta</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Ainm don ráta %1 % (mar shampla Caighdeánach nó Laghdaithe); folamh mura bhfuil ainm:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Scoir</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Í&amp;oslaghdaigh</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Soc&amp;ruithe</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nuashonruithe</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Cab&amp;hair</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Cabhair</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Maidir leis</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mód</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Gnáth-áireamhán CBL</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Aimsigh an ráta CBL</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Stair</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Níorbh fhéidir roinnt áireamh a shábháil sa stair.<byte value="xd"/>
+Scoir gan iad a shábháil?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Níorbh fhéidir suíomh na fuinneoige ná na socruithe fuaime agus airgeadra a shábháil.<byte value="xd"/>
+Scoir gan iad a shábháil?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Níl aon uimhir le greamú.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Ní uimhir é seo: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Ní féidir uimhreacha diúltacha a iontráil: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Rófhada don réimse seo: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Níorbh fhéidir an comhad socruithe a léamh. Bogadh go %1 é, agus tosaíonn Corvelle leis na socruithe réamhshocraithe.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -483,223 +816,18 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Faoin Údar agus faoin gClár</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>Is saorearra é %1
-Áireamhán CBL</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Scríofa in C++ le foireann uirlisí Qt. Fáilte roimh thuairimí agus mholtaí chuig an seoladh thíos.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Féach ar mo shuíomh Gréasáin:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Sínigh mo leabhar cuairteoirí </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Déanta i Sasana</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;CBL</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Cuir an CBL leis</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>CB&amp;L</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Bain an CBL de</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Glan</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Glan na suimeanna</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>CBL</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Glansuim</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Ráta CBL</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cúig</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Seacht</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Ocht</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Naoi</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Aon</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Pointe deachúlach</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dó</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trí</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Ceathair</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Sé</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Náid</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Ceartaigh</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Scrios an digit dheireanach</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Glan/Oll</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Aimsigh an ráta CBL</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Ríomh an ráta CBL</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Ráta isteach, ansin Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Cuir an tsuim isteach anseo</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Athraigh an ráta CBL</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>An CBL a íocadh anseo</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Scoir</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Í&amp;oslaghdaigh</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Mód</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Gnáth-áireamhán CBL</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Aimsigh an ráta CBL</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>Soc&amp;ruithe</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Nuashonruithe</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Cab&amp;hair</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Cabhair</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Maidir leis</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Níorbh fhéidir an comhad socruithe a léamh. Bogadh go %1 é, agus tosaíonn Corvelle leis na socruithe réamhshocraithe.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Cóipeáil</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Cóipeáil an uimhir</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Ráta CBL</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Suim</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -710,152 +838,39 @@ A Sales Tax (VAT) Calculator</source>
         <translation>Mód: aimsigh an ráta CBL</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Ráta CBL</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>CBL</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>CBL íoctha</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Suim íoctha le CBL</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Glan/Oll</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Ráta CBL</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Cuir isteach suimeanna, le do thoil! ***</translation>
+        <source>Tax%</source>
+        <translation>Ráta CBL</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Stair</translation>
+        <source>Copy</source>
+        <translation>Cóipeáil</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Níorbh fhéidir an comhad staire a léamh. Bogadh go %1 é, agus tosaíonn an stair folamh.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Níorbh fhéidir suíomh na fuinneoige ná na socruithe fuaime agus airgeadra a shábháil.<byte value="xd"/>
-Scoir gan iad a shábháil?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Níl cead agat é a léamh.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Ní comhad é.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Ní comhad staire é, agus níorbh fhéidir é a bhogadh i leataobh.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Is comhad inléite amháin é.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Ní féidir scríobh ina fhillteán.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Tá an diosca lán.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Níorbh fhéidir an comhad a scríobh.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Níl áirimh á sábháil sa chomhad staire %1. %2 Leanann Corvelle ag áireamh agus bainfidh sé triail eile as leis an gcéad áireamh eile.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Níorbh fhéidir an comhad staire %1 a léamh. %2 Fágadh mar a bhí sé é, agus ní choinnítear aon áirimh go dtí go dtosófar Corvelle arís.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Ainmnigh an Ráta</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Ainm don ráta %1 % (mar shampla Caighdeánach nó Laghdaithe); folamh mura bhfuil ainm:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Níorbh fhéidir roinnt áireamh a shábháil sa stair.<byte value="xd"/>
-Scoir gan iad a shábháil?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Níl aon uimhir le greamú.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Ní uimhir é seo: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Ní féidir uimhreacha diúltacha a iontráil: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Rófhada don réimse seo: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>TREORACHA MAIDIR LE CORVELLE A ÚSÁID</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Is é 10 gcarachtar an t-uasmhéid ionchuir, an pointe deachúlach san áireamh.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Cabhair</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Ar ais go dtí an clár</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Scríobhaim na feidhmchláir seo i m&apos;am saor mar chaitheamh aimsire. Tá mé féinmhúinte agus bím i gcónaí ag foghlaim ón Idirlíon, ó leabhair agus ó irisí.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Úsáid an luch ar na cnaipí uimhreacha nó an méarchlár chun an tsuim a chur isteach. Cliceáil ar an gcnaipe Móide CBL chun CBL a chur leis an nglansuim, nó cliceáil ar an gcnaipe Lúide CBL chun CBL a bhaint den ollsuim. Glanann an cnaipe Glan na suimeanna.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Is féidir an ráta a athrú agus a stóráil am ar bith. Is féidir suíomh na fuinneoige a shábháil am ar bith freisin. Is féidir an fhuaim roghnach a chur ar siúl agus as.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Faoi láthair is féidir leat rogha a dhéanamh idir puint, dollair, euro, francanna, yen nó bolívar. Cuir in iúl dom más mian leat do thír a bheith san áireamh.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Nua sa leagan seo ar iarratas na n-úsáideoirí: le leagan %1 is féidir leat an ráta CBL a aimsiú nuair is eol duit praghas iomlán an cheannaigh, cáin san áireamh. Níl le déanamh ach an tsuim iomlán a íocadh agus an cháin a íocadh a chur isteach, agus taispeánann an clár ráta céatadáin an CBL.</translation>
+        <source>Copy Number</source>
+        <translation>Cóipeáil an uimhir</translation>
     </message>
 </context>
 <context>

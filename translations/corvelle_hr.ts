@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hr">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>O autoru i programu</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 je besplatan program
+Kalkulator PDV-a</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Napisano u C++-u s alatom Qt. Komentari i prijedlozi dobrodošli su na adresu ispod.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Moje web-mjesto:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Upišite se u moju knjigu gostiju </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;U redu</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Izrađeno u Engleskoj</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>P&amp;DV</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Dodaj PDV</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>PD&amp;V</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Izdvoji PDV</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Obriši</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Obriši iznose</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Izračunaj &amp;stopu PDV-a</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Izračunaj stopu PDV-a</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -220,6 +292,77 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Osnovica</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Ovdje unesite iznos</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Ovdje unesite plaćeni PDV</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Iznos s PDV-om</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Iznos</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Ove aplikacije pišem u slobodno vrijeme iz hobija. Samouk sam i stalno učim s interneta, iz knjiga i časopisa.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Iznos unesite mišem na brojčanim tipkama ili tipkovnicom. Pritisnite tipku Plus PDV da biste osnovici dodali PDV ili tipku Minus PDV da biste PDV izdvojili iz ukupnog iznosa. Tipka Obriši briše iznose.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Stopu je moguće promijeniti i spremiti u bilo kojem trenutku. I položaj prozora moguće je spremiti bilo kada. Neobavezni zvuk može se uključiti i isključiti.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Zasad možete birati između funti, dolara, eura, franaka, jena ili bolivara. Javite mi ako želite da dodam i vašu zemlju.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Unos može imati najviše 10 znakova, uključujući decimalni zarez.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novo u ovoj verziji, na zahtjev korisnika: od verzije %1 možete saznati stopu PDV-a kada znate ukupnu kupovnu cijenu s porezom. Jednostavno unesite ukupni plaćeni iznos i plaćeni porez, a program će vam pokazati stopu PDV-a.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>UPUTE ZA KORIŠTENJE PROGRAMA CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoć</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Povratak u program</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -419,6 +562,196 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Pet</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sedam</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Osam</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Devet</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Jedan</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Decimalni zarez</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dva</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Četiri</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Šest</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nula</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ispravak</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Obriši posljednju znamenku</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Unesite iznose! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nemate dopuštenje za njezino čitanje.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nije datoteka.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Nije datoteka povijesti i nije ju bilo moguće premjestiti u stranu.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Datoteka je samo za čitanje.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>U njezinu mapu nije moguće pisati.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je pun.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Datoteku nije bilo moguće zapisati.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Izračuni se ne spremaju u datoteku povijesti %1. %2 Corvelle nastavlja računati i pokušava ponovno pri sljedećem izračunu.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Datoteku povijesti nije moguće pročitati. Premještena je u %1, a povijest počinje prazna.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Datoteku povijesti %1 nije bilo moguće pročitati. %2 Ostavljena je kakva jest i izračuni se ne čuvaju dok se Corvelle ponovno ne pokrene.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Imenovanje stope</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Naziv za stopu od %1 % (na primjer Opća ili Snižena); prazno za nijedan:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Izlaz</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimiziraj</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Postavke</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Potraži ažuriranja</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Po&amp;moć</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoć</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programu</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>Na&amp;čin</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Standardni kalkulator PDV-a</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Pronađi stopu PDV-a</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>Po&amp;vijest</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Neke izračune nije bilo moguće spremiti u povijest.<byte value="xd"/>
+Izaći bez spremanja?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Položaj prozora i postavke zvuka i valute nije moguće spremiti.<byte value="xd"/>
+Izaći bez spremanja?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nema broja za lijepljenje.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Nije broj: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negativni brojevi ne mogu se unijeti: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Predugo za ovo polje: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Datoteku postavki nije moguće pročitati. Premještena je u %1, a Corvelle počinje sa zadanim postavkama.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -480,223 +813,18 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>O autoru i programu</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 je besplatan program
-Kalkulator PDV-a</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Napisano u C++-u s alatom Qt. Komentari i prijedlozi dobrodošli su na adresu ispod.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Moje web-mjesto:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Upišite se u moju knjigu gostiju </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;U redu</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Izrađeno u Engleskoj</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>P&amp;DV</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Dodaj PDV</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>PD&amp;V</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Izdvoji PDV</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Obriši</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Obriši iznose</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>PDV</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Osnovica</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Stopa PDV-a</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Pet</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sedam</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Osam</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Devet</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Jedan</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Decimalni zarez</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dva</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tri</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Četiri</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Šest</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nula</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Ispravak</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Obriši posljednju znamenku</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Osnovica/ukupno</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Izračunaj &amp;stopu PDV-a</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Izračunaj stopu PDV-a</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Unesite stopu i pritisnite Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Ovdje unesite iznos</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Promijeni stopu PDV-a</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Ovdje unesite plaćeni PDV</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Izlaz</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimiziraj</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>Na&amp;čin</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Standardni kalkulator PDV-a</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Pronađi stopu PDV-a</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Postavke</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Potraži ažuriranja</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Po&amp;moć</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomoć</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;O programu</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Datoteku postavki nije moguće pročitati. Premještena je u %1, a Corvelle počinje sa zadanim postavkama.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiraj</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopiraj broj</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Stopa PDV-a</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Iznos</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +835,39 @@ Kalkulator PDV-a</translation>
         <translation>Način: pronađi stopu PDV-a</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Stopa PDV-a</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>PDV</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Plaćeni PDV</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Iznos s PDV-om</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Osnovica/ukupno</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Stopa PDV-a</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Unesite iznose! ***</translation>
+        <source>Tax%</source>
+        <translation>Stopa PDV-a</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>Po&amp;vijest</translation>
+        <source>Copy</source>
+        <translation>Kopiraj</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Datoteku povijesti nije moguće pročitati. Premještena je u %1, a povijest počinje prazna.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Položaj prozora i postavke zvuka i valute nije moguće spremiti.<byte value="xd"/>
-Izaći bez spremanja?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Nemate dopuštenje za njezino čitanje.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Nije datoteka.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Nije datoteka povijesti i nije ju bilo moguće premjestiti u stranu.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Datoteka je samo za čitanje.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>U njezinu mapu nije moguće pisati.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Disk je pun.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Datoteku nije bilo moguće zapisati.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Izračuni se ne spremaju u datoteku povijesti %1. %2 Corvelle nastavlja računati i pokušava ponovno pri sljedećem izračunu.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Datoteku povijesti %1 nije bilo moguće pročitati. %2 Ostavljena je kakva jest i izračuni se ne čuvaju dok se Corvelle ponovno ne pokrene.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Imenovanje stope</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Naziv za stopu od %1 % (na primjer Opća ili Snižena); prazno za nijedan:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Neke izračune nije bilo moguće spremiti u povijest.<byte value="xd"/>
-Izaći bez spremanja?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Nema broja za lijepljenje.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Nije broj: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negativni brojevi ne mogu se unijeti: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Predugo za ovo polje: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>UPUTE ZA KORIŠTENJE PROGRAMA CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Unos može imati najviše 10 znakova, uključujući decimalni zarez.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomoć</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Povratak u program</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Ove aplikacije pišem u slobodno vrijeme iz hobija. Samouk sam i stalno učim s interneta, iz knjiga i časopisa.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Iznos unesite mišem na brojčanim tipkama ili tipkovnicom. Pritisnite tipku Plus PDV da biste osnovici dodali PDV ili tipku Minus PDV da biste PDV izdvojili iz ukupnog iznosa. Tipka Obriši briše iznose.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Stopu je moguće promijeniti i spremiti u bilo kojem trenutku. I položaj prozora moguće je spremiti bilo kada. Neobavezni zvuk može se uključiti i isključiti.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Zasad možete birati između funti, dolara, eura, franaka, jena ili bolivara. Javite mi ako želite da dodam i vašu zemlju.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Novo u ovoj verziji, na zahtjev korisnika: od verzije %1 možete saznati stopu PDV-a kada znate ukupnu kupovnu cijenu s porezom. Jednostavno unesite ukupni plaćeni iznos i plaćeni porez, a program će vam pokazati stopu PDV-a.</translation>
+        <source>Copy Number</source>
+        <translation>Kopiraj broj</translation>
     </message>
 </context>
 <context>

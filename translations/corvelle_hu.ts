@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>A szerzőről és a programról</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>A(z) %1 ingyenes program
+Áfakalkulátor</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>C++ nyelven, a Qt eszközkészlettel írva. Észrevételeit és javaslatait szívesen fogadom az alábbi címen.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>A honlapom:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Írjon a vendégkönyvembe </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Angliában készült</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;ÁFA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Áfa hozzáadása</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>Á&amp;FA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Áfa kivonása</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Összegek törlése</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Áfakulcs &amp;kiszámítása</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Áfakulcs kiszámítása</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -221,6 +293,77 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Nettó</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Ide írja az összeget</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Ide írja a megfizetett áfát</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Bruttó összeg</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Összeg</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Ezeket a programokat szabadidőmben, hobbiból írom. Autodidakta vagyok, és folyamatosan tanulok az internetről, könyvekből és folyóiratokból.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Az összeget az egérrel a számgombokon vagy a billentyűzeten adja meg. A Plusz áfa gombbal az áfát a nettó összeghez adja, a Mínusz áfa gombbal kivonja a bruttó összegből. A Törlés gomb törli az összegeket.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Az áfakulcs bármikor módosítható és menthető. Az ablak helyzete is bármikor menthető. A hang tetszés szerint be- és kikapcsolható.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Jelenleg fontot, dollárt, eurót, frankot, jent vagy bolívart választhat. Írjon, ha szeretné, hogy az Ön országa is bekerüljön.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Legfeljebb 10 karakter írható be, a tizedesjellel együtt.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Újdonság ebben a verzióban, a felhasználók kérésére: a %1 verziótól megtudhatja az áfakulcsot, ha ismeri az adót is tartalmazó teljes vételárat. Csak adja meg a kifizetett teljes összeget és a megfizetett adót, és a program megmutatja az áfakulcsot.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>A CORVELLE HASZNÁLATA</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Vissza</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -420,6 +563,196 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Öt</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Nyolc</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Kilenc</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Egy</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Tizedesjel</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Kettő</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Három</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Négy</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Hat</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nulla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Javítás</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Utolsó számjegy törlése</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Kérem, adjon meg összegeket! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nincs jogosultsága az olvasásához.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nem fájl.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Nem előzményfájl, és nem sikerült félretenni.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>A fájl írásvédett.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>A mappájába nem lehet írni.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>A lemez megtelt.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>A fájlt nem sikerült írni.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>A számítások nem kerülnek mentésre a(z) %1 előzményfájlba. %2 A Corvelle tovább számol, és a következő számításnál újra próbálkozik.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Az előzményfájlt nem sikerült beolvasni. Áthelyeztük ide: %1, és az előzmények üresen indulnak.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>A(z) %1 előzményfájlt nem sikerült beolvasni. %2 Változatlanul maradt, és a Corvelle következő indításáig nem őrződnek meg számítások.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>A kulcs elnevezése</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Név a(z) %1 %-os kulcsnak (például Általános vagy Kedvezményes); üresen hagyva nincs neve:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Ki&amp;lépés</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Kis mé&amp;ret</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Beállítások</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Frissítések keresése</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Névjegy</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mód</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Normál áfakalkulátor</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>Áfakulcs &amp;keresése</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Előzmények</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Néhány számítást nem sikerült menteni az előzményekbe.<byte value="xd"/>
+Kilép mentés nélkül?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Az ablak helyzetét, a hang- és a pénznembeállítást nem sikerült menteni.<byte value="xd"/>
+Kilép mentés nélkül?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nincs beilleszthető szám.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Nem szám: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negatív számot nem lehet megadni: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Túl hosszú ehhez a mezőhöz: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>A beállításfájlt nem sikerült beolvasni. Áthelyeztük ide: %1, és a Corvelle az alapbeállításokkal indul.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -481,223 +814,18 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>A szerzőről és a programról</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>A(z) %1 ingyenes program
-Áfakalkulátor</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>C++ nyelven, a Qt eszközkészlettel írva. Észrevételeit és javaslatait szívesen fogadom az alábbi címen.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>A honlapom:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Írjon a vendégkönyvembe </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Angliában készült</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;ÁFA</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Áfa hozzáadása</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>Á&amp;FA</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Áfa kivonása</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Törlés</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Összegek törlése</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>ÁFA</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Nettó</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Áfakulcs</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Öt</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Hét</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Nyolc</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Kilenc</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Egy</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Tizedesjel</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Kettő</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Három</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Négy</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Hat</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nulla</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Javítás</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Utolsó számjegy törlése</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Nettó/bruttó</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Áfakulcs &amp;kiszámítása</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Áfakulcs kiszámítása</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Kulcs megadása, majd Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Ide írja az összeget</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Áfakulcs módosítása</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Ide írja a megfizetett áfát</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>Ki&amp;lépés</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Kis mé&amp;ret</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Mód</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Normál áfakalkulátor</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>Áfakulcs &amp;keresése</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Beállítások</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Frissítések keresése</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Súgó</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Súgó</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Névjegy</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>A beállításfájlt nem sikerült beolvasni. Áthelyeztük ide: %1, és a Corvelle az alapbeállításokkal indul.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Másolás</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Szám másolása</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Áfakulcs</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Összeg</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -708,152 +836,39 @@ A Sales Tax (VAT) Calculator</source>
         <translation>Mód: áfakulcs keresése</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Áfakulcs</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>ÁFA</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Fizetett áfa</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Bruttó összeg</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Nettó/bruttó</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Áfakulcs</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Kérem, adjon meg összegeket! ***</translation>
+        <source>Tax%</source>
+        <translation>Áfakulcs</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Előzmények</translation>
+        <source>Copy</source>
+        <translation>Másolás</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Az előzményfájlt nem sikerült beolvasni. Áthelyeztük ide: %1, és az előzmények üresen indulnak.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Az ablak helyzetét, a hang- és a pénznembeállítást nem sikerült menteni.<byte value="xd"/>
-Kilép mentés nélkül?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Nincs jogosultsága az olvasásához.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Nem fájl.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Nem előzményfájl, és nem sikerült félretenni.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>A fájl írásvédett.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>A mappájába nem lehet írni.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>A lemez megtelt.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>A fájlt nem sikerült írni.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>A számítások nem kerülnek mentésre a(z) %1 előzményfájlba. %2 A Corvelle tovább számol, és a következő számításnál újra próbálkozik.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>A(z) %1 előzményfájlt nem sikerült beolvasni. %2 Változatlanul maradt, és a Corvelle következő indításáig nem őrződnek meg számítások.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>A kulcs elnevezése</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Név a(z) %1 %-os kulcsnak (például Általános vagy Kedvezményes); üresen hagyva nincs neve:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Néhány számítást nem sikerült menteni az előzményekbe.<byte value="xd"/>
-Kilép mentés nélkül?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Nincs beilleszthető szám.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Nem szám: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negatív számot nem lehet megadni: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Túl hosszú ehhez a mezőhöz: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>A CORVELLE HASZNÁLATA</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Legfeljebb 10 karakter írható be, a tizedesjellel együtt.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Súgó</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Vissza</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Ezeket a programokat szabadidőmben, hobbiból írom. Autodidakta vagyok, és folyamatosan tanulok az internetről, könyvekből és folyóiratokból.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Az összeget az egérrel a számgombokon vagy a billentyűzeten adja meg. A Plusz áfa gombbal az áfát a nettó összeghez adja, a Mínusz áfa gombbal kivonja a bruttó összegből. A Törlés gomb törli az összegeket.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Az áfakulcs bármikor módosítható és menthető. Az ablak helyzete is bármikor menthető. A hang tetszés szerint be- és kikapcsolható.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Jelenleg fontot, dollárt, eurót, frankot, jent vagy bolívart választhat. Írjon, ha szeretné, hogy az Ön országa is bekerüljön.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Újdonság ebben a verzióban, a felhasználók kérésére: a %1 verziótól megtudhatja az áfakulcsot, ha ismeri az adót is tartalmazó teljes vételárat. Csak adja meg a kifizetett teljes összeget és a megfizetett adót, és a program megmutatja az áfakulcsot.</translation>
+        <source>Copy Number</source>
+        <translation>Szám másolása</translation>
     </message>
 </context>
 <context>

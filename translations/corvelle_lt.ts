@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lt">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Apie autorių ir programą</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 yra nemokama programa
+PVM skaičiuoklė</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Parašyta C++ kalba su Qt įrankių rinkiniu. Pastabų ir pasiūlymų laukiu toliau nurodytu adresu.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Mano svetainė:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Pasirašykite mano svečių knygoje </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Gerai</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Pagaminta Anglijoje</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;PVM</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Pridėti PVM</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>PV&amp;M</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Išskirti PVM</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Išvalyti</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Išvalyti sumas</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Apskaičiuoti PVM tarifą</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Apskaičiuoti PVM tarifą</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -220,6 +292,77 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Be PVM</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Čia įveskite sumą</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Čia įveskite sumokėtą PVM</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Suma su PVM</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Suma</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Šias programas rašau laisvalaikiu, savo malonumui. Esu savamokslis ir nuolat mokausi iš interneto, knygų ir žurnalų.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Sumą įveskite pele skaičių mygtukais arba klaviatūra. Spustelėkite mygtuką Plius PVM, kad pridėtumėte PVM prie sumos be PVM, arba mygtuką Minus PVM, kad išskirtumėte PVM iš visos sumos. Mygtukas Išvalyti ištrina sumas.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Tarifą galima bet kada pakeisti ir įrašyti. Lango padėtį taip pat galima įrašyti bet kada. Pasirenkamą garsą galima įjungti ir išjungti.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Šiuo metu galite rinktis svarus, dolerius, eurus, frankus, jenas arba bolivarus. Praneškite, jei norite, kad įtraukčiau jūsų šalį.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Galima įvesti ne daugiau kaip 10 ženklų, įskaitant dešimtainį kablelį.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nauja šioje versijoje naudotojų prašymu: nuo %1 versijos galite sužinoti PVM tarifą, kai žinote visą pirkinio kainą su mokesčiu. Tiesiog įveskite visą sumokėtą sumą ir sumokėtą mokestį, ir programa parodys PVM tarifą.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>CORVELLE NAUDOJIMO INSTRUKCIJA</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Žinynas</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Grįžti į programą</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -419,6 +562,196 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Penki</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Septyni</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Aštuoni</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Devyni</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Vienas</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Dešimtainis kablelis</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trys</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Keturi</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Šeši</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nulis</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Taisyti</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Ištrinti paskutinį skaitmenį</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Įveskite sumas! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Neturite teisės jo skaityti.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Tai ne failas.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Tai ne istorijos failas, ir jo nepavyko perkelti į šalį.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Failas tik skaitomas.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Į jo aplanką negalima rašyti.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Diskas pilnas.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Failo nepavyko įrašyti.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Skaičiavimai neįrašomi į istorijos failą %1. %2 Corvelle skaičiuoja toliau ir bandys dar kartą su kitu skaičiavimu.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Istorijos failo nepavyko perskaityti. Jis perkeltas į %1, o istorija pradedama tuščia.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Istorijos failo %1 nepavyko perskaityti. %2 Jis paliktas toks, koks buvo, ir skaičiavimai nesaugomi, kol Corvelle nebus paleista iš naujo.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Pavadinti tarifą</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Tarifo %1 % pavadinimas (pavyzdžiui, Standartinis arba Lengvatinis); tuščia, jei be pavadinimo:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Baigti</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>&amp;Sumažinti</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Nuostatos</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Ieškoti naujinimų</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Žinynas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Žinynas</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Apie</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Veiksena</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>Į&amp;prasta PVM skaičiuoklė</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Rasti PVM tarifą</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Istorija</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Kai kurių skaičiavimų nepavyko įrašyti į istoriją.<byte value="xd"/>
+Baigti jų neįrašius?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Lango padėties, garso ir valiutos nuostatų nepavyko įrašyti.<byte value="xd"/>
+Baigti jų neįrašius?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nėra skaičiaus, kurį būtų galima įklijuoti.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Ne skaičius: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Neigiamų skaičių įvesti negalima: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Per ilgas šiam laukui: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Nuostatų failo nepavyko perskaityti. Jis perkeltas į %1, o Corvelle pradeda su numatytosiomis nuostatomis.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -480,223 +813,18 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Apie autorių ir programą</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 yra nemokama programa
-PVM skaičiuoklė</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Parašyta C++ kalba su Qt įrankių rinkiniu. Pastabų ir pasiūlymų laukiu toliau nurodytu adresu.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Mano svetainė:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Pasirašykite mano svečių knygoje </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Gerai</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Pagaminta Anglijoje</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;PVM</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Pridėti PVM</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>PV&amp;M</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Išskirti PVM</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Išvalyti</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Išvalyti sumas</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>PVM</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Be PVM</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>PVM tarifas</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Penki</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Septyni</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Aštuoni</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Devyni</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Vienas</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Dešimtainis kablelis</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Du</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trys</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Keturi</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Šeši</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nulis</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Taisyti</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Ištrinti paskutinį skaitmenį</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Be PVM/su PVM</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Apskaičiuoti PVM tarifą</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Apskaičiuoti PVM tarifą</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Įveskite tarifą ir spauskite Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Čia įveskite sumą</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Keisti PVM tarifą</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Čia įveskite sumokėtą PVM</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Baigti</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>&amp;Sumažinti</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Veiksena</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>Į&amp;prasta PVM skaičiuoklė</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Rasti PVM tarifą</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Nuostatos</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Ieškoti naujinimų</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Žinynas</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Žinynas</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Apie</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Nuostatų failo nepavyko perskaityti. Jis perkeltas į %1, o Corvelle pradeda su numatytosiomis nuostatomis.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopijuoti</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopijuoti skaičių</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>PVM tarifas</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Suma</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +835,39 @@ PVM skaičiuoklė</translation>
         <translation>Veiksena: rasti PVM tarifą</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>PVM tarifas</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>PVM</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Sumokėtas PVM</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Suma su PVM</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Be PVM/su PVM</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>PVM tarifas</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Įveskite sumas! ***</translation>
+        <source>Tax%</source>
+        <translation>PVM tarifas</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Istorija</translation>
+        <source>Copy</source>
+        <translation>Kopijuoti</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Istorijos failo nepavyko perskaityti. Jis perkeltas į %1, o istorija pradedama tuščia.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Lango padėties, garso ir valiutos nuostatų nepavyko įrašyti.<byte value="xd"/>
-Baigti jų neįrašius?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Neturite teisės jo skaityti.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Tai ne failas.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Tai ne istorijos failas, ir jo nepavyko perkelti į šalį.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Failas tik skaitomas.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Į jo aplanką negalima rašyti.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Diskas pilnas.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Failo nepavyko įrašyti.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Skaičiavimai neįrašomi į istorijos failą %1. %2 Corvelle skaičiuoja toliau ir bandys dar kartą su kitu skaičiavimu.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Istorijos failo %1 nepavyko perskaityti. %2 Jis paliktas toks, koks buvo, ir skaičiavimai nesaugomi, kol Corvelle nebus paleista iš naujo.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Pavadinti tarifą</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Tarifo %1 % pavadinimas (pavyzdžiui, Standartinis arba Lengvatinis); tuščia, jei be pavadinimo:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Kai kurių skaičiavimų nepavyko įrašyti į istoriją.<byte value="xd"/>
-Baigti jų neįrašius?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Nėra skaičiaus, kurį būtų galima įklijuoti.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Ne skaičius: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Neigiamų skaičių įvesti negalima: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Per ilgas šiam laukui: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>CORVELLE NAUDOJIMO INSTRUKCIJA</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Galima įvesti ne daugiau kaip 10 ženklų, įskaitant dešimtainį kablelį.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Žinynas</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Grįžti į programą</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Šias programas rašau laisvalaikiu, savo malonumui. Esu savamokslis ir nuolat mokausi iš interneto, knygų ir žurnalų.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Sumą įveskite pele skaičių mygtukais arba klaviatūra. Spustelėkite mygtuką Plius PVM, kad pridėtumėte PVM prie sumos be PVM, arba mygtuką Minus PVM, kad išskirtumėte PVM iš visos sumos. Mygtukas Išvalyti ištrina sumas.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Tarifą galima bet kada pakeisti ir įrašyti. Lango padėtį taip pat galima įrašyti bet kada. Pasirenkamą garsą galima įjungti ir išjungti.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Šiuo metu galite rinktis svarus, dolerius, eurus, frankus, jenas arba bolivarus. Praneškite, jei norite, kad įtraukčiau jūsų šalį.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Nauja šioje versijoje naudotojų prašymu: nuo %1 versijos galite sužinoti PVM tarifą, kai žinote visą pirkinio kainą su mokesčiu. Tiesiog įveskite visą sumokėtą sumą ir sumokėtą mokestį, ir programa parodys PVM tarifą.</translation>
+        <source>Copy Number</source>
+        <translation>Kopijuoti skaičių</translation>
     </message>
 </context>
 <context>

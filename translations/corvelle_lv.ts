@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lv">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Par autoru un programmu</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 ir bezmaksas programma
+PVN kalkulators</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Rakstīts C++ ar Qt rīkkopu. Komentāri un ieteikumi ir gaidīti uz tālāk norādīto adresi.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Mana tīmekļa vietne:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Ierakstieties manā viesu grāmatā </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Labi</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Ražots Anglijā</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>P&amp;VN</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Pieskaitīt PVN</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>PV&amp;N</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Izdalīt PVN</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Dzēst</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Dzēst summas</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Aprēķināt PVN &amp;likmi</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Aprēķināt PVN likmi</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -220,6 +292,77 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Bez PVN</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Ievadiet summu šeit</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Ievadiet samaksāto PVN šeit</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Summa ar PVN</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Summa</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Šīs lietotnes rakstu brīvajā laikā kā hobiju. Esmu pašmācības ceļā apguvis programmēšanu un visu laiku mācos no interneta, grāmatām un žurnāliem.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Ievadiet summu ar peli, spiežot ciparu pogas, vai ar tastatūru. Noklikšķiniet uz pogas Plus PVN, lai summai bez PVN pieskaitītu PVN, vai uz pogas Mīnus PVN, lai izdalītu PVN no kopsummas. Poga Dzēst notīra summas.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Likmi var jebkurā brīdī mainīt un saglabāt. Arī loga novietojumu var saglabāt jebkurā laikā. Izvēles skaņu var ieslēgt un izslēgt.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Pašlaik varat izvēlēties mārciņas, dolārus, eiro, frankus, jenas vai bolivārus. Dodiet ziņu, ja vēlaties, lai iekļauju arī jūsu valsti.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Var ievadīt ne vairāk kā 10 rakstzīmes, ieskaitot decimālzīmi.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Jaunums šajā versijā pēc lietotāju lūguma: no versijas %1 varat uzzināt PVN likmi, ja zināt kopējo pirkuma cenu ar nodokli. Vienkārši ievadiet kopējo samaksāto summu un samaksāto nodokli, un programma parādīs PVN likmi.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>CORVELLE LIETOŠANAS INSTRUKCIJA</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Palīdzība</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Atpakaļ</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -419,6 +562,196 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Pieci</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Septiņi</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Astoņi</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Deviņi</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Viens</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Decimālzīme</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Divi</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trīs</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Četri</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seši</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nulle</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Labot</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Dzēst pēdējo ciparu</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Lūdzu, ievadiet summas! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Jums nav atļaujas to lasīt.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Tas nav fails.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Tas nav vēstures fails, un to neizdevās pārvietot malā.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Fails ir tikai lasāms.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Tā mapē nevar rakstīt.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disks ir pilns.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Failu neizdevās ierakstīt.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Aprēķini netiek saglabāti vēstures failā %1. %2 Corvelle turpina rēķināt un mēģinās vēlreiz ar nākamo aprēķinu.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Vēstures failu neizdevās nolasīt. Tas pārvietots uz %1, un vēsture sākas tukša.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Vēstures failu %1 neizdevās nolasīt. %2 Tas atstāts, kā bija, un aprēķini netiek glabāti, līdz Corvelle tiks palaista vēlreiz.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Likmes nosaukums</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Nosaukums %1 % likmei (piemēram, Standarta vai Samazinātā); tukšs, ja bez nosaukuma:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Iziet</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>&amp;Minimizēt</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>I&amp;estatījumi</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Atjauninājumi</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Palīdzība</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Palīdzība</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>P&amp;ar</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Režīms</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Parastais PVN kalkulators</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Atrast PVN likmi</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Vēsture</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Dažus aprēķinus neizdevās saglabāt vēsturē.<byte value="xd"/>
+Iziet, tos nesaglabājot?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Loga novietojumu un skaņas un valūtas iestatījumus neizdevās saglabāt.<byte value="xd"/>
+Iziet, tos nesaglabājot?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nav skaitļa, ko ielīmēt.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Nav skaitlis: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negatīvus skaitļus nevar ievadīt: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Pārāk garš šim laukam: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Iestatījumu failu neizdevās nolasīt. Tas pārvietots uz %1, un Corvelle sāk ar noklusējuma iestatījumiem.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -480,223 +813,18 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Par autoru un programmu</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 ir bezmaksas programma
-PVN kalkulators</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Rakstīts C++ ar Qt rīkkopu. Komentāri un ieteikumi ir gaidīti uz tālāk norādīto adresi.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Mana tīmekļa vietne:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Ierakstieties manā viesu grāmatā </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Labi</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Ražots Anglijā</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>P&amp;VN</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Pieskaitīt PVN</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>PV&amp;N</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Izdalīt PVN</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Dzēst</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Dzēst summas</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>PVN</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Bez PVN</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>PVN likme</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Pieci</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Septiņi</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Astoņi</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Deviņi</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Viens</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Decimālzīme</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Divi</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trīs</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Četri</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Seši</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nulle</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Labot</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Dzēst pēdējo ciparu</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Bez PVN/ar PVN</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Aprēķināt PVN &amp;likmi</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Aprēķināt PVN likmi</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Ievadiet likmi un nospiediet Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Ievadiet summu šeit</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Mainīt PVN likmi</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Ievadiet samaksāto PVN šeit</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Iziet</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>&amp;Minimizēt</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Režīms</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Parastais PVN kalkulators</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Atrast PVN likmi</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>I&amp;estatījumi</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Atjauninājumi</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Palīdzība</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Palīdzība</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>P&amp;ar</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Iestatījumu failu neizdevās nolasīt. Tas pārvietots uz %1, un Corvelle sāk ar noklusējuma iestatījumiem.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopēt</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopēt skaitli</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>PVN likme</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Summa</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +835,39 @@ PVN kalkulators</translation>
         <translation>Režīms: atrast PVN likmi</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>PVN likme</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>PVN</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Samaksātais PVN</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Summa ar PVN</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Bez PVN/ar PVN</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>PVN likme</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Lūdzu, ievadiet summas! ***</translation>
+        <source>Tax%</source>
+        <translation>PVN likme</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Vēsture</translation>
+        <source>Copy</source>
+        <translation>Kopēt</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Vēstures failu neizdevās nolasīt. Tas pārvietots uz %1, un vēsture sākas tukša.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Loga novietojumu un skaņas un valūtas iestatījumus neizdevās saglabāt.<byte value="xd"/>
-Iziet, tos nesaglabājot?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Jums nav atļaujas to lasīt.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Tas nav fails.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Tas nav vēstures fails, un to neizdevās pārvietot malā.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Fails ir tikai lasāms.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Tā mapē nevar rakstīt.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Disks ir pilns.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Failu neizdevās ierakstīt.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Aprēķini netiek saglabāti vēstures failā %1. %2 Corvelle turpina rēķināt un mēģinās vēlreiz ar nākamo aprēķinu.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Vēstures failu %1 neizdevās nolasīt. %2 Tas atstāts, kā bija, un aprēķini netiek glabāti, līdz Corvelle tiks palaista vēlreiz.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Likmes nosaukums</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Nosaukums %1 % likmei (piemēram, Standarta vai Samazinātā); tukšs, ja bez nosaukuma:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Dažus aprēķinus neizdevās saglabāt vēsturē.<byte value="xd"/>
-Iziet, tos nesaglabājot?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Nav skaitļa, ko ielīmēt.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Nav skaitlis: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negatīvus skaitļus nevar ievadīt: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Pārāk garš šim laukam: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>CORVELLE LIETOŠANAS INSTRUKCIJA</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Var ievadīt ne vairāk kā 10 rakstzīmes, ieskaitot decimālzīmi.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Palīdzība</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Atpakaļ</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Šīs lietotnes rakstu brīvajā laikā kā hobiju. Esmu pašmācības ceļā apguvis programmēšanu un visu laiku mācos no interneta, grāmatām un žurnāliem.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Ievadiet summu ar peli, spiežot ciparu pogas, vai ar tastatūru. Noklikšķiniet uz pogas Plus PVN, lai summai bez PVN pieskaitītu PVN, vai uz pogas Mīnus PVN, lai izdalītu PVN no kopsummas. Poga Dzēst notīra summas.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Likmi var jebkurā brīdī mainīt un saglabāt. Arī loga novietojumu var saglabāt jebkurā laikā. Izvēles skaņu var ieslēgt un izslēgt.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Pašlaik varat izvēlēties mārciņas, dolārus, eiro, frankus, jenas vai bolivārus. Dodiet ziņu, ja vēlaties, lai iekļauju arī jūsu valsti.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Jaunums šajā versijā pēc lietotāju lūguma: no versijas %1 varat uzzināt PVN likmi, ja zināt kopējo pirkuma cenu ar nodokli. Vienkārši ievadiet kopējo samaksāto summu un samaksāto nodokli, un programma parādīs PVN likmi.</translation>
+        <source>Copy Number</source>
+        <translation>Kopēt skaitli</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="mt">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Dwar l-Awtur u l-Programm</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 huwa Freeware
+Kalkulatur tal-VAT</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Miktub f&apos;C++ bl-għodod Qt. Kummenti u suġġerimenti huma milqugħa fl-indirizz hawn taħt.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Żur is-sit web tiegħi:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Jekk jogħġbok iffirma l-ktieb tal-viżitaturi tiegħi </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Magħmul fl-Ingilterra</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;VAT</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Żid il-VAT</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>V&amp;AT</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Neħħi l-VAT</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Ħassar</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Ħassar l-ammonti</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Sib ir-rata tal-VAT</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Ikkalkula r-rata tal-VAT</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -220,6 +292,77 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Daħħal l-ammont hawn</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Daħħal il-VAT imħallas hawn</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Ammont bil-VAT</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Ammont</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Nikteb dawn l-applikazzjonijiet fil-ħin liberu tiegħi bħala passatemp. Tgħallimt waħdi u dejjem qed nitgħallem mill-Internet, minn kotba u rivisti.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Uża l-maws fuq il-buttuni tan-numri jew it-tastiera biex iddaħħal l-ammont. Ikklikkja fuq il-buttuna Plus VAT biex iżżid il-VAT mas-Subtotal, jew ikklikkja fuq il-buttuna Minus VAT biex tnaqqas il-VAT mit-Total. Il-buttuna Ħassar tħassar l-ammonti.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Ir-rata perċentwali tista&apos; tinbidel u tiġi ssejvjata fi kwalunkwe ħin. Il-pożizzjoni tat-tieqa wkoll tista&apos; tiġi ssejvjata meta trid. Il-ħoss fakultattiv jista&apos; jinxtegħel u jintefa.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Bħalissa tista&apos; tagħżel bejn liri sterlini, dollari, ewro, franki, yen jew bolívar. Għidli jekk tridx li jiġi inkluż il-pajjiż tiegħek.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>L-akbar input huwa ta&apos; 10 karattri inkluż il-punt deċimali.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Ġdid f&apos;din il-verżjoni fuq talba tal-utenti: bil-verżjoni %1 issa tista&apos; ssib kemm hi r-rata tal-VAT meta taf il-prezz totali tax-xiri inkluża t-taxxa. Sempliċement daħħal l-ammont totali mħallas u kemm tħallset taxxa, u l-programm jagħtik ir-rata perċentwali tal-VAT.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>ISTRUZZJONIJIET GĦALL-UŻU TA&apos; CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Għajnuna</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Lura għall-programm</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -419,6 +562,196 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Ħamsa</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sebgħa</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Tmienja</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Disgħa</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Wieħed</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Punt deċimali</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Tnejn</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tlieta</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Erbgħa</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sitta</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Żero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ikkoreġi</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Ħassar l-aħħar ċifra</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Jekk jogħġbok daħħal ammonti! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>M&apos;għandekx permess taqrah.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Mhuwiex fajl.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Mhuwiex fajl tal-istorja, u ma setax jitwarrab.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Il-fajl huwa għall-qari biss.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Ma jistax jinkiteb fil-folder tiegħu.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Id-diska hija mimlija.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Il-fajl ma setax jinkiteb.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Il-kalkoli mhumiex qed jiġu ssejvjati fil-fajl tal-istorja %1. %2 Corvelle jkompli jikkalkula u jerġa&apos; jipprova mal-kalkolu li jmiss.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Il-fajl tal-istorja ma setax jinqara. Ġie mċaqlaq għal %1, u l-istorja tibda vojta.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Il-fajl tal-istorja %1 ma setax jinqara. %2 Tħalla kif kien, u ma jinżammu l-ebda kalkoli sakemm Corvelle jerġa&apos; jinbeda.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Semmi r-Rata</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Isem għar-rata ta&apos; %1 % (pereżempju Standard jew Imnaqqsa); vojt għal xejn:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Oħroġ</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>&amp;Minimizza</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Għażliet</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Aġġornamenti</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Għa&amp;jnuna</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Għajnuna</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Dwar</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>Mo&amp;dalità</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Kalkulatur normali tal-VAT</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>Sib ir-&amp;rata tal-VAT</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Storja</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Xi kalkoli ma setgħux jiġu ssejvjati fl-istorja.<byte value="xd"/>
+Toħroġ mingħajr ma tissejvjahom?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Il-pożizzjoni tat-tieqa u s-settings tal-ħoss u tal-munita ma setgħux jiġu ssejvjati.<byte value="xd"/>
+Toħroġ mingħajr ma tissejvjahom?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>M&apos;hemm l-ebda numru x&apos;tippejstja.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Mhux numru: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Ma jistgħux jiddaħħlu numri negattivi: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Twil wisq għal dan il-qasam: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Il-fajl tas-settings ma setax jinqara. Ġie mċaqlaq għal %1, u Corvelle jibda bis-settings default.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -480,223 +813,18 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Dwar l-Awtur u l-Programm</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 huwa Freeware
-Kalkulatur tal-VAT</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Miktub f&apos;C++ bl-għodod Qt. Kummenti u suġġerimenti huma milqugħa fl-indirizz hawn taħt.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Żur is-sit web tiegħi:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Jekk jogħġbok iffirma l-ktieb tal-viżitaturi tiegħi </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Magħmul fl-Ingilterra</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;VAT</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Żid il-VAT</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>V&amp;AT</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Neħħi l-VAT</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Ħassar</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Ħassar l-ammonti</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>VAT</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Subtotal</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Rata tal-VAT</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Ħamsa</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sebgħa</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Tmienja</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Disgħa</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Wieħed</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Punt deċimali</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Tnejn</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tlieta</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Erbgħa</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Sitta</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Żero</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Ikkoreġi</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Ħassar l-aħħar ċifra</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Subtotal/Total</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Sib ir-rata tal-VAT</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Ikkalkula r-rata tal-VAT</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Daħħal ir-rata u agħfas Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Daħħal l-ammont hawn</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Ibdel ir-rata tal-VAT</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Daħħal il-VAT imħallas hawn</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Oħroġ</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>&amp;Minimizza</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>Mo&amp;dalità</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Kalkulatur normali tal-VAT</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>Sib ir-&amp;rata tal-VAT</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Għażliet</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Aġġornamenti</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Għa&amp;jnuna</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Għajnuna</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Dwar</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Il-fajl tas-settings ma setax jinqara. Ġie mċaqlaq għal %1, u Corvelle jibda bis-settings default.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Ikkopja</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Ikkopja n-numru</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Rata tal-VAT</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Ammont</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +835,39 @@ Kalkulatur tal-VAT</translation>
         <translation>Modalità: sib ir-rata tal-VAT</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Rata tal-VAT</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>VAT imħallas</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Ammont bil-VAT</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Subtotal/Total</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Rata tal-VAT</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Jekk jogħġbok daħħal ammonti! ***</translation>
+        <source>Tax%</source>
+        <translation>Rata tal-VAT</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Storja</translation>
+        <source>Copy</source>
+        <translation>Ikkopja</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Il-fajl tal-istorja ma setax jinqara. Ġie mċaqlaq għal %1, u l-istorja tibda vojta.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Il-pożizzjoni tat-tieqa u s-settings tal-ħoss u tal-munita ma setgħux jiġu ssejvjati.<byte value="xd"/>
-Toħroġ mingħajr ma tissejvjahom?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>M&apos;għandekx permess taqrah.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Mhuwiex fajl.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Mhuwiex fajl tal-istorja, u ma setax jitwarrab.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Il-fajl huwa għall-qari biss.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Ma jistax jinkiteb fil-folder tiegħu.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Id-diska hija mimlija.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Il-fajl ma setax jinkiteb.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Il-kalkoli mhumiex qed jiġu ssejvjati fil-fajl tal-istorja %1. %2 Corvelle jkompli jikkalkula u jerġa&apos; jipprova mal-kalkolu li jmiss.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Il-fajl tal-istorja %1 ma setax jinqara. %2 Tħalla kif kien, u ma jinżammu l-ebda kalkoli sakemm Corvelle jerġa&apos; jinbeda.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Semmi r-Rata</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Isem għar-rata ta&apos; %1 % (pereżempju Standard jew Imnaqqsa); vojt għal xejn:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Xi kalkoli ma setgħux jiġu ssejvjati fl-istorja.<byte value="xd"/>
-Toħroġ mingħajr ma tissejvjahom?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>M&apos;hemm l-ebda numru x&apos;tippejstja.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Mhux numru: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Ma jistgħux jiddaħħlu numri negattivi: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Twil wisq għal dan il-qasam: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>ISTRUZZJONIJIET GĦALL-UŻU TA&apos; CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>L-akbar input huwa ta&apos; 10 karattri inkluż il-punt deċimali.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Għajnuna</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Lura għall-programm</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Nikteb dawn l-applikazzjonijiet fil-ħin liberu tiegħi bħala passatemp. Tgħallimt waħdi u dejjem qed nitgħallem mill-Internet, minn kotba u rivisti.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Uża l-maws fuq il-buttuni tan-numri jew it-tastiera biex iddaħħal l-ammont. Ikklikkja fuq il-buttuna Plus VAT biex iżżid il-VAT mas-Subtotal, jew ikklikkja fuq il-buttuna Minus VAT biex tnaqqas il-VAT mit-Total. Il-buttuna Ħassar tħassar l-ammonti.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Ir-rata perċentwali tista&apos; tinbidel u tiġi ssejvjata fi kwalunkwe ħin. Il-pożizzjoni tat-tieqa wkoll tista&apos; tiġi ssejvjata meta trid. Il-ħoss fakultattiv jista&apos; jinxtegħel u jintefa.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Bħalissa tista&apos; tagħżel bejn liri sterlini, dollari, ewro, franki, yen jew bolívar. Għidli jekk tridx li jiġi inkluż il-pajjiż tiegħek.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Ġdid f&apos;din il-verżjoni fuq talba tal-utenti: bil-verżjoni %1 issa tista&apos; ssib kemm hi r-rata tal-VAT meta taf il-prezz totali tax-xiri inkluża t-taxxa. Sempliċement daħħal l-ammont totali mħallas u kemm tħallset taxxa, u l-programm jagħtik ir-rata perċentwali tal-VAT.</translation>
+        <source>Copy Number</source>
+        <translation>Ikkopja n-numru</translation>
     </message>
 </context>
 <context>

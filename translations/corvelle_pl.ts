@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>O autorze i programie</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 to program darmowy
+Kalkulator podatku VAT</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Napisany w C++ z użyciem biblioteki Qt. Uwagi i sugestie proszę przesyłać na adres podany poniżej.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Moja strona:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Wpisz się do mojej księgi gości </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Zrobione w Anglii</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;VAT</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Dolicz VAT</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>V&amp;AT</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Odlicz VAT</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Kasuj</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Wyczyść kwoty</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Oblicz &amp;stawkę VAT</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Oblicz stawkę VAT</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -225,6 +297,77 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Kwota netto</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Wpisz tutaj kwotę</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Wpisz tutaj zapłacony VAT</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Kwota z VAT</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Kwota</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Piszę te programy w wolnym czasie, dla przyjemności. Jestem samoukiem i wciąż się uczę z internetu, książek i czasopism.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Kwotę wpisz myszą na przyciskach z cyframi albo z klawiatury. Kliknij przycisk „+ VAT”, aby doliczyć podatek do kwoty netto, albo przycisk „− VAT”, aby odliczyć podatek od kwoty brutto. Przycisk Kasuj zeruje kwoty.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Stawkę można w każdej chwili zmienić i zapisać. Położenie okna również można zapisać w dowolnym momencie. Dźwięk jest opcjonalny i można go włączyć lub wyłączyć.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Obecnie do wyboru są funty, dolary, euro, franki, jeny i boliwary. Daj mi znać, jeśli chcesz, żebym dodał walutę twojego kraju.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Można wpisać najwyżej 10 znaków łącznie z separatorem dziesiętnym.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nowość w tej wersji, na prośbę użytkowników: od wersji %1 możesz ustalić stawkę VAT, gdy znasz łączną cenę zakupu wraz z podatkiem. Wystarczy wpisać zapłaconą kwotę brutto i zapłacony VAT, a program poda stawkę VAT.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>INSTRUKCJA OBSŁUGI PROGRAMU CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Powrót do programu</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -424,6 +567,196 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Pięć</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siedem</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Osiem</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Dziewięć</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Jeden</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Separator dziesiętny</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dwa</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trzy</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cztery</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sześć</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Usuń ostatnią cyfrę</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Wprowadź kwoty! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nie masz uprawnień do jego odczytu.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>To nie jest plik.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>To nie jest plik historii i nie udało się go przenieść.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Plik jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Nie można zapisywać w jego folderze.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Nie udało się zapisać pliku.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Obliczenia nie są zapisywane w pliku historii %1. %2 Corvelle liczy dalej i spróbuje ponownie przy następnym obliczeniu.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Nie udało się odczytać pliku historii. Przeniesiono go do %1, a historia zaczyna się od nowa.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Nie udało się odczytać pliku historii %1. %2 Pozostawiono go bez zmian, a obliczenia nie są zapisywane do ponownego uruchomienia Corvelle.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Nazwij stawkę</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Nazwa stawki %1 % (na przykład Podstawowa lub Obniżona); puste, jeśli bez nazwy:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>&amp;Minimalizuj</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoc</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Tryb</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Standardowy kalkulator VAT</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Ustal stawkę VAT</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historia</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Nie udało się zapisać niektórych obliczeń w historii.<byte value="xd"/>
+Zakończyć bez ich zapisywania?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Nie udało się zapisać położenia okna ani ustawień dźwięku i waluty.<byte value="xd"/>
+Zakończyć bez zapisywania?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Brak liczby do wklejenia.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>To nie jest liczba: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Nie można wprowadzać liczb ujemnych: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Liczba za długa dla tego pola: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Nie udało się odczytać pliku ustawień. Przeniesiono go do %1, a Corvelle uruchamia się z ustawieniami domyślnymi.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -485,223 +818,18 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>O autorze i programie</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 to program darmowy
-Kalkulator podatku VAT</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Napisany w C++ z użyciem biblioteki Qt. Uwagi i sugestie proszę przesyłać na adres podany poniżej.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Moja strona:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Wpisz się do mojej księgi gości </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Zrobione w Anglii</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;VAT</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Dolicz VAT</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>V&amp;AT</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Odlicz VAT</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Kasuj</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Wyczyść kwoty</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>VAT</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Kwota netto</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Stawka VAT</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Pięć</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Siedem</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Osiem</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Dziewięć</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Jeden</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Separator dziesiętny</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dwa</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trzy</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Cztery</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Sześć</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Zero</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Cofnij</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Usuń ostatnią cyfrę</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Netto/Brutto</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Oblicz &amp;stawkę VAT</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Oblicz stawkę VAT</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Wpisz stawkę i naciśnij Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Wpisz tutaj kwotę</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Zmień stawkę VAT</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Wpisz tutaj zapłacony VAT</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Zakończ</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>&amp;Minimalizuj</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Tryb</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Standardowy kalkulator VAT</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Ustal stawkę VAT</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Opcje</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Sprawdź aktualizacje</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Pomoc</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomoc</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;O programie</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Nie udało się odczytać pliku ustawień. Przeniesiono go do %1, a Corvelle uruchamia się z ustawieniami domyślnymi.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiuj</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopiuj liczbę</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Stawka VAT</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Kwota</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -712,152 +840,39 @@ Kalkulator podatku VAT</translation>
         <translation>Tryb: ustal stawkę VAT</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Stawka VAT</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Zapłacony VAT</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Kwota z VAT</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Netto/Brutto</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Stawka VAT</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Wprowadź kwoty! ***</translation>
+        <source>Tax%</source>
+        <translation>Stawka VAT</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Historia</translation>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Nie udało się odczytać pliku historii. Przeniesiono go do %1, a historia zaczyna się od nowa.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Nie udało się zapisać położenia okna ani ustawień dźwięku i waluty.<byte value="xd"/>
-Zakończyć bez zapisywania?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Nie masz uprawnień do jego odczytu.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>To nie jest plik.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>To nie jest plik historii i nie udało się go przenieść.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Plik jest tylko do odczytu.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Nie można zapisywać w jego folderze.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Dysk jest pełny.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Nie udało się zapisać pliku.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Obliczenia nie są zapisywane w pliku historii %1. %2 Corvelle liczy dalej i spróbuje ponownie przy następnym obliczeniu.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Nie udało się odczytać pliku historii %1. %2 Pozostawiono go bez zmian, a obliczenia nie są zapisywane do ponownego uruchomienia Corvelle.</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Nie udało się zapisać niektórych obliczeń w historii.<byte value="xd"/>
-Zakończyć bez ich zapisywania?</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Nazwij stawkę</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Nazwa stawki %1 % (na przykład Podstawowa lub Obniżona); puste, jeśli bez nazwy:</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Brak liczby do wklejenia.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>To nie jest liczba: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Nie można wprowadzać liczb ujemnych: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Liczba za długa dla tego pola: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>INSTRUKCJA OBSŁUGI PROGRAMU CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Można wpisać najwyżej 10 znaków łącznie z separatorem dziesiętnym.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomoc</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Powrót do programu</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Piszę te programy w wolnym czasie, dla przyjemności. Jestem samoukiem i wciąż się uczę z internetu, książek i czasopism.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Kwotę wpisz myszą na przyciskach z cyframi albo z klawiatury. Kliknij przycisk „+ VAT”, aby doliczyć podatek do kwoty netto, albo przycisk „− VAT”, aby odliczyć podatek od kwoty brutto. Przycisk Kasuj zeruje kwoty.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Stawkę można w każdej chwili zmienić i zapisać. Położenie okna również można zapisać w dowolnym momencie. Dźwięk jest opcjonalny i można go włączyć lub wyłączyć.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Obecnie do wyboru są funty, dolary, euro, franki, jeny i boliwary. Daj mi znać, jeśli chcesz, żebym dodał walutę twojego kraju.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Nowość w tej wersji, na prośbę użytkowników: od wersji %1 możesz ustalić stawkę VAT, gdy znasz łączną cenę zakupu wraz z podatkiem. Wystarczy wpisać zapłaconą kwotę brutto i zapłacony VAT, a program poda stawkę VAT.</translation>
+        <source>Copy Number</source>
+        <translation>Kopiuj liczbę</translation>
     </message>
 </context>
 <context>

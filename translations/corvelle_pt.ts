@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Sobre o autor e o programa</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 é freeware
+Uma calculadora de IVA</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Escrito em C++ com a biblioteca Qt. Comentários e sugestões são bem-vindos no endereço abaixo.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>O meu site:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Assine o meu livro de visitas </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Feito em Inglaterra</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;IVA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Acrescentar o IVA</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>I&amp;VA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Retirar o IVA</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Limpar</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Limpar os montantes</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Calcular a taxa de IVA</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Calcular a taxa de IVA</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -226,6 +298,77 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Introduza aqui o montante total</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Introduza aqui o IVA pago</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Montante com IVA</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montante</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Escrevo estas aplicações nos meus tempos livres, por passatempo. Sou autodidata e aprendo constantemente com a Internet, os livros e as revistas.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Introduza o montante com o rato nos botões numéricos ou com o teclado. Clique no botão Mais IVA para acrescentar o IVA ao subtotal, ou clique no botão Menos IVA para retirar o IVA do total. O botão Limpar apaga os montantes.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>A taxa pode ser alterada e guardada a qualquer momento. A posição da janela também pode ser guardada quando quiser. O som é opcional e pode ser ligado ou desligado.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>De momento, pode escolher entre libras, dólares, euros, francos, ienes ou bolívares. Diga-me se quiser que o seu país seja incluído.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>A entrada tem no máximo 10 caracteres, incluindo o separador decimal.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novidade desta versão, a pedido dos utilizadores: com a versão %1 pode agora descobrir a taxa de IVA quando sabe o preço total da compra com o imposto incluído: basta introduzir o montante total pago e o IVA pago, e o programa indica-lhe a taxa de IVA.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>INSTRUÇÕES DE UTILIZAÇÃO DO CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Voltar ao programa</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -425,6 +568,196 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Oito</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nove</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Um</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dois</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Três</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatro</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Corrigir</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Apagar o último algarismo</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Introduza os montantes! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Não tem permissão para o ler.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Não é um ficheiro.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Não é um ficheiro do histórico e não foi possível movê-lo.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>O ficheiro é só de leitura.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Não é possível escrever na sua pasta.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Não foi possível escrever o ficheiro.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Os cálculos não estão a ser guardados no ficheiro do histórico %1. %2 O Corvelle continua a calcular e tenta de novo no próximo cálculo.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Não foi possível ler o ficheiro do histórico. Foi movido para %1 e o histórico começa vazio.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Não foi possível ler o ficheiro do histórico %1. %2 Foi deixado como estava, e nenhum cálculo é guardado até o Corvelle ser iniciado de novo.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Dar nome à taxa</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Um nome para a taxa de %1 % (por exemplo Normal ou Reduzida); vazio para nenhum:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modo</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>Calculadora de IVA &amp;normal</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Descobrir a taxa de IVA</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Histórico</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Não foi possível guardar alguns cálculos no histórico.<byte value="xd"/>
+Sair sem os guardar?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Não foi possível guardar a posição da janela nem as definições de som e moeda.<byte value="xd"/>
+Sair sem as guardar?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Não há nenhum número para colar.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Não é um número: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Não é possível introduzir números negativos: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Demasiado longo para este campo: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Não foi possível ler o ficheiro de definições. Foi movido para %1 e o Corvelle inicia com as definições predefinidas.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -486,223 +819,18 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Sobre o autor e o programa</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 é freeware
-Uma calculadora de IVA</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Escrito em C++ com a biblioteca Qt. Comentários e sugestões são bem-vindos no endereço abaixo.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>O meu site:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Assine o meu livro de visitas </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Feito em Inglaterra</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;IVA</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Acrescentar o IVA</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>I&amp;VA</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Retirar o IVA</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Limpar</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Limpar os montantes</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>IVA</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Subtotal</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Taxa de IVA</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinco</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sete</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Oito</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Nove</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Um</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Separador decimal</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dois</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Três</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Quatro</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Seis</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Zero</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Corrigir</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Apagar o último algarismo</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Subtotal/Total</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Calcular a taxa de IVA</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Calcular a taxa de IVA</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Introduza a taxa e prima Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Introduza aqui o montante total</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Alterar a taxa de IVA</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Introduza aqui o IVA pago</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Sair</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimizar</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Modo</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>Calculadora de IVA &amp;normal</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Descobrir a taxa de IVA</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Opções</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Procurar atualizações</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Ajuda</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Sobre</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Não foi possível ler o ficheiro de definições. Foi movido para %1 e o Corvelle inicia com as definições predefinidas.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Copiar o número</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Taxa de IVA</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Montante</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -713,152 +841,39 @@ Uma calculadora de IVA</translation>
         <translation>Modo: descobrir a taxa de IVA</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Taxa de IVA</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>IVA pago</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Montante com IVA</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Subtotal/Total</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Taxa de IVA</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Introduza os montantes! ***</translation>
+        <source>Tax%</source>
+        <translation>Taxa de IVA</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Histórico</translation>
+        <source>Copy</source>
+        <translation>Copiar</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Não foi possível ler o ficheiro do histórico. Foi movido para %1 e o histórico começa vazio.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Não foi possível guardar a posição da janela nem as definições de som e moeda.<byte value="xd"/>
-Sair sem as guardar?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Não tem permissão para o ler.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Não é um ficheiro.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Não é um ficheiro do histórico e não foi possível movê-lo.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>O ficheiro é só de leitura.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Não é possível escrever na sua pasta.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>O disco está cheio.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Não foi possível escrever o ficheiro.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Os cálculos não estão a ser guardados no ficheiro do histórico %1. %2 O Corvelle continua a calcular e tenta de novo no próximo cálculo.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Não foi possível ler o ficheiro do histórico %1. %2 Foi deixado como estava, e nenhum cálculo é guardado até o Corvelle ser iniciado de novo.</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Não foi possível guardar alguns cálculos no histórico.<byte value="xd"/>
-Sair sem os guardar?</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Dar nome à taxa</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Um nome para a taxa de %1 % (por exemplo Normal ou Reduzida); vazio para nenhum:</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Não há nenhum número para colar.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Não é um número: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Não é possível introduzir números negativos: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Demasiado longo para este campo: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>INSTRUÇÕES DE UTILIZAÇÃO DO CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>A entrada tem no máximo 10 caracteres, incluindo o separador decimal.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Voltar ao programa</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Escrevo estas aplicações nos meus tempos livres, por passatempo. Sou autodidata e aprendo constantemente com a Internet, os livros e as revistas.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Introduza o montante com o rato nos botões numéricos ou com o teclado. Clique no botão Mais IVA para acrescentar o IVA ao subtotal, ou clique no botão Menos IVA para retirar o IVA do total. O botão Limpar apaga os montantes.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>A taxa pode ser alterada e guardada a qualquer momento. A posição da janela também pode ser guardada quando quiser. O som é opcional e pode ser ligado ou desligado.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>De momento, pode escolher entre libras, dólares, euros, francos, ienes ou bolívares. Diga-me se quiser que o seu país seja incluído.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Novidade desta versão, a pedido dos utilizadores: com a versão %1 pode agora descobrir a taxa de IVA quando sabe o preço total da compra com o imposto incluído: basta introduzir o montante total pago e o IVA pago, e o programa indica-lhe a taxa de IVA.</translation>
+        <source>Copy Number</source>
+        <translation>Copiar o número</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Despre autor și program</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 este gratuit
+Un calculator de TVA</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Scris în C++ cu setul de instrumente Qt. Comentariile și sugestiile sunt binevenite la adresa de mai jos.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Site-ul meu web:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Semnați în cartea mea de oaspeți </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Fabricat în Anglia</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;TVA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Adaugă TVA</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>T&amp;VA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Scoate TVA</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Șterge</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Șterge sumele</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Calculează cota TVA</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Calculează cota TVA</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -220,6 +292,77 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Fără TVA</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Introduceți suma aici</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Introduceți TVA-ul plătit aici</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Suma plătită cu TVA</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Sumă</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Scriu aceste aplicații în timpul liber, ca hobby. Sunt autodidact și învăț tot timpul de pe internet, din cărți și reviste.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Introduceți suma cu mouse-ul pe butoanele cu cifre sau de la tastatură. Apăsați butonul Plus TVA pentru a adăuga TVA la suma fără TVA, sau butonul Minus TVA pentru a scoate TVA din total. Butonul Șterge golește sumele.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Cota poate fi schimbată și salvată oricând. Și poziția ferestrei poate fi salvată oricând. Sunetul opțional poate fi pornit și oprit.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Deocamdată puteți alege între lire, dolari, euro, franci, yeni sau bolívari. Scrieți-mi dacă doriți să fie inclusă și țara dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Se pot introduce cel mult 10 caractere, inclusiv virgula zecimală.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nou în această versiune, la cererea utilizatorilor: începând cu versiunea %1 puteți afla cota TVA când cunoașteți prețul total de cumpărare cu taxa inclusă. Introduceți pur și simplu suma totală plătită și taxa plătită, iar programul vă arată cota TVA.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>INSTRUCȚIUNI DE FOLOSIRE CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Înapoi la program</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -419,6 +562,196 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Cinci</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Șapte</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Opt</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nouă</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Unu</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Virgulă zecimală</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Doi</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Patru</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Șase</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Corectează</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Șterge ultima cifră</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Vă rugăm să introduceți sume! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nu aveți permisiunea de a-l citi.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nu este un fișier.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Nu este un fișier de istoric și nu a putut fi mutat deoparte.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Fișierul este doar pentru citire.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>În dosarul său nu se poate scrie.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Discul este plin.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Fișierul nu a putut fi scris.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Calculele nu se salvează în fișierul de istoric %1. %2 Corvelle continuă să calculeze și încearcă din nou la următorul calcul.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Fișierul istoricului nu a putut fi citit. A fost mutat în %1, iar istoricul pornește gol.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Fișierul de istoric %1 nu a putut fi citit. %2 A fost lăsat așa cum este și nu se păstrează calcule până la următoarea pornire a Corvelle.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Denumește cota</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Un nume pentru cota de %1 % (de exemplu Standard sau Redusă); gol pentru niciunul:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>I&amp;eșire</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimizează</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Opțiuni</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Caută actualizări</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajutor</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Despre</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mod</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>Calculator TVA &amp;standard</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Află cota TVA</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Istoric</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Unele calcule nu au putut fi salvate în istoric.<byte value="xd"/>
+Ieșiți fără a le salva?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Poziția ferestrei și setările de sunet și monedă nu au putut fi salvate.<byte value="xd"/>
+Ieșiți fără a le salva?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nu există niciun număr de lipit.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Nu este un număr: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Numerele negative nu pot fi introduse: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Prea lung pentru acest câmp: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Fișierul de setări nu a putut fi citit. A fost mutat în %1, iar Corvelle pornește cu setările implicite.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -480,223 +813,18 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Despre autor și program</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 este gratuit
-Un calculator de TVA</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Scris în C++ cu setul de instrumente Qt. Comentariile și sugestiile sunt binevenite la adresa de mai jos.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Site-ul meu web:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Semnați în cartea mea de oaspeți </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Fabricat în Anglia</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;TVA</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Adaugă TVA</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>T&amp;VA</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Scoate TVA</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Șterge</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Șterge sumele</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>TVA</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Fără TVA</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Cota TVA</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinci</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Șapte</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Opt</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Nouă</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Unu</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Virgulă zecimală</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Doi</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trei</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Patru</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Șase</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Zero</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Corectează</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Șterge ultima cifră</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Fără/cu TVA</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Calculează cota TVA</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Calculează cota TVA</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Introduceți cota și apăsați Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Introduceți suma aici</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Schimbă cota TVA</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Introduceți TVA-ul plătit aici</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>I&amp;eșire</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimizează</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Mod</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>Calculator TVA &amp;standard</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Află cota TVA</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Opțiuni</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Caută actualizări</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Ajutor</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajutor</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Despre</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Fișierul de setări nu a putut fi citit. A fost mutat în %1, iar Corvelle pornește cu setările implicite.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiază</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Copiază numărul</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Cota TVA</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Sumă</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +835,39 @@ Un calculator de TVA</translation>
         <translation>Mod: află cota TVA</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Cota TVA</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>TVA plătit</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Suma plătită cu TVA</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Fără/cu TVA</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Cota TVA</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Vă rugăm să introduceți sume! ***</translation>
+        <source>Tax%</source>
+        <translation>Cota TVA</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Istoric</translation>
+        <source>Copy</source>
+        <translation>Copiază</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Fișierul istoricului nu a putut fi citit. A fost mutat în %1, iar istoricul pornește gol.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Poziția ferestrei și setările de sunet și monedă nu au putut fi salvate.<byte value="xd"/>
-Ieșiți fără a le salva?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Nu aveți permisiunea de a-l citi.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Nu este un fișier.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Nu este un fișier de istoric și nu a putut fi mutat deoparte.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Fișierul este doar pentru citire.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>În dosarul său nu se poate scrie.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Discul este plin.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Fișierul nu a putut fi scris.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Calculele nu se salvează în fișierul de istoric %1. %2 Corvelle continuă să calculeze și încearcă din nou la următorul calcul.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Fișierul de istoric %1 nu a putut fi citit. %2 A fost lăsat așa cum este și nu se păstrează calcule până la următoarea pornire a Corvelle.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Denumește cota</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Un nume pentru cota de %1 % (de exemplu Standard sau Redusă); gol pentru niciunul:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Unele calcule nu au putut fi salvate în istoric.<byte value="xd"/>
-Ieșiți fără a le salva?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Nu există niciun număr de lipit.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Nu este un număr: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Numerele negative nu pot fi introduse: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Prea lung pentru acest câmp: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>INSTRUCȚIUNI DE FOLOSIRE CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Se pot introduce cel mult 10 caractere, inclusiv virgula zecimală.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajutor</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Înapoi la program</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Scriu aceste aplicații în timpul liber, ca hobby. Sunt autodidact și învăț tot timpul de pe internet, din cărți și reviste.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Introduceți suma cu mouse-ul pe butoanele cu cifre sau de la tastatură. Apăsați butonul Plus TVA pentru a adăuga TVA la suma fără TVA, sau butonul Minus TVA pentru a scoate TVA din total. Butonul Șterge golește sumele.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Cota poate fi schimbată și salvată oricând. Și poziția ferestrei poate fi salvată oricând. Sunetul opțional poate fi pornit și oprit.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Deocamdată puteți alege între lire, dolari, euro, franci, yeni sau bolívari. Scrieți-mi dacă doriți să fie inclusă și țara dumneavoastră.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Nou în această versiune, la cererea utilizatorilor: începând cu versiunea %1 puteți afla cota TVA când cunoașteți prețul total de cumpărare cu taxa inclusă. Introduceți pur și simplu suma totală plătită și taxa plătită, iar programul vă arată cota TVA.</translation>
+        <source>Copy Number</source>
+        <translation>Copiază numărul</translation>
     </message>
 </context>
 <context>

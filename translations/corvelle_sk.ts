@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>O autorovi a programe</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 je freeware
+Kalkulačka DPH</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Napísané v C++ s knižnicou Qt. Pripomienky a návrhy uvítam na adrese nižšie.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Môj web:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Zapíšte sa do mojej knihy návštev </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Vyrobené v Anglicku</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;DPH</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Pripočítať DPH</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>DP&amp;H</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Odpočítať DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Zmazať</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Zmazať sumy</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Vypo&amp;čítať sadzbu DPH</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Vypočítať sadzbu DPH</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -220,6 +292,77 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Sem zadajte sumu</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Sem zadajte zaplatenú DPH</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Suma s DPH</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Suma</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Tieto aplikácie píšem vo voľnom čase ako koníček. Som samouk a stále sa učím z internetu, kníh a časopisov.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Sumu zadajte myšou na číselných tlačidlách alebo z klávesnice. Tlačidlom Plus DPH pripočítate DPH k sume bez dane, tlačidlom Mínus DPH odpočítate DPH z celkovej sumy. Tlačidlo Zmazať zmaže sumy.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Sadzbu možno kedykoľvek zmeniť a uložiť. Kedykoľvek možno uložiť aj polohu okna. Voliteľný zvuk možno zapnúť a vypnúť.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Zatiaľ si môžete vybrať libry, doláre, eurá, franky, jeny alebo bolívary. Dajte mi vedieť, ak chcete pridať menu svojej krajiny.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Vstup môže mať najviac 10 znakov vrátane desatinnej čiarky.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novinka tejto verzie na želanie používateľov: od verzie %1 zistíte sadzbu DPH, keď poznáte celkovú kúpnu cenu vrátane dane. Stačí zadať celkovú zaplatenú sumu a zaplatenú daň a program vám ukáže sadzbu DPH.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>NÁVOD NA POUŽÍVANIE CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Späť do programu</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -419,6 +562,196 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Päť</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sedem</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Osem</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Deväť</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Jeden</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Desatinná čiarka</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dva</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Štyri</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Šesť</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nula</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Oprava</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Vymazať poslednú číslicu</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Zadajte, prosím, sumy! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nemáte povolenie ho čítať.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nie je to súbor.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Nie je to súbor histórie a nepodarilo sa ho presunúť nabok.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Súbor je len na čítanie.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Do jeho priečinka nemožno zapisovať.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je plný.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Súbor sa nepodarilo zapísať.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Výpočty sa neukladajú do súboru histórie %1. %2 Corvelle počíta ďalej a skúsi to znova pri ďalšom výpočte.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Súbor histórie sa nepodarilo prečítať. Bol presunutý do %1 a história začína prázdna.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Súbor histórie %1 sa nepodarilo prečítať. %2 Zostal, ako bol, a do ďalšieho spustenia Corvelle sa žiadne výpočty neuchovávajú.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Pomenovať sadzbu</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Názov sadzby %1 % (napríklad Základná alebo Znížená); prázdne pre žiadny:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Koniec</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimalizovať</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Možnosti</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Hľadať aktualizácie</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomocník</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programe</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Režim</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Bežná kalkulačka DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Zistiť sadzbu DPH</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;História</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Niektoré výpočty sa nepodarilo uložiť do histórie.<byte value="xd"/>
+Ukončiť bez uloženia?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Polohu okna ani nastavenia zvuku a meny sa nepodarilo uložiť.<byte value="xd"/>
+Ukončiť bez uloženia?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nie je k dispozícii žiadne číslo na vloženie.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Nie je číslo: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Záporné čísla nemožno zadať: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Príliš dlhé pre toto pole: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Súbor nastavení sa nepodarilo prečítať. Bol presunutý do %1 a Corvelle začína s predvolenými nastaveniami.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -480,223 +813,18 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>O autorovi a programe</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 je freeware
-Kalkulačka DPH</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Napísané v C++ s knižnicou Qt. Pripomienky a návrhy uvítam na adrese nižšie.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Môj web:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Zapíšte sa do mojej knihy návštev </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Vyrobené v Anglicku</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;DPH</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Pripočítať DPH</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>DP&amp;H</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Odpočítať DPH</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Zmazať</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Zmazať sumy</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>DPH</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Bez DPH</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Sadzba DPH</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Päť</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sedem</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Osem</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Deväť</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Jeden</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Desatinná čiarka</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dva</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tri</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Štyri</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Šesť</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nula</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Oprava</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Vymazať poslednú číslicu</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Bez DPH/s DPH</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Vypo&amp;čítať sadzbu DPH</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Vypočítať sadzbu DPH</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Zadajte sadzbu a stlačte Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Sem zadajte sumu</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Zmeniť sadzbu DPH</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Sem zadajte zaplatenú DPH</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Koniec</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimalizovať</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Režim</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Bežná kalkulačka DPH</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Zistiť sadzbu DPH</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Možnosti</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Hľadať aktualizácie</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Pomocník</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomocník</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;O programe</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Súbor nastavení sa nepodarilo prečítať. Bol presunutý do %1 a Corvelle začína s predvolenými nastaveniami.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopírovať</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopírovať číslo</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Sadzba DPH</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Suma</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +835,39 @@ Kalkulačka DPH</translation>
         <translation>Režim: zistiť sadzbu DPH</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Sadzba DPH</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>DPH</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Zaplatená DPH</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Suma s DPH</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Bez DPH/s DPH</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Sadzba DPH</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Zadajte, prosím, sumy! ***</translation>
+        <source>Tax%</source>
+        <translation>Sadzba DPH</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;História</translation>
+        <source>Copy</source>
+        <translation>Kopírovať</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Súbor histórie sa nepodarilo prečítať. Bol presunutý do %1 a história začína prázdna.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Polohu okna ani nastavenia zvuku a meny sa nepodarilo uložiť.<byte value="xd"/>
-Ukončiť bez uloženia?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Nemáte povolenie ho čítať.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Nie je to súbor.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Nie je to súbor histórie a nepodarilo sa ho presunúť nabok.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Súbor je len na čítanie.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Do jeho priečinka nemožno zapisovať.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Disk je plný.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Súbor sa nepodarilo zapísať.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Výpočty sa neukladajú do súboru histórie %1. %2 Corvelle počíta ďalej a skúsi to znova pri ďalšom výpočte.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Súbor histórie %1 sa nepodarilo prečítať. %2 Zostal, ako bol, a do ďalšieho spustenia Corvelle sa žiadne výpočty neuchovávajú.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Pomenovať sadzbu</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Názov sadzby %1 % (napríklad Základná alebo Znížená); prázdne pre žiadny:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Niektoré výpočty sa nepodarilo uložiť do histórie.<byte value="xd"/>
-Ukončiť bez uloženia?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Nie je k dispozícii žiadne číslo na vloženie.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Nie je číslo: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Záporné čísla nemožno zadať: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Príliš dlhé pre toto pole: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>NÁVOD NA POUŽÍVANIE CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Vstup môže mať najviac 10 znakov vrátane desatinnej čiarky.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomocník</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Späť do programu</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Tieto aplikácie píšem vo voľnom čase ako koníček. Som samouk a stále sa učím z internetu, kníh a časopisov.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Sumu zadajte myšou na číselných tlačidlách alebo z klávesnice. Tlačidlom Plus DPH pripočítate DPH k sume bez dane, tlačidlom Mínus DPH odpočítate DPH z celkovej sumy. Tlačidlo Zmazať zmaže sumy.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Sadzbu možno kedykoľvek zmeniť a uložiť. Kedykoľvek možno uložiť aj polohu okna. Voliteľný zvuk možno zapnúť a vypnúť.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Zatiaľ si môžete vybrať libry, doláre, eurá, franky, jeny alebo bolívary. Dajte mi vedieť, ak chcete pridať menu svojej krajiny.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Novinka tejto verzie na želanie používateľov: od verzie %1 zistíte sadzbu DPH, keď poznáte celkovú kúpnu cenu vrátane dane. Stačí zadať celkovú zaplatenú sumu a zaplatenú daň a program vám ukáže sadzbu DPH.</translation>
+        <source>Copy Number</source>
+        <translation>Kopírovať číslo</translation>
     </message>
 </context>
 <context>

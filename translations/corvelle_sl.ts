@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>O avtorju in programu</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 je brezplačen program
+Kalkulator DDV</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Napisano v C++ z zbirko orodij Qt. Pripombe in predlogi so dobrodošli na spodnjem naslovu.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Moja spletna stran:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Vpišite se v mojo knjigo gostov </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;V redu</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Izdelano v Angliji</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;DDV</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Prištej DDV</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>DD&amp;V</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Izloči DDV</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>Po&amp;čisti</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Počisti zneske</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Izračunaj &amp;stopnjo DDV</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Izračunaj stopnjo DDV</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -220,6 +292,77 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Osnova</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Sem vnesite znesek</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Sem vnesite plačani DDV</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Znesek z DDV</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Znesek</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Te aplikacije pišem v prostem času za hobi. Sem samouk in se ves čas učim z interneta, iz knjig in revij.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Znesek vnesite z miško na številskih gumbih ali s tipkovnico. Kliknite gumb Plus DDV, da osnovi prištejete DDV, ali gumb Minus DDV, da DDV izločite iz skupnega zneska. Gumb Počisti izbriše zneske.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Stopnjo lahko kadar koli spremenite in shranite. Tudi položaj okna lahko shranite kadar koli. Neobvezni zvok lahko vklopite in izklopite.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Trenutno lahko izbirate med funti, dolarji, evri, franki, jeni ali bolivarji. Sporočite mi, če želite, da dodam tudi vašo državo.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Vnesete lahko največ 10 znakov, vključno z decimalno vejico.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novo v tej različici, na željo uporabnikov: od različice %1 lahko ugotovite stopnjo DDV, ko poznate skupno nakupno ceno z davkom. Preprosto vnesite skupni plačani znesek in plačani davek, program pa vam pokaže stopnjo DDV.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>NAVODILA ZA UPORABO CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoč</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Nazaj v program</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -419,6 +562,196 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Pet</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sedem</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Osem</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Devet</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Ena</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Decimalna vejica</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dve</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Štiri</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Šest</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nič</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Popravi</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Izbriši zadnjo števko</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Vnesite zneske! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nimate dovoljenja za branje.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Ni datoteka.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Ni datoteka zgodovine in je ni bilo mogoče premakniti na stran.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Datoteka je samo za branje.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>V njeno mapo ni mogoče pisati.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je poln.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Datoteke ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Izračuni se ne shranjujejo v datoteko zgodovine %1. %2 Corvelle računa naprej in poskusi znova ob naslednjem izračunu.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Datoteke z zgodovino ni bilo mogoče prebrati. Premaknjena je bila v %1, zgodovina pa se začne prazna.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Datoteke zgodovine %1 ni bilo mogoče prebrati. %2 Ostala je takšna, kot je, in izračuni se ne hranijo, dokler se Corvelle znova ne zažene.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Poimenuj stopnjo</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Ime za stopnjo %1 % (na primer Splošna ali Znižana); prazno za nobeno:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Izhod</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Po&amp;manjšaj</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Nas&amp;tavitve</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Poišči posodobitve</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoč</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoč</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programu</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Način</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Običajni kalkulator DDV</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Poišči stopnjo DDV</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Zgodovina</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Nekaterih izračunov ni bilo mogoče shraniti v zgodovino.<byte value="xd"/>
+Želite končati brez shranjevanja?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Položaja okna ter nastavitev zvoka in valute ni bilo mogoče shraniti.<byte value="xd"/>
+Želite končati brez shranjevanja?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Ni števila za lepljenje.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Ni število: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negativnih števil ni mogoče vnesti: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Predolgo za to polje: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Datoteke z nastavitvami ni bilo mogoče prebrati. Premaknjena je bila v %1, Corvelle pa se zažene s privzetimi nastavitvami.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -480,223 +813,18 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>O avtorju in programu</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 je brezplačen program
-Kalkulator DDV</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Napisano v C++ z zbirko orodij Qt. Pripombe in predlogi so dobrodošli na spodnjem naslovu.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Moja spletna stran:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Vpišite se v mojo knjigo gostov </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;V redu</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Izdelano v Angliji</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;DDV</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Prištej DDV</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>DD&amp;V</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Izloči DDV</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>Po&amp;čisti</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Počisti zneske</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>DDV</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Osnova</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Stopnja DDV</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Pet</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sedem</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Osem</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Devet</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Ena</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Decimalna vejica</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dve</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tri</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Štiri</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Šest</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nič</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Popravi</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Izbriši zadnjo števko</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Osnova/skupaj</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Izračunaj &amp;stopnjo DDV</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Izračunaj stopnjo DDV</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Vnesite stopnjo in pritisnite Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Sem vnesite znesek</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Spremeni stopnjo DDV</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Sem vnesite plačani DDV</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Izhod</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Po&amp;manjšaj</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Način</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Običajni kalkulator DDV</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Poišči stopnjo DDV</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>Nas&amp;tavitve</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Poišči posodobitve</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Pomoč</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomoč</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;O programu</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Datoteke z nastavitvami ni bilo mogoče prebrati. Premaknjena je bila v %1, Corvelle pa se zažene s privzetimi nastavitvami.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiraj</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopiraj število</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Stopnja DDV</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Znesek</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +835,39 @@ Kalkulator DDV</translation>
         <translation>Način: poišči stopnjo DDV</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Stopnja DDV</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>DDV</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Plačani DDV</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Znesek z DDV</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Osnova/skupaj</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Stopnja DDV</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Vnesite zneske! ***</translation>
+        <source>Tax%</source>
+        <translation>Stopnja DDV</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Zgodovina</translation>
+        <source>Copy</source>
+        <translation>Kopiraj</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Datoteke z zgodovino ni bilo mogoče prebrati. Premaknjena je bila v %1, zgodovina pa se začne prazna.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Položaja okna ter nastavitev zvoka in valute ni bilo mogoče shraniti.<byte value="xd"/>
-Želite končati brez shranjevanja?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Nimate dovoljenja za branje.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Ni datoteka.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Ni datoteka zgodovine in je ni bilo mogoče premakniti na stran.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Datoteka je samo za branje.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>V njeno mapo ni mogoče pisati.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Disk je poln.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Datoteke ni bilo mogoče zapisati.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Izračuni se ne shranjujejo v datoteko zgodovine %1. %2 Corvelle računa naprej in poskusi znova ob naslednjem izračunu.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Datoteke zgodovine %1 ni bilo mogoče prebrati. %2 Ostala je takšna, kot je, in izračuni se ne hranijo, dokler se Corvelle znova ne zažene.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Poimenuj stopnjo</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Ime za stopnjo %1 % (na primer Splošna ali Znižana); prazno za nobeno:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Nekaterih izračunov ni bilo mogoče shraniti v zgodovino.<byte value="xd"/>
-Želite končati brez shranjevanja?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Ni števila za lepljenje.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Ni število: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negativnih števil ni mogoče vnesti: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Predolgo za to polje: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>NAVODILA ZA UPORABO CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Vnesete lahko največ 10 znakov, vključno z decimalno vejico.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomoč</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Nazaj v program</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Te aplikacije pišem v prostem času za hobi. Sem samouk in se ves čas učim z interneta, iz knjig in revij.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Znesek vnesite z miško na številskih gumbih ali s tipkovnico. Kliknite gumb Plus DDV, da osnovi prištejete DDV, ali gumb Minus DDV, da DDV izločite iz skupnega zneska. Gumb Počisti izbriše zneske.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Stopnjo lahko kadar koli spremenite in shranite. Tudi položaj okna lahko shranite kadar koli. Neobvezni zvok lahko vklopite in izklopite.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Trenutno lahko izbirate med funti, dolarji, evri, franki, jeni ali bolivarji. Sporočite mi, če želite, da dodam tudi vašo državo.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Novo v tej različici, na željo uporabnikov: od različice %1 lahko ugotovite stopnjo DDV, ko poznate skupno nakupno ceno z davkom. Preprosto vnesite skupni plačani znesek in plačani davek, program pa vam pokaže stopnjo DDV.</translation>
+        <source>Copy Number</source>
+        <translation>Kopiraj število</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Om upphovsmannen och programmet</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 är gratisprogram
+En momskalkylator</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Skrivet i C++ med verktygslådan Qt. Synpunkter och förslag tas gärna emot på adressen nedan.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Min webbplats:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Skriv gärna i min gästbok </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Tillverkad i England</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;Moms</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Lägg på momsen</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>M&amp;oms</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Dra av momsen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Rensa</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Rensa beloppen</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Räkna &amp;ut momssatsen</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Räkna ut momssatsen</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
         <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
@@ -220,6 +292,77 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Ange beloppet här</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Ange betald moms här</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Belopp inkl. moms</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Belopp</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Jag skriver de här programmen på fritiden som en hobby. Jag är självlärd och lär mig hela tiden från internet, böcker och tidskrifter.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Ange beloppet med musen på sifferknapparna eller med tangentbordet. Klicka på knappen Plus moms för att lägga momsen på nettobeloppet, eller på knappen Minus moms för att dra av momsen från bruttobeloppet. Knappen Rensa tömmer beloppen.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Momssatsen kan när som helst ändras och sparas. Även fönstrets position kan sparas när som helst. Ljudet är valfritt och kan slås på och av.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Just nu kan du välja mellan pund, dollar, euro, franc, yen och bolívar. Hör av dig om du vill att ditt land ska finnas med.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Inmatningen får vara högst 10 tecken inklusive decimaltecknet.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nytt i den här versionen, på begäran av användarna: med version %1 kan du ta reda på momssatsen när du känner till det totala inköpspriset inklusive moms. Ange bara det betalda totalbeloppet och den betalda momsen, så visar programmet momssatsen.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>ANVISNINGAR FÖR CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Tillbaka</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -419,6 +562,196 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Fem</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sju</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Åtta</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nio</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Ett</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Decimaltecken</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Två</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tre</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Fyra</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Noll</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Radera</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Radera sista siffran</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Ange belopp! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Du har inte behörighet att läsa den.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Det är ingen fil.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Det är ingen historikfil, och den kunde inte flyttas undan.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Filen är skrivskyddad.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Det går inte att skriva i dess mapp.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disken är full.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Filen kunde inte skrivas.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Beräkningar sparas inte i historikfilen %1. %2 Corvelle fortsätter att räkna och försöker igen vid nästa beräkning.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Historikfilen kunde inte läsas. Den har flyttats till %1, och historiken börjar tom.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Historikfilen %1 kunde inte läsas. %2 Den har lämnats som den är, och inga beräkningar sparas förrän Corvelle startas igen.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Namnge satsen</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Ett namn på satsen %1 % (till exempel Normal eller Reducerad); tomt för inget:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Minimi&amp;era</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Inställningar</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Läge</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Vanlig momskalkylator</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>Hitta &amp;momssatsen</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historik</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Vissa beräkningar kunde inte sparas i historiken.<byte value="xd"/>
+Avsluta utan att spara dem?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Fönstrets position och inställningarna för ljud och valuta kunde inte sparas.<byte value="xd"/>
+Avsluta utan att spara dem?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Det finns inget tal att klistra in.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Inte ett tal: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negativa tal kan inte anges: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>För långt för det här fältet: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Inställningsfilen kunde inte läsas. Den har flyttats till %1, och Corvelle startar med standardinställningarna.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -480,223 +813,18 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Om upphovsmannen och programmet</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 är gratisprogram
-En momskalkylator</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Skrivet i C++ med verktygslådan Qt. Synpunkter och förslag tas gärna emot på adressen nedan.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Min webbplats:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Skriv gärna i min gästbok </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Tillverkad i England</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;Moms</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Lägg på momsen</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>M&amp;oms</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Dra av momsen</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Rensa</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Rensa beloppen</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>Moms</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Netto</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Momssats</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Fem</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sju</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Åtta</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Nio</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Ett</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Decimaltecken</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Två</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tre</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Fyra</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Sex</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Noll</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Radera</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Radera sista siffran</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Netto/brutto</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Räkna &amp;ut momssatsen</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Räkna ut momssatsen</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Ange sats och tryck Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Ange beloppet här</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Ändra momssats</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Ange betald moms här</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Avsluta</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Minimi&amp;era</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Läge</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Vanlig momskalkylator</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>Hitta &amp;momssatsen</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Inställningar</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Sök efter uppdateringar</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hjälp</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hjälp</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Om</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Inställningsfilen kunde inte läsas. Den har flyttats till %1, och Corvelle startar med standardinställningarna.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiera</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopiera talet</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Momssats</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Belopp</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +835,39 @@ En momskalkylator</translation>
         <translation>Läge: hitta momssatsen</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Momssats</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Betald moms</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Belopp inkl. moms</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Netto/brutto</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Momssats</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Ange belopp! ***</translation>
+        <source>Tax%</source>
+        <translation>Momssats</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Historik</translation>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Historikfilen kunde inte läsas. Den har flyttats till %1, och historiken börjar tom.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Fönstrets position och inställningarna för ljud och valuta kunde inte sparas.<byte value="xd"/>
-Avsluta utan att spara dem?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Du har inte behörighet att läsa den.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Det är ingen fil.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Det är ingen historikfil, och den kunde inte flyttas undan.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Filen är skrivskyddad.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Det går inte att skriva i dess mapp.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Disken är full.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Filen kunde inte skrivas.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Beräkningar sparas inte i historikfilen %1. %2 Corvelle fortsätter att räkna och försöker igen vid nästa beräkning.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Historikfilen %1 kunde inte läsas. %2 Den har lämnats som den är, och inga beräkningar sparas förrän Corvelle startas igen.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Namnge satsen</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Ett namn på satsen %1 % (till exempel Normal eller Reducerad); tomt för inget:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Vissa beräkningar kunde inte sparas i historiken.<byte value="xd"/>
-Avsluta utan att spara dem?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Det finns inget tal att klistra in.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Inte ett tal: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negativa tal kan inte anges: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>För långt för det här fältet: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>ANVISNINGAR FÖR CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Inmatningen får vara högst 10 tecken inklusive decimaltecknet.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hjälp</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Tillbaka</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Jag skriver de här programmen på fritiden som en hobby. Jag är självlärd och lär mig hela tiden från internet, böcker och tidskrifter.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Ange beloppet med musen på sifferknapparna eller med tangentbordet. Klicka på knappen Plus moms för att lägga momsen på nettobeloppet, eller på knappen Minus moms för att dra av momsen från bruttobeloppet. Knappen Rensa tömmer beloppen.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Momssatsen kan när som helst ändras och sparas. Även fönstrets position kan sparas när som helst. Ljudet är valfritt och kan slås på och av.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Just nu kan du välja mellan pund, dollar, euro, franc, yen och bolívar. Hör av dig om du vill att ditt land ska finnas med.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Nytt i den här versionen, på begäran av användarna: med version %1 kan du ta reda på momssatsen när du känner till det totala inköpspriset inklusive moms. Ange bara det betalda totalbeloppet och den betalda momsen, så visar programmet momssatsen.</translation>
+        <source>Copy Number</source>
+        <translation>Kopiera talet</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,7 @@ if [[ -n "$bad" ]]; then
 fi
 # Prove the check can see such an include at all.
 probe=$(mktemp -d); trap 'rm -rf "$probe"' EXIT
-printf '#include "ui/calcform/CalcForm.h"\n' > "$probe/probe.cpp"
+printf '#include "ui/mainwindow/MainWindow.h"\n' > "$probe/probe.cpp"
 grep -rnE "$include" "$probe" | grep -qvE "\"ui/app/" \
   || { echo "the include check matches nothing" >&2; exit 1; }
 echo "ok - modules and ui/app include nothing of the layers above them"

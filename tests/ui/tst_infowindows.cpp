@@ -4,8 +4,8 @@
 #include "core/Version.h"
 #include "ui/app/Application.h"
 #include "ui/app/Fonts.h"
-#include "ui/windows/AboutBox.h"
-#include "ui/windows/HelpBox.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/HelpWindow.h"
 #include "ui/windows/UrlLabel.h"
 
 #include <QApplication>
@@ -88,7 +88,7 @@ void ClosePopupsSoon()
 // The Help window's controls, found by their names.
 struct HelpParts
 {
-    explicit HelpParts(const THelpBox &box)
+    explicit HelpParts(const HelpWindow &box)
         : Memo1(Named<QTextEdit>(&box, "Memo1")),
           CloseButton(Named<QPushButton>(&box, "CloseButton"))
     {}
@@ -99,19 +99,19 @@ struct HelpParts
 // The About window's controls, found by their names.
 struct AboutParts
 {
-    explicit AboutParts(const TAboutBox &box)
+    explicit AboutParts(const AboutWindow &box)
         : Panel1(Named<QFrame>(&box, "Panel1")), Panel2(Named<QFrame>(&box, "Panel2")),
           Panel3(Named<QFrame>(&box, "Panel3")), Label1(Named<QLabel>(&box, "Label1")),
           Label2(Named<QLabel>(&box, "Label2")), Label3(Named<QLabel>(&box, "Label3")),
           Comments1(Named<QLabel>(&box, "Comments1")), Image1(Named<QLabel>(&box, "Image1")),
           Image2(Named<QLabel>(&box, "Image2")), StaticText3(Named<QLabel>(&box, "StaticText3")),
-          JDUrlLabel1(Named<TJDUrlLabel>(&box, "JDUrlLabel1")),
-          JDUrlLabel2(Named<TJDUrlLabel>(&box, "JDUrlLabel2")),
+          JDUrlLabel1(Named<UrlLabel>(&box, "JDUrlLabel1")),
+          JDUrlLabel2(Named<UrlLabel>(&box, "JDUrlLabel2")),
           SpeedButton1(Named<QPushButton>(&box, "SpeedButton1"))
     {}
     QFrame *Panel1, *Panel2, *Panel3;
     QLabel *Label1, *Label2, *Label3, *Comments1, *Image1, *Image2, *StaticText3;
-    TJDUrlLabel *JDUrlLabel1, *JDUrlLabel2;
+    UrlLabel *JDUrlLabel1, *JDUrlLabel2;
     QPushButton *SpeedButton1;
 };
 
@@ -175,8 +175,8 @@ void TestInfoWindows::cleanup()
 static std::unique_ptr<QDialog> MakeWindow(const QString &which)
 {
     if (which == QLatin1String("help"))
-        return std::make_unique<THelpBox>();
-    return std::make_unique<TAboutBox>();
+        return std::make_unique<HelpWindow>();
+    return std::make_unique<AboutWindow>();
 }
 
 void TestInfoWindows::windowFrames_data()
@@ -397,7 +397,7 @@ void TestInfoWindows::helpText()
 {
     QFETCH(int, line);
     QFETCH(QString, text);
-    THelpBox help;
+    HelpWindow help;
     const HelpParts h(help);
     QTextDocument *doc = h.Memo1->document();
     QCOMPARE(doc->blockCount(), 22);
@@ -408,7 +408,7 @@ void TestInfoWindows::helpText()
 
 void TestInfoWindows::helpMemoLook()
 {
-    THelpBox help;
+    HelpWindow help;
     const HelpParts h(help);
     OpenAndActivate(help);
     QTextEdit *memo = h.Memo1;
@@ -429,7 +429,7 @@ void TestInfoWindows::helpMemoLook()
 
 void TestInfoWindows::helpFocusOnActivation()
 {
-    THelpBox help;
+    HelpWindow help;
     const HelpParts h(help);
     QWidget other;
     other.resize(100, 100);
@@ -465,7 +465,7 @@ void TestInfoWindows::helpMouseDownFocusesClose_data()
 void TestInfoWindows::helpMouseDownFocusesClose()
 {
     QFETCH(Qt::MouseButton, button);
-    THelpBox help;
+    HelpWindow help;
     const HelpParts h(help);
     OpenAndActivate(help);
     QTest::keyClick(h.CloseButton, Qt::Key_Tab);
@@ -493,7 +493,7 @@ void TestInfoWindows::helpKeysClose()
 {
     QFETCH(int, key);
     QFETCH(bool, clickIntoTextFirst);
-    THelpBox help;
+    HelpWindow help;
     const HelpParts h(help);
     OpenAndActivate(help);
     if (clickIntoTextFirst)
@@ -507,7 +507,7 @@ void TestInfoWindows::helpKeysClose()
 
 void TestInfoWindows::helpTypingChangesNothing()
 {
-    THelpBox help;
+    HelpWindow help;
     const HelpParts h(help);
     const QString before = h.Memo1->toPlainText();
     QApplication::clipboard()->setText(QStringLiteral("pasted"));
@@ -535,7 +535,7 @@ void TestInfoWindows::aboutLinksFitTheirPanels()
 {
     // The addresses are drawn whole, on their own rows, inside their
     // panels and clear of their neighbours.
-    TAboutBox about;
+    AboutWindow about;
     const AboutParts a(about);
     // (A panel may grow about its centre to hold its address: the address
     // keeps its box's centre on the window.)
@@ -582,12 +582,12 @@ void TestInfoWindows::aboutLinksFitTheirPanels()
 
 void TestInfoWindows::aboutLinkColours()
 {
-    TAboutBox about;
+    AboutWindow about;
     const AboutParts a(about);
     QWidget *elsewhere = a.StaticText3;
     const QColor red(255, 0, 0), blue(0, 0, 255);
     OpenAndActivate(about);
-    for (TJDUrlLabel *link : {a.JDUrlLabel1, a.JDUrlLabel2}) {
+    for (UrlLabel *link : {a.JDUrlLabel1, a.JDUrlLabel2}) {
         // First showing: red before any hover, and drawn so.
         QCOMPARE(link->FontColor(), red);
         QVERIFY(!link->font().underline());
@@ -613,7 +613,7 @@ void TestInfoWindows::aboutLinkColours()
 
 void TestInfoWindows::aboutTooltips()
 {
-    TAboutBox about;
+    AboutWindow about;
     const AboutParts a(about);
     OpenAndActivate(about);
     // Only the flag and the web link carry a tooltip.
@@ -643,7 +643,7 @@ void TestInfoWindows::aboutTooltips()
 void TestInfoWindows::aboutHintsReachApplication()
 {
     auto *app = Application::instance();
-    TAboutBox about;
+    AboutWindow about;
     const AboutParts a(about);
     OpenAndActivate(about);
     app->StartHintTracking();
@@ -689,9 +689,9 @@ void TestInfoWindows::aboutLinkClickOpensTarget()
         opened << u;
         return opens;
     });
-    TAboutBox about;
+    AboutWindow about;
     OpenAndActivate(about);
-    auto *label = about.findChild<TJDUrlLabel *>(link);
+    auto *label = about.findChild<UrlLabel *>(link);
     QTest::mouseClick(label, Qt::LeftButton, {}, Centre(label));
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.first().toString(), url);
@@ -709,10 +709,10 @@ void TestInfoWindows::aboutLinkOnlyFullClickOpens()
         ++opened;
         return true;
     });
-    TAboutBox about;
+    AboutWindow about;
     const AboutParts a(about);
     OpenAndActivate(about);
-    TJDUrlLabel *link = a.JDUrlLabel2;
+    UrlLabel *link = a.JDUrlLabel2;
     QTest::mouseClick(link, Qt::RightButton, {}, Centre(link));
     QTest::mouseClick(link, Qt::MiddleButton, {}, Centre(link));
     // Pressed on the link, released off it: no click.
@@ -739,7 +739,7 @@ void TestInfoWindows::aboutOkButton()
 {
     QFETCH(QString, action);
     QFETCH(bool, closes);
-    TAboutBox about;
+    AboutWindow about;
     const AboutParts a(about);
     OpenAndActivate(about);
     QCOMPARE(a.SpeedButton1->text(), QStringLiteral("&Ok"));
@@ -789,7 +789,7 @@ void TestInfoWindows::urlHintFollowsLink()
 {
     QFETCH(QString, change);
     QFETCH(QString, target);
-    TJDUrlLabel label;
+    UrlLabel label;
     label.SetURLType(TURLType::utMail);
     label.SetURL(QStringLiteral("a@b.example"));
     label.SetMailSubject(QStringLiteral("S"));
@@ -859,7 +859,7 @@ void TestInfoWindows::urlLabelMouseSettings()
     QFETCH(QColor, overColour);
     QFETCH(bool, overUnderlined);
     QFETCH(QColor, leftColour);
-    TJDUrlLabel label;
+    UrlLabel label;
     label.setText(QStringLiteral("link"));
     label.SetFontColor(Qt::darkYellow);
     label.SetActiveColor(Qt::green);

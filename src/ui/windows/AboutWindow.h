@@ -5,17 +5,17 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class TJDUrlLabel;
+class UrlLabel;
 
 // The About window: the program's name and version, that it is freeware, a
 // link to the maker's web site and a link that prepares a mail to the
 // support address. Made once, hidden, and shown modally on demand; whoever
 // shows it places it first. The links keep their colours between showings.
-class TAboutBox : public QDialog
+class AboutWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget *parent = nullptr);
+    explicit AboutWindow(QWidget *parent = nullptr);
 
 protected:
     void setVisible(bool visible) override;
@@ -33,9 +33,9 @@ private:
     QLabel *Comments1 = nullptr;
     QFrame *Panel3 = nullptr;
     QLabel *Image2 = nullptr;
-    TJDUrlLabel *JDUrlLabel1 = nullptr;
+    UrlLabel *JDUrlLabel1 = nullptr;
     QLabel *Label1 = nullptr;
-    TJDUrlLabel *JDUrlLabel2 = nullptr;
+    UrlLabel *JDUrlLabel2 = nullptr;
     QPushButton *SpeedButton1 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *StaticText3 = nullptr;

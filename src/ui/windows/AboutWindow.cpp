@@ -1,4 +1,4 @@
-#include "ui/windows/AboutBox.h"
+#include "ui/windows/AboutWindow.h"
 
 #include "core/Version.h"
 
@@ -93,7 +93,7 @@ void FitBesidePicture(QWidget *panel, const QLabel *picture, QLabel *label, QRec
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget *parent)
+AboutWindow::AboutWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     using corvelle::UiFont;
@@ -137,7 +137,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     Image2->setPixmap(
         corvelle::Picture(QStringLiteral(":/pictures/email.png"), devicePixelRatioF()));
 
-    JDUrlLabel1 = new TJDUrlLabel(Panel3);
+    JDUrlLabel1 = new UrlLabel(Panel3);
     JDUrlLabel1->setObjectName(QStringLiteral("JDUrlLabel1"));
     JDUrlLabel1->setText(corvelle::SupportMailAddress());
     JDUrlLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -151,7 +151,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     Label1->adjustSize();
     ApplyTextColours();
 
-    JDUrlLabel2 = new TJDUrlLabel(Panel1);
+    JDUrlLabel2 = new UrlLabel(Panel1);
     JDUrlLabel2->setObjectName(QStringLiteral("JDUrlLabel2"));
     JDUrlLabel2->setText(QStringLiteral("http://") + corvelle::MakerWebSite());
     JDUrlLabel2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -170,7 +170,7 @@ TAboutBox::TAboutBox(QWidget *parent)
                           JDUrlLabel2->y());
     }
 
-    for (TJDUrlLabel *link : {JDUrlLabel1, JDUrlLabel2}) {
+    for (UrlLabel *link : {JDUrlLabel1, JDUrlLabel2}) {
         link->SetFontColor(Qt::red);
         link->SetActiveColor(Qt::red);
         link->SetInactiveColor(Qt::blue);
@@ -190,7 +190,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     // not press it; its Alt+O does.
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setAutoDefault(false);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TAboutBox::SpeedButton1Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &AboutWindow::SpeedButton1Click);
 
     Image1 = MakeLabel("Image1", QString(), QRect(322, 220, 47, 40), font(), this);
     Image1->setScaledContents(true);
@@ -210,26 +210,26 @@ TAboutBox::TAboutBox(QWidget *parent)
     corvelle::TitleStrip::AddWhereTheDesktopDrawsNone(this);
 }
 
-void TAboutBox::SpeedButton1Click()
+void AboutWindow::SpeedButton1Click()
 {
     close();
 }
 
-void TAboutBox::ApplyTextColours()
+void AboutWindow::ApplyTextColours()
 {
     const QColor background = palette().color(QPalette::Window);
     for (QLabel *label : {Label3, Label1})
         corvelle::SetTextColour(label, corvelle::ReadableTextColour(Qt::blue, background));
 }
 
-void TAboutBox::changeEvent(QEvent *event)
+void AboutWindow::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && Label1)
         ApplyTextColours();
 }
 
-void TAboutBox::setVisible(bool visible)
+void AboutWindow::setVisible(bool visible)
 {
     QDialog::setVisible(visible);
     // Nothing holds the focus when the box opens, though the links can take

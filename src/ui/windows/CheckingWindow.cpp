@@ -1,14 +1,14 @@
-#include "ui/windows/FormMessage.h"
+#include "ui/windows/CheckingWindow.h"
 
 #include "ui/app/Fonts.h"
 
 #include <QLabel>
 #include <QScreen>
 
-Tform_Message::Tform_Message(QWidget *parent)
+CheckingWindow::CheckingWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setObjectName(QStringLiteral("form_Message"));
+    setObjectName(QStringLiteral("checkingWindow"));
     setFixedSize(247, 58);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -23,12 +23,12 @@ Tform_Message::Tform_Message(QWidget *parent)
     panel_message->setFont(corvelle::UiFont(13, true));
 }
 
-void Tform_Message::SetMessage(const QString &text)
+void CheckingWindow::SetMessage(const QString &text)
 {
     panel_message->setText(text);
 }
 
-void Tform_Message::showEvent(QShowEvent *event)
+void CheckingWindow::showEvent(QShowEvent *event)
 {
     // Centred on the screen each time it appears.
     if (const QScreen *screen = this->screen())

@@ -1,4 +1,4 @@
-#include "ui/windows/HelpBox.h"
+#include "ui/windows/HelpWindow.h"
 
 #include "core/Version.h"
 
@@ -43,7 +43,7 @@ protected:
 
 } // namespace
 
-QStringList THelpBox::HelpLines()
+QStringList HelpWindow::HelpLines()
 {
     // One text per paragraph, so that a translation can reflow it; the
     // English keeps its own line breaks, and a translation without breaks is
@@ -84,7 +84,7 @@ QStringList THelpBox::HelpLines()
     return lines;
 }
 
-THelpBox::THelpBox(QWidget *parent)
+HelpWindow::HelpWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("HelpBox"));
@@ -120,7 +120,7 @@ THelpBox::THelpBox(QWidget *parent)
     all.mergeBlockFormat(centred);
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->viewport()->setCursor(Qt::ArrowCursor);
-    connect(memo, &HelpMemo::mouseDown, this, &THelpBox::Memo1MouseDown);
+    connect(memo, &HelpMemo::mouseDown, this, &HelpWindow::Memo1MouseDown);
 
     CloseButton = new QPushButton(tr("Return to Program"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
@@ -133,17 +133,17 @@ THelpBox::THelpBox(QWidget *parent)
     setTabOrder(Memo1, CloseButton);
 }
 
-void THelpBox::FormActivate()
+void HelpWindow::FormActivate()
 {
     CloseButton->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void THelpBox::Memo1MouseDown()
+void HelpWindow::Memo1MouseDown()
 {
     CloseButton->setFocus(Qt::MouseFocusReason);
 }
 
-bool THelpBox::event(QEvent *event)
+bool HelpWindow::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate)
@@ -151,4 +151,4 @@ bool THelpBox::event(QEvent *event)
     return handled;
 }
 
-#include "HelpBox.moc"
+#include "HelpWindow.moc"
