@@ -98,7 +98,7 @@ void CreateCompanions(ProgramWindows &windows)
     windows.helpWindow = std::make_unique<HelpWindow>();
     windows.checkingWindow = std::make_unique<CheckingWindow>();
     windows.mainWindow->SetCompanions(windows.aboutWindow.get(), windows.helpWindow.get(),
-                                    windows.checkingWindow.get());
+                                      windows.checkingWindow.get());
     // The main window stays above other programs; its modal windows must
     // not open behind it.
     windows.aboutWindow->setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -367,7 +367,8 @@ private slots:
         // between "Sound On" and "Save the Current Rate" and R between "Tax
         // Rates" and "Remove the Current Rate"; pressing the letter goes from
         // one to the other. Translations choose letters of their own.)
-        for (QMenu *menu : {ui.modeMenu, ui.defaultsMenu, ui.helpMenu, ui.trayMenu, ui.resultMenu}) {
+        for (QMenu *menu :
+             {ui.modeMenu, ui.defaultsMenu, ui.helpMenu, ui.trayMenu, ui.resultMenu}) {
             if (menu && !(menu == ui.defaultsMenu && language == QLatin1String("en")))
                 checkAccelerators(Captions(menu->actions()), menu->objectName());
         }

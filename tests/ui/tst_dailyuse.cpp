@@ -109,7 +109,10 @@ private:
         return false;
     }
 
-    bool CopyEnabled() const { return ui.copyResultItem->isEnabled() || ui.copyNumberItem->isEnabled(); }
+    bool CopyEnabled() const
+    {
+        return ui.copyResultItem->isEnabled() || ui.copyNumberItem->isEnabled();
+    }
 
 private slots:
     void init()

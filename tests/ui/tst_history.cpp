@@ -138,7 +138,8 @@ private slots:
         QCOMPARE(mode[3], ui.historyItem);
         QCOMPARE(ui.historyItem->text(), QStringLiteral("&History"));
         const QList<QAction *> defaults = ui.defaultsMenu->actions();
-        const QStringList first{"poundItem", "dollarItem", "euroItem", "francItem", "yenItem", "bolivarItem", "soundItem"};
+        const QStringList first{"poundItem", "dollarItem",  "euroItem", "francItem",
+                                "yenItem",   "bolivarItem", "soundItem"};
         for (int i = 0; i < first.size(); ++i)
             QCOMPARE(defaults[i]->objectName(), first[i]);
         QVERIFY(defaults.indexOf(ui.keepHistoryItem) > 6);

@@ -88,7 +88,8 @@ private slots:
     {
         QDialog *about = p->windows.aboutWindow.get();
         QVERIFY(ClosedByKeys(
-            about, [this] { Trigger(FormParts(p->form).aboutItem); }, [about] { Press(Qt::Key_Escape); }));
+            about, [this] { Trigger(FormParts(p->form).aboutItem); },
+            [about] { Press(Qt::Key_Escape); }));
         QDialog *help = p->windows.helpWindow.get();
         QVERIFY(ClosedByKeys(
             help, [this] { Trigger(FormParts(p->form).helpItem); }, [] { Press(Qt::Key_Escape); }));

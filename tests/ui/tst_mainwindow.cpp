@@ -189,7 +189,8 @@ private slots:
 
         QCOMPARE(ui.rateField->text(), QStringLiteral("17.5"));
         QCOMPARE(ui.rateCover->text(), QStringLiteral("17.5 &%"));
-        for (MenuItem *item : {ui.poundItem, ui.dollarItem, ui.euroItem, ui.francItem, ui.yenItem, ui.bolivarItem, ui.soundItem})
+        for (MenuItem *item : {ui.poundItem, ui.dollarItem, ui.euroItem, ui.francItem, ui.yenItem,
+                               ui.bolivarItem, ui.soundItem})
             QVERIFY2(!item->Checked(), qUtf8Printable(item->objectName()));
         QVERIFY(ui.StatusPanel(0)->text().size() > 0);
         QCOMPARE(ui.StatusPanel(0)->width(), 234);
@@ -292,15 +293,15 @@ private slots:
             return list;
         };
         // The history and the saved rates come after the old items.
-        QCOMPARE(captions(ui.modeMenu), (QStringList{"&Standard Vat Calculator Mode",
-                                                  "&Find out the Vat Rate Mode", "", "&History"}));
-        QCOMPARE(
-            captions(ui.defaultsMenu),
-            (QStringList{QString::fromUtf8("£ - Pound"), "$ - Dollar",
-                         QString::fromUtf8("€ - Euro"), "Fr - Franc", QString::fromUtf8("¥ - Yen"),
-                         "Bs - Bolivar", "&Sound On", "", "&Keep History", "", "Tax &Rates",
-                         "&Save the Current Rate", "&Remove the Current Rate",
-                         "&Name the Current Rate..."}));
+        QCOMPARE(captions(ui.modeMenu),
+                 (QStringList{"&Standard Vat Calculator Mode", "&Find out the Vat Rate Mode", "",
+                              "&History"}));
+        QCOMPARE(captions(ui.defaultsMenu),
+                 (QStringList{QString::fromUtf8("£ - Pound"), "$ - Dollar",
+                              QString::fromUtf8("€ - Euro"), "Fr - Franc",
+                              QString::fromUtf8("¥ - Yen"), "Bs - Bolivar", "&Sound On", "",
+                              "&Keep History", "", "Tax &Rates", "&Save the Current Rate",
+                              "&Remove the Current Rate", "&Name the Current Rate..."}));
         QCOMPARE(captions(ui.helpMenu), (QStringList{"Help", "&About"}));
         QCOMPARE(captions(ui.trayMenu), (QStringList{"Restore", "About", "Exit"}));
         // Ctrl+H and the saved rates' Ctrl+1 to Ctrl+9 are the only shortcuts.
@@ -311,9 +312,10 @@ private slots:
         }
         shortcuts.sort();
         QCOMPARE(shortcuts,
-                 (QStringList{"historyItem=Ctrl+H", "savedRate1=Ctrl+1", "savedRate2=Ctrl+2", "savedRate3=Ctrl+3",
-                              "savedRate4=Ctrl+4", "savedRate5=Ctrl+5", "savedRate6=Ctrl+6", "savedRate7=Ctrl+7",
-                              "savedRate8=Ctrl+8", "savedRate9=Ctrl+9"}));
+                 (QStringList{"historyItem=Ctrl+H", "savedRate1=Ctrl+1", "savedRate2=Ctrl+2",
+                              "savedRate3=Ctrl+3", "savedRate4=Ctrl+4", "savedRate5=Ctrl+5",
+                              "savedRate6=Ctrl+6", "savedRate7=Ctrl+7", "savedRate8=Ctrl+8",
+                              "savedRate9=Ctrl+9"}));
     }
 
     // Keypad presses: keys are digits, "." and "<" for Delete.
@@ -579,7 +581,8 @@ private slots:
         f->move(0, 0); // the whole window on the test screen
         auto *w = f->findChild<QWidget *>(control);
         QVERIFY(w);
-        const QPoint inside = control == QLatin1String("totalFrame") ? QPoint(280, 5) : QPoint(3, 3);
+        const QPoint inside =
+            control == QLatin1String("totalFrame") ? QPoint(280, 5) : QPoint(3, 3);
         pointerMovedTo(w, inside);
         // The hint follows the pointer each time the program becomes idle.
         QEventLoop idle;
@@ -626,7 +629,8 @@ private slots:
     {
         f->SetFieldText(ui.amountField, QStringLiteral("100"));
         Press(ui.addTaxButton);
-        QTimer::singleShot(50, p->windows.aboutWindow.get(), [this] { p->windows.aboutWindow->close(); });
+        QTimer::singleShot(50, p->windows.aboutWindow.get(),
+                           [this] { p->windows.aboutWindow->close(); });
         Trigger(ui.aboutItem);
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
@@ -687,7 +691,8 @@ private slots:
     void accessibleNamesAndDescriptions()
     {
         QCOMPARE(ui.addTaxButton->accessibleDescription(), QStringLiteral("Add the Tax on"));
-        QCOMPARE(ui.amountField->accessibleDescription(), QStringLiteral("Enter Total Amount Here"));
+        QCOMPARE(ui.amountField->accessibleDescription(),
+                 QStringLiteral("Enter Total Amount Here"));
         // A field is named by its row's caption; what it holds is its value.
         f->SetFieldText(ui.amountField, QStringLiteral("100"));
         QTest::keyClicks(ui.amountField, QStringLiteral("5"));

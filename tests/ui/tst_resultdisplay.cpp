@@ -71,10 +71,10 @@ private slots:
                                                     << "999999"
                                                     << "taxResult" << true << QString();
         // The tax is shown before the total fails with its error box.
-        QTest::newRow("1e15 pasted, tax") << "1e15"
-                                          << "20"
-                                          << "taxResult" << true
-                                          << "Invalid floating point operation.";
+        QTest::newRow("1e15 pasted, tax")
+            << "1e15"
+            << "20"
+            << "taxResult" << true << "Invalid floating point operation.";
         QTest::newRow("a short total keeps its size") << "100"
                                                       << "17.5"
                                                       << "totalResult" << false << QString();

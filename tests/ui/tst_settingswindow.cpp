@@ -97,7 +97,8 @@ private slots:
         QVERIFY(ui.soundItem->Checked());
         QCOMPARE(f->Prefs().MoneySymbol, QString::fromUtf8("€"));
         QVERIFY(ui.euroItem->Checked());
-        for (MenuItem *item : {ui.poundItem, ui.dollarItem, ui.francItem, ui.yenItem, ui.bolivarItem})
+        for (MenuItem *item :
+             {ui.poundItem, ui.dollarItem, ui.francItem, ui.yenItem, ui.bolivarItem})
             QVERIFY(!item->Checked());
     }
 
@@ -113,7 +114,8 @@ private slots:
         QCOMPARE(f->Prefs().SoundSetting, 2);
         QVERIFY(!ui.soundItem->Checked());
         QCOMPARE(f->Prefs().MoneySymbol, QStringLiteral("fr"));
-        for (MenuItem *item : {ui.poundItem, ui.dollarItem, ui.euroItem, ui.francItem, ui.yenItem, ui.bolivarItem})
+        for (MenuItem *item :
+             {ui.poundItem, ui.dollarItem, ui.euroItem, ui.francItem, ui.yenItem, ui.bolivarItem})
             QVERIFY(!item->Checked());
         // Exit writes what was read back unchanged.
         Trigger(ui.exitItem);

@@ -142,8 +142,8 @@ private:
     {
         const FormParts ui(f);
         QList<QWidget *> widgets{ui.taxCaption,   ui.amountCaption, ui.rateCaption,
-                                 ui.totalCaption, ui.taxResult, ui.totalResult,
-                                 ui.rateCover,   ui.amountField,      ui.StatusPanel(0)};
+                                 ui.totalCaption, ui.taxResult,     ui.totalResult,
+                                 ui.rateCover,    ui.amountField,   ui.StatusPanel(0)};
         for (FlatButton *button : f->findChildren<FlatButton *>()) {
             if (button->isVisible())
                 widgets << button;
@@ -191,8 +191,7 @@ private slots:
         QVERIFY(Near(MeasureText(f, ui.totalResult).text, Qt::red));
         QVERIFY(Near(MeasureText(f, ui.removeTaxButton).text, Qt::red));
         // The black texts read well on the light face.
-        const QList<QWidget *> blackTexts{ui.taxCaption, ui.taxResult, ui.sevenKey,
-                                          ui.amountField};
+        const QList<QWidget *> blackTexts{ui.taxCaption, ui.taxResult, ui.sevenKey, ui.amountField};
         for (QWidget *widget : blackTexts)
             QVERIFY2(MeasureText(f, widget).contrast >= ReadableContrast,
                      qUtf8Printable(widget->objectName()));

@@ -166,7 +166,7 @@ private slots:
         emit ui.webUpdate->downloadError();
         emit ui.webUpdate->verificationFailed(fileName);
         emit ui.webUpdate->updateAnnounced(ProgramVersion(), QStringLiteral("9.0"),
-                                              QStringLiteral("https://example/"));
+                                           QStringLiteral("https://example/"));
         RunHandler([] { throw Error(ErrorId::SetDataFailed, QStringLiteral("Left")); });
 
         // The History window, with an entry of each kind, and its messages.

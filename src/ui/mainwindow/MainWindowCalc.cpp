@@ -52,8 +52,9 @@ private:
 void MainWindow::AddTax()
 {
     ShownRows rows(*this, m_prefs.MoneySymbol);
-    corvelle::AddTax(corvelle::ReadNumberText(FieldNumber(m_entry->Text(EntryPanel::Field::Amount))),
-                     corvelle::ReadNumberText(FieldNumber(m_rate->Text())), rows);
+    corvelle::AddTax(
+        corvelle::ReadNumberText(FieldNumber(m_entry->Text(EntryPanel::Field::Amount))),
+        corvelle::ReadNumberText(FieldNumber(m_rate->Text())), rows);
     AfterCalculation(corvelle::HistoryEntry::Operation::AddTax);
 }
 
@@ -72,8 +73,7 @@ void MainWindow::FindRate()
     try {
         corvelle::FindRate(
             corvelle::ReadNumberText(FieldNumber(m_entry->Text(EntryPanel::Field::Amount))),
-            corvelle::ReadNumberText(FieldNumber(m_entry->Text(EntryPanel::Field::TaxPaid))),
-            rows);
+            corvelle::ReadNumberText(FieldNumber(m_entry->Text(EntryPanel::Field::TaxPaid))), rows);
     } catch (const corvelle::FloatError &) {
         corvelle::MessageDlg(tr("*** Please input amounts! ***"),
                              corvelle::MessageKind::Information, QMessageBox::Ok);

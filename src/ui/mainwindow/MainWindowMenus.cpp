@@ -63,8 +63,7 @@ void MainWindow::CreateMenus()
     c.defaultsMenu->setObjectName(parts::defaultsMenu);
     m_defaults = new DefaultsMenu(c.defaultsMenu, this);
 
-    c.checkForUpdatesItem =
-        new MenuItem(parts::checkForUpdatesItem, tr("Check for updates"), this);
+    c.checkForUpdatesItem = new MenuItem(parts::checkForUpdatesItem, tr("Check for updates"), this);
     c.mainMenu->addAction(c.checkForUpdatesItem);
 
     c.helpMenu = c.mainMenu->addMenu(tr("&Help"));

@@ -10,7 +10,7 @@
 // CORVELLE_MAIN_WINDOW_PARTS(X) calls X(Type, name) for each part; the
 // object name is the identifier itself.
 #define CORVELLE_MAIN_WINDOW_PARTS(X)                                                              \
-    /* The result rows and their captions. */                                                     \
+    /* The result rows and their captions. */                                                      \
     X(QFrame, totalFrame)                                                                          \
     X(QLabel, taxCaption)                                                                          \
     X(QLabel, totalCaption)                                                                        \

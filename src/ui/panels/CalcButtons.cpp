@@ -41,9 +41,9 @@ CalcButtons::CalcButtons(QWidget *face, QObject *parent)
                       QStringLiteral(":/pictures/clear_disabled.png"));
     // The one control of the window that shows its hint as a tooltip.
     b.clear->setToolTip(tr("Clear Amounts"));
-    b.findRate = FlatButton::Make(parts::findRateButton, {145, 179, 192, 35},
-                                  tr("&Calculate the Vat Rate"), tr("Calculate the Vat Rate"),
-                                  UiFont(13, true), face);
+    b.findRate =
+        FlatButton::Make(parts::findRateButton, {145, 179, 192, 35}, tr("&Calculate the Vat Rate"),
+                         tr("Calculate the Vat Rate"), UiFont(13, true), face);
     b.findRate->SetGlyph(QStringLiteral(":/pictures/plusvat.png"),
                          QStringLiteral(":/pictures/plusvat_disabled.png"));
     b.findRate->hide();

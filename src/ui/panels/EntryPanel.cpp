@@ -50,8 +50,8 @@ EntryPanel::EntryPanel(QWidget *face, QObject *parent)
     // The fields lie above the captions and result rows they overlap.
     c.amount = MakeAmountField(parts::amountField, {328, 56, 104, 25},
                                tr("Enter Total Amount Here"), face);
-    c.taxPaid = MakeAmountField(parts::taxPaidField, {328, 96, 104, 25},
-                                tr("Enter Tax Paid Here"), face);
+    c.taxPaid =
+        MakeAmountField(parts::taxPaidField, {328, 96, 104, 25}, tr("Enter Tax Paid Here"), face);
     c.taxPaid->hide();
     // Tab order: the amount field, then the tax-paid field when it is shown.
     QWidget::setTabOrder(c.amount, c.taxPaid);
@@ -61,8 +61,9 @@ EntryPanel::EntryPanel(QWidget *face, QObject *parent)
     for (const Field field : {Field::Amount, Field::TaxPaid}) {
         FilterEdit *edit = FieldWidget(field);
         // Directly: the filter changes the typed character in place.
-        connect(edit, &FilterEdit::keyTyped, this,
-                [this, edit](QChar &key) { KeyTyped(edit, key); }, Qt::DirectConnection);
+        connect(
+            edit, &FilterEdit::keyTyped, this, [this, edit](QChar &key) { KeyTyped(edit, key); },
+            Qt::DirectConnection);
         // Text changed by the user; text set by the program runs its change
         // handling through SetText instead.
         connect(edit, &QLineEdit::textChanged, this,

@@ -56,9 +56,8 @@ Keypad::Keypad(QWidget *face, QObject *parent) : QObject(parent), m_keys(std::ma
             k.inOrder << k.point;
             continue;
         }
-        FlatButton *button = FlatButton::Make(names[key.digit], key.box,
-                                              QString::number(key.digit), hint, UiFont(16, true),
-                                              face);
+        FlatButton *button = FlatButton::Make(names[key.digit], key.box, QString::number(key.digit),
+                                              hint, UiFont(16, true), face);
         k.digits[key.digit] = button;
         k.inOrder << button;
     }

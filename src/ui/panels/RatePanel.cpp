@@ -58,8 +58,9 @@ RatePanel::RatePanel(QWidget *face, QObject *parent)
     connect(c.cover, &QAbstractButton::clicked, this,
             [this] { corvelle::RunHandler([this] { Uncover(); }); });
     // Directly: the filter changes the typed character in place.
-    connect(c.field, &FilterEdit::keyTyped, this, [this](QChar &key) { KeyTyped(key); },
-            Qt::DirectConnection);
+    connect(
+        c.field, &FilterEdit::keyTyped, this, [this](QChar &key) { KeyTyped(key); },
+        Qt::DirectConnection);
     connect(c.field, &QLineEdit::textChanged, this, [this] {
         ShowRate();
         emit edited();

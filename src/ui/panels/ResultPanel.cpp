@@ -45,15 +45,36 @@ struct RowSpec
 };
 
 const RowSpec Rows[] = {
-    {Row::Tax, corvelle::parts::taxCaption, {150, 102, 25, 20}, false, false,
-     corvelle::parts::taxResult, {256, 102, 169, 22}, Qt::AlignRight | Qt::AlignTop, false,
-     QT_TRANSLATE_NOOP("ResultPanel", "Tax"), QT_TRANSLATE_NOOP("ResultPanel", "Tax Paid"),
-     QT_TRANSLATE_NOOP("ResultPanel", "Tax"), corvelle::parts::taxPaidField},
-    {Row::Total, corvelle::parts::totalCaption, {150, 147, 117, 20}, true, true,
-     corvelle::parts::totalResult, {248, 146, 177, 23}, Qt::AlignRight | Qt::AlignVCenter, true,
-     QT_TRANSLATE_NOOP("ResultPanel", "Sub/Grand Total"),
-     QT_TRANSLATE_NOOP("ResultPanel", "Tax %"), QT_TRANSLATE_NOOP("ResultPanel", "Tax%"),
-     QLatin1String()},
+    {
+        .row = Row::Tax,
+        .captionName = corvelle::parts::taxCaption,
+        .captionBox = {150, 102, 25, 20},
+        .captionUnderlined = false,
+        .captionOnTop = false,
+        .resultName = corvelle::parts::taxResult,
+        .resultBox = {256, 102, 169, 22},
+        .resultAlignment = Qt::AlignRight | Qt::AlignTop,
+        .coloured = false,
+        .standardCaption = QT_TRANSLATE_NOOP("ResultPanel", "Tax"),
+        .findRateCaption = QT_TRANSLATE_NOOP("ResultPanel", "Tax Paid"),
+        .clearedFindRateCaption = QT_TRANSLATE_NOOP("ResultPanel", "Tax"),
+        .namedField = corvelle::parts::taxPaidField,
+    },
+    {
+        .row = Row::Total,
+        .captionName = corvelle::parts::totalCaption,
+        .captionBox = {150, 147, 117, 20},
+        .captionUnderlined = true,
+        .captionOnTop = true,
+        .resultName = corvelle::parts::totalResult,
+        .resultBox = {248, 146, 177, 23},
+        .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
+        .coloured = true,
+        .standardCaption = QT_TRANSLATE_NOOP("ResultPanel", "Sub/Grand Total"),
+        .findRateCaption = QT_TRANSLATE_NOOP("ResultPanel", "Tax %"),
+        .clearedFindRateCaption = QT_TRANSLATE_NOOP("ResultPanel", "Tax%"),
+        .namedField = QLatin1String(),
+    },
 };
 constexpr std::size_t RowCount = std::size(Rows);
 

@@ -20,13 +20,15 @@ DefaultsMenu::DefaultsMenu(QMenu *menu, QObject *parent) : QObject(parent), m_me
     m_yenItem = new MenuItem(corvelle::parts::yenItem, tr("\u00a5 - Yen"), menu);
     m_bolivarItem = new MenuItem(corvelle::parts::bolivarItem, tr("Bs - Bolivar"), menu);
     m_soundItem = new MenuItem(corvelle::parts::soundItem, tr("&Sound On"), menu);
-    for (MenuItem *item : {m_poundItem, m_dollarItem, m_euroItem, m_francItem, m_yenItem, m_bolivarItem, m_soundItem})
+    for (MenuItem *item : {m_poundItem, m_dollarItem, m_euroItem, m_francItem, m_yenItem,
+                           m_bolivarItem, m_soundItem})
         menu->addAction(item);
-    for (MenuItem *item : {m_poundItem, m_dollarItem, m_euroItem, m_francItem, m_yenItem, m_bolivarItem})
+    for (MenuItem *item :
+         {m_poundItem, m_dollarItem, m_euroItem, m_francItem, m_yenItem, m_bolivarItem})
         item->OnClick(this, [this, item] { SelectSymbol(item); });
     m_soundItem->OnClick(this, [this] { SoundSwitchClick(); });
 
-    // SelectSym clears marks by position: the new items come after the seven.
+    // SelectSymbol clears marks by position: the new items come after the seven.
     menu->addSeparator();
     m_keepHistoryItem = new MenuItem(corvelle::parts::keepHistoryItem, tr("&Keep History"), menu);
     menu->addAction(m_keepHistoryItem);
@@ -39,7 +41,8 @@ DefaultsMenu::DefaultsMenu(QMenu *menu, QObject *parent) : QObject(parent), m_me
     m_taxRatesMenu = menu->addMenu(tr("Tax &Rates"));
     m_taxRatesMenu->setObjectName(corvelle::parts::taxRatesMenu);
     for (int i = 0; i < corvelle::kSavedRatesMax; ++i) {
-        auto *item = new MenuItem(QStringLiteral("savedRate%1").arg(i + 1), QString(), m_taxRatesMenu);
+        auto *item =
+            new MenuItem(QStringLiteral("savedRate%1").arg(i + 1), QString(), m_taxRatesMenu);
         item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
         item->setVisible(false);
         m_taxRatesMenu->addAction(item);
@@ -49,9 +52,12 @@ DefaultsMenu::DefaultsMenu(QMenu *menu, QObject *parent) : QObject(parent), m_me
         });
         m_rateItems << item;
     }
-    m_saveRateItem = new MenuItem(corvelle::parts::saveRateItem, tr("&Save the Current Rate"), menu);
-    m_removeRateItem = new MenuItem(corvelle::parts::removeRateItem, tr("&Remove the Current Rate"), menu);
-    m_nameRateItem = new MenuItem(corvelle::parts::nameRateItem, tr("&Name the Current Rate..."), menu);
+    m_saveRateItem =
+        new MenuItem(corvelle::parts::saveRateItem, tr("&Save the Current Rate"), menu);
+    m_removeRateItem =
+        new MenuItem(corvelle::parts::removeRateItem, tr("&Remove the Current Rate"), menu);
+    m_nameRateItem =
+        new MenuItem(corvelle::parts::nameRateItem, tr("&Name the Current Rate..."), menu);
     menu->addAction(m_saveRateItem);
     menu->addAction(m_removeRateItem);
     menu->addAction(m_nameRateItem);
@@ -84,7 +90,7 @@ void DefaultsMenu::ShowRates(const QStringList &rates, const QMap<QString, QStri
     }
     m_taxRatesMenu->setEnabled(!m_rates.isEmpty());
     m_saveRateItem->setEnabled(!currentRate.isEmpty() && !m_rates.contains(currentRate) &&
-                          m_rates.size() < corvelle::kSavedRatesMax);
+                               m_rates.size() < corvelle::kSavedRatesMax);
     m_removeRateItem->setEnabled(m_rates.contains(currentRate));
     m_nameRateItem->setEnabled(m_rates.contains(currentRate));
 }
@@ -115,7 +121,8 @@ void DefaultsMenu::SelectSymbol(MenuItem *sender)
             item->SetChecked(false);
     }
     sender->SetChecked(true);
-    for (MenuItem *item : {m_poundItem, m_dollarItem, m_euroItem, m_francItem, m_yenItem, m_bolivarItem}) {
+    for (MenuItem *item :
+         {m_poundItem, m_dollarItem, m_euroItem, m_francItem, m_yenItem, m_bolivarItem}) {
         if (item->Checked())
             emit symbolChosen(SymbolOf(item));
     }
@@ -130,7 +137,8 @@ void DefaultsMenu::SoundSwitchClick()
 
 void DefaultsMenu::MarkDefaults(const QString &moneySymbol, qint32 soundSetting)
 {
-    for (MenuItem *item : {m_poundItem, m_dollarItem, m_euroItem, m_francItem, m_yenItem, m_bolivarItem}) {
+    for (MenuItem *item :
+         {m_poundItem, m_dollarItem, m_euroItem, m_francItem, m_yenItem, m_bolivarItem}) {
         if (moneySymbol == SymbolOf(item))
             item->SetChecked(true);
     }

@@ -82,8 +82,8 @@ void FitBesidePicture(QWidget *panel, const QLabel *picture, QLabel *label, QRec
     const int textWidth = label->sizeHint().width();
     const int left = box.center().x() - textWidth / 2;
     const int right = left + textWidth;
-    const int overflow = std::max({picture->geometry().right() + 1 - left,
-                                   right - (panel->contentsRect().right() + 1), 0});
+    const int overflow = std::max(
+        {picture->geometry().right() + 1 - left, right - (panel->contentsRect().right() + 1), 0});
     if (overflow > 0) {
         panel->setGeometry(panel->geometry().adjusted(-overflow, 0, overflow, 0));
         box.translate(overflow, 0);
