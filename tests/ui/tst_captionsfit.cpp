@@ -396,7 +396,7 @@ private slots:
                           QStringLiteral("Yes/No box"));
         const std::unique_ptr<QMenu> fieldMenu(ui.amountField->createStandardContextMenu());
         checkAccelerators(Captions(fieldMenu->actions()), QStringLiteral("amount field's menu"));
-        auto *helpText = p.windows.helpWindow->findChild<QTextEdit *>(QStringLiteral("Memo1"));
+        auto *helpText = p.windows.helpWindow->findChild<QTextEdit *>(QStringLiteral("helpText"));
         QVERIFY(helpText);
         const std::unique_ptr<QMenu> helpMenu(helpText->createStandardContextMenu());
         checkAccelerators(Captions(helpMenu->actions()), QStringLiteral("Help text's menu"));

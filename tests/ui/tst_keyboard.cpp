@@ -117,9 +117,9 @@ private slots:
         QTest::addColumn<int>("tabs");
         QTest::addColumn<QString>("link");
         QTest::addColumn<Qt::Key>("key");
-        QTest::newRow("mail link, Enter") << 1 << "JDUrlLabel1" << Qt::Key_Return;
-        QTest::newRow("web link, Enter") << 2 << "JDUrlLabel2" << Qt::Key_Return;
-        QTest::newRow("web link, Space") << 2 << "JDUrlLabel2" << Qt::Key_Space;
+        QTest::newRow("mail link, Enter") << 1 << "mailLink" << Qt::Key_Return;
+        QTest::newRow("web link, Enter") << 2 << "webSiteLink" << Qt::Key_Return;
+        QTest::newRow("web link, Space") << 2 << "webSiteLink" << Qt::Key_Space;
     }
 
     void linksFromTheKeyboard()

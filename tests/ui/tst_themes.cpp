@@ -295,8 +295,8 @@ private slots:
         if (window != QLatin1String("About"))
             return;
         auto *about = p->windows.aboutWindow.get();
-        const QColor title = MeasureText(about, about->findChild<QLabel *>("Label3")).text;
-        const QColor link = MeasureText(about, about->findChild<UrlLabel *>("JDUrlLabel2")).text;
+        const QColor title = MeasureText(about, about->findChild<QLabel *>("titleLabel")).text;
+        const QColor link = MeasureText(about, about->findChild<UrlLabel *>("webSiteLink")).text;
         if (!dark) {
             // The window's own colours: the title in blue, a link in red until
             // the pointer has been over it.

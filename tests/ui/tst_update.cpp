@@ -335,16 +335,16 @@ private slots:
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(w->size(), QSize(247, 58));
-        QCOMPARE(Named<QLabel>(w, "panel_message")->objectName(), QStringLiteral("panel_message"));
-        QCOMPARE(Named<QLabel>(w, "panel_message")->geometry(), QRect(0, 0, 247, 58));
-        QVERIFY(Named<QLabel>(w, "panel_message")->font().bold());
-        QCOMPARE(Named<QLabel>(w, "panel_message")->font().pixelSize(), 13);
-        QCOMPARE(Named<QLabel>(w, "panel_message")->alignment(), Qt::AlignCenter);
+        QCOMPARE(Named<QLabel>(w, "messagePanel")->objectName(), QStringLiteral("messagePanel"));
+        QCOMPARE(Named<QLabel>(w, "messagePanel")->geometry(), QRect(0, 0, 247, 58));
+        QVERIFY(Named<QLabel>(w, "messagePanel")->font().bold());
+        QCOMPARE(Named<QLabel>(w, "messagePanel")->font().pixelSize(), 13);
+        QCOMPARE(Named<QLabel>(w, "messagePanel")->alignment(), Qt::AlignCenter);
 
-        Named<QLabel>(w, "panel_message")->setText("something else");
+        Named<QLabel>(w, "messagePanel")->setText("something else");
         emit ui.webUpdate->beforeGetInfo();
         QVERIFY(w->isVisible());
-        QCOMPARE(Named<QLabel>(w, "panel_message")->text(),
+        QCOMPARE(Named<QLabel>(w, "messagePanel")->text(),
                  QStringLiteral("Checking for an update"));
         const QRect screen = w->screen()->availableGeometry();
         QCOMPARE(w->frameGeometry().center(), screen.center());
@@ -660,7 +660,7 @@ private slots:
         }
         QVERIFY(!messageWindowAtBox.contains(true));
         QVERIFY(!MessageWindow()->isVisible());
-        QCOMPARE(Named<QLabel>(MessageWindow(), "panel_message")->text(),
+        QCOMPARE(Named<QLabel>(MessageWindow(), "messagePanel")->text(),
                  QStringLiteral("Checking for an update"));
         QCOMPARE(info->shown, s.boxes.size() > 1 || s.info != InfoAnswer::Ok ? 1 : 0);
 

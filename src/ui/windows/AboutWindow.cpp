@@ -97,7 +97,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     using corvelle::UiFont;
-    setObjectName(QStringLiteral("AboutBox"));
+    setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(tr("About the Author & Program"));
     setFixedSize(444, 269);
     setFont(UiFont(11));
@@ -105,72 +105,74 @@ AboutWindow::AboutWindow(QWidget *parent)
     setFocusPolicy(Qt::ClickFocus);
 
     using Bevel = BevelPanel::Bevel;
-    Panel1 = new BevelPanel(Bevel::None, Bevel::Lowered, 3, this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(14, 8, 414, 208);
+    framePanel = new BevelPanel(Bevel::None, Bevel::Lowered, 3, this);
+    framePanel->setObjectName(QStringLiteral("framePanel"));
+    framePanel->setGeometry(14, 8, 414, 208);
 
-    Label3 = MakeLabel("Label3", corvelle::ProgramTitle(), QRect(91, 5, 233, 25), UiFont(19, true),
-                       Panel1);
-    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    titleLabel = MakeLabel("titleLabel", corvelle::ProgramTitle(), QRect(91, 5, 233, 25),
+                           UiFont(19, true), framePanel);
+    titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Panel2 = new BevelPanel(Bevel::Raised, Bevel::Lowered, 2, Panel1);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(60, 32, 285, 53);
-    Label2 = MakeLabel(
-        "Label2", tr("%1 is Freeware\nA Sales Tax (VAT) Calculator").arg(corvelle::ProgramTitle()),
-        QRect(4, 4, 277, 45), UiFont(13, true), Panel2);
-    Label2->setAlignment(Qt::AlignCenter);
+    freewarePanel = new BevelPanel(Bevel::Raised, Bevel::Lowered, 2, framePanel);
+    freewarePanel->setObjectName(QStringLiteral("freewarePanel"));
+    freewarePanel->setGeometry(60, 32, 285, 53);
+    freewareLabel =
+        MakeLabel("freewareLabel",
+                  tr("%1 is Freeware\nA Sales Tax (VAT) Calculator").arg(corvelle::ProgramTitle()),
+                  QRect(4, 4, 277, 45), UiFont(13, true), freewarePanel);
+    freewareLabel->setAlignment(Qt::AlignCenter);
 
-    Comments1 = MakeLabel("Comments1",
-                          tr("Written in C++ with the Qt toolkit. Comments and "
-                             "suggestions are welcome at the address below."),
-                          QRect(25, 86, 353, 41), UiFont(13, true), Panel1);
-    Comments1->setAlignment(Qt::AlignCenter);
-    Comments1->setWordWrap(true);
+    commentsLabel = MakeLabel("commentsLabel",
+                              tr("Written in C++ with the Qt toolkit. Comments and "
+                                 "suggestions are welcome at the address below."),
+                              QRect(25, 86, 353, 41), UiFont(13, true), framePanel);
+    commentsLabel->setAlignment(Qt::AlignCenter);
+    commentsLabel->setWordWrap(true);
 
-    Panel3 = new BevelPanel(Bevel::Raised, Bevel::Lowered, 2, Panel1);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setGeometry(84, 128, 237, 46);
+    mailPanel = new BevelPanel(Bevel::Raised, Bevel::Lowered, 2, framePanel);
+    mailPanel->setObjectName(QStringLiteral("mailPanel"));
+    mailPanel->setGeometry(84, 128, 237, 46);
 
-    Image2 = MakeLabel("Image2", QString(), QRect(15, 8, 32, 32), font(), Panel3);
-    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image2->setPixmap(
+    mailPicture = MakeLabel("mailPicture", QString(), QRect(15, 8, 32, 32), font(), mailPanel);
+    mailPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mailPicture->setPixmap(
         corvelle::Picture(QStringLiteral(":/pictures/email.png"), devicePixelRatioF()));
 
-    JDUrlLabel1 = new UrlLabel(Panel3);
-    JDUrlLabel1->setObjectName(QStringLiteral("JDUrlLabel1"));
-    JDUrlLabel1->setText(corvelle::SupportMailAddress());
-    JDUrlLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    JDUrlLabel1->setFont(corvelle::TahomaFont(16));
-    JDUrlLabel1->SetShowUrlHint(true);
-    JDUrlLabel1->SetLink(corvelle::RegistrationMailLink());
-    FitBesidePicture(Panel3, Image2, JDUrlLabel1, QRect(56, 12, 167, 19));
+    mailLink = new UrlLabel(mailPanel);
+    mailLink->setObjectName(QStringLiteral("mailLink"));
+    mailLink->setText(corvelle::SupportMailAddress());
+    mailLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    mailLink->setFont(corvelle::TahomaFont(16));
+    mailLink->SetShowUrlHint(true);
+    mailLink->SetLink(corvelle::RegistrationMailLink());
+    FitBesidePicture(mailPanel, mailPicture, mailLink, QRect(56, 12, 167, 19));
 
-    Label1 = MakeLabel("Label1", tr("Visit my Web Site at :-"), QRect(35, 180, 154, 20), UiFont(16),
-                       Panel1);
-    Label1->adjustSize();
+    webSiteCaption = MakeLabel("webSiteCaption", tr("Visit my Web Site at :-"),
+                               QRect(35, 180, 154, 20), UiFont(16), framePanel);
+    webSiteCaption->adjustSize();
     ApplyTextColours();
 
-    JDUrlLabel2 = new UrlLabel(Panel1);
-    JDUrlLabel2->setObjectName(QStringLiteral("JDUrlLabel2"));
-    JDUrlLabel2->setText(QStringLiteral("http://") + corvelle::MakerWebSite());
-    JDUrlLabel2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    JDUrlLabel2->setFont(corvelle::TahomaFont(16));
-    JDUrlLabel2->SetShowUrlHint(false);
-    JDUrlLabel2->SetLink(corvelle::WebSiteLink());
-    JDUrlLabel2->setToolTip(tr(" Please sign my Guestbook "));
-    JDUrlLabel2->setStatusTip(tr(" Please sign my Guestbook "));
-    FitAroundCentre(JDUrlLabel2, QRect(195, 180, 185, 19));
+    webSiteLink = new UrlLabel(framePanel);
+    webSiteLink->setObjectName(QStringLiteral("webSiteLink"));
+    webSiteLink->setText(QStringLiteral("http://") + corvelle::MakerWebSite());
+    webSiteLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    webSiteLink->setFont(corvelle::TahomaFont(16));
+    webSiteLink->SetShowUrlHint(false);
+    webSiteLink->SetLink(corvelle::WebSiteLink());
+    webSiteLink->setToolTip(tr(" Please sign my Guestbook "));
+    webSiteLink->setStatusTip(tr(" Please sign my Guestbook "));
+    FitAroundCentre(webSiteLink, QRect(195, 180, 185, 19));
     // Where the caption before it and the address would meet (both wider in
     // Windows' whole-pixel letter widths), the address moves right, inside
     // the panel.
-    if (const int overlap = Label1->geometry().right() + 1 - JDUrlLabel2->x(); overlap > 0) {
-        const int room = Panel1->contentsRect().right() - JDUrlLabel2->geometry().right();
-        JDUrlLabel2->move(JDUrlLabel2->x() + std::min(overlap, std::max(room, 0)),
-                          JDUrlLabel2->y());
+    if (const int overlap = webSiteCaption->geometry().right() + 1 - webSiteLink->x();
+        overlap > 0) {
+        const int room = framePanel->contentsRect().right() - webSiteLink->geometry().right();
+        webSiteLink->move(webSiteLink->x() + std::min(overlap, std::max(room, 0)),
+                          webSiteLink->y());
     }
 
-    for (UrlLabel *link : {JDUrlLabel1, JDUrlLabel2}) {
+    for (UrlLabel *link : {mailLink, webSiteLink}) {
         link->SetFontColor(Qt::red);
         link->SetActiveColor(Qt::red);
         link->SetInactiveColor(Qt::blue);
@@ -178,39 +180,39 @@ AboutWindow::AboutWindow(QWidget *parent)
         link->SetUnderlineOnEnter(true);
     }
 
-    SpeedButton1 = new QPushButton(tr("&Ok"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setGeometry(185, 223, 73, 36);
+    okButton = new QPushButton(tr("&Ok"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setGeometry(185, 223, 73, 36);
     QIcon tick(QStringLiteral(":/pictures/tick.png"));
     tick.addFile(QStringLiteral(":/pictures/tick_disabled.png"), QSize(), QIcon::Disabled);
-    SpeedButton1->setIcon(tick);
-    SpeedButton1->setIconSize(QSize(16, 16));
-    SpeedButton1->setCursor(Qt::PointingHandCursor);
+    okButton->setIcon(tick);
+    okButton->setIconSize(QSize(16, 16));
+    okButton->setCursor(Qt::PointingHandCursor);
     // Like a speed button it never takes the focus, so Enter and Space do
     // not press it; its Alt+O does.
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    SpeedButton1->setAutoDefault(false);
-    connect(SpeedButton1, &QPushButton::clicked, this, &AboutWindow::SpeedButton1Click);
+    okButton->setFocusPolicy(Qt::NoFocus);
+    okButton->setAutoDefault(false);
+    connect(okButton, &QPushButton::clicked, this, &AboutWindow::OkClick);
 
-    Image1 = MakeLabel("Image1", QString(), QRect(322, 220, 47, 40), font(), this);
-    Image1->setScaledContents(true);
-    Image1->setPixmap(
+    flagPicture = MakeLabel("flagPicture", QString(), QRect(322, 220, 47, 40), font(), this);
+    flagPicture->setScaledContents(true);
+    flagPicture->setPixmap(
         corvelle::Picture(QStringLiteral(":/pictures/flag.png"), devicePixelRatioF()));
-    Image1->setToolTip(tr(" Rule Britannia "));
-    Image1->setStatusTip(tr(" Rule Britannia "));
+    flagPicture->setToolTip(tr(" Rule Britannia "));
+    flagPicture->setStatusTip(tr(" Rule Britannia "));
 
-    StaticText3 = MakeLabel("StaticText3", tr("Made in England"), QRect(18, 230, 143, 28),
+    madeInLabel = MakeLabel("madeInLabel", tr("Made in England"), QRect(18, 230, 143, 28),
                             UiFont(16, true), this);
-    StaticText3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    madeInLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // A language whose words run longer widens it, still clear of the button.
-    FitAroundCentre(StaticText3, QRect(18, 230, 143, 28));
+    FitAroundCentre(madeInLabel, QRect(18, 230, 143, 28));
     // A screen reader reads the bottom line from the left: this text, then
     // the button beside it.
-    StaticText3->stackUnder(SpeedButton1);
+    madeInLabel->stackUnder(okButton);
     corvelle::TitleStrip::AddWhereTheDesktopDrawsNone(this);
 }
 
-void AboutWindow::SpeedButton1Click()
+void AboutWindow::OkClick()
 {
     close();
 }
@@ -218,14 +220,14 @@ void AboutWindow::SpeedButton1Click()
 void AboutWindow::ApplyTextColours()
 {
     const QColor background = palette().color(QPalette::Window);
-    for (QLabel *label : {Label3, Label1})
+    for (QLabel *label : {titleLabel, webSiteCaption})
         corvelle::SetTextColour(label, corvelle::ReadableTextColour(Qt::blue, background));
 }
 
 void AboutWindow::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && Label1)
+    if (event->type() == QEvent::PaletteChange && webSiteCaption)
         ApplyTextColours();
 }
 

@@ -22,21 +22,21 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void SpeedButton1Click();
+    void OkClick();
     // The blue captions, in a lighter blue where the face is dark.
     void ApplyTextColours();
 
-    QFrame *Panel1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QFrame *Panel2 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Comments1 = nullptr;
-    QFrame *Panel3 = nullptr;
-    QLabel *Image2 = nullptr;
-    UrlLabel *JDUrlLabel1 = nullptr;
-    QLabel *Label1 = nullptr;
-    UrlLabel *JDUrlLabel2 = nullptr;
-    QPushButton *SpeedButton1 = nullptr;
-    QLabel *Image1 = nullptr;
-    QLabel *StaticText3 = nullptr;
+    QFrame *framePanel = nullptr;
+    QLabel *titleLabel = nullptr;
+    QFrame *freewarePanel = nullptr;
+    QLabel *freewareLabel = nullptr;
+    QLabel *commentsLabel = nullptr;
+    QFrame *mailPanel = nullptr;
+    QLabel *mailPicture = nullptr;
+    UrlLabel *mailLink = nullptr;
+    QLabel *webSiteCaption = nullptr;
+    UrlLabel *webSiteLink = nullptr;
+    QPushButton *okButton = nullptr;
+    QLabel *flagPicture = nullptr;
+    QLabel *madeInLabel = nullptr;
 };

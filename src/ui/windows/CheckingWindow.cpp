@@ -13,19 +13,19 @@ CheckingWindow::CheckingWindow(QWidget *parent)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
-    panel_message = new QLabel(this);
-    panel_message->setObjectName(QStringLiteral("panel_message"));
-    panel_message->setGeometry(0, 0, 247, 58);
-    panel_message->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel_message->setLineWidth(1);
-    panel_message->setAlignment(Qt::AlignCenter);
-    panel_message->setForegroundRole(QPalette::WindowText);
-    panel_message->setFont(corvelle::UiFont(13, true));
+    messagePanel = new QLabel(this);
+    messagePanel->setObjectName(QStringLiteral("messagePanel"));
+    messagePanel->setGeometry(0, 0, 247, 58);
+    messagePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    messagePanel->setLineWidth(1);
+    messagePanel->setAlignment(Qt::AlignCenter);
+    messagePanel->setForegroundRole(QPalette::WindowText);
+    messagePanel->setFont(corvelle::UiFont(13, true));
 }
 
 void CheckingWindow::SetMessage(const QString &text)
 {
-    panel_message->setText(text);
+    messagePanel->setText(text);
 }
 
 void CheckingWindow::showEvent(QShowEvent *event)

@@ -19,5 +19,5 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QLabel *panel_message = nullptr;
+    QLabel *messagePanel = nullptr;
 };

@@ -87,60 +87,60 @@ QStringList HelpWindow::HelpLines()
 HelpWindow::HelpWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(QStringLiteral("HelpBox"));
+    setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(tr("Help"));
     setFixedSize(444, 269);
     setFont(corvelle::UiFont(11));
 
     auto *memo = new HelpMemo(this);
-    Memo1 = memo;
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    helpText = memo;
+    helpText->setObjectName(QStringLiteral("helpText"));
     // A screen reader names the text area, which has no caption on screen.
-    Memo1->setAccessibleName(tr("Help"));
-    Memo1->setGeometry(12, 8, 420, 218);
-    Memo1->setFont(corvelle::UiFont(11));
-    QPalette memoColours = Memo1->palette();
+    helpText->setAccessibleName(tr("Help"));
+    helpText->setGeometry(12, 8, 420, 218);
+    helpText->setFont(corvelle::UiFont(11));
+    QPalette memoColours = helpText->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         memoColours.setColor(group, QPalette::Base, QColor(0, 128, 0));
         memoColours.setColor(group, QPalette::Text, Qt::white);
     }
-    Memo1->setPalette(memoColours);
-    Memo1->setReadOnly(true);
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setTabChangesFocus(true);
-    Memo1->setFocusPolicy(Qt::StrongFocus);
-    Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setPlainText(HelpLines().join(QLatin1Char('\n')));
-    QTextCursor all(Memo1->document());
+    helpText->setPalette(memoColours);
+    helpText->setReadOnly(true);
+    helpText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    helpText->setTabChangesFocus(true);
+    helpText->setFocusPolicy(Qt::StrongFocus);
+    helpText->setLineWrapMode(QTextEdit::WidgetWidth);
+    helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    helpText->setPlainText(HelpLines().join(QLatin1Char('\n')));
+    QTextCursor all(helpText->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
-    Memo1->moveCursor(QTextCursor::Start);
-    Memo1->viewport()->setCursor(Qt::ArrowCursor);
-    connect(memo, &HelpMemo::mouseDown, this, &HelpWindow::Memo1MouseDown);
+    helpText->moveCursor(QTextCursor::Start);
+    helpText->viewport()->setCursor(Qt::ArrowCursor);
+    connect(memo, &HelpMemo::mouseDown, this, &HelpWindow::HelpTextPressed);
 
-    CloseButton = new QPushButton(tr("Return to Program"), this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    CloseButton->setGeometry(155, 232, 128, 28);
-    CloseButton->setIcon(QIcon(QStringLiteral(":/pictures/close.png")));
-    CloseButton->setCursor(Qt::PointingHandCursor);
-    CloseButton->setFocusPolicy(Qt::StrongFocus);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    closeButton = new QPushButton(tr("Return to Program"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setGeometry(155, 232, 128, 28);
+    closeButton->setIcon(QIcon(QStringLiteral(":/pictures/close.png")));
+    closeButton->setCursor(Qt::PointingHandCursor);
+    closeButton->setFocusPolicy(Qt::StrongFocus);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
 
-    setTabOrder(Memo1, CloseButton);
+    setTabOrder(helpText, closeButton);
 }
 
 void HelpWindow::FormActivate()
 {
-    CloseButton->setFocus(Qt::ActiveWindowFocusReason);
+    closeButton->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void HelpWindow::Memo1MouseDown()
+void HelpWindow::HelpTextPressed()
 {
-    CloseButton->setFocus(Qt::MouseFocusReason);
+    closeButton->setFocus(Qt::MouseFocusReason);
 }
 
 bool HelpWindow::event(QEvent *event)

@@ -23,8 +23,8 @@ protected:
 
 private:
     void FormActivate();
-    void Memo1MouseDown();
+    void HelpTextPressed();
 
-    QTextEdit *Memo1 = nullptr;
-    QPushButton *CloseButton = nullptr;
+    QTextEdit *helpText = nullptr;
+    QPushButton *closeButton = nullptr;
 };
