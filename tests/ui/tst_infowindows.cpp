@@ -28,7 +28,7 @@
 #include <memory>
 
 using corvelle::Application;
-using corvelle::TURLType;
+using corvelle::UrlType;
 using corvelle::test::Named;
 
 namespace {
@@ -796,7 +796,7 @@ void TestInfoWindows::urlHintFollowsLink()
     QFETCH(QString, change);
     QFETCH(QString, target);
     UrlLabel label;
-    label.SetURLType(TURLType::utMail);
+    label.SetURLType(UrlType::utMail);
     label.SetURL(QStringLiteral("a@b.example"));
     label.SetMailSubject(QStringLiteral("S"));
     label.SetShowUrlHint(true);
@@ -809,7 +809,7 @@ void TestInfoWindows::urlHintFollowsLink()
          }},
         {"URLType",
          [&] {
-             label.SetURLType(TURLType::utCustom);
+             label.SetURLType(UrlType::utCustom);
          }},
         {"CustomURLType",
          [&] {

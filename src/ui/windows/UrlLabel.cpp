@@ -18,7 +18,7 @@ UrlLabel::UrlLabel(QWidget *parent) : QLabel(parent)
     InstallAccessibility();
 }
 
-void UrlLabel::SetURLType(corvelle::TURLType type)
+void UrlLabel::SetURLType(corvelle::UrlType type)
 {
     m_link.URLType = type;
     LinkChanged();

@@ -16,7 +16,7 @@ class UrlLabel : public QLabel
 public:
     explicit UrlLabel(QWidget *parent = nullptr);
 
-    void SetURLType(corvelle::TURLType type);
+    void SetURLType(corvelle::UrlType type);
     void SetCustomURLType(const QString &prefix);
     void SetURL(const QString &url);
     void SetMailSubject(const QString &subject);
