@@ -2,6 +2,7 @@
 // typed and calculated with the keyboard, the History window opened by Ctrl+H
 // and by the Mode menu, entries copied, exported and given back, the Defaults
 // menu's history switch and rates, and new starts on the same account.
+#include "support/Files.h"
 #include "support/WindowTest.h"
 
 #include "core/history/History.h"
@@ -26,16 +27,6 @@
 
 using namespace corvelle;
 using namespace corvelle::test;
-
-namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class HistoryTest : public WindowTest
 {
