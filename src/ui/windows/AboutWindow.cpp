@@ -96,6 +96,7 @@ void FitBesidePicture(QWidget *panel, const QLabel *picture, QLabel *label, QRec
 AboutWindow::AboutWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    auto &c = m_controls;
     using corvelle::UiFont;
     setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(tr("About the Author & Program"));
@@ -105,74 +106,74 @@ AboutWindow::AboutWindow(QWidget *parent)
     setFocusPolicy(Qt::ClickFocus);
 
     using Bevel = BevelPanel::Bevel;
-    framePanel = new BevelPanel(Bevel::None, Bevel::Lowered, 3, this);
-    framePanel->setObjectName(QStringLiteral("framePanel"));
-    framePanel->setGeometry(14, 8, 414, 208);
+    c.framePanel = new BevelPanel(Bevel::None, Bevel::Lowered, 3, this);
+    c.framePanel->setObjectName(QStringLiteral("framePanel"));
+    c.framePanel->setGeometry(14, 8, 414, 208);
 
-    titleLabel = MakeLabel("titleLabel", corvelle::ProgramTitle(), QRect(91, 5, 233, 25),
-                           UiFont(19, true), framePanel);
-    titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    c.titleLabel = MakeLabel("titleLabel", corvelle::ProgramTitle(), QRect(91, 5, 233, 25),
+                             UiFont(19, true), c.framePanel);
+    c.titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    freewarePanel = new BevelPanel(Bevel::Raised, Bevel::Lowered, 2, framePanel);
-    freewarePanel->setObjectName(QStringLiteral("freewarePanel"));
-    freewarePanel->setGeometry(60, 32, 285, 53);
-    freewareLabel =
+    c.freewarePanel = new BevelPanel(Bevel::Raised, Bevel::Lowered, 2, c.framePanel);
+    c.freewarePanel->setObjectName(QStringLiteral("freewarePanel"));
+    c.freewarePanel->setGeometry(60, 32, 285, 53);
+    c.freewareLabel =
         MakeLabel("freewareLabel",
                   tr("%1 is Freeware\nA Sales Tax (VAT) Calculator").arg(corvelle::ProgramTitle()),
-                  QRect(4, 4, 277, 45), UiFont(13, true), freewarePanel);
-    freewareLabel->setAlignment(Qt::AlignCenter);
+                  QRect(4, 4, 277, 45), UiFont(13, true), c.freewarePanel);
+    c.freewareLabel->setAlignment(Qt::AlignCenter);
 
-    commentsLabel = MakeLabel("commentsLabel",
-                              tr("Written in C++ with the Qt toolkit. Comments and "
-                                 "suggestions are welcome at the address below."),
-                              QRect(25, 86, 353, 41), UiFont(13, true), framePanel);
-    commentsLabel->setAlignment(Qt::AlignCenter);
-    commentsLabel->setWordWrap(true);
+    c.commentsLabel = MakeLabel("commentsLabel",
+                                tr("Written in C++ with the Qt toolkit. Comments and "
+                                   "suggestions are welcome at the address below."),
+                                QRect(25, 86, 353, 41), UiFont(13, true), c.framePanel);
+    c.commentsLabel->setAlignment(Qt::AlignCenter);
+    c.commentsLabel->setWordWrap(true);
 
-    mailPanel = new BevelPanel(Bevel::Raised, Bevel::Lowered, 2, framePanel);
-    mailPanel->setObjectName(QStringLiteral("mailPanel"));
-    mailPanel->setGeometry(84, 128, 237, 46);
+    c.mailPanel = new BevelPanel(Bevel::Raised, Bevel::Lowered, 2, c.framePanel);
+    c.mailPanel->setObjectName(QStringLiteral("mailPanel"));
+    c.mailPanel->setGeometry(84, 128, 237, 46);
 
-    mailPicture = MakeLabel("mailPicture", QString(), QRect(15, 8, 32, 32), font(), mailPanel);
-    mailPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    mailPicture->setPixmap(
+    c.mailPicture = MakeLabel("mailPicture", QString(), QRect(15, 8, 32, 32), font(), c.mailPanel);
+    c.mailPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    c.mailPicture->setPixmap(
         corvelle::Picture(QStringLiteral(":/pictures/email.png"), devicePixelRatioF()));
 
-    mailLink = new UrlLabel(mailPanel);
-    mailLink->setObjectName(QStringLiteral("mailLink"));
-    mailLink->setText(corvelle::SupportMailAddress());
-    mailLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    mailLink->setFont(corvelle::TahomaFont(16));
-    mailLink->SetShowUrlHint(true);
-    mailLink->SetLink(corvelle::RegistrationMailLink());
-    FitBesidePicture(mailPanel, mailPicture, mailLink, QRect(56, 12, 167, 19));
+    c.mailLink = new UrlLabel(c.mailPanel);
+    c.mailLink->setObjectName(QStringLiteral("mailLink"));
+    c.mailLink->setText(corvelle::SupportMailAddress());
+    c.mailLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    c.mailLink->setFont(corvelle::TahomaFont(16));
+    c.mailLink->SetShowUrlHint(true);
+    c.mailLink->SetLink(corvelle::RegistrationMailLink());
+    FitBesidePicture(c.mailPanel, c.mailPicture, c.mailLink, QRect(56, 12, 167, 19));
 
-    webSiteCaption = MakeLabel("webSiteCaption", tr("Visit my Web Site at :-"),
-                               QRect(35, 180, 154, 20), UiFont(16), framePanel);
-    webSiteCaption->adjustSize();
+    c.webSiteCaption = MakeLabel("webSiteCaption", tr("Visit my Web Site at :-"),
+                                 QRect(35, 180, 154, 20), UiFont(16), c.framePanel);
+    c.webSiteCaption->adjustSize();
     ApplyTextColours();
 
-    webSiteLink = new UrlLabel(framePanel);
-    webSiteLink->setObjectName(QStringLiteral("webSiteLink"));
-    webSiteLink->setText(QStringLiteral("http://") + corvelle::MakerWebSite());
-    webSiteLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    webSiteLink->setFont(corvelle::TahomaFont(16));
-    webSiteLink->SetShowUrlHint(false);
-    webSiteLink->SetLink(corvelle::WebSiteLink());
-    webSiteLink->setToolTip(tr(" Please sign my Guestbook "));
-    webSiteLink->setStatusTip(tr(" Please sign my Guestbook "));
-    FitAroundCentre(webSiteLink, QRect(195, 180, 185, 19));
+    c.webSiteLink = new UrlLabel(c.framePanel);
+    c.webSiteLink->setObjectName(QStringLiteral("webSiteLink"));
+    c.webSiteLink->setText(QStringLiteral("http://") + corvelle::MakerWebSite());
+    c.webSiteLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    c.webSiteLink->setFont(corvelle::TahomaFont(16));
+    c.webSiteLink->SetShowUrlHint(false);
+    c.webSiteLink->SetLink(corvelle::WebSiteLink());
+    c.webSiteLink->setToolTip(tr(" Please sign my Guestbook "));
+    c.webSiteLink->setStatusTip(tr(" Please sign my Guestbook "));
+    FitAroundCentre(c.webSiteLink, QRect(195, 180, 185, 19));
     // Where the caption before it and the address would meet (both wider in
     // Windows' whole-pixel letter widths), the address moves right, inside
     // the panel.
-    if (const int overlap = webSiteCaption->geometry().right() + 1 - webSiteLink->x();
+    if (const int overlap = c.webSiteCaption->geometry().right() + 1 - c.webSiteLink->x();
         overlap > 0) {
-        const int room = framePanel->contentsRect().right() - webSiteLink->geometry().right();
-        webSiteLink->move(webSiteLink->x() + std::min(overlap, std::max(room, 0)),
-                          webSiteLink->y());
+        const int room = c.framePanel->contentsRect().right() - c.webSiteLink->geometry().right();
+        c.webSiteLink->move(c.webSiteLink->x() + std::min(overlap, std::max(room, 0)),
+                            c.webSiteLink->y());
     }
 
-    for (UrlLabel *link : {mailLink, webSiteLink}) {
+    for (UrlLabel *link : {c.mailLink, c.webSiteLink}) {
         link->SetFontColor(Qt::red);
         link->SetActiveColor(Qt::red);
         link->SetInactiveColor(Qt::blue);
@@ -180,35 +181,35 @@ AboutWindow::AboutWindow(QWidget *parent)
         link->SetUnderlineOnEnter(true);
     }
 
-    okButton = new QPushButton(tr("&Ok"), this);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setGeometry(185, 223, 73, 36);
+    c.okButton = new QPushButton(tr("&Ok"), this);
+    c.okButton->setObjectName(QStringLiteral("okButton"));
+    c.okButton->setGeometry(185, 223, 73, 36);
     QIcon tick(QStringLiteral(":/pictures/tick.png"));
     tick.addFile(QStringLiteral(":/pictures/tick_disabled.png"), QSize(), QIcon::Disabled);
-    okButton->setIcon(tick);
-    okButton->setIconSize(QSize(16, 16));
-    okButton->setCursor(Qt::PointingHandCursor);
+    c.okButton->setIcon(tick);
+    c.okButton->setIconSize(QSize(16, 16));
+    c.okButton->setCursor(Qt::PointingHandCursor);
     // Like a speed button it never takes the focus, so Enter and Space do
     // not press it; its Alt+O does.
-    okButton->setFocusPolicy(Qt::NoFocus);
-    okButton->setAutoDefault(false);
-    connect(okButton, &QPushButton::clicked, this, &AboutWindow::OkClick);
+    c.okButton->setFocusPolicy(Qt::NoFocus);
+    c.okButton->setAutoDefault(false);
+    connect(c.okButton, &QPushButton::clicked, this, &AboutWindow::OkClick);
 
-    flagPicture = MakeLabel("flagPicture", QString(), QRect(322, 220, 47, 40), font(), this);
-    flagPicture->setScaledContents(true);
-    flagPicture->setPixmap(
+    c.flagPicture = MakeLabel("flagPicture", QString(), QRect(322, 220, 47, 40), font(), this);
+    c.flagPicture->setScaledContents(true);
+    c.flagPicture->setPixmap(
         corvelle::Picture(QStringLiteral(":/pictures/flag.png"), devicePixelRatioF()));
-    flagPicture->setToolTip(tr(" Rule Britannia "));
-    flagPicture->setStatusTip(tr(" Rule Britannia "));
+    c.flagPicture->setToolTip(tr(" Rule Britannia "));
+    c.flagPicture->setStatusTip(tr(" Rule Britannia "));
 
-    madeInLabel = MakeLabel("madeInLabel", tr("Made in England"), QRect(18, 230, 143, 28),
-                            UiFont(16, true), this);
-    madeInLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    c.madeInLabel = MakeLabel("madeInLabel", tr("Made in England"), QRect(18, 230, 143, 28),
+                              UiFont(16, true), this);
+    c.madeInLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // A language whose words run longer widens it, still clear of the button.
-    FitAroundCentre(madeInLabel, QRect(18, 230, 143, 28));
+    FitAroundCentre(c.madeInLabel, QRect(18, 230, 143, 28));
     // A screen reader reads the bottom line from the left: this text, then
     // the button beside it.
-    madeInLabel->stackUnder(okButton);
+    c.madeInLabel->stackUnder(c.okButton);
     corvelle::TitleStrip::AddWhereTheDesktopDrawsNone(this);
 }
 
@@ -219,15 +220,16 @@ void AboutWindow::OkClick()
 
 void AboutWindow::ApplyTextColours()
 {
+    auto &c = m_controls;
     const QColor background = palette().color(QPalette::Window);
-    for (QLabel *label : {titleLabel, webSiteCaption})
+    for (QLabel *label : {c.titleLabel, c.webSiteCaption})
         corvelle::SetTextColour(label, corvelle::ReadableTextColour(Qt::blue, background));
 }
 
 void AboutWindow::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && webSiteCaption)
+    if (event->type() == QEvent::PaletteChange && m_controls.webSiteCaption)
         ApplyTextColours();
 }
 

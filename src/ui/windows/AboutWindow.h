@@ -26,17 +26,22 @@ private:
     // The blue captions, in a lighter blue where the face is dark.
     void ApplyTextColours();
 
-    QFrame *framePanel = nullptr;
-    QLabel *titleLabel = nullptr;
-    QFrame *freewarePanel = nullptr;
-    QLabel *freewareLabel = nullptr;
-    QLabel *commentsLabel = nullptr;
-    QFrame *mailPanel = nullptr;
-    QLabel *mailPicture = nullptr;
-    UrlLabel *mailLink = nullptr;
-    QLabel *webSiteCaption = nullptr;
-    UrlLabel *webSiteLink = nullptr;
-    QPushButton *okButton = nullptr;
-    QLabel *flagPicture = nullptr;
-    QLabel *madeInLabel = nullptr;
+    // The window's controls.
+    struct Controls
+    {
+        QFrame *framePanel = nullptr;
+        QLabel *titleLabel = nullptr;
+        QFrame *freewarePanel = nullptr;
+        QLabel *freewareLabel = nullptr;
+        QLabel *commentsLabel = nullptr;
+        QFrame *mailPanel = nullptr;
+        QLabel *mailPicture = nullptr;
+        UrlLabel *mailLink = nullptr;
+        QLabel *webSiteCaption = nullptr;
+        UrlLabel *webSiteLink = nullptr;
+        QPushButton *okButton = nullptr;
+        QLabel *flagPicture = nullptr;
+        QLabel *madeInLabel = nullptr;
+    };
+    Controls m_controls;
 };

@@ -8,24 +8,25 @@
 CheckingWindow::CheckingWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
+    auto &c = m_controls;
     setObjectName(QStringLiteral("checkingWindow"));
     setFixedSize(247, 58);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
-    messagePanel = new QLabel(this);
-    messagePanel->setObjectName(QStringLiteral("messagePanel"));
-    messagePanel->setGeometry(0, 0, 247, 58);
-    messagePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    messagePanel->setLineWidth(1);
-    messagePanel->setAlignment(Qt::AlignCenter);
-    messagePanel->setForegroundRole(QPalette::WindowText);
-    messagePanel->setFont(corvelle::UiFont(13, true));
+    c.messagePanel = new QLabel(this);
+    c.messagePanel->setObjectName(QStringLiteral("messagePanel"));
+    c.messagePanel->setGeometry(0, 0, 247, 58);
+    c.messagePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    c.messagePanel->setLineWidth(1);
+    c.messagePanel->setAlignment(Qt::AlignCenter);
+    c.messagePanel->setForegroundRole(QPalette::WindowText);
+    c.messagePanel->setFont(corvelle::UiFont(13, true));
 }
 
 void CheckingWindow::SetMessage(const QString &text)
 {
-    messagePanel->setText(text);
+    m_controls.messagePanel->setText(text);
 }
 
 void CheckingWindow::showEvent(QShowEvent *event)

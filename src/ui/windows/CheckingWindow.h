@@ -19,5 +19,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QLabel *messagePanel = nullptr;
+    // The window's one control.
+    struct Controls
+    {
+        QLabel *messagePanel = nullptr;
+    };
+    Controls m_controls;
 };

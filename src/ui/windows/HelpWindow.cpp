@@ -87,60 +87,61 @@ QStringList HelpWindow::HelpLines()
 HelpWindow::HelpWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    auto &c = m_controls;
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(tr("Help"));
     setFixedSize(444, 269);
     setFont(corvelle::UiFont(11));
 
     auto *memo = new HelpMemo(this);
-    helpText = memo;
-    helpText->setObjectName(QStringLiteral("helpText"));
+    c.helpText = memo;
+    c.helpText->setObjectName(QStringLiteral("helpText"));
     // A screen reader names the text area, which has no caption on screen.
-    helpText->setAccessibleName(tr("Help"));
-    helpText->setGeometry(12, 8, 420, 218);
-    helpText->setFont(corvelle::UiFont(11));
-    QPalette memoColours = helpText->palette();
+    c.helpText->setAccessibleName(tr("Help"));
+    c.helpText->setGeometry(12, 8, 420, 218);
+    c.helpText->setFont(corvelle::UiFont(11));
+    QPalette memoColours = c.helpText->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         memoColours.setColor(group, QPalette::Base, QColor(0, 128, 0));
         memoColours.setColor(group, QPalette::Text, Qt::white);
     }
-    helpText->setPalette(memoColours);
-    helpText->setReadOnly(true);
-    helpText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    helpText->setTabChangesFocus(true);
-    helpText->setFocusPolicy(Qt::StrongFocus);
-    helpText->setLineWrapMode(QTextEdit::WidgetWidth);
-    helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    helpText->setPlainText(HelpLines().join(QLatin1Char('\n')));
-    QTextCursor all(helpText->document());
+    c.helpText->setPalette(memoColours);
+    c.helpText->setReadOnly(true);
+    c.helpText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    c.helpText->setTabChangesFocus(true);
+    c.helpText->setFocusPolicy(Qt::StrongFocus);
+    c.helpText->setLineWrapMode(QTextEdit::WidgetWidth);
+    c.helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c.helpText->setPlainText(HelpLines().join(QLatin1Char('\n')));
+    QTextCursor all(c.helpText->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
-    helpText->moveCursor(QTextCursor::Start);
-    helpText->viewport()->setCursor(Qt::ArrowCursor);
+    c.helpText->moveCursor(QTextCursor::Start);
+    c.helpText->viewport()->setCursor(Qt::ArrowCursor);
     connect(memo, &HelpMemo::mouseDown, this, &HelpWindow::HelpTextPressed);
 
-    closeButton = new QPushButton(tr("Return to Program"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    closeButton->setGeometry(155, 232, 128, 28);
-    closeButton->setIcon(QIcon(QStringLiteral(":/pictures/close.png")));
-    closeButton->setCursor(Qt::PointingHandCursor);
-    closeButton->setFocusPolicy(Qt::StrongFocus);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    c.closeButton = new QPushButton(tr("Return to Program"), this);
+    c.closeButton->setObjectName(QStringLiteral("closeButton"));
+    c.closeButton->setGeometry(155, 232, 128, 28);
+    c.closeButton->setIcon(QIcon(QStringLiteral(":/pictures/close.png")));
+    c.closeButton->setCursor(Qt::PointingHandCursor);
+    c.closeButton->setFocusPolicy(Qt::StrongFocus);
+    connect(c.closeButton, &QPushButton::clicked, this, &QDialog::close);
 
-    setTabOrder(helpText, closeButton);
+    setTabOrder(c.helpText, c.closeButton);
 }
 
 void HelpWindow::FormActivate()
 {
-    closeButton->setFocus(Qt::ActiveWindowFocusReason);
+    m_controls.closeButton->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void HelpWindow::HelpTextPressed()
 {
-    closeButton->setFocus(Qt::MouseFocusReason);
+    m_controls.closeButton->setFocus(Qt::MouseFocusReason);
 }
 
 bool HelpWindow::event(QEvent *event)

@@ -25,6 +25,11 @@ private:
     void FormActivate();
     void HelpTextPressed();
 
-    QTextEdit *helpText = nullptr;
-    QPushButton *closeButton = nullptr;
+    // The window's controls.
+    struct Controls
+    {
+        QTextEdit *helpText = nullptr;
+        QPushButton *closeButton = nullptr;
+    };
+    Controls m_controls;
 };
