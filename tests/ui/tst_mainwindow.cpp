@@ -197,6 +197,19 @@ private slots:
         QVERIFY(p->messages.boxes.isEmpty());
     }
 
+    // Each name of the window's list belongs to one object alone: a second
+    // object of that name would leave the tests and tools finding either.
+    void everyPartNamedOnce()
+    {
+        QStringList twice;
+#define CORVELLE_COUNT_PART(Type, name)                                                            \
+    if (f->findChildren<QObject *>(corvelle::parts::name).size() != 1)                             \
+        twice << corvelle::parts::name;
+        CORVELLE_MAIN_WINDOW_PARTS(CORVELLE_COUNT_PART)
+#undef CORVELLE_COUNT_PART
+        QVERIFY2(twice.isEmpty(), qUtf8Printable(twice.join(u' ')));
+    }
+
     void controlsAtTheirPlaces_data()
     {
         QTest::addColumn<QString>("name");
