@@ -125,7 +125,7 @@ private slots:
     }
 
     // A position stored on a monitor since unplugged brings the window back
-    // onto the screen, at the designed place; one that still shows a good
+    // onto the screen, at the first-start place; one that still shows a good
     // part of the window is moved in just enough to show it whole; Exit
     // stores where it is now.
     void storedPositionOffEveryScreen_data()
@@ -133,11 +133,11 @@ private slots:
         QTest::addColumn<QPoint>("stored");
         QTest::addColumn<QPoint>("expected");
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        const QPoint designed = screen.topLeft() + QPoint(466, 248);
-        QTest::newRow("far left") << QPoint(-4000, 100) << designed;
-        QTest::newRow("far below") << QPoint(100, 5000) << designed;
+        const QPoint firstStart = screen.topLeft() + QPoint(466, 248);
+        QTest::newRow("far left") << QPoint(-4000, 100) << firstStart;
+        QTest::newRow("far below") << QPoint(100, 5000) << firstStart;
         QTest::newRow("a sliver at the right")
-            << QPoint(screen.right() - 20, screen.top() + 100) << designed;
+            << QPoint(screen.right() - 20, screen.top() + 100) << firstStart;
         QTest::newRow("a good part at the right")
             << QPoint(screen.right() - 120, screen.top() + 100)
             << QPoint(Flush, screen.top() + 100);
