@@ -9,6 +9,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <array>
+
 struct CalcButtons::Buttons
 {
     FlatButton *addTax = nullptr;
@@ -65,7 +67,9 @@ CalcButtons::~CalcButtons() = default;
 
 void CalcButtons::ShowMode(CalcMode mode)
 {
-    m_buttons->findRate->setVisible(mode == CalcMode::FindRate);
+    // The tax buttons stay where they are; the find-rate button covers them.
+    static constexpr std::array<bool, CalcModeCount> findRateShown = {false, true};
+    m_buttons->findRate->setVisible(findRateShown[ModeIndex(mode)]);
 }
 
 void CalcButtons::ApplyTextColours(const QColor &background)

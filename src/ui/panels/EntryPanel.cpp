@@ -10,55 +10,94 @@
 #include <QLabel>
 
 #include <algorithm>
-
-struct EntryPanel::Controls
-{
-    QLabel *amountCaption = nullptr;
-    FilterEdit *amount = nullptr;
-    FilterEdit *taxPaid = nullptr;
-};
+#include <array>
 
 namespace {
 
-FilterEdit *MakeAmountField(QLatin1String name, const QRect &box, const QString &hint,
-                            QWidget *face)
+using Field = EntryPanel::Field;
+
+// A field: its place, its hint, and the modes it is shown in.
+struct FieldSpec
 {
-    auto *field = new FilterEdit(name, 10, face);
-    field->setGeometry(box);
+    Field field;
+    QLatin1String name;
+    QRect box;
+    const char *hint;
+    std::array<bool, CalcModeCount> shownIn;
+};
+
+// In tab order; the fields lie above the captions and result rows they overlap.
+const FieldSpec Fields[] = {
+    {
+        .field = Field::Amount,
+        .name = corvelle::parts::amountField,
+        .box = {328, 56, 104, 25},
+        .hint = QT_TRANSLATE_NOOP("EntryPanel", "Enter Total Amount Here"),
+        .shownIn = {true, true},
+    },
+    {
+        .field = Field::TaxPaid,
+        .name = corvelle::parts::taxPaidField,
+        .box = {328, 96, 104, 25},
+        .hint = QT_TRANSLATE_NOOP("EntryPanel", "Enter Tax Paid Here"),
+        .shownIn = {false, true},
+    },
+};
+constexpr std::size_t FieldCount = std::size(Fields);
+
+// The amount's caption in each mode.
+const std::array<const char *, CalcModeCount> AmountCaptions = {
+    QT_TRANSLATE_NOOP("EntryPanel", "Amount"),
+    QT_TRANSLATE_NOOP("EntryPanel", "Amount paid with Vat"),
+};
+
+FilterEdit *MakeAmountField(const FieldSpec &spec, QWidget *face)
+{
+    auto *field = new FilterEdit(spec.name, 10, face);
+    field->setGeometry(spec.box);
     field->setFont(corvelle::UiFont(16));
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     field->setPalette(palette);
+    const QString hint = EntryPanel::tr(spec.hint);
     field->setStatusTip(hint);
     field->setAccessibleDescription(hint);
     field->setFocusPolicy(Qt::StrongFocus);
+    if (!spec.shownIn[ModeIndex(CalcMode::Standard)])
+        field->hide();
     return field;
 }
 
 } // namespace
 
+struct EntryPanel::Controls
+{
+    QLabel *amountCaption = nullptr;
+    // By their place in the table of fields.
+    std::array<FilterEdit *, FieldCount> fields = {};
+};
+
 EntryPanel::EntryPanel(QWidget *face, QObject *parent)
     : QObject(parent), m_controls(std::make_unique<Controls>())
 {
-    namespace parts = corvelle::parts;
     Controls &c = *m_controls;
-    c.amountCaption = corvelle::MakePlainLabel(parts::amountCaption, tr("Sub Total"),
+    // The first start's caption, until a mode or a calculation gives another.
+    c.amountCaption = corvelle::MakePlainLabel(corvelle::parts::amountCaption, tr("Sub Total"),
                                                {150, 58, 68, 20}, corvelle::UiFont(16), face);
     c.amountCaption->adjustSize();
-    // The fields lie above the captions and result rows they overlap.
-    c.amount = MakeAmountField(parts::amountField, {328, 56, 104, 25},
-                               tr("Enter Total Amount Here"), face);
-    c.taxPaid =
-        MakeAmountField(parts::taxPaidField, {328, 96, 104, 25}, tr("Enter Tax Paid Here"), face);
-    c.taxPaid->hide();
-    // Tab order: the amount field, then the tax-paid field when it is shown.
-    QWidget::setTabOrder(c.amount, c.taxPaid);
+    for (std::size_t i = 0; i < FieldCount; ++i) {
+        c.fields[i] = MakeAmountField(Fields[i], face);
+        // Tab order: the amount field, then the others as they are shown.
+        if (i > 0)
+            QWidget::setTabOrder(c.fields[i - 1], c.fields[i]);
+    }
     // The field is named by the caption of its row, whatever that reads.
-    c.amountCaption->setBuddy(c.amount);
+    c.amountCaption->setBuddy(FieldWidget(Field::Amount));
 
-    for (const Field field : {Field::Amount, Field::TaxPaid}) {
+    for (const FieldSpec &spec : Fields) {
+        const Field field = spec.field;
         FilterEdit *edit = FieldWidget(field);
         // Directly: the filter changes the typed character in place.
         connect(
@@ -77,7 +116,10 @@ EntryPanel::~EntryPanel() = default;
 
 FilterEdit *EntryPanel::FieldWidget(Field field) const
 {
-    return field == Field::Amount ? m_controls->amount : m_controls->taxPaid;
+    for (std::size_t i = 0; i < FieldCount; ++i)
+        if (Fields[i].field == field)
+            return m_controls->fields[i];
+    Q_UNREACHABLE();
 }
 
 void EntryPanel::SetPoints(QChar decimalSeparator, QChar fieldPoint)
@@ -89,12 +131,12 @@ void EntryPanel::SetPoints(QChar decimalSeparator, QChar fieldPoint)
 void EntryPanel::ShowMode(CalcMode mode)
 {
     m_mode = mode;
-    if (mode == CalcMode::FindRate) {
-        SetCaption(tr("Amount paid with Vat"));
-        m_controls->taxPaid->show();
-    } else {
-        ResetCaption();
-        m_controls->taxPaid->hide();
+    SetCaption(tr(AmountCaptions[ModeIndex(mode)]));
+    for (std::size_t i = 0; i < FieldCount; ++i) {
+        // Only a field whose showing changes is shown or hidden.
+        const bool shown = Fields[i].shownIn[ModeIndex(mode)];
+        if (m_controls->fields[i]->isHidden() == shown)
+            m_controls->fields[i]->setVisible(shown);
     }
 }
 
@@ -106,7 +148,7 @@ void EntryPanel::SetCaption(const QString &caption)
 
 void EntryPanel::ResetCaption()
 {
-    SetCaption(tr("Amount"));
+    SetCaption(tr(AmountCaptions[ModeIndex(CalcMode::Standard)]));
 }
 
 QString EntryPanel::Text(Field field) const
@@ -121,10 +163,9 @@ int EntryPanel::Limit(Field field) const
 
 std::optional<EntryPanel::Field> EntryPanel::FieldOf(const FilterEdit *field) const
 {
-    if (field == m_controls->amount)
-        return Field::Amount;
-    if (field == m_controls->taxPaid)
-        return Field::TaxPaid;
+    for (std::size_t i = 0; i < FieldCount; ++i)
+        if (m_controls->fields[i] == field)
+            return Fields[i].field;
     return std::nullopt;
 }
 
@@ -182,7 +223,7 @@ void EntryPanel::DropLeadingZero(Field field)
 
 void EntryPanel::InsertAmountChar(QChar ch)
 {
-    FilterEdit *amount = m_controls->amount;
+    FilterEdit *amount = FieldWidget(Field::Amount);
     const QString text = amount->text();
     const int start =
         amount->hasSelectedText() ? amount->selectionStart() : amount->cursorPosition();
@@ -203,13 +244,13 @@ void EntryPanel::TypeDigit(int digit)
 
 void EntryPanel::TypePoint()
 {
-    if (!m_controls->amount->text().contains(m_point))
+    if (!FieldWidget(Field::Amount)->text().contains(m_point))
         InsertAmountChar(m_point);
 }
 
 void EntryPanel::DeleteLast()
 {
-    FilterEdit *amount = m_controls->amount;
+    FilterEdit *amount = FieldWidget(Field::Amount);
     const int caret = amount->cursorPosition();
     QString text = amount->text();
     text.chop(1);
@@ -219,5 +260,5 @@ void EntryPanel::DeleteLast()
 
 void EntryPanel::FocusAmount()
 {
-    m_controls->amount->setFocus();
+    FieldWidget(Field::Amount)->setFocus();
 }

@@ -15,7 +15,9 @@ class QWidget;
 // The amount fields: the amount with its caption, and in find-rate mode the
 // tax paid on it. The panel keeps their rules (the characters they take, no
 // leading zero) and puts keypad presses into the amount field; a text pasted
-// or dropped is offered to the window, which reads the number in it.
+// or dropped is offered to the window, which reads the number in it. The
+// fields and the modes they are shown in are a table in the panel's source:
+// a mode with other fields adds its fields there.
 class EntryPanel : public QObject
 {
     Q_OBJECT

@@ -12,6 +12,26 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <array>
+
+namespace {
+
+// What the rate box shows in each mode: its caption, in which font, and
+// whether the rate itself is shown.
+struct ModeLook
+{
+    const char *caption;
+    bool bold;
+    int pixels;
+    bool rateShown;
+};
+const std::array<ModeLook, CalcModeCount> Looks = {{
+    {QT_TRANSLATE_NOOP("RatePanel", "Tax Percentage Rate @"), false, 16, true},
+    {QT_TRANSLATE_NOOP("RatePanel", "Find the Vat Percentage Rate Mode"), true, 15, false},
+}};
+
+} // namespace
+
 struct RatePanel::Controls
 {
     QLabel *caption = nullptr;
@@ -79,18 +99,17 @@ void RatePanel::SetPoints(QChar decimalSeparator, QChar fieldPoint)
 void RatePanel::ShowMode(CalcMode mode)
 {
     Controls &c = *m_controls;
-    const bool standard = mode == CalcMode::Standard;
+    const ModeLook &look = Looks[ModeIndex(mode)];
     QFont font = c.caption->font();
-    font.setBold(!standard);
-    font.setPixelSize(standard ? 16 : 15);
+    font.setBold(look.bold);
+    font.setPixelSize(look.pixels);
     c.caption->setFont(font);
-    c.caption->setText(standard ? tr("Tax Percentage Rate @")
-                                : tr("Find the Vat Percentage Rate Mode"));
+    c.caption->setText(tr(look.caption));
     c.caption->adjustSize();
-    c.cover->setVisible(standard);
-    c.field->setVisible(standard);
+    c.cover->setVisible(look.rateShown);
+    c.field->setVisible(look.rateShown);
     // The cover lies over the field whatever their showing order.
-    if (standard)
+    if (look.rateShown)
         c.cover->raise();
 }
 

@@ -36,10 +36,9 @@ struct RowSpec
     Qt::Alignment resultAlignment;
     // Whether the result is written in the window's red and its caption in its blue.
     bool coloured;
-    const char *standardCaption;
-    const char *findRateCaption;
-    // The caption Clear gives the row in find-rate mode.
-    const char *clearedFindRateCaption;
+    // The caption each mode gives the row, and the one Clear gives it.
+    std::array<const char *, CalcModeCount> captions;
+    std::array<const char *, CalcModeCount> clearedCaptions;
     // The field the caption names as well, if any.
     QLatin1String namedField;
 };
@@ -55,9 +54,10 @@ const RowSpec Rows[] = {
         .resultBox = {256, 102, 169, 22},
         .resultAlignment = Qt::AlignRight | Qt::AlignTop,
         .coloured = false,
-        .standardCaption = QT_TRANSLATE_NOOP("ResultPanel", "Tax"),
-        .findRateCaption = QT_TRANSLATE_NOOP("ResultPanel", "Tax Paid"),
-        .clearedFindRateCaption = QT_TRANSLATE_NOOP("ResultPanel", "Tax"),
+        .captions = {QT_TRANSLATE_NOOP("ResultPanel", "Tax"),
+                     QT_TRANSLATE_NOOP("ResultPanel", "Tax Paid")},
+        .clearedCaptions = {QT_TRANSLATE_NOOP("ResultPanel", "Tax"),
+                            QT_TRANSLATE_NOOP("ResultPanel", "Tax")},
         .namedField = corvelle::parts::taxPaidField,
     },
     {
@@ -70,9 +70,10 @@ const RowSpec Rows[] = {
         .resultBox = {248, 146, 177, 23},
         .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
         .coloured = true,
-        .standardCaption = QT_TRANSLATE_NOOP("ResultPanel", "Sub/Grand Total"),
-        .findRateCaption = QT_TRANSLATE_NOOP("ResultPanel", "Tax %"),
-        .clearedFindRateCaption = QT_TRANSLATE_NOOP("ResultPanel", "Tax%"),
+        .captions = {QT_TRANSLATE_NOOP("ResultPanel", "Sub/Grand Total"),
+                     QT_TRANSLATE_NOOP("ResultPanel", "Tax %")},
+        .clearedCaptions = {QT_TRANSLATE_NOOP("ResultPanel", "Sub/Grand Total"),
+                            QT_TRANSLATE_NOOP("ResultPanel", "Tax%")},
         .namedField = QLatin1String(),
     },
 };
@@ -124,9 +125,9 @@ ResultPanel::ResultPanel(QWidget *face, QObject *parent)
         QFont captionFont = UiFont(16);
         captionFont.setUnderline(row.spec->captionUnderlined);
         auto makeCaption = [&] {
-            row.caption =
-                corvelle::MakePlainLabel(row.spec->captionName, tr(row.spec->standardCaption),
-                                         row.spec->captionBox, captionFont, face);
+            row.caption = corvelle::MakePlainLabel(
+                row.spec->captionName, tr(row.spec->captions[ModeIndex(CalcMode::Standard)]),
+                row.spec->captionBox, captionFont, face);
         };
         if (!row.spec->captionOnTop)
             makeCaption();
@@ -174,15 +175,13 @@ ResultPanel::RowControls &ResultPanel::ControlsOf(Row row) const
 void ResultPanel::ShowMode(CalcMode mode)
 {
     for (const RowControls &row : m_controls->rows)
-        SetCaption(row.spec->row, tr(mode == CalcMode::FindRate ? row.spec->findRateCaption
-                                                                : row.spec->standardCaption));
+        SetCaption(row.spec->row, tr(row.spec->captions[ModeIndex(mode)]));
 }
 
 void ResultPanel::ShowCleared(CalcMode mode)
 {
     for (const RowControls &row : m_controls->rows)
-        SetCaption(row.spec->row, tr(mode == CalcMode::FindRate ? row.spec->clearedFindRateCaption
-                                                                : row.spec->standardCaption));
+        SetCaption(row.spec->row, tr(row.spec->clearedCaptions[ModeIndex(mode)]));
 }
 
 void ResultPanel::ResetCaptions()

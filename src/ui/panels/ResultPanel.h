@@ -27,7 +27,7 @@ public:
 
     // The captions a mode gives the rows.
     void ShowMode(CalcMode mode);
-    // The captions Clear gives the rows: the total's is "Tax%" in find-rate mode.
+    // The captions Clear gives the rows in a mode.
     void ShowCleared(CalcMode mode);
     // The standard captions.
     void ResetCaptions();
