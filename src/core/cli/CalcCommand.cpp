@@ -7,10 +7,10 @@
 #include "core/cli/ConsoleOutput.h"
 
 #include "core/Version.h"
-#include "core/calc/RegionalFormat.h"
 #include "core/calc/StrictNumber.h"
 #include "core/calc/TaxCalc.h"
 #include "core/calc/TaxMath.h"
+#include "core/calc/VisibleText.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -144,11 +144,11 @@ int Usage()
 const char UnknownOption[] = QT_TRANSLATE_NOOP("CalcCommand", "unknown option '%1'");
 const char MissingValue[] = QT_TRANSLATE_NOOP("CalcCommand", "option '%1' needs a value");
 const char BadDecimal[] = QT_TRANSLATE_NOOP(
-    "CalcCommand", "the decimal separator must be one character that is not a digit, a sign, "
-                   "\"e\", \"E\", a blank or a control character: '%1'");
+    "CalcCommand", "the decimal separator must be one printable character that is not a digit, "
+                   "a sign, a letter, a combining mark or a blank: '%1'");
 const char BadThousands[] = QT_TRANSLATE_NOOP(
-    "CalcCommand", "the thousands separator must be one character that is not a digit, a sign, "
-                   "\"e\", \"E\", a line end or a control character, or '' for none: '%1'");
+    "CalcCommand", "the thousands separator must be one printable character that is not a "
+                   "digit, a sign, a letter or a combining mark, or '' for none: '%1'");
 const char BadColumn[] =
     QT_TRANSLATE_NOOP("CalcCommand", "the column must be a whole number from 1 to %1: '%2'");
 const char ColumnWithoutRate[] =
@@ -162,20 +162,11 @@ const char NothingAfterDash[] = QT_TRANSLATE_NOOP(
 const char ListOperation[] =
     QT_TRANSLATE_NOOP("CalcCommand", "--rate takes one word after the options: add or remove");
 
-// Text from the input as a message shows it: control characters (a NUL, an
-// escape that would steer the terminal) are written as \xNN.
+// Text from the input as a message shows it: what cannot be seen (a NUL, an
+// escape that would steer the terminal, a zero-width space) by its code.
 QString Printable(QStringView text)
 {
-    QString shown;
-    shown.reserve(text.size());
-    for (const QChar ch : text) {
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f ||
-            (ch.unicode() >= 0x80 && ch.unicode() < 0xa0))
-            shown += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            shown += ch;
-    }
-    return shown;
+    return corvelle::VisibleText(text);
 }
 
 int Refuse(const QString &what)
@@ -189,21 +180,29 @@ int Refuse(const char *what, const QString &argument)
     return Refuse(HelpTranslated(what).arg(Printable(argument)));
 }
 
-// A character that is part of a number itself (a digit, a sign, the
-// exponent's letter) would make the numbers ambiguous; a control character
-// or a line end would break the lines written.
-bool InNumbers(QChar ch)
+// A separator is one character that can be seen and is no part of a number
+// or a word: a digit (of any script), a sign or a letter (the exponent's
+// among them) would make the numbers ambiguous, a mark would join the
+// character before it, and what cannot be printed (a control character, a
+// line end, a format character, the replacement of a byte that was no
+// UTF-8) would break the lines written or hide the separator.
+bool Separator(const QString &text)
 {
-    return ch.isDigit() || ch == u'+' || ch == u'-' || ch == u'e' || ch == u'E' ||
-           ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line ||
-           ch.category() == QChar::Separator_Paragraph;
+    if (text.size() != 1)
+        return false;
+    const QChar ch = text.front();
+    if (ch.isNumber() || ch.isLetter() || ch.isMark() || !ch.isPrint() || ch == u'+' ||
+        ch == u'-' || ch == u'\u2212' || ch == QChar::ReplacementCharacter ||
+        ch.category() == QChar::Separator_Line || ch.category() == QChar::Separator_Paragraph)
+        return false;
+    return true;
 }
 
-// The decimal separator: one such character that is not a blank either.
+// The decimal separator: a separator that is not a blank either, which
+// would split the words of a list.
 bool ParseDecimal(const QString &text, QChar &separator)
 {
-    if (text.size() != 1 || text.front().isSurrogate() || InNumbers(text.front()) ||
-        text.front().isSpace())
+    if (!Separator(text) || text.front().isSpace())
         return false;
     separator = text.front();
     return true;
@@ -217,7 +216,7 @@ bool ParseThousands(const QString &text, QChar &separator)
         separator = QChar();
         return true;
     }
-    if (text.size() != 1 || text.front().isSurrogate() || InNumbers(text.front()))
+    if (!Separator(text))
         return false;
     separator = text.front();
     return true;
@@ -228,13 +227,13 @@ QString NotANumber(QStringView text)
     return CalcCommand::tr("not a number: '%1'").arg(Printable(text));
 }
 
+// Numbers are read and written in one form whatever the regional settings,
+// so that a script's results never change with the user's locale: "." before
+// the decimals and "," between thousands unless the options say otherwise.
 struct Options
 {
-    corvelle::NumberFormat format = corvelle::CurrentNumberFormat();
+    corvelle::NumberFormat format{QLatin1Char('.'), QLatin1Char(','), false};
     QChar decimal = QLatin1Char('.'); // of the numbers read
-    // Without --decimal, numbers may also use the user's own decimal
-    // separator; none reads grouping, so either is unambiguous.
-    QChar regionalDecimal;
     QString symbol;
     std::optional<QString> rate; // a CSV column of amounts is read
     int column = 1;
@@ -247,9 +246,6 @@ struct ListOptions
 {
     explicit ListOptions(const Options &options)
         : format(options.format), decimal(QString(options.decimal).toStdString()),
-          regionalDecimal(options.regionalDecimal.isNull()
-                              ? std::string()
-                              : QString(options.regionalDecimal).toStdString()),
           moneyPrefix((options.symbol + QLatin1Char(' ')).toStdString())
     {
         // A CSV field is the row with the blanks around it taken off; only
@@ -262,7 +258,6 @@ struct ListOptions
     }
     corvelle::Utf8NumberFormat format;
     std::string decimal;
-    std::string regionalDecimal; // empty for none
     std::string moneyPrefix;
     std::string csvPrefix;
 };
@@ -291,10 +286,7 @@ struct Outcome
 // `rows`.
 std::optional<QString> NumberText(QStringView text, const Options &options)
 {
-    std::optional<QString> number = corvelle::StrictNumberText(text, options.decimal);
-    if (!number && !options.regionalDecimal.isNull())
-        number = corvelle::StrictNumberText(text, options.regionalDecimal);
-    return number;
+    return corvelle::StrictNumberText(text, options.decimal);
 }
 
 Outcome RunSum(Operation operation, QStringView first, QStringView second, const Options &options,
@@ -357,9 +349,7 @@ public:
 
 bool ListNumber(std::string_view text, const ListOptions &list, std::string &number)
 {
-    return corvelle::StrictNumberText(text, list.decimal, number) ||
-           (!list.regionalDecimal.empty() &&
-            corvelle::StrictNumberText(text, list.regionalDecimal, number));
+    return corvelle::StrictNumberText(text, list.decimal, number);
 }
 
 QString NotANumber(std::string_view text)
@@ -434,9 +424,9 @@ void AppendRow(std::string &out, const corvelle::RowValue &row, const ListOption
     }
 }
 
-// Standard input, a line at a time, through one buffer of fixed size: memory
-// stays the same however long the input. A line longer than MaxLine is
-// skipped to its end and reported as too long.
+// Standard input, a line at a time, through one buffer that grows only to
+// hold the longest line read: memory stays the same however long the input.
+// A line longer than MaxLine is skipped to its end and reported as too long.
 class LineReader
 {
 public:
@@ -446,7 +436,7 @@ public:
     {
         tooLong = false;
         for (;;) {
-            const char *begin = m_buffer + m_start;
+            const char *begin = m_buffer.data() + m_start;
             const size_t available = m_end - m_start;
             const auto *newline = static_cast<const char *>(std::memchr(begin, '\n', available));
             if (newline) {
@@ -464,8 +454,8 @@ public:
                 // The last line has no end of its own.
                 if (m_start == m_end && !tooLong)
                     return false;
-                line =
-                    tooLong ? std::string_view() : Trimmed({m_buffer + m_start, m_end - m_start});
+                line = tooLong ? std::string_view()
+                               : Trimmed({m_buffer.data() + m_start, m_end - m_start});
                 m_start = m_end;
                 return true;
             }
@@ -475,17 +465,22 @@ public:
     // Whether the last line ended with "\r\n" rather than "\n".
     bool EndedInCr() const { return m_endedInCr; }
 
-    static constexpr size_t MaxLine = 4096;
+    // A CSV record is at most this long too, its line ends counted.
+    static constexpr size_t MaxLine = size_t(1) << 20;
 
 private:
-    // Moves what is left of the buffer to its front and reads more after it.
+    // Moves what is left of the buffer to its front and reads more after it,
+    // doubling the buffer when a line fills it (at most twice MaxLine).
     bool Fill()
     {
         const size_t left = m_end - m_start;
-        std::memmove(m_buffer, m_buffer + m_start, left);
+        std::memmove(m_buffer.data(), m_buffer.data() + m_start, left);
         m_start = 0;
         m_end = left;
-        const size_t read = std::fread(m_buffer + left, 1, sizeof m_buffer - left, stdin);
+        if (left == m_buffer.size())
+            m_buffer.resize(m_buffer.size() * 2);
+        const size_t read =
+            std::fread(m_buffer.data() + left, 1, m_buffer.size() - left, stdin);
         m_end += read;
         return read > 0;
     }
@@ -497,14 +492,14 @@ private:
         return line;
     }
 
-    char m_buffer[1 << 16];
+    std::vector<char> m_buffer = std::vector<char>(size_t(1) << 16);
     size_t m_start = 0;
     size_t m_end = 0;
     bool m_endedInCr = false;
 };
 
 // What stopped a line or record of a list from being read.
-enum class ReadProblem { None, TooLong, UnclosedQuote };
+enum class ReadProblem { None, TooLong, RecordTooLong, UnclosedQuote };
 
 // The lines of standard input, numbered from 1.
 class NumberedLines
@@ -588,10 +583,12 @@ struct CsvScan
 
 // The records of a CSV list on standard input (RFC 4180): a line, or several
 // when a quoted field holds line ends, kept as they were read. A quote that
-// is still open at the end of the input, or once the record has reached
-// MaxLine bytes, makes the record's first line an error of its own; reading
-// goes on with the line after that one, so that one stray quote costs one
-// record. Memory stays bounded: a record is at most MaxLine bytes.
+// is still open at the end of the input, or that the scan finds was never
+// closed, makes the record's first line an error of its own; reading goes on
+// with the line after that one, so that one stray quote costs one record. A
+// record longer than MaxLine bytes is refused whole: its lines are read on to
+// its end and none of them is computed. Memory stays bounded: a record is
+// kept up to MaxLine bytes.
 class CsvRecords
 {
 public:
@@ -629,10 +626,20 @@ private:
             const bool previousCr = endedInCr;
             if (!NextLine(bytes, next, endedInCr, tooLong))
                 break;
-            m_taken.push_back({std::string(bytes), next, endedInCr, tooLong});
             const std::string_view end = previousCr ? "\r\n" : "\n";
-            if (tooLong || m_record.size() + end.size() + bytes.size() > LineReader::MaxLine)
+            // A line that could not be read cannot be scanned for the quote:
+            // the one that opened the record counts as a stray one.
+            if (tooLong) {
+                m_taken.push_back({std::string(), next, endedInCr, tooLong});
                 break;
+            }
+            if (m_record.size() + end.size() + bytes.size() > LineReader::MaxLine) {
+                SkipRecord(scan, bytes);
+                problem = ReadProblem::RecordTooLong;
+                record = {};
+                return true;
+            }
+            m_taken.push_back({std::string(bytes), next, endedInCr, tooLong});
             m_record += end;
             m_record += bytes;
             scan.spanned = true;
@@ -649,6 +656,27 @@ private:
         problem = ReadProblem::UnclosedQuote;
         record = {};
         return true;
+    }
+
+    // The rest of a record too long to keep, from its line `bytes` on, to
+    // the line where its quote closes or the scan finds it broken (or one
+    // that is itself too long to be scanned, or the end of the input).
+    void SkipRecord(CsvScan &scan, std::string_view bytes)
+    {
+        m_taken.clear();
+        qint64 number = 0;
+        bool endedInCr = false;
+        bool tooLong = false;
+        for (;;) {
+            if (tooLong)
+                return;
+            scan.spanned = true;
+            scan.Line(bytes);
+            if (scan.broken || !scan.Open())
+                return;
+            if (!NextLine(bytes, number, endedInCr, tooLong))
+                return;
+        }
     }
 
     // A line taken into a record that turned out unclosed, to be read again.
@@ -804,6 +832,8 @@ template <typename Reader, typename LineFunction> int RunList(LineFunction lineR
         message.clear();
         if (problem == ReadProblem::TooLong) {
             message = CalcCommand::tr("line longer than %1 bytes").arg(LineReader::MaxLine);
+        } else if (problem == ReadProblem::RecordTooLong) {
+            message = CalcCommand::tr("record longer than %1 bytes").arg(LineReader::MaxLine);
         } else if (problem == ReadProblem::UnclosedQuote) {
             message = CalcCommand::tr("unclosed quote");
         } else {
@@ -1049,28 +1079,19 @@ int corvelle::RunCalcCommand(int argc, char **argv)
         // otherwise, so that it reads them as numbers and not as text.
         if (!parser.isSet(thousands))
             options.format.thousandsSeparator = QChar();
-        if (!parser.isSet(decimal))
-            options.format.decimalSeparator = QLatin1Char('.');
     }
-    // A separator asked for beats one taken from the regional settings; two
-    // asked for alike leave no way to read the numbers written.
+    // The grouping by default gives way to a decimal comma asked for; a
+    // thousands separator asked for never changes the decimal one, so one
+    // that is the same leaves no way to read the numbers written.
     if (options.format.decimalSeparator == options.format.thousandsSeparator &&
-        !(parser.isSet(decimal) && parser.isSet(thousands))) {
-        if (parser.isSet(decimal))
-            options.format.thousandsSeparator = QChar();
-        else
-            options.format.decimalSeparator =
-                options.format.thousandsSeparator == u'.' ? u',' : u'.';
-    }
+        !parser.isSet(thousands))
+        options.format.thousandsSeparator = QChar();
     if (options.format.decimalSeparator == options.format.thousandsSeparator) {
         Print(stderr, CalcCommand::tr("corvelle-calc: the decimal and thousands separators are "
                                       "both '%1'; give --thousands another one, or ''\n")
                           .arg(options.format.decimalSeparator));
         return 2;
     }
-    if (const QChar regional = corvelle::CurrentNumberFormat().decimalSeparator;
-        !parser.isSet(decimal) && regional != QLatin1Char('.'))
-        options.regionalDecimal = regional;
     if (parser.isSet(column)) {
         bool ok = false;
         options.column = last(column).toInt(&ok);

@@ -3,6 +3,8 @@
 // reads it, or refused with the field left as it was.
 #include "ui/calcform/CalcForm.h"
 
+#include "core/calc/VisibleText.h"
+
 #include "ui/widgets/Announcer.h"
 #include "ui/widgets/FilterEdit.h"
 
@@ -59,9 +61,7 @@ void TCalcForm::ShowRefusal(EntryRefusal refusal, const QString &text)
 {
     // The text as one line, cut short where it would not fit the bar.
     constexpr qsizetype Shown = 24;
-    QString quoted = text.simplified();
-    if (quoted.size() > Shown)
-        quoted = quoted.left(Shown - 1) + QChar(0x2026);
+    const QString quoted = corvelle::VisibleText(text.simplified(), Shown);
     QString message;
     switch (refusal) {
     case EntryRefusal::None:
