@@ -141,6 +141,10 @@ private slots:
     void csvRecords();
     void listBytes_data();
     void listBytes();
+    void priceSums_data();
+    void priceSums();
+    void priceLists();
+    void priceTaxAsAddingIt();
 };
 
 void CalcCliTest::initTestCase()
@@ -252,13 +256,14 @@ void CalcCliTest::badUsage_data()
                        "digit, a sign, a letter or a combining mark, or '' for none: '%1'");
     const QString column =
         QStringLiteral("the column must be a whole number from 1 to 2147483647: '%1'");
-    const QString list = QStringLiteral("--rate takes one word after the options: add or remove");
+    const QString list =
+        QStringLiteral("--rate takes one word after the options: add, remove or price");
 
     QTest::newRow("nothing") << QStringList{} << "no sum given";
     QTest::newRow("too few") << QStringList{"add", "1"} << "add takes two numbers";
     QTest::newRow("too many") << QStringList{"rate", "1", "2", "3"} << "rate takes two numbers";
     QTest::newRow("unknown operation")
-        << QStringList{"times", "1", "2"} << "unknown operation 'times': add, remove or rate";
+        << QStringList{"times", "1", "2"} << "unknown operation 'times': add, remove, rate, price or earned";
     QTest::newRow("words after -")
         << QStringList{"-", "add"}
         << "- reads the sums from standard input and takes no more words";
@@ -656,8 +661,10 @@ void CalcCliTest::help()
     const Run run = RunCalc({"add", "--help"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
-    for (const char *word : {"add AMOUNT RATE", "remove AMOUNT RATE", "rate GROSS PAID", "--symbol",
-                             "--decimal", "--thousands"})
+    for (const char *word : {"add AMOUNT RATE", "remove AMOUNT RATE", "rate GROSS PAID",
+                             "price COST --margin|--markup PCT RATE", "earned GROSS COST RATE",
+                             "--symbol", "--decimal", "--thousands", "--margin PCT",
+                             "--markup PCT", "--net PRICE"})
         QVERIFY2(run.out.contains(QLatin1String(word)), word);
 }
 
@@ -1030,6 +1037,146 @@ void CalcCliTest::listBytes()
     const Run run = RunCalc(arguments, locale, input);
     QCOMPARE(run.rawOut, out);
     QCOMPARE(run.exitCode, out.contains("error: ") ? 1 : 0);
+}
+
+// The price sums write seven rows whatever was given: the cost, the net
+// price, its tax, the gross price, the profit, the margin and the mark-up.
+void CalcCliTest::priceSums_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("exitCode");
+
+    const QString priced = QStringLiteral(" 100.00\n 125.00\n 23.75\n 148.75\n 25.00\n 20.00\n 25.00\n");
+    QTest::newRow("margin on the cost")
+        << QStringList{"price", "100", "--margin", "20", "19"} << priced << QString() << 0;
+    QTest::newRow("cost from the net price and the margin")
+        << QStringList{"price", "--net=125", "--margin", "20", "19"} << priced << QString() << 0;
+    QTest::newRow("shares from the cost and the net price")
+        << QStringList{"price", "100", "--net", "125", "19"} << priced << QString() << 0;
+    QTest::newRow("mark-up on the cost, with a symbol")
+        << QStringList{"--symbol", "€", "price", "100", "--markup", "20", "19"}
+        << u"€ 100.00\n€ 120.00\n€ 22.80\n€ 142.80\n€ 20.00\n 16.67\n 20.00\n"_qs << QString()
+        << 0;
+    QTest::newRow("earned on a gross price")
+        << QStringList{"earned", "119", "80", "19"}
+        << " 80.00\n 100.00\n 19.00\n 119.00\n 20.00\n 20.00\n 25.00\n" << QString() << 0;
+    QTest::newRow("a loss, with the separators asked for")
+        << QStringList{"--decimal", ",", "--thousands", ".", "price", "1500", "--net", "1200,5",
+                       "20"}
+        << " 1.500,00\n 1.200,50\n 240,10\n 1.440,60\n -299,50\n -24,95\n -19,97\n" << QString()
+        << 0;
+    QTest::newRow("a negative mark-up that is no option")
+        << QStringList{"price", "100", "--markup", "-10", "0"}
+        << " 100.00\n 90.00\n 0.00\n 90.00\n -10.00\n -11.11\n -10.00\n" << QString() << 0;
+    // Refused sums: the message, and no rows.
+    QTest::newRow("margin of 100 %") << QStringList{"price", "100", "--margin", "100", "19"}
+                                     << QString() << "The margin must be less than 100 %.\n" << 1;
+    QTest::newRow("zero cost") << QStringList{"price", "0", "--margin", "20", "19"} << QString()
+                               << "The cost must be more than zero.\n" << 1;
+    QTest::newRow("zero net price") << QStringList{"price", "80", "--net", "0", "19"} << QString()
+                                    << "The net selling price must be more than zero.\n" << 1;
+    QTest::newRow("gross of zero earned")
+        << QStringList{"earned", "0", "80", "19"} << QString()
+        << "The net selling price must be more than zero.\n" << 1;
+    QTest::newRow("cost beyond doubles")
+        << QStringList{"price", "1e309", "--markup", "20", "19"} << QString()
+        << "Floating point overflow.\n" << 1;
+    QTest::newRow("not a number") << QStringList{"price", "100", "--margin", "20%", "19"}
+                                  << QString() << "corvelle-calc: not a number: '20%'\n" << 2;
+}
+
+void CalcCliTest::priceSums()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, exitCode);
+    const Run run = RunCalc(arguments);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+void CalcCliTest::priceLists()
+{
+    // Terms that are not two of the three, or that go with another sum.
+    const QString terms =
+        QStringLiteral("price takes two of the cost, --margin or --markup, and --net, then the rate");
+    for (const QStringList &arguments :
+         QList<QStringList>{{"price", "100", "19"},
+                            {"price", "100", "--margin", "20", "--net", "125", "19"},
+                            {"price", "100", "--margin", "20", "--markup", "25", "19"},
+                            {"price", "--net", "125", "19"},
+                            {"earned", "119", "80"},
+                            {"add", "100", "--margin", "20"},
+                            {"--rate", "19", "price"}}) {
+        const Run run = RunCalc(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.startsWith(QStringLiteral("corvelle-calc: ") +
+                                    (arguments[0] == u"earned"
+                                         ? QStringLiteral("earned takes three numbers")
+                                     : arguments[0] == u"add"
+                                         ? QStringLiteral("--margin, --markup and --net go with price")
+                                         : terms)),
+                 qUtf8Printable(arguments.join(u' ') + QStringLiteral(": ") + run.err));
+    }
+
+    // In a list of words: each sum's rows on its line, tab-separated.
+    Run run = RunList({"-"}, "price 100 --margin 20 19\n"
+                             "price --markup=20 --net 120 19\n"
+                             "earned 119 80 19\n"
+                             "price 100 --margin 100 19\n"
+                             "price 100 19\n"
+                             "add 100 19\n");
+    QCOMPARE(run.out, QStringLiteral(" 100.00\t 125.00\t 23.75\t 148.75\t 25.00\t 20.00\t 25.00\n"
+                                     " 100.00\t 120.00\t 22.80\t 142.80\t 20.00\t 16.67\t 20.00\n"
+                                     " 80.00\t 100.00\t 19.00\t 119.00\t 20.00\t 20.00\t 25.00\n"
+                                     "error: line 4: The margin must be less than 100 %.\n"
+                                     "error: line 5: not a sum: 'price 100 19'\n"
+                                     " 19.00\t 119.00\n"));
+    QCOMPARE(run.exitCode, 1);
+
+    // A CSV column of costs: the six figures after the cost appended, plain
+    // numbers as a spreadsheet reads them; a refused cost is an error line.
+    run = RunList({"--rate", "19", "--margin", "20", "--column", "2", "price"},
+                  "Widget,100\n\"Gadget, large\",1999.99\nFree,0\n");
+    QCOMPARE(run.out, QStringLiteral("Widget,100,125.00,23.75,148.75,25.00,20.00,25.00\n"
+                                     "\"Gadget, large\",1999.99,2499.99,475.00,2974.99,500.00,"
+                                     "20.00,25.00\n"
+                                     "error: line 3: The cost must be more than zero.\n"));
+    QCOMPARE(run.exitCode, 1);
+    run = RunList({"--rate", "19", "--markup", "x", "price"}, "100\n");
+    QCOMPARE(run.err, QStringLiteral("corvelle-calc: not a number: 'x'\n"));
+    QCOMPARE(run.exitCode, 2);
+}
+
+// The tax and the gross price of a price sum are adding the tax to its net
+// price, byte for byte: 1 000 random prices, each added again.
+void CalcCliTest::priceTaxAsAddingIt()
+{
+    QRandomGenerator random(43);
+    QByteArray prices;
+    for (int i = 0; i < 1000; ++i) {
+        const qint64 cents = 1 + random.bounded(10000000) / (1 + random.bounded(100));
+        const char *share = random.bounded(2) ? "--margin" : "--markup";
+        prices += "price " + QByteArray::number(cents / 100) + '.' +
+                  QByteArray::number(cents % 100).rightJustified(2, '0') + ' ' + share + ' ' +
+                  QByteArray::number(random.bounded(-4000, 9000) / 100.0, 'f', 2) + ' ' +
+                  QByteArray::number(random.bounded(0, 2700) / 100.0, 'f', 2) + '\n';
+    }
+    const Run priced = RunList({"--thousands", "", "-"}, prices);
+    QCOMPARE(priced.exitCode, 0);
+    const QList<QByteArray> sums = prices.split('\n');
+    const QList<QByteArray> rows = priced.rawOut.split('\n');
+    QCOMPARE(rows.size(), 1001);
+    QByteArray added;
+    for (int i = 0; i < 1000; ++i)
+        added += "add " + rows[i].split('\t')[1].trimmed() + ' ' + sums[i].split(' ').last() + '\n';
+    const QList<QByteArray> adds = RunList({"--thousands", "", "-"}, added).rawOut.split('\n');
+    for (int i = 0; i < 1000; ++i)
+        QCOMPARE(rows[i].split('\t').mid(2, 2).join('\t'), adds[i]);
 }
 
 QTEST_GUILESS_MAIN(CalcCliTest)
