@@ -76,28 +76,42 @@ A Sales Tax (VAT) Calculator</source>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>употреба: corvelle-calc [--symbol ТЕКСТ] [--decimal З] [--thousands З] (add СУМА СТАВКА | remove СУМА СТАВКА | rate БРУТО ДДС | - | --rate СТАВКА [--column N] add|remove)
+        <translation>употреба: corvelle-calc [--symbol ТЕКСТ] [--decimal З] [--thousands З] (add СУМА СТАВКА | remove СУМА СТАВКА | rate БРУТО ДДС | price [СЕБЕСТОЙНОСТ] [--margin ПРОЦЕНТ|--markup ПРОЦЕНТ] [--net ЦЕНА] СТАВКА | earned БРУТО СЕБЕСТОЙНОСТ СТАВКА | - | --rate СТАВКА [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,19 +138,34 @@ command line or number.
         <translation>употреба: corvelle-calc [ОПЦИИ] add СУМА СТАВКА
           corvelle-calc [ОПЦИИ] remove СУМА СТАВКА
           corvelle-calc [ОПЦИИ] rate БРУТО ДДС
+          corvelle-calc [ОПЦИИ] price СЕБЕСТОЙНОСТ --margin|--markup ПРОЦЕНТ СТАВКА
+          corvelle-calc [ОПЦИИ] price СЕБЕСТОЙНОСТ --net ЦЕНА СТАВКА
+          corvelle-calc [ОПЦИИ] price --net ЦЕНА --margin|--markup ПРОЦЕНТ СТАВКА
+          corvelle-calc [ОПЦИИ] earned БРУТО СЕБЕСТОЙНОСТ СТАВКА
           corvelle-calc [ОПЦИИ] -
           corvelle-calc [ОПЦИИ] --rate СТАВКА [--column N] add|remove
+          corvelle-calc [ОПЦИИ] --rate СТАВКА [--column N] --margin|--markup ПРОЦЕНТ price
 
 add     добавя към нетната СУМА данък от СТАВКА процента; извежда данъка, после общата сума
 remove  изважда от брутната СУМА данъка от СТАВКА процента; извежда данъка,
         после нетната сума
 rate    ставката, начислена върху БРУТО, когато ДДС е платеният данък
+price   нетната продажна цена от СЕБЕСТОЙНОСТ и маржа (печалбата в проценти от
+        продажната цена) или надценката (печалбата в проценти от
+        себестойността), или третото от кои да е две от тях; после ДДС при
+        СТАВКА процента върху нея
+earned  маржът и надценката, получени, когато БРУТО с ДДС при СТАВКА процента е
+        продажната цена на нещо със СЕБЕСТОЙНОСТ
+        price и earned извеждат седем реда: себестойността, нетната продажна
+        цена, ДДС, брутната цена, печалбата, маржа и надценката
 -       чете изчисления от стандартния вход, по едно на ред със същите думи
         (&quot;add 100 17.5&quot;), и извежда по един ред за всяко: редовете,
         разделени с табулация
 --rate  чете CSV колона със суми от стандартния вход и добавя данъка към
         всяка (add) или го изважда (remove); извежда всеки запис с данъка
-        и общата (или нетната) сума, добавени като още две полета
+        и общата (или нетната) сума, добавени като още две полета; с price
+        колоната съдържа себестойности и се добавят шестте реда след
+        себестойността
 
 Число е целият аргумент: цифри с най-много един десетичен знак, незадължителни
 знак и степен; десетичният знак е &quot;.&quot;, освен ако --decimal не даде друг.
@@ -141,9 +174,15 @@ rate    ставката, начислена върху БРУТО, когато
 извеждат така, както ги показва прозорецът на Corvelle.
 
   --symbol ТЕКСТ  символ на валутата пред паричните резултати (по подразбиране: няма)
-  --decimal З     десетичен знак на прочетените и изведените числа (по подразбиране:
-                  &quot;.&quot; за прочетените, регионалните настройки за изведените)
-  --thousands З   разделител на хилядите; &apos;&apos; за никакъв (по подразбиране: регионалните настройки)
+  --decimal З     десетичен знак на прочетените и изведените числа (по
+                  подразбиране: &quot;.&quot;, независимо от регионалните настройки)
+  --thousands З   разделител на хилядите в резултатите; &apos;&apos; за никакъв (по
+                  подразбиране: &quot;,&quot;, никакъв при --decimal , и в CSV колона)
+  --margin ПРОЦЕНТ
+                  маржът на цена, в проценти от нетната продажна цена
+  --markup ПРОЦЕНТ
+                  надценката на цена, в проценти от себестойността
+  --net ЦЕНА      нетната продажна цена на цена
   --rate СТАВКА   данъчната ставка за CSV колона от стандартния вход
   --column N      CSV колоната със сумите (по подразбиране: 1)
   -h, --help      показва този текст
@@ -196,12 +235,12 @@ rate    ставката, начислена върху БРУТО, когато
         <translation>опцията &apos;%1&apos; изисква стойност</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>десетичният знак трябва да е един знак, който не е цифра, знак плюс или минус, &quot;e&quot;, &quot;E&quot;, интервал или управляващ знак: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>десетичният знак трябва да е един печатим знак, който не е цифра, знак плюс или минус, буква, комбиниращ знак или интервал: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>разделителят на хилядите трябва да е един знак, който не е цифра, знак плюс или минус, &quot;e&quot;, &quot;E&quot;, край на ред или управляващ знак, или &apos;&apos; за никакъв: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>разделителят на хилядите трябва да е един печатим знак, който не е цифра, знак плюс или минус, буква или комбиниращ знак, или &apos;&apos; за никакъв: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -216,8 +255,8 @@ rate    ставката, начислена върху БРУТО, когато
         <translation>не е зададено изчисление</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>непознато изчисление &apos;%1&apos;: add, remove или rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>непознато изчисление &apos;%1&apos;: add, remove, rate, price или earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -228,8 +267,36 @@ rate    ставката, начислена върху БРУТО, когато
         <translation>- чете изчисленията от стандартния вход и не приема повече думи</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate приема една дума след опциите: add или remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate приема една дума след опциите: add, remove или price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>запис, по-дълъг от %1 байта</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price приема две от себестойността, --margin или --markup и --net, после ставката</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned приема три числа: брутната цена, себестойността и ставката</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup и --net вървят с price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Себестойността трябва да е повече от нула.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Маржът трябва да е по-малко от 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Нетната продажна цена трябва да е повече от нула.</translation>
     </message>
 </context>
 <context>

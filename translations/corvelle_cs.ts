@@ -76,28 +76,42 @@ Kalkulačka DPH</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>použití: corvelle-calc [--symbol TEXT] [--decimal Z] [--thousands Z] (add ČÁSTKA SAZBA | remove ČÁSTKA SAZBA | rate BRUTTO DAŇ | - | --rate SAZBA [--column N] add|remove)
+        <translation>použití: corvelle-calc [--symbol TEXT] [--decimal Z] [--thousands Z] (add ČÁSTKA SAZBA | remove ČÁSTKA SAZBA | rate BRUTTO DAŇ | price [NÁKLADY] [--margin PROCENTA|--markup PROCENTA] [--net CENA] SAZBA | earned BRUTTO NÁKLADY SAZBA | - | --rate SAZBA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,19 +138,32 @@ command line or number.
         <translation>použití: corvelle-calc [VOLBY] add ČÁSTKA SAZBA
          corvelle-calc [VOLBY] remove ČÁSTKA SAZBA
          corvelle-calc [VOLBY] rate BRUTTO DAŇ
+         corvelle-calc [VOLBY] price NÁKLADY --margin|--markup PROCENTA SAZBA
+         corvelle-calc [VOLBY] price NÁKLADY --net CENA SAZBA
+         corvelle-calc [VOLBY] price --net CENA --margin|--markup PROCENTA SAZBA
+         corvelle-calc [VOLBY] earned BRUTTO NÁKLADY SAZBA
          corvelle-calc [VOLBY] -
          corvelle-calc [VOLBY] --rate SAZBA [--column N] add|remove
+         corvelle-calc [VOLBY] --rate SAZBA [--column N] --margin|--markup PROCENTA price
 
 add     přičte k částce bez DPH (ČÁSTKA) daň v SAZBĚ procent; vypíše daň, pak celkem
 remove  odečte z částky s DPH (ČÁSTKA) daň v SAZBĚ procent; vypíše daň,
         pak částku bez DPH
 rate    sazba DPH u částky BRUTTO, když DAŇ byla zaplacená daň
+price   prodejní cena bez DPH z NÁKLADY a marže (zisk v procentech prodejní
+        ceny) nebo přirážky (zisk v procentech nákladů), nebo třetí údaj z
+        libovolných dvou; pak daň se sazbou SAZBA procent z ní
+earned  marže a přirážka dosažená, když BRUTTO s daní se sazbou SAZBA procent je
+        prodejní cena zboží, jehož náklady jsou NÁKLADY
+        price a earned vypíší sedm řádků: náklady, prodejní cenu bez DPH, daň,
+        cenu s DPH, zisk, marži a přirážku
 -       čte výpočty ze standardního vstupu, jeden na řádek ve stejném tvaru
         (&quot;add 100 17.5&quot;), a pro každý vypíše jeden řádek: řádky výsledku
         oddělené tabulátorem
 --rate  čte ze standardního vstupu sloupec částek ve formátu CSV a ke každé
         daň přičte (add) nebo ji odečte (remove); vypíše každý záznam
-        s daní a celkovou částkou (nebo částkou bez DPH) jako dvěma poli navíc
+        s daní a celkovou částkou (nebo částkou bez DPH) jako dvěma poli navíc;
+        s price obsahuje sloupec náklady a připojí se šest řádků po nákladech
 
 Číslo je celý argument: číslice s nejvýše jedním desetinným oddělovačem,
 volitelným znaménkem a exponentem; oddělovačem je &quot;.&quot;, pokud --decimal neurčí
@@ -141,9 +172,15 @@ vlastní chybový řádek; ostatní se vypíší všechny a návratový kód je 
 Výsledky se vypisují tak, jak je ukazuje okno Corvelle.
 
   --symbol TEXT  symbol měny před peněžními výsledky (výchozí: žádný)
-  --decimal Z    desetinný oddělovač čtených a vypisovaných čísel (výchozí:
-                 &quot;.&quot; pro čtená, místní nastavení pro vypisovaná)
-  --thousands Z  oddělovač tisíců; &apos;&apos; pro žádný (výchozí: místní nastavení)
+  --decimal Z    desetinný oddělovač čtených a vypisovaných čísel (výchozí: &quot;.&quot;,
+                 bez ohledu na místní nastavení)
+  --thousands Z  oddělovač tisíců ve výsledcích; &apos;&apos; pro žádný (výchozí: &quot;,&quot;,
+                 žádný s --decimal , a ve sloupci CSV)
+  --margin PROCENTA
+                 marže ceny, v procentech prodejní ceny bez DPH
+  --markup PROCENTA
+                 přirážka ceny, v procentech nákladů
+  --net CENA     prodejní cena bez DPH
   --rate SAZBA   sazba daně pro sloupec CSV ze standardního vstupu
   --column N     sloupec CSV s částkami (výchozí: 1)
   -h, --help     zobrazí tento text
@@ -196,12 +233,12 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
         <translation>volba &apos;%1&apos; vyžaduje hodnotu</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>desetinný oddělovač musí být jeden znak, který není číslice, znaménko, &quot;e&quot;, &quot;E&quot;, mezera ani řídicí znak: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>desetinný oddělovač musí být jeden tisknutelný znak, který není číslice, znaménko, písmeno, kombinující znak ani mezera: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>oddělovač tisíců musí být jeden znak, který není číslice, znaménko, &quot;e&quot;, &quot;E&quot;, konec řádku ani řídicí znak, nebo &apos;&apos; pro žádný: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>oddělovač tisíců musí být jeden tisknutelný znak, který není číslice, znaménko, písmeno ani kombinující znak, nebo &apos;&apos; pro žádný: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -216,8 +253,8 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
         <translation>není zadán žádný výpočet</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>neznámý výpočet &apos;%1&apos;: add, remove nebo rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>neznámý výpočet &apos;%1&apos;: add, remove, rate, price nebo earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -228,8 +265,36 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
         <translation>- čte výpočty ze standardního vstupu a nepřijímá další slova</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate přijímá za volbami jedno slovo: add nebo remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate přijímá za volbami jedno slovo: add, remove nebo price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>záznam delší než %1 bajtů</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price přijímá dva z údajů náklady, --margin nebo --markup a --net, pak sazbu</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned přijímá tři čísla: cenu s DPH, náklady a sazbu</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup a --net patří k price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Náklady musí být větší než nula.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marže musí být menší než 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Prodejní cena bez DPH musí být větší než nula.</translation>
     </message>
 </context>
 <context>

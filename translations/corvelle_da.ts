@@ -76,28 +76,42 @@ En momsberegner</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>brug: corvelle-calc [--symbol TEKST] [--decimal T] [--thousands T] (add BELØB SATS | remove BELØB SATS | rate BRUTTO MOMS | - | --rate SATS [--column N] add|remove)
+        <translation>brug: corvelle-calc [--symbol TEKST] [--decimal T] [--thousands T] (add BELØB SATS | remove BELØB SATS | rate BRUTTO MOMS | price [KOSTPRIS] [--margin PROCENT|--markup PROCENT] [--net PRIS] SATS | earned BRUTTO KOSTPRIS SATS | - | --rate SATS [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,19 +138,34 @@ command line or number.
         <translation>brug: corvelle-calc [TILVALG] add BELØB SATS
       corvelle-calc [TILVALG] remove BELØB SATS
       corvelle-calc [TILVALG] rate BRUTTO MOMS
+      corvelle-calc [TILVALG] price KOSTPRIS --margin|--markup PROCENT SATS
+      corvelle-calc [TILVALG] price KOSTPRIS --net PRIS SATS
+      corvelle-calc [TILVALG] price --net PRIS --margin|--markup PROCENT SATS
+      corvelle-calc [TILVALG] earned BRUTTO KOSTPRIS SATS
       corvelle-calc [TILVALG] -
       corvelle-calc [TILVALG] --rate SATS [--column N] add|remove
+      corvelle-calc [TILVALG] --rate SATS [--column N] --margin|--markup PROCENT price
 
 add     lægger moms med SATS procent til nettobeløbet BELØB; skriver momsen, derefter totalen
 remove  trækker momsen med SATS procent ud af bruttobeløbet BELØB; skriver
         momsen, derefter nettobeløbet
 rate    momssatsen på BRUTTO, når MOMS var den betalte moms
+price   salgsprisen ekskl. moms ud fra KOSTPRIS og dækningsgraden (fortjenesten
+        i procent af salgsprisen) eller avancen (fortjenesten i procent af
+        kostprisen), eller den tredje ud fra to af dem; derefter momsen med SATS
+        procent af den
+earned  dækningsgraden og avancen, der tjenes, når BRUTTO med moms på SATS
+        procent er salgsprisen for det, der kostede KOSTPRIS
+        price og earned skriver syv rækker: kostprisen, salgsprisen ekskl. moms,
+        momsen, bruttoprisen, fortjenesten, dækningsgraden og avancen
 -       læser beregninger fra standardinput, én pr. linje med de samme ord
         (&quot;add 100 17.5&quot;), og skriver én linje for hver: rækkerne, adskilt
         af en tabulator
 --rate  læser en CSV-kolonne med beløb fra standardinput og lægger momsen
         til hvert (add) eller trækker den ud (remove); skriver hver post med
-        momsen og totalen (eller nettobeløbet) tilføjet som to felter mere
+        momsen og totalen (eller nettobeløbet) tilføjet som to felter mere; med
+        price indeholder kolonnen kostpriser, og de seks rækker efter kostprisen
+        tilføjes
 
 Et tal er hele argumentet: cifre med højst ét decimaltegn, et valgfrit
 fortegn og en eksponent; &quot;.&quot; er decimaltegnet, medmindre --decimal angiver et
@@ -141,9 +174,16 @@ på sin plads; de øvrige skrives alle, og afslutningsstatus er 1. Resultaterne
 skrives, som Corvelles vindue viser dem.
 
   --symbol TEKST  valutasymbol foran pengeresultater (standard: intet)
-  --decimal T     decimaltegn for tal, der læses og skrives (standard:
-                  &quot;.&quot; for dem, der læses, de regionale indstillinger for dem, der skrives)
-  --thousands T   tusindtalsseparator; &apos;&apos; for ingen (standard: de regionale indstillinger)
+  --decimal T     decimaltegn for tal, der læses og skrives (standard: &quot;.&quot;,
+                  uanset de regionale indstillinger)
+  --thousands T   tusindtalsseparator i resultaterne; &apos;&apos; for ingen (standard:
+                  &quot;,&quot;, ingen med --decimal , og i en CSV-kolonne)
+  --margin PROCENT
+                  dækningsgraden for en pris, i procent af salgsprisen ekskl.
+                  moms
+  --markup PROCENT
+                  avancen for en pris, i procent af kostprisen
+  --net PRIS      salgsprisen ekskl. moms for en pris
   --rate SATS     momssatsen for en CSV-kolonne fra standardinput
   --column N      CSV-kolonnen med beløbene (standard: 1)
   -h, --help      viser denne tekst
@@ -196,12 +236,12 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
         <translation>tilvalget &apos;%1&apos; kræver en værdi</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>decimaltegnet skal være ét tegn, som ikke er et ciffer, et fortegn, &quot;e&quot;, &quot;E&quot;, et blanktegn eller et kontroltegn: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>decimaltegnet skal være ét synligt tegn, som ikke er et ciffer, et fortegn, et bogstav, et kombinerende tegn eller et blanktegn: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>tusindtalsseparatoren skal være ét tegn, som ikke er et ciffer, et fortegn, &quot;e&quot;, &quot;E&quot;, et linjeskift eller et kontroltegn, eller &apos;&apos; for ingen: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tusindtalsseparatoren skal være ét synligt tegn, som ikke er et ciffer, et fortegn, et bogstav eller et kombinerende tegn, eller &apos;&apos; for ingen: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -216,8 +256,8 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
         <translation>ingen beregning angivet</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>ukendt beregning &apos;%1&apos;: add, remove eller rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>ukendt beregning &apos;%1&apos;: add, remove, rate, price eller earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -228,8 +268,36 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
         <translation>- læser beregningerne fra standardinput og tager ikke flere ord</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate tager ét ord efter tilvalgene: add eller remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate tager ét ord efter tilvalgene: add, remove eller price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>post længere end %1 byte</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price tager to af kostprisen, --margin eller --markup og --net, derefter satsen</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned tager tre tal: bruttoprisen, kostprisen og satsen</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup og --net hører til price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Kostprisen skal være over nul.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Dækningsgraden skal være under 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Salgsprisen ekskl. moms skal være over nul.</translation>
     </message>
 </context>
 <context>

@@ -76,28 +76,42 @@ Ein Mehrwertsteuer-Rechner</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>Aufruf: corvelle-calc [--symbol TEXT] [--decimal Z] [--thousands Z] (add BETRAG SATZ | remove BETRAG SATZ | rate BRUTTO STEUER | - | --rate SATZ [--column N] add|remove)
+        <translation>Aufruf: corvelle-calc [--symbol TEXT] [--decimal Z] [--thousands Z] (add BETRAG SATZ | remove BETRAG SATZ | rate BRUTTO STEUER | price [KOSTEN] [--margin PROZENT|--markup PROZENT] [--net PREIS] SATZ | earned BRUTTO KOSTEN SATZ | - | --rate SATZ [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,21 +138,35 @@ command line or number.
         <translation>Aufruf: corvelle-calc [OPTIONEN] add BETRAG SATZ
         corvelle-calc [OPTIONEN] remove BETRAG SATZ
         corvelle-calc [OPTIONEN] rate BRUTTO STEUER
+        corvelle-calc [OPTIONEN] price KOSTEN --margin|--markup PROZENT SATZ
+        corvelle-calc [OPTIONEN] price KOSTEN --net PREIS SATZ
+        corvelle-calc [OPTIONEN] price --net PREIS --margin|--markup PROZENT SATZ
+        corvelle-calc [OPTIONEN] earned BRUTTO KOSTEN SATZ
         corvelle-calc [OPTIONEN] -
         corvelle-calc [OPTIONEN] --rate SATZ [--column N] add|remove
+        corvelle-calc [OPTIONEN] --rate SATZ [--column N] --margin|--markup PROZENT price
 
 add     schlägt die Steuer zu SATZ Prozent auf den Nettobetrag BETRAG auf;
         gibt die Steuer aus, dann den Gesamtbetrag
 remove  rechnet die Steuer zu SATZ Prozent aus dem Bruttobetrag BETRAG heraus;
         gibt die Steuer aus, dann den Nettobetrag
 rate    der Steuersatz, der auf BRUTTO erhoben wurde, wenn STEUER gezahlt wurde
+price   der Nettoverkaufspreis aus KOSTEN und der Marge (Gewinn in Prozent des
+        Verkaufspreises) oder dem Aufschlag (Gewinn in Prozent der Kosten), oder
+        das Dritte aus zwei davon; dann die Steuer zu SATZ Prozent darauf
+earned  Marge und Aufschlag, die erzielt werden, wenn BRUTTO mit Steuer zu SATZ
+        Prozent der Verkaufspreis dessen ist, was KOSTEN kostete
+        price und earned geben sieben Zeilen aus: die Kosten, den
+        Nettoverkaufspreis, die Steuer, den Bruttopreis, den Gewinn, die Marge
+        und den Aufschlag
 -       liest Rechnungen von der Standardeingabe, eine je Zeile in denselben
         Worten (&quot;add 100 17.5&quot;), und schreibt für jede eine Zeile: die
         Ergebniszeilen, durch einen Tabulator getrennt
 --rate  liest eine CSV-Spalte mit Beträgen von der Standardeingabe und
         schlägt auf jeden die Steuer auf (add) oder rechnet sie heraus (remove);
         schreibt jeden Datensatz mit Steuer und Gesamtbetrag (bzw. Nettobetrag)
-        als zwei zusätzliche Felder
+        als zwei zusätzliche Felder; mit price enthält die Spalte Kosten, und
+        die sechs Zeilen nach den Kosten werden angefügt
 
 Eine Zahl ist das ganze Argument: Ziffern mit höchstens einem Dezimaltrenn-
 zeichen, wahlweise mit Vorzeichen und Exponent; Trennzeichen ist &quot;.&quot;, sofern
@@ -145,10 +177,14 @@ ausgegeben, wie das Corvelle-Fenster sie anzeigt.
 
   --symbol TEXT  Währungssymbol vor Geldbeträgen (Standard: keines)
   --decimal Z    Dezimaltrennzeichen der gelesenen und geschriebenen Zahlen
-                 (Standard: &quot;.&quot; beim Lesen, die Regionaleinstellungen beim
-                 Schreiben)
-  --thousands Z  Tausendertrennzeichen; &apos;&apos; für keines (Standard: die
-                 Regionaleinstellungen)
+                 (Standard: &quot;.&quot;, unabhängig von den Regionaleinstellungen)
+  --thousands Z  Tausendertrennzeichen der Ergebnisse; &apos;&apos; für keines (Standard:
+                 &quot;,&quot;, keines bei --decimal , und in einer CSV-Spalte)
+  --margin PROZENT
+                 die Marge eines Preises, in Prozent des Nettoverkaufspreises
+  --markup PROZENT
+                 der Aufschlag eines Preises, in Prozent der Kosten
+  --net PREIS    der Nettoverkaufspreis eines Preises
   --rate SATZ    der Steuersatz für eine CSV-Spalte von der Standardeingabe
   --column N     die CSV-Spalte mit den Beträgen (Standard: 1)
   -h, --help     zeigt diesen Text
@@ -201,12 +237,12 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <translation>Option &apos;%1&apos; braucht einen Wert</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>das Dezimaltrennzeichen muss ein Zeichen sein, das keine Ziffer, kein Vorzeichen, kein &quot;e&quot; oder &quot;E&quot;, kein Leerraum und kein Steuerzeichen ist: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>das Dezimaltrennzeichen muss ein druckbares Zeichen sein, das keine Ziffer, kein Vorzeichen, kein Buchstabe, kein kombinierendes Zeichen und kein Leerraum ist: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>das Tausendertrennzeichen muss ein Zeichen sein, das keine Ziffer, kein Vorzeichen, kein &quot;e&quot; oder &quot;E&quot;, kein Zeilenende und kein Steuerzeichen ist, oder &apos;&apos; für keines: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>das Tausendertrennzeichen muss ein druckbares Zeichen sein, das keine Ziffer, kein Vorzeichen, kein Buchstabe und kein kombinierendes Zeichen ist, oder &apos;&apos; für keines: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -221,8 +257,8 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <translation>keine Rechnung angegeben</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>unbekannte Rechnung &apos;%1&apos;: add, remove oder rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>unbekannte Rechnung &apos;%1&apos;: add, remove, rate, price oder earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -233,8 +269,36 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <translation>- liest die Rechnungen von der Standardeingabe und nimmt keine weiteren Wörter</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate nimmt nach den Optionen ein Wort: add oder remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate nimmt nach den Optionen ein Wort: add, remove oder price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>Datensatz länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price nimmt zwei von Kosten, --margin oder --markup und --net, dann den Steuersatz</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned nimmt drei Zahlen: den Bruttopreis, die Kosten und den Steuersatz</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup und --net gehören zu price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Die Kosten müssen größer als null sein.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Die Marge muss unter 100 % liegen.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Der Nettoverkaufspreis muss größer als null sein.</translation>
     </message>
 </context>
 <context>

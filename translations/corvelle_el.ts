@@ -76,28 +76,42 @@ A Sales Tax (VAT) Calculator</source>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>χρήση: corvelle-calc [--symbol ΚΕΙΜΕΝΟ] [--decimal Χ] [--thousands Χ] (add ΠΟΣΟ ΣΥΝΤΕΛΕΣΤΗΣ | remove ΠΟΣΟ ΣΥΝΤΕΛΕΣΤΗΣ | rate ΜΙΚΤΟ ΦΟΡΟΣ | - | --rate ΣΥΝΤΕΛΕΣΤΗΣ [--column N] add|remove)
+        <translation>χρήση: corvelle-calc [--symbol ΚΕΙΜΕΝΟ] [--decimal Χ] [--thousands Χ] (add ΠΟΣΟ ΣΥΝΤΕΛΕΣΤΗΣ | remove ΠΟΣΟ ΣΥΝΤΕΛΕΣΤΗΣ | rate ΜΙΚΤΟ ΦΟΡΟΣ | price [ΚΟΣΤΟΣ] [--margin ΠΟΣΟΣΤΟ|--markup ΠΟΣΟΣΤΟ] [--net ΤΙΜΗ] ΣΥΝΤΕΛΕΣΤΗΣ | earned ΜΙΚΤΟ ΚΟΣΤΟΣ ΣΥΝΤΕΛΕΣΤΗΣ | - | --rate ΣΥΝΤΕΛΕΣΤΗΣ [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,19 +138,35 @@ command line or number.
         <translation>χρήση: corvelle-calc [ΕΠΙΛΟΓΕΣ] add ΠΟΣΟ ΣΥΝΤΕΛΕΣΤΗΣ
        corvelle-calc [ΕΠΙΛΟΓΕΣ] remove ΠΟΣΟ ΣΥΝΤΕΛΕΣΤΗΣ
        corvelle-calc [ΕΠΙΛΟΓΕΣ] rate ΜΙΚΤΟ ΦΟΡΟΣ
+       corvelle-calc [ΕΠΙΛΟΓΕΣ] price ΚΟΣΤΟΣ --margin|--markup ΠΟΣΟΣΤΟ ΣΥΝΤΕΛΕΣΤΗΣ
+       corvelle-calc [ΕΠΙΛΟΓΕΣ] price ΚΟΣΤΟΣ --net ΤΙΜΗ ΣΥΝΤΕΛΕΣΤΗΣ
+       corvelle-calc [ΕΠΙΛΟΓΕΣ] price --net ΤΙΜΗ --margin|--markup ΠΟΣΟΣΤΟ ΣΥΝΤΕΛΕΣΤΗΣ
+       corvelle-calc [ΕΠΙΛΟΓΕΣ] earned ΜΙΚΤΟ ΚΟΣΤΟΣ ΣΥΝΤΕΛΕΣΤΗΣ
        corvelle-calc [ΕΠΙΛΟΓΕΣ] -
        corvelle-calc [ΕΠΙΛΟΓΕΣ] --rate ΣΥΝΤΕΛΕΣΤΗΣ [--column N] add|remove
+       corvelle-calc [ΕΠΙΛΟΓΕΣ] --rate ΣΥΝΤΕΛΕΣΤΗΣ [--column N] --margin|--markup ΠΟΣΟΣΤΟ price
 
 add     προσθέτει στο καθαρό ΠΟΣΟ φόρο ΣΥΝΤΕΛΕΣΤΗ τοις εκατό· τυπώνει τον φόρο, μετά το σύνολο
 remove  αφαιρεί από το μικτό ΠΟΣΟ τον φόρο ΣΥΝΤΕΛΕΣΤΗ τοις εκατό· τυπώνει
         τον φόρο, μετά το καθαρό ποσό
 rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ όταν ο ΦΟΡΟΣ ήταν ο φόρος που πληρώθηκε
+price   η καθαρή τιμή πώλησης από το ΚΟΣΤΟΣ και το περιθώριο κέρδους (κέρδος ως
+        ποσοστό της τιμής πώλησης) ή την προσαύξηση (κέρδος ως ποσοστό του
+        κόστους), ή το τρίτο από οποιαδήποτε δύο· έπειτα ο φόρος με ΣΥΝΤΕΛΕΣΤΗΣ
+        τοις εκατό επ&apos; αυτής
+earned  το περιθώριο και η προσαύξηση που επιτυγχάνονται όταν το ΜΙΚΤΟ, με φόρο
+        ΣΥΝΤΕΛΕΣΤΗΣ τοις εκατό, είναι η τιμή πώλησης όσων κόστισαν ΚΟΣΤΟΣ
+        τα price και earned τυπώνουν επτά γραμμές: το κόστος, την καθαρή τιμή
+        πώλησης, τον φόρο, τη μικτή τιμή, το κέρδος, το περιθώριο και την
+        προσαύξηση
 -       διαβάζει υπολογισμούς από την τυπική είσοδο, έναν ανά γραμμή με τις ίδιες
         λέξεις (&quot;add 100 17.5&quot;), και γράφει μία γραμμή για τον καθένα: τις
         γραμμές, χωρισμένες με στηλοθέτη
 --rate  διαβάζει μια στήλη CSV με ποσά από την τυπική είσοδο και προσθέτει
         τον φόρο σε καθένα (add) ή τον αφαιρεί (remove)· γράφει κάθε εγγραφή
-        με τον φόρο και το σύνολο (ή το καθαρό ποσό) ως δύο επιπλέον πεδία
+        με τον φόρο και το σύνολο (ή το καθαρό ποσό) ως δύο επιπλέον πεδία· με
+        το price η στήλη περιέχει κόστη και προστίθενται οι έξι γραμμές μετά το
+        κόστος
 
 Αριθμός είναι ολόκληρο το όρισμα: ψηφία με το πολύ ένα δεκαδικό
 διαχωριστικό, προαιρετικό πρόσημο και εκθέτη· διαχωριστικό είναι η &quot;.&quot;
@@ -142,9 +176,15 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
 όπως τα δείχνει το παράθυρο του Corvelle.
 
   --symbol ΚΕΙΜΕΝΟ  σύμβολο νομίσματος πριν από τα χρηματικά αποτελέσματα (προεπιλογή: κανένα)
-  --decimal Χ       δεκαδικό διαχωριστικό των αριθμών που διαβάζονται και γράφονται
-                    (προεπιλογή: &quot;.&quot; για όσους διαβάζονται, οι τοπικές ρυθμίσεις για όσους γράφονται)
-  --thousands Χ     διαχωριστικό χιλιάδων· &apos;&apos; για κανένα (προεπιλογή: οι τοπικές ρυθμίσεις)
+  --decimal Χ       δεκαδικό διαχωριστικό των αριθμών που διαβάζονται και
+                    γράφονται (προεπιλογή: &quot;.&quot;, όποιες κι αν είναι οι τοπικές
+                    ρυθμίσεις)
+  --thousands Χ     διαχωριστικό χιλιάδων των αποτελεσμάτων· &apos;&apos; για κανένα
+                    (προεπιλογή: &quot;,&quot;, κανένα με --decimal , και σε στήλη CSV)
+  --margin ΠΟΣΟΣΤΟ  το περιθώριο κέρδους μιας τιμής, ως ποσοστό της καθαρής
+                    τιμής πώλησης
+  --markup ΠΟΣΟΣΤΟ  η προσαύξηση μιας τιμής, ως ποσοστό του κόστους
+  --net ΤΙΜΗ        η καθαρή τιμή πώλησης μιας τιμής
   --rate ΣΥΝΤΕΛΕΣΤΗΣ  ο συντελεστής φόρου για μια στήλη CSV από την τυπική είσοδο
   --column N        η στήλη CSV με τα ποσά (προεπιλογή: 1)
   -h, --help        εμφανίζει αυτό το κείμενο
@@ -197,12 +237,12 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
         <translation>η επιλογή &apos;%1&apos; χρειάζεται τιμή</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>το δεκαδικό διαχωριστικό πρέπει να είναι ένας χαρακτήρας που δεν είναι ψηφίο, πρόσημο, &quot;e&quot;, &quot;E&quot;, κενό ή χαρακτήρας ελέγχου: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>το δεκαδικό διαχωριστικό πρέπει να είναι ένας εκτυπώσιμος χαρακτήρας που δεν είναι ψηφίο, πρόσημο, γράμμα, συνδυαστικό σημάδι ή κενό: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>το διαχωριστικό χιλιάδων πρέπει να είναι ένας χαρακτήρας που δεν είναι ψηφίο, πρόσημο, &quot;e&quot;, &quot;E&quot;, τέλος γραμμής ή χαρακτήρας ελέγχου, ή &apos;&apos; για κανένα: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>το διαχωριστικό χιλιάδων πρέπει να είναι ένας εκτυπώσιμος χαρακτήρας που δεν είναι ψηφίο, πρόσημο, γράμμα ή συνδυαστικό σημάδι, ή &apos;&apos; για κανένα: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -217,8 +257,8 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
         <translation>δεν δόθηκε υπολογισμός</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>άγνωστος υπολογισμός &apos;%1&apos;: add, remove ή rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>άγνωστος υπολογισμός &apos;%1&apos;: add, remove, rate, price ή earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -229,8 +269,36 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
         <translation>- διαβάζει τους υπολογισμούς από την τυπική είσοδο και δεν δέχεται άλλες λέξεις</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>το --rate δέχεται μία λέξη μετά τις επιλογές: add ή remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>το --rate δέχεται μία λέξη μετά τις επιλογές: add, remove ή price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>εγγραφή μεγαλύτερη από %1 byte</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>το price δέχεται δύο από το κόστος, το --margin ή το --markup και το --net, έπειτα τον συντελεστή</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>το earned δέχεται τρεις αριθμούς: τη μικτή τιμή, το κόστος και τον συντελεστή</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>τα --margin, --markup και --net πάνε με το price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Το κόστος πρέπει να είναι μεγαλύτερο από μηδέν.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Το περιθώριο κέρδους πρέπει να είναι κάτω από 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Η καθαρή τιμή πώλησης πρέπει να είναι μεγαλύτερη από μηδέν.</translation>
     </message>
 </context>
 <context>

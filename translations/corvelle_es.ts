@@ -76,28 +76,42 @@ Una calculadora de IVA</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>uso: corvelle-calc [--symbol TEXTO] [--decimal C] [--thousands C] (add IMPORTE TIPO | remove IMPORTE TIPO | rate BRUTO PAGADO | - | --rate TIPO [--column N] add|remove)
+        <translation>uso: corvelle-calc [--symbol TEXTO] [--decimal C] [--thousands C] (add IMPORTE TIPO | remove IMPORTE TIPO | rate BRUTO PAGADO | price [COSTE] [--margin PORCENTAJE|--markup PORCENTAJE] [--net PRECIO] TIPO | earned BRUTO COSTE TIPO | - | --rate TIPO [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,21 +138,35 @@ command line or number.
         <translation>uso: corvelle-calc [OPCIONES] add IMPORTE TIPO
      corvelle-calc [OPCIONES] remove IMPORTE TIPO
      corvelle-calc [OPCIONES] rate BRUTO PAGADO
+     corvelle-calc [OPCIONES] price COSTE --margin|--markup PORCENTAJE TIPO
+     corvelle-calc [OPCIONES] price COSTE --net PRECIO TIPO
+     corvelle-calc [OPCIONES] price --net PRECIO --margin|--markup PORCENTAJE TIPO
+     corvelle-calc [OPCIONES] earned BRUTO COSTE TIPO
      corvelle-calc [OPCIONES] -
      corvelle-calc [OPCIONES] --rate TIPO [--column N] add|remove
+     corvelle-calc [OPCIONES] --rate TIPO [--column N] --margin|--markup PORCENTAJE price
 
 add     añade el impuesto al TIPO por ciento al IMPORTE neto; escribe el
         impuesto y después el total
 remove  descuenta el impuesto al TIPO por ciento del IMPORTE bruto; escribe
         el impuesto y después el importe neto
 rate    el tipo aplicado a BRUTO cuando el impuesto pagado fue PAGADO
+price   el precio de venta neto a partir del COSTE y el margen (beneficio en
+        porcentaje del precio de venta) o el recargo (beneficio en porcentaje
+        del coste), o el tercero a partir de dos cualesquiera; después el IVA al
+        TIPO por ciento sobre él
+earned  el margen y el recargo obtenidos cuando BRUTO, con IVA al TIPO por
+        ciento, es el precio de venta de lo que costó COSTE
+        price y earned escriben siete filas: el coste, el precio de venta neto,
+        el impuesto, el precio bruto, el beneficio, el margen y el recargo
 -       lee cálculos de la entrada estándar, uno por línea con las mismas
         palabras (&quot;add 100 17.5&quot;), y escribe una línea por cada uno: las
         filas de resultado, separadas por un tabulador
 --rate  lee una columna CSV de importes de la entrada estándar y añade el
         impuesto a cada uno (add) o lo descuenta (remove); escribe cada
         registro con el impuesto y el total (o el importe neto) añadidos
-        como dos campos más
+        como dos campos más; con price, la columna contiene costes y se añaden
+        las seis filas que siguen al coste
 
 Un número es el argumento entero: dígitos con un separador decimal como
 máximo, y signo y exponente opcionales; el separador es &quot;.&quot; salvo que
@@ -146,10 +178,15 @@ muestra la ventana de Corvelle.
   --symbol TEXTO símbolo de moneda delante de los importes (predeterminado:
                  ninguno)
   --decimal C    separador decimal de los números leídos y escritos
-                 (predeterminado: &quot;.&quot; para los leídos, la configuración
-                 regional para los escritos)
-  --thousands C  separador de miles; &apos;&apos; para ninguno (predeterminado: la
-                 configuración regional)
+                 (predeterminado: &quot;.&quot;, sea cual sea la configuración regional)
+  --thousands C  separador de miles de los resultados; &apos;&apos; para ninguno
+                 (predeterminado: &quot;,&quot;, ninguno con --decimal , y en una columna
+                 CSV)
+  --margin PORCENTAJE
+                 el margen de un precio, en porcentaje del precio de venta neto
+  --markup PORCENTAJE
+                 el recargo de un precio, en porcentaje del coste
+  --net PRECIO   el precio de venta neto de un precio
   --rate TIPO    el tipo impositivo de una columna CSV leída de la entrada
                  estándar
   --column N     la columna CSV que contiene los importes (predeterminado: 1)
@@ -203,12 +240,12 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <translation>la opción &apos;%1&apos; necesita un valor</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>el separador decimal debe ser un carácter que no sea una cifra, un signo, &quot;e&quot;, &quot;E&quot;, un espacio ni un carácter de control: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>el separador decimal debe ser un carácter imprimible que no sea una cifra, un signo, una letra, una marca combinable ni un espacio: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>el separador de miles debe ser un carácter que no sea una cifra, un signo, &quot;e&quot;, &quot;E&quot;, un fin de línea ni un carácter de control, o &apos;&apos; para ninguno: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>el separador de miles debe ser un carácter imprimible que no sea una cifra, un signo, una letra ni una marca combinable, o &apos;&apos; para ninguno: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -223,8 +260,8 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <translation>no se ha indicado ningún cálculo</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>operación desconocida &apos;%1&apos;: add, remove o rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>operación desconocida &apos;%1&apos;: add, remove, rate, price o earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -235,8 +272,36 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <translation>- lee los cálculos de la entrada estándar y no admite más palabras</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate admite una palabra tras las opciones: add o remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate admite una palabra tras las opciones: add, remove o price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>registro de más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price admite dos de el coste, --margin o --markup, y --net, y después el tipo</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned admite tres números: el precio bruto, el coste y el tipo</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup y --net van con price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>El coste debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>El margen debe ser inferior al 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>El precio de venta neto debe ser mayor que cero.</translation>
     </message>
 </context>
 <context>

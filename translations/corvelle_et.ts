@@ -76,28 +76,42 @@ Käibemaksukalkulaator</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>kasutus: corvelle-calc [--symbol TEKST] [--decimal M] [--thousands M] (add SUMMA MÄÄR | remove SUMMA MÄÄR | rate BRUTO KM | - | --rate MÄÄR [--column N] add|remove)
+        <translation>kasutus: corvelle-calc [--symbol TEKST] [--decimal M] [--thousands M] (add SUMMA MÄÄR | remove SUMMA MÄÄR | rate BRUTO KM | price [OMAHIND] [--margin PROTSENT|--markup PROTSENT] [--net HIND] MÄÄR | earned BRUTO OMAHIND MÄÄR | - | --rate MÄÄR [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,19 +138,32 @@ command line or number.
         <translation>kasutus: corvelle-calc [VALIKUD] add SUMMA MÄÄR
          corvelle-calc [VALIKUD] remove SUMMA MÄÄR
          corvelle-calc [VALIKUD] rate BRUTO KM
+         corvelle-calc [VALIKUD] price OMAHIND --margin|--markup PROTSENT MÄÄR
+         corvelle-calc [VALIKUD] price OMAHIND --net HIND MÄÄR
+         corvelle-calc [VALIKUD] price --net HIND --margin|--markup PROTSENT MÄÄR
+         corvelle-calc [VALIKUD] earned BRUTO OMAHIND MÄÄR
          corvelle-calc [VALIKUD] -
          corvelle-calc [VALIKUD] --rate MÄÄR [--column N] add|remove
+         corvelle-calc [VALIKUD] --rate MÄÄR [--column N] --margin|--markup PROTSENT price
 
 add     lisab maksuta SUMMAle MÄÄR protsenti käibemaksu; väljastab maksu, siis kogusumma
 remove  arvutab maksuga SUMMAst välja MÄÄR protsenti käibemaksu; väljastab
         maksu, siis maksuta summa
 rate    BRUTO summalt arvestatud määr, kui KM oli makstud maks
+price   müügihind ilma KM-ta OMAHIND ja marginaali (kasum protsendina
+        müügihinnast) või juurdehindluse (kasum protsendina omahinnast) põhjal,
+        või kolmas suvalise kahe põhjal; seejärel KM MÄÄR protsenti sellelt
+earned  marginaal ja juurdehindlus, mis saadakse, kui BRUTO koos KM-ga MÄÄR
+        protsenti on müügihind kaubal, mille omahind on OMAHIND
+        price ja earned kirjutavad seitse rida: omahinna, müügihinna ilma KM-ta,
+        maksu, hinna koos KM-ga, kasumi, marginaali ja juurdehindluse
 -       loeb arvutusi standardsisendist, ühe rea kohta samade sõnadega
         (&quot;add 100 17.5&quot;), ja kirjutab igaühe kohta ühe rea: read
         tabeldusmärgiga eraldatult
 --rate  loeb standardsisendist CSV-veeru summasid ja lisab igaühele maksu
         (add) või arvutab selle välja (remove); kirjutab iga kirje koos maksu
-        ja kogusummaga (või maksuta summaga) kahe lisaväljana
+        ja kogusummaga (või maksuta summaga) kahe lisaväljana; price puhul on
+        veerus omahinnad ja lisatakse kuus rida omahinna järel
 
 Arv on kogu argument: numbrid ja kõige rohkem üks kümnenderaldaja, soovi
 korral märk ja astendaja; eraldaja on &quot;.&quot;, kui --decimal ei anna muud. Kõik
@@ -142,8 +173,14 @@ nii, nagu Corvelle&apos;i aken neid näitab.
 
   --symbol TEKST  rahatulemuste ette pandav valuutasümbol (vaikimisi: puudub)
   --decimal M     loetavate ja kirjutatavate arvude kümnenderaldaja (vaikimisi:
-                  &quot;.&quot; loetavatel, piirkonnasätted kirjutatavatel)
-  --thousands M   tuhandeliste eraldaja; &apos;&apos; tähendab puudub (vaikimisi: piirkonnasätted)
+                  &quot;.&quot;, piirkonnasätetest olenemata)
+  --thousands M   tulemuste tuhandeliste eraldaja; &apos;&apos; tähendab puudub
+                  (vaikimisi: &quot;,&quot;, puudub --decimal , korral ja CSV-veerus)
+  --margin PROTSENT
+                  hinna marginaal protsendina müügihinnast ilma KM-ta
+  --markup PROTSENT
+                  hinna juurdehindlus protsendina omahinnast
+  --net HIND      hinna müügihind ilma KM-ta
   --rate MÄÄR     maksumäär standardsisendist loetava CSV-veeru jaoks
   --column N      summasid sisaldav CSV-veerg (vaikimisi: 1)
   -h, --help      näitab seda teksti
@@ -196,12 +233,12 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
         <translation>võti &apos;%1&apos; vajab väärtust</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>kümnenderaldaja peab olema üks märk, mis pole number, pluss- või miinusmärk, &quot;e&quot;, &quot;E&quot;, tühik ega juhtmärk: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>kümnenderaldaja peab olema üks prinditav märk, mis pole number, märk, täht, kombineeruv märk ega tühik: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>tuhandeliste eraldaja peab olema üks märk, mis pole number, pluss- või miinusmärk, &quot;e&quot;, &quot;E&quot;, reavahetus ega juhtmärk, või &apos;&apos;, kui eraldajat pole: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tuhandeliste eraldaja peab olema üks prinditav märk, mis pole number, märk, täht ega kombineeruv märk, või &apos;&apos;, kui eraldajat pole: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -216,8 +253,8 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
         <translation>arvutust pole antud</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>tundmatu arvutus &apos;%1&apos;: add, remove või rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>tundmatu arvutus &apos;%1&apos;: add, remove, rate, price või earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -228,8 +265,36 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
         <translation>- loeb arvutused standardsisendist ega võta rohkem sõnu</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate võtab pärast võtmeid ühe sõna: add või remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate võtab pärast võtmeid ühe sõna: add, remove või price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>kirje on pikem kui %1 baiti</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price võtab kaks järgmistest: omahind, --margin või --markup ja --net, seejärel määra</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned võtab kolm arvu: hinna koos KM-ga, omahinna ja määra</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup ja --net käivad koos price&apos;iga</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Omahind peab olema suurem kui null.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marginaal peab olema alla 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Müügihind ilma KM-ta peab olema suurem kui null.</translation>
     </message>
 </context>
 <context>

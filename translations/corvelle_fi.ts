@@ -76,28 +76,42 @@ ALV-laskin</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>käyttö: corvelle-calc [--symbol TEKSTI] [--decimal M] [--thousands M] (add SUMMA KANTA | remove SUMMA KANTA | rate BRUTTO VERO | - | --rate KANTA [--column N] add|remove)
+        <translation>käyttö: corvelle-calc [--symbol TEKSTI] [--decimal M] [--thousands M] (add SUMMA KANTA | remove SUMMA KANTA | rate BRUTTO VERO | price [KUSTANNUS] [--margin PROSENTTI|--markup PROSENTTI] [--net HINTA] KANTA | earned BRUTTO KUSTANNUS KANTA | - | --rate KANTA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,19 +138,33 @@ command line or number.
         <translation>käyttö: corvelle-calc [VALITSIMET] add SUMMA KANTA
         corvelle-calc [VALITSIMET] remove SUMMA KANTA
         corvelle-calc [VALITSIMET] rate BRUTTO VERO
+        corvelle-calc [VALITSIMET] price KUSTANNUS --margin|--markup PROSENTTI KANTA
+        corvelle-calc [VALITSIMET] price KUSTANNUS --net HINTA KANTA
+        corvelle-calc [VALITSIMET] price --net HINTA --margin|--markup PROSENTTI KANTA
+        corvelle-calc [VALITSIMET] earned BRUTTO KUSTANNUS KANTA
         corvelle-calc [VALITSIMET] -
         corvelle-calc [VALITSIMET] --rate KANTA [--column N] add|remove
+        corvelle-calc [VALITSIMET] --rate KANTA [--column N] --margin|--markup PROSENTTI price
 
 add     lisää verottomaan SUMMAan KANTA prosentin arvonlisäveron; tulostaa veron, sitten kokonaissumman
 remove  erottaa verollisesta SUMMAsta KANTA prosentin veron; tulostaa veron,
         sitten verottoman summan
 rate    verokanta BRUTTO-summassa, kun VERO oli maksettu vero
+price   veroton myyntihinta KUSTANNUKSESTA ja katteesta (voitto prosentteina
+        myyntihinnasta) tai lisästä (voitto prosentteina kustannuksesta), tai
+        kolmas mistä tahansa kahdesta; sitten ALV KANTA prosenttia siitä
+earned  kate ja lisä, jotka saadaan, kun BRUTTO, ALV KANTA prosenttia, on sen
+        myyntihinta, minkä kustannus oli KUSTANNUS
+        price ja earned tulostavat seitsemän riviä: kustannuksen, verottoman
+        myyntihinnan, veron, verollisen hinnan, voiton, katteen ja lisän
 -       lukee laskut vakiosyötteestä, yhden riviltä samoin sanoin
         (&quot;add 100 17.5&quot;), ja kirjoittaa kustakin yhden rivin: rivit
         sarkaimin erotettuina
 --rate  lukee vakiosyötteestä CSV-sarakkeen summia ja lisää kuhunkin veron
         (add) tai erottaa sen (remove); kirjoittaa jokaisen tietueen veron
-        ja kokonaissumman (tai verottoman summan) kanssa kahtena lisäkenttänä
+        ja kokonaissumman (tai verottoman summan) kanssa kahtena lisäkenttänä;
+        price-toiminnolla sarakkeessa ovat kustannukset, ja kustannuksen
+        jälkeiset kuusi riviä lisätään
 
 Luku on koko argumentti: numeroita ja enintään yksi desimaalierotin,
 valinnainen etumerkki ja eksponentti; erotin on &quot;.&quot;, ellei --decimal anna
@@ -142,8 +174,14 @@ tulostetaan niin kuin Corvellen ikkuna ne näyttää.
 
   --symbol TEKSTI  rahatulosten eteen tuleva valuuttasymboli (oletus: ei mitään)
   --decimal M      luettujen ja kirjoitettujen lukujen desimaalierotin (oletus:
-                   &quot;.&quot; luetuille, alueasetukset kirjoitetuille)
-  --thousands M    tuhaterotin; &apos;&apos; ei erotinta (oletus: alueasetukset)
+                   &quot;.&quot;, alueasetuksista riippumatta)
+  --thousands M    tulosten tuhaterotin; &apos;&apos; ei erotinta (oletus: &quot;,&quot;, ei
+                   erotinta, kun --decimal on , ja CSV-sarakkeessa)
+  --margin PROSENTTI
+                   hinnan kate prosentteina verottomasta myyntihinnasta
+  --markup PROSENTTI
+                   hinnan lisä prosentteina kustannuksesta
+  --net HINTA      hinnan veroton myyntihinta
   --rate KANTA     verokanta vakiosyötteestä luettavalle CSV-sarakkeelle
   --column N       summat sisältävä CSV-sarake (oletus: 1)
   -h, --help       näyttää tämän tekstin
@@ -196,12 +234,12 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
         <translation>valitsin &apos;%1&apos; tarvitsee arvon</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>desimaalierottimen on oltava yksi merkki, joka ei ole numero, etumerkki, &quot;e&quot;, &quot;E&quot;, tyhjä merkki eikä ohjausmerkki: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>desimaalierottimen on oltava yksi tulostettava merkki, joka ei ole numero, etumerkki, kirjain, yhdistyvä merkki eikä tyhjä merkki: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>tuhaterottimen on oltava yksi merkki, joka ei ole numero, etumerkki, &quot;e&quot;, &quot;E&quot;, rivinvaihto eikä ohjausmerkki, tai &apos;&apos;, jos erotinta ei ole: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tuhaterottimen on oltava yksi tulostettava merkki, joka ei ole numero, etumerkki, kirjain eikä yhdistyvä merkki, tai &apos;&apos;, jos erotinta ei ole: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -216,8 +254,8 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
         <translation>laskua ei annettu</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>tuntematon lasku &apos;%1&apos;: add, remove tai rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>tuntematon lasku &apos;%1&apos;: add, remove, rate, price tai earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -228,8 +266,36 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
         <translation>- lukee laskut vakiosyötteestä eikä ota muita sanoja</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate ottaa valitsinten jälkeen yhden sanan: add tai remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate ottaa valitsinten jälkeen yhden sanan: add, remove tai price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>tietue on yli %1 tavua pitkä</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price ottaa kaksi näistä: kustannus, --margin tai --markup ja --net, sitten kannan</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned ottaa kolme lukua: verollisen hinnan, kustannuksen ja kannan</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup ja --net kuuluvat price-toimintoon</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Kustannuksen on oltava suurempi kuin nolla.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Katteen on oltava alle 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Verottoman myyntihinnan on oltava suurempi kuin nolla.</translation>
     </message>
 </context>
 <context>

@@ -76,28 +76,42 @@ Une calculatrice de TVA</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>usage : corvelle-calc [--symbol TEXTE] [--decimal C] [--thousands C] (add MONTANT TAUX | remove MONTANT TAUX | rate BRUT TAXE | - | --rate TAUX [--column N] add|remove)
+        <translation>usage : corvelle-calc [--symbol TEXTE] [--decimal C] [--thousands C] (add MONTANT TAUX | remove MONTANT TAUX | rate BRUT TAXE | price [COÛT] [--margin POURCENT|--markup POURCENT] [--net PRIX] TAUX | earned BRUT COÛT TAUX | - | --rate TAUX [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,21 +138,35 @@ command line or number.
         <translation>usage : corvelle-calc [OPTIONS] add MONTANT TAUX
         corvelle-calc [OPTIONS] remove MONTANT TAUX
         corvelle-calc [OPTIONS] rate BRUT TAXE
+        corvelle-calc [OPTIONS] price COÛT --margin|--markup POURCENT TAUX
+        corvelle-calc [OPTIONS] price COÛT --net PRIX TAUX
+        corvelle-calc [OPTIONS] price --net PRIX --margin|--markup POURCENT TAUX
+        corvelle-calc [OPTIONS] earned BRUT COÛT TAUX
         corvelle-calc [OPTIONS] -
         corvelle-calc [OPTIONS] --rate TAUX [--column N] add|remove
+        corvelle-calc [OPTIONS] --rate TAUX [--column N] --margin|--markup POURCENT price
 
 add     ajoute la taxe au TAUX indiqué (en pour cent) au MONTANT hors taxe ;
         affiche la taxe, puis le total
 remove  retire la taxe au TAUX indiqué (en pour cent) du MONTANT TTC ;
         affiche la taxe, puis le montant hors taxe
 rate    le taux appliqué au montant BRUT lorsque la taxe payée était TAXE
+price   le prix de vente HT à partir du COÛT et de la marge (bénéfice en pour
+        cent du prix de vente) ou de la majoration (bénéfice en pour cent du
+        coût), ou le troisième à partir de deux d&apos;entre eux ; puis la TVA à TAUX
+        pour cent sur ce prix
+earned  la marge et la majoration obtenues quand BRUT, TVA à TAUX pour cent
+        comprise, est le prix de vente de ce qui a coûté COÛT
+        price et earned écrivent sept lignes : le coût, le prix de vente HT, la
+        taxe, le prix TTC, le bénéfice, la marge et la majoration
 -       lit des calculs sur l&apos;entrée standard, un par ligne, avec les mêmes
         mots (&quot;add 100 17.5&quot;), et écrit une ligne pour chacun : les lignes
         de résultat, séparées par une tabulation
 --rate  lit une colonne CSV de montants sur l&apos;entrée standard et ajoute la
         taxe à chacun (add) ou la retire (remove) ; écrit chaque
         enregistrement suivi de la taxe et du total (ou du montant hors taxe)
-        en deux champs supplémentaires
+        en deux champs supplémentaires; avec price, la colonne contient des
+        coûts, et les six lignes qui suivent le coût sont ajoutées
 
 Un nombre occupe tout l&apos;argument : des chiffres avec au plus un séparateur
 décimal, un signe et un exposant facultatifs ; le séparateur est &quot;.&quot; sauf si
@@ -145,10 +177,15 @@ fenêtre de Corvelle les affiche.
 
   --symbol TEXTE symbole monétaire placé devant les montants (par défaut :
                  aucun)
-  --decimal C    séparateur décimal des nombres lus et écrits (par défaut :
-                 &quot;.&quot; pour ceux lus, les paramètres régionaux pour ceux écrits)
-  --thousands C  séparateur des milliers ; &apos;&apos; pour aucun (par défaut : les
-                 paramètres régionaux)
+  --decimal C    séparateur décimal des nombres lus et écrits (par défaut : &quot;.&quot;,
+                 quels que soient les paramètres régionaux)
+  --thousands C  séparateur des milliers des résultats ; &apos;&apos; pour aucun (par
+                 défaut : &quot;,&quot;, aucun avec --decimal , et dans une colonne CSV)
+  --margin POURCENT
+                 la marge d&apos;un prix, en pour cent du prix de vente HT
+  --markup POURCENT
+                 la majoration d&apos;un prix, en pour cent du coût
+  --net PRIX     le prix de vente HT d&apos;un prix
   --rate TAUX    le taux de taxe d&apos;une colonne CSV lue sur l&apos;entrée standard
   --column N     la colonne CSV qui contient les montants (par défaut : 1)
   -h, --help     affiche ce texte
@@ -201,12 +238,12 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <translation>l&apos;option &apos;%1&apos; demande une valeur</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>le séparateur décimal doit être un seul caractère qui n&apos;est ni un chiffre, ni un signe, ni &quot;e&quot;, ni &quot;E&quot;, ni un blanc, ni un caractère de contrôle&#xa0;: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>le séparateur décimal doit être un seul caractère imprimable qui n&apos;est ni un chiffre, ni un signe, ni une lettre, ni une marque combinante, ni un blanc&#xa0;: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>le séparateur de milliers doit être un seul caractère qui n&apos;est ni un chiffre, ni un signe, ni &quot;e&quot;, ni &quot;E&quot;, ni une fin de ligne, ni un caractère de contrôle, ou &apos;&apos; pour aucun&#xa0;: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>le séparateur de milliers doit être un seul caractère imprimable qui n&apos;est ni un chiffre, ni un signe, ni une lettre, ni une marque combinante, ou &apos;&apos; pour aucun&#xa0;: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -221,8 +258,8 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <translation>aucun calcul donné</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>opération inconnue &apos;%1&apos;&#xa0;: add, remove ou rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>opération inconnue &apos;%1&apos;&#xa0;: add, remove, rate, price ou earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -233,8 +270,36 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <translation>- lit les calculs sur l&apos;entrée standard et ne prend pas d&apos;autres mots</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate prend un mot après les options&#xa0;: add ou remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate prend un mot après les options&#xa0;: add, remove ou price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>enregistrement de plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price prend deux éléments parmi le coût, --margin ou --markup, et --net, puis le taux</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned prend trois nombres&#xa0;: le prix TTC, le coût et le taux</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup et --net vont avec price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Le coût doit être supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>La marge doit être inférieure à 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Le prix de vente HT doit être supérieur à zéro.</translation>
     </message>
 </context>
 <context>

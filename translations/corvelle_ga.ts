@@ -76,28 +76,42 @@ A Sales Tax (VAT) Calculator</source>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>úsáid: corvelle-calc [--symbol TÉACS] [--decimal C] [--thousands C] (add SUIM RÁTA | remove SUIM RÁTA | rate OLL CÁIN | - | --rate RÁTA [--column N] add|remove)
+        <translation>úsáid: corvelle-calc [--symbol TÉACS] [--decimal C] [--thousands C] (add SUIM RÁTA | remove SUIM RÁTA | rate OLL CÁIN | price [COSTAS] [--margin CÉATADÁN|--markup CÉATADÁN] [--net PRAGHAS] RÁTA | earned OLL COSTAS RÁTA | - | --rate RÁTA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,20 +138,35 @@ command line or number.
         <translation>úsáid: corvelle-calc [ROGHANNA] add SUIM RÁTA
        corvelle-calc [ROGHANNA] remove SUIM RÁTA
        corvelle-calc [ROGHANNA] rate OLL CÁIN
+       corvelle-calc [ROGHANNA] price COSTAS --margin|--markup CÉATADÁN RÁTA
+       corvelle-calc [ROGHANNA] price COSTAS --net PRAGHAS RÁTA
+       corvelle-calc [ROGHANNA] price --net PRAGHAS --margin|--markup CÉATADÁN RÁTA
+       corvelle-calc [ROGHANNA] earned OLL COSTAS RÁTA
        corvelle-calc [ROGHANNA] -
        corvelle-calc [ROGHANNA] --rate RÁTA [--column N] add|remove
+       corvelle-calc [ROGHANNA] --rate RÁTA [--column N] --margin|--markup CÉATADÁN price
 
 add     cuireann sé cáin RÁTA faoin gcéad leis an nglansuim SUIM; scríobhann sé an cháin, ansin an t-iomlán
 remove  baineann sé cáin RÁTA faoin gcéad as an ollsuim SUIM; scríobhann sé
         an cháin, ansin an ghlansuim
 rate    an ráta a gearradh ar OLL nuair ba é CÁIN an cháin a íocadh
+price   an glanphraghas díola ón COSTAS agus an corrlach (brabús mar chéatadán
+        den phraghas díola) nó an mharcáil suas (brabús mar chéatadán den
+        chostas), nó an tríú ceann ó dhá cheann ar bith acu; ansin an CBL ag
+        RÁTA faoin gcéad air
+earned  an corrlach agus an mharcáil suas a ghnóthaítear nuair is é OLL, le CBL
+        ag RÁTA faoin gcéad, praghas díola an ruda a chosain COSTAS
+        scríobhann price agus earned seacht líne: an costas, an glanphraghas
+        díola, an cháin, an t-ollphraghas, an brabús, an corrlach agus an
+        mharcáil suas
 -       léann sé suimeanna ón ionchur caighdeánach, ceann sa líne sna focail
         chéanna (&quot;add 100 17.5&quot;), agus scríobhann sé líne amháin do gach
         ceann: na sraitheanna, scartha le táib
 --rate  léann sé colún CSV de shuimeanna ón ionchur caighdeánach agus cuireann
         sé an cháin le gach ceann (add) nó baineann sé aisti í (remove);
         scríobhann sé gach taifead leis an gcáin agus leis an iomlán (nó leis
-        an nglansuim) curtha leis mar dhá réimse eile
+        an nglansuim) curtha leis mar dhá réimse eile; le price, is costais atá
+        sa cholún, agus cuirtear leis na sé líne i ndiaidh an chostais
 
 Is é an argóint ar fad an uimhir: digití le deighilteoir deachúlach amháin
 ar a mhéad, comhartha agus easpónant roghnach; is é &quot;.&quot; an deighilteoir mura
@@ -144,9 +177,15 @@ thaispeánann fuinneog Corvelle iad.
 
   --symbol TÉACS  siombail airgeadra roimh thorthaí airgid (réamhshocrú: dada)
   --decimal C     deighilteoir deachúlach na n-uimhreacha a léitear agus a
-                  scríobhtar (réamhshocrú: &quot;.&quot; dóibh siúd a léitear, na
-                  socruithe réigiúnacha dóibh siúd a scríobhtar)
-  --thousands C   deighilteoir na mílte; &apos;&apos; le haghaidh dada (réamhshocrú: na socruithe réigiúnacha)
+                  scríobhtar (réamhshocrú: &quot;.&quot;, is cuma cad iad na socruithe
+                  réigiúnacha)
+  --thousands C   deighilteoir na mílte sna torthaí; &apos;&apos; le haghaidh dada
+                  (réamhshocrú: &quot;,&quot;, dada le --decimal , agus i gcolún CSV)
+  --margin CÉATADÁN
+                  corrlach praghais, mar chéatadán den ghlanphraghas díola
+  --markup CÉATADÁN
+                  marcáil suas praghais, mar chéatadán den chostas
+  --net PRAGHAS   glanphraghas díola praghais
   --rate RÁTA     an ráta cánach do cholún CSV ón ionchur caighdeánach
   --column N      an colún CSV ina bhfuil na suimeanna (réamhshocrú: 1)
   -h, --help      taispeánann sé an téacs seo
@@ -199,12 +238,12 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
         <translation>teastaíonn luach ón rogha &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>caithfidh an deighilteoir deachúlach a bheith ina charachtar amháin nach digit, comhartha, &quot;e&quot;, &quot;E&quot;, spás ná carachtar rialaithe é: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>caithfidh an deighilteoir deachúlach a bheith ina charachtar inphriontáilte amháin nach digit, comhartha, litir, marc cumaisc ná spás é: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>caithfidh deighilteoir na mílte a bheith ina charachtar amháin nach digit, comhartha, &quot;e&quot;, &quot;E&quot;, deireadh líne ná carachtar rialaithe é, nó &apos;&apos; gan aon cheann: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>caithfidh deighilteoir na mílte a bheith ina charachtar inphriontáilte amháin nach digit, comhartha, litir ná marc cumaisc é, nó &apos;&apos; gan aon cheann: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -219,8 +258,8 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
         <translation>níor tugadh aon suim</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>oibríocht anaithnid &apos;%1&apos;: add, remove nó rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>oibríocht anaithnid &apos;%1&apos;: add, remove, rate, price nó earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -231,8 +270,36 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
         <translation>- léann sé na suimeanna ón ionchur caighdeánach agus ní ghlacann sé le tuilleadh focal</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>glacann --rate le focal amháin i ndiaidh na roghanna: add nó remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>glacann --rate le focal amháin i ndiaidh na roghanna: add, remove nó price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>taifead níos faide ná %1 beart</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>glacann price le dhá cheann den chostas, --margin nó --markup, agus --net, ansin an ráta</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>glacann earned le trí uimhir: an t-ollphraghas, an costas agus an ráta</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>téann --margin, --markup agus --net le price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Caithfidh an costas a bheith níos mó ná nialas.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Caithfidh an corrlach a bheith níos lú ná 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Caithfidh an glanphraghas díola a bheith níos mó ná nialas.</translation>
     </message>
 </context>
 <context>

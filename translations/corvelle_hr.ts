@@ -76,28 +76,42 @@ Kalkulator PDV-a</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>uporaba: corvelle-calc [--symbol TEKST] [--decimal Z] [--thousands Z] (add IZNOS STOPA | remove IZNOS STOPA | rate BRUTO PDV | - | --rate STOPA [--column N] add|remove)
+        <translation>uporaba: corvelle-calc [--symbol TEKST] [--decimal Z] [--thousands Z] (add IZNOS STOPA | remove IZNOS STOPA | rate BRUTO PDV | price [TROŠAK] [--margin POSTOTAK|--markup POSTOTAK] [--net CIJENA] STOPA | earned BRUTO TROŠAK STOPA | - | --rate STOPA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,19 +138,32 @@ command line or number.
         <translation>uporaba: corvelle-calc [OPCIJE] add IZNOS STOPA
          corvelle-calc [OPCIJE] remove IZNOS STOPA
          corvelle-calc [OPCIJE] rate BRUTO PDV
+         corvelle-calc [OPCIJE] price TROŠAK --margin|--markup POSTOTAK STOPA
+         corvelle-calc [OPCIJE] price TROŠAK --net CIJENA STOPA
+         corvelle-calc [OPCIJE] price --net CIJENA --margin|--markup POSTOTAK STOPA
+         corvelle-calc [OPCIJE] earned BRUTO TROŠAK STOPA
          corvelle-calc [OPCIJE] -
          corvelle-calc [OPCIJE] --rate STOPA [--column N] add|remove
+         corvelle-calc [OPCIJE] --rate STOPA [--column N] --margin|--markup POSTOTAK price
 
 add     dodaje neto IZNOSU porez po STOPI posto; ispisuje porez, zatim ukupno
 remove  izdvaja iz bruto IZNOSA porez po STOPI posto; ispisuje porez,
         zatim neto iznos
 rate    stopa obračunata na BRUTO kad je PDV bio plaćeni porez
+price   neto prodajna cijena iz TROŠAK i marže (dobit u postotku prodajne
+        cijene) ili dodatka (dobit u postotku troška), ili treće iz bilo koja
+        dva; zatim PDV po STOPA posto na nju
+earned  marža i dodatak ostvareni kad je BRUTO, s PDV-om po STOPA posto,
+        prodajna cijena onoga što je stajalo TROŠAK
+        price i earned ispisuju sedam redaka: trošak, neto prodajnu cijenu,
+        porez, bruto cijenu, dobit, maržu i dodatak
 -       čita izračune sa standardnog ulaza, jedan po retku istim riječima
         (&quot;add 100 17.5&quot;), i za svaki ispisuje jedan redak: retke
         odvojene tabulatorom
 --rate  čita CSV stupac iznosa sa standardnog ulaza i svakom dodaje porez
         (add) ili ga izdvaja (remove); ispisuje svaki zapis s porezom
-        i ukupnim (ili neto) iznosom dodanima kao dva nova polja
+        i ukupnim (ili neto) iznosom dodanima kao dva nova polja; uz price
+        stupac sadrži troškove, a dodaje se šest redaka nakon troška
 
 Broj je cijeli argument: znamenke s najviše jednim decimalnim separatorom,
 neobaveznim predznakom i eksponentom; separator je &quot;.&quot;, osim ako --decimal
@@ -142,8 +173,14 @@ Rezultati se ispisuju onako kako ih prikazuje prozor programa Corvelle.
 
   --symbol TEKST  simbol valute ispred novčanih rezultata (zadano: nijedan)
   --decimal Z     decimalni separator pročitanih i ispisanih brojeva (zadano:
-                  &quot;.&quot; za pročitane, regionalne postavke za ispisane)
-  --thousands Z   separator tisućica; &apos;&apos; za nijedan (zadano: regionalne postavke)
+                  &quot;.&quot;, bez obzira na regionalne postavke)
+  --thousands Z   separator tisućica u rezultatima; &apos;&apos; za nijedan (zadano: &quot;,&quot;,
+                  nijedan uz --decimal , i u CSV stupcu)
+  --margin POSTOTAK
+                  marža cijene, u postotku neto prodajne cijene
+  --markup POSTOTAK
+                  dodatak cijene, u postotku troška
+  --net CIJENA    neto prodajna cijena
   --rate STOPA    porezna stopa za CSV stupac sa standardnog ulaza
   --column N      CSV stupac s iznosima (zadano: 1)
   -h, --help      prikazuje ovaj tekst
@@ -196,12 +233,12 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
         <translation>opcija &apos;%1&apos; treba vrijednost</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>decimalni separator mora biti jedan znak koji nije znamenka, predznak, &quot;e&quot;, &quot;E&quot;, razmak ni kontrolni znak: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>decimalni separator mora biti jedan ispisiv znak koji nije znamenka, predznak, slovo, kombinirajući znak ni razmak: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>separator tisućica mora biti jedan znak koji nije znamenka, predznak, &quot;e&quot;, &quot;E&quot;, kraj retka ni kontrolni znak, ili &apos;&apos; za nijedan: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>separator tisućica mora biti jedan ispisiv znak koji nije znamenka, predznak, slovo ni kombinirajući znak, ili &apos;&apos; za nijedan: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -216,8 +253,8 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
         <translation>nije zadan izračun</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>nepoznat izračun &apos;%1&apos;: add, remove ili rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>nepoznat izračun &apos;%1&apos;: add, remove, rate, price ili earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -228,8 +265,36 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
         <translation>- čita izračune sa standardnog ulaza i ne prima više riječi</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate prima jednu riječ nakon opcija: add ili remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate prima jednu riječ nakon opcija: add, remove ili price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>zapis dulji od %1 bajtova</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price prima dva od troška, --margin ili --markup i --net, zatim stopu</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned prima tri broja: bruto cijenu, trošak i stopu</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup i --net idu uz price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Trošak mora biti veći od nule.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marža mora biti manja od 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Neto prodajna cijena mora biti veća od nule.</translation>
     </message>
 </context>
 <context>

@@ -76,28 +76,42 @@ A Sales Tax (VAT) Calculator</source>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>használat: corvelle-calc [--symbol SZÖVEG] [--decimal K] [--thousands K] (add ÖSSZEG KULCS | remove ÖSSZEG KULCS | rate BRUTTÓ ÁFA | - | --rate KULCS [--column N] add|remove)
+        <translation>használat: corvelle-calc [--symbol SZÖVEG] [--decimal K] [--thousands K] (add ÖSSZEG KULCS | remove ÖSSZEG KULCS | rate BRUTTÓ ÁFA | price [KÖLTSÉG] [--margin SZÁZALÉK|--markup SZÁZALÉK] [--net ÁR] KULCS | earned BRUTTÓ KÖLTSÉG KULCS | - | --rate KULCS [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,20 +138,33 @@ command line or number.
         <translation>használat: corvelle-calc [KAPCSOLÓK] add ÖSSZEG KULCS
            corvelle-calc [KAPCSOLÓK] remove ÖSSZEG KULCS
            corvelle-calc [KAPCSOLÓK] rate BRUTTÓ ÁFA
+           corvelle-calc [KAPCSOLÓK] price KÖLTSÉG --margin|--markup SZÁZALÉK KULCS
+           corvelle-calc [KAPCSOLÓK] price KÖLTSÉG --net ÁR KULCS
+           corvelle-calc [KAPCSOLÓK] price --net ÁR --margin|--markup SZÁZALÉK KULCS
+           corvelle-calc [KAPCSOLÓK] earned BRUTTÓ KÖLTSÉG KULCS
            corvelle-calc [KAPCSOLÓK] -
            corvelle-calc [KAPCSOLÓK] --rate KULCS [--column N] add|remove
+           corvelle-calc [KAPCSOLÓK] --rate KULCS [--column N] --margin|--markup SZÁZALÉK price
 
 add     a nettó ÖSSZEGhez hozzáadja a KULCS százalékos áfát; kiírja az áfát, majd a végösszeget
 remove  a bruttó ÖSSZEGből kiveszi a KULCS százalékos áfát; kiírja az áfát,
         majd a nettó összeget
 rate    a BRUTTÓ összegre felszámított kulcs, ha ÁFA volt a megfizetett adó
+price   a nettó eladási ár a KÖLTSÉG és az árrés (a haszon az eladási ár
+        százalékában) vagy a felár (a haszon a költség százalékában) alapján,
+        vagy a harmadik bármely kettőből; majd az áfa KULCS százalékkal rá
+earned  az elért árrés és felár, ha a BRUTTÓ, KULCS százalék áfával, annak
+        eladási ára, aminek a költsége KÖLTSÉG volt
+        a price és az earned hét sort ír ki: a költséget, a nettó eladási árat,
+        az áfát, a bruttó árat, a hasznot, az árrést és a felárat
 -       a szabványos bemenetről olvas számításokat, soronként egyet ugyanígy
         (&quot;add 100 17.5&quot;), és mindegyikhez egy sort ír: a sorokat
         tabulátorral elválasztva
 --rate  a szabványos bemenetről egy CSV-oszlopnyi összeget olvas, és
         mindegyikhez hozzáadja (add) vagy kiveszi belőle (remove) az áfát;
         minden rekordot két további mezővel ír ki: az áfával és a végösszeggel
-        (vagy a nettó összeggel)
+        (vagy a nettó összeggel); a price esetén az oszlop költségeket
+        tartalmaz, és a költség utáni hat sor kerül hozzá
 
 A szám a teljes argumentum: számjegyek legfeljebb egy tizedesjellel,
 elhagyható előjellel és kitevővel; a tizedesjel &quot;.&quot;, hacsak a --decimal mást
@@ -143,8 +174,15 @@ jelennek meg, ahogy a Corvelle ablaka mutatja őket.
 
   --symbol SZÖVEG  pénznemjel a pénzösszegek előtt (alapértelmezés: nincs)
   --decimal K      a beolvasott és kiírt számok tizedesjele (alapértelmezés:
-                   &quot;.&quot; a beolvasottaknál, a területi beállítás a kiírtaknál)
-  --thousands K    ezres elválasztó; &apos;&apos; ha nincs (alapértelmezés: a területi beállítás)
+                   &quot;.&quot;, a területi beállítástól függetlenül)
+  --thousands K    az eredmények ezres elválasztója; &apos;&apos; ha nincs
+                   (alapértelmezés: &quot;,&quot;, nincs --decimal , mellett és
+                   CSV-oszlopban)
+  --margin SZÁZALÉK
+                   egy ár árrése, a nettó eladási ár százalékában
+  --markup SZÁZALÉK
+                   egy ár felára, a költség százalékában
+  --net ÁR         egy ár nettó eladási ára
   --rate KULCS     az adókulcs a szabványos bemenetről olvasott CSV-oszlophoz
   --column N       az összegeket tartalmazó CSV-oszlop (alapértelmezés: 1)
   -h, --help       megjeleníti ezt a szöveget
@@ -197,12 +235,12 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
         <translation>a(z) &apos;%1&apos; kapcsolóhoz érték kell</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>a tizedesjel csak egy olyan karakter lehet, amely nem számjegy, előjel, &quot;e&quot;, &quot;E&quot;, szóköz vagy vezérlőkarakter: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>a tizedesjel csak egy olyan nyomtatható karakter lehet, amely nem számjegy, előjel, betű, kombináló jel vagy szóköz: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>az ezres elválasztó csak egy olyan karakter lehet, amely nem számjegy, előjel, &quot;e&quot;, &quot;E&quot;, sorvége vagy vezérlőkarakter, vagy &apos;&apos;, ha nincs: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>az ezres elválasztó csak egy olyan nyomtatható karakter lehet, amely nem számjegy, előjel, betű vagy kombináló jel, vagy &apos;&apos;, ha nincs: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -217,8 +255,8 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
         <translation>nincs megadva számítás</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>ismeretlen számítás &apos;%1&apos;: add, remove vagy rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>ismeretlen számítás &apos;%1&apos;: add, remove, rate, price vagy earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -229,8 +267,36 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
         <translation>a - a számításokat a szabványos bemenetről olvassa, és nem vár több szót</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>a --rate a kapcsolók után egy szót vár: add vagy remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>a --rate a kapcsolók után egy szót vár: add, remove vagy price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>a rekord hosszabb %1 bájtnál</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>a price kettőt vár a költség, a --margin vagy --markup és a --net közül, majd a kulcsot</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>az earned három számot vár: a bruttó árat, a költséget és a kulcsot</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>a --margin, a --markup és a --net a price-hoz tartozik</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>A költségnek nullánál nagyobbnak kell lennie.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Az árrésnek 100 % alatt kell lennie.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>A nettó eladási árnak nullánál nagyobbnak kell lennie.</translation>
     </message>
 </context>
 <context>

@@ -76,28 +76,42 @@ Un calcolatore IVA</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>uso: corvelle-calc [--symbol TESTO] [--decimal C] [--thousands C] (add IMPORTO ALIQUOTA | remove IMPORTO ALIQUOTA | rate LORDO PAGATA | - | --rate ALIQUOTA [--column N] add|remove)
+        <translation>uso: corvelle-calc [--symbol TESTO] [--decimal C] [--thousands C] (add IMPORTO ALIQUOTA | remove IMPORTO ALIQUOTA | rate LORDO PAGATA | price [COSTO] [--margin PERCENTUALE|--markup PERCENTUALE] [--net PREZZO] ALIQUOTA | earned LORDO COSTO ALIQUOTA | - | --rate ALIQUOTA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,20 +138,35 @@ command line or number.
         <translation>uso: corvelle-calc [OPZIONI] add IMPORTO ALIQUOTA
      corvelle-calc [OPZIONI] remove IMPORTO ALIQUOTA
      corvelle-calc [OPZIONI] rate LORDO PAGATA
+     corvelle-calc [OPZIONI] price COSTO --margin|--markup PERCENTUALE ALIQUOTA
+     corvelle-calc [OPZIONI] price COSTO --net PREZZO ALIQUOTA
+     corvelle-calc [OPZIONI] price --net PREZZO --margin|--markup PERCENTUALE ALIQUOTA
+     corvelle-calc [OPZIONI] earned LORDO COSTO ALIQUOTA
      corvelle-calc [OPZIONI] -
      corvelle-calc [OPZIONI] --rate ALIQUOTA [--column N] add|remove
+     corvelle-calc [OPZIONI] --rate ALIQUOTA [--column N] --margin|--markup PERCENTUALE price
 
 add     aggiunge l&apos;imposta all&apos;ALIQUOTA percentuale all&apos;IMPORTO netto; scrive
         l&apos;imposta, poi il totale
 remove  scorpora l&apos;imposta all&apos;ALIQUOTA percentuale dall&apos;IMPORTO lordo;
         scrive l&apos;imposta, poi l&apos;importo netto
 rate    l&apos;aliquota applicata a LORDO quando l&apos;imposta pagata era PAGATA
+price   il prezzo di vendita netto dal COSTO e dal margine (utile in percentuale
+        del prezzo di vendita) o dal ricarico (utile in percentuale del costo),
+        o il terzo da due qualsiasi; poi l&apos;imposta ad ALIQUOTA per cento su di
+        esso
+earned  il margine e il ricarico ottenuti quando LORDO, con imposta ad ALIQUOTA
+        per cento, è il prezzo di vendita di ciò che è costato COSTO
+        price ed earned scrivono sette righe: il costo, il prezzo di vendita
+        netto, l&apos;imposta, il prezzo lordo, l&apos;utile, il margine e il ricarico
 -       legge i calcoli dallo standard input, uno per riga con le stesse
         parole (&quot;add 100 17.5&quot;), e scrive una riga per ciascuno: le righe
         dei risultati, separate da una tabulazione
 --rate  legge una colonna CSV di importi dallo standard input e aggiunge
         l&apos;imposta a ciascuno (add) o la scorpora (remove); scrive ogni record
-        con l&apos;imposta e il totale (o l&apos;importo netto) come due campi in più
+        con l&apos;imposta e il totale (o l&apos;importo netto) come due campi in più; con
+        price la colonna contiene costi, e si aggiungono le sei righe dopo il
+        costo
 
 Un numero è l&apos;intero argomento: cifre con al massimo un separatore decimale,
 segno ed esponente facoltativi; il separatore è &quot;.&quot; se --decimal non ne
@@ -145,10 +178,16 @@ Corvelle.
   --symbol TESTO simbolo di valuta posto davanti agli importi (predefinito:
                  nessuno)
   --decimal C    separatore decimale dei numeri letti e scritti (predefinito:
-                 &quot;.&quot; per quelli letti, le impostazioni internazionali per
-                 quelli scritti)
-  --thousands C  separatore delle migliaia; &apos;&apos; per nessuno (predefinito: le
-                 impostazioni internazionali)
+                 &quot;.&quot;, qualunque siano le impostazioni internazionali)
+  --thousands C  separatore delle migliaia dei risultati; &apos;&apos; per nessuno
+                 (predefinito: &quot;,&quot;, nessuno con --decimal , e in una colonna
+                 CSV)
+  --margin PERCENTUALE
+                 il margine di un prezzo, in percentuale del prezzo di vendita
+                 netto
+  --markup PERCENTUALE
+                 il ricarico di un prezzo, in percentuale del costo
+  --net PREZZO   il prezzo di vendita netto di un prezzo
   --rate ALIQUOTA
                  l&apos;aliquota per una colonna CSV letta dallo standard input
   --column N     la colonna CSV che contiene gli importi (predefinito: 1)
@@ -202,12 +241,12 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <translation>l&apos;opzione &apos;%1&apos; richiede un valore</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>il separatore decimale deve essere un carattere che non sia una cifra, un segno, &quot;e&quot;, &quot;E&quot;, uno spazio o un carattere di controllo: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>il separatore decimale deve essere un carattere stampabile che non sia una cifra, un segno, una lettera, un segno combinante o uno spazio: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>il separatore delle migliaia deve essere un carattere che non sia una cifra, un segno, &quot;e&quot;, &quot;E&quot;, un fine riga o un carattere di controllo, oppure &apos;&apos; per nessuno: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>il separatore delle migliaia deve essere un carattere stampabile che non sia una cifra, un segno, una lettera o un segno combinante, oppure &apos;&apos; per nessuno: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -222,8 +261,8 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <translation>nessun calcolo indicato</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>operazione sconosciuta &apos;%1&apos;: add, remove o rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>operazione sconosciuta &apos;%1&apos;: add, remove, rate, price o earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -234,8 +273,36 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <translation>- legge i calcoli dallo standard input e non accetta altre parole</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate accetta una parola dopo le opzioni: add o remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate accetta una parola dopo le opzioni: add, remove o price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>record più lungo di %1 byte</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price accetta due tra il costo, --margin o --markup e --net, poi l&apos;aliquota</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned accetta tre numeri: il prezzo lordo, il costo e l&apos;aliquota</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup e --net vanno con price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Il costo deve essere maggiore di zero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Il margine deve essere inferiore al 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Il prezzo di vendita netto deve essere maggiore di zero.</translation>
     </message>
 </context>
 <context>

@@ -76,28 +76,42 @@ PVM skaičiuoklė</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>naudojimas: corvelle-calc [--symbol TEKSTAS] [--decimal S] [--thousands S] (add SUMA TARIFAS | remove SUMA TARIFAS | rate BRUTO PVM | - | --rate TARIFAS [--column N] add|remove)
+        <translation>naudojimas: corvelle-calc [--symbol TEKSTAS] [--decimal S] [--thousands S] (add SUMA TARIFAS | remove SUMA TARIFAS | rate BRUTO PVM | price [SAVIKAINA] [--margin PROCENTAI|--markup PROCENTAI] [--net KAINA] TARIFAS | earned BRUTO SAVIKAINA TARIFAS | - | --rate TARIFAS [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,19 +138,33 @@ command line or number.
         <translation>naudojimas: corvelle-calc [PARINKTYS] add SUMA TARIFAS
             corvelle-calc [PARINKTYS] remove SUMA TARIFAS
             corvelle-calc [PARINKTYS] rate BRUTO PVM
+            corvelle-calc [PARINKTYS] price SAVIKAINA --margin|--markup PROCENTAI TARIFAS
+            corvelle-calc [PARINKTYS] price SAVIKAINA --net KAINA TARIFAS
+            corvelle-calc [PARINKTYS] price --net KAINA --margin|--markup PROCENTAI TARIFAS
+            corvelle-calc [PARINKTYS] earned BRUTO SAVIKAINA TARIFAS
             corvelle-calc [PARINKTYS] -
             corvelle-calc [PARINKTYS] --rate TARIFAS [--column N] add|remove
+            corvelle-calc [PARINKTYS] --rate TARIFAS [--column N] --margin|--markup PROCENTAI price
 
 add     prideda prie SUMOS be PVM TARIFO procentų mokestį; išveda mokestį, paskui visą sumą
 remove  išskiria iš SUMOS su PVM TARIFO procentų mokestį; išveda mokestį,
         paskui sumą be PVM
 rate    BRUTO sumai taikytas tarifas, kai PVM buvo sumokėtas mokestis
+price   pardavimo kaina be PVM pagal SAVIKAINA ir maržą (pelnas procentais nuo
+        pardavimo kainos) arba antkainį (pelnas procentais nuo savikainos), arba
+        trečias dydis iš bet kurių dviejų; tada PVM TARIFAS procentų nuo jos
+earned  marža ir antkainis, gaunami, kai BRUTO su PVM TARIFAS procentų yra
+        pardavimo kaina to, kas kainavo SAVIKAINA
+        price ir earned išveda septynias eilutes: savikainą, pardavimo kainą be
+        PVM, mokestį, kainą su PVM, pelną, maržą ir antkainį
 -       skaito skaičiavimus iš standartinės įvesties, po vieną eilutėje tais
         pačiais žodžiais (&quot;add 100 17.5&quot;), ir kiekvienam išveda po eilutę:
         eilutes, atskirtas tabuliacija
 --rate  skaito CSV sumų stulpelį iš standartinės įvesties ir prie kiekvienos
         prideda mokestį (add) arba jį išskiria (remove); išveda kiekvieną įrašą
-        su mokesčiu ir visa suma (arba suma be PVM) kaip dviem papildomais laukais
+        su mokesčiu ir visa suma (arba suma be PVM) kaip dviem papildomais
+        laukais; su price stulpelyje yra savikainos, o pridedamos šešios eilutės
+        po savikainos
 
 Skaičius yra visas argumentas: skaitmenys su ne daugiau kaip vienu dešimtainiu
 skyrikliu, nebūtinu ženklu ir laipsnio rodikliu; skyriklis yra &quot;.&quot;, nebent
@@ -141,9 +173,15 @@ gauna savo klaidos eilutę; kitos išvedamos visos, o išėjimo būsena yra 1.
 Rezultatai išvedami taip, kaip juos rodo Corvelle langas.
 
   --symbol TEKSTAS  valiutos simbolis prieš pinigų rezultatus (numatyta: nėra)
-  --decimal S       skaitomų ir išvedamų skaičių dešimtainis skyriklis (numatyta:
-                    &quot;.&quot; skaitomiems, regiono nuostatos išvedamiems)
-  --thousands S     tūkstančių skyriklis; &apos;&apos; – jokio (numatyta: regiono nuostatos)
+  --decimal S       skaitomų ir išvedamų skaičių dešimtainis skyriklis
+                    (numatyta: &quot;.&quot;, nepaisant regiono nuostatų)
+  --thousands S     rezultatų tūkstančių skyriklis; &apos;&apos; – jokio (numatyta: &quot;,&quot;,
+                    jokio su --decimal , ir CSV stulpelyje)
+  --margin PROCENTAI
+                    kainos marža procentais nuo pardavimo kainos be PVM
+  --markup PROCENTAI
+                    kainos antkainis procentais nuo savikainos
+  --net KAINA       kainos pardavimo kaina be PVM
   --rate TARIFAS    mokesčio tarifas CSV stulpeliui iš standartinės įvesties
   --column N        CSV stulpelis su sumomis (numatyta: 1)
   -h, --help        parodo šį tekstą
@@ -196,12 +234,12 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
         <translation>parametrui &apos;%1&apos; reikia reikšmės</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>dešimtainis skyriklis turi būti vienas simbolis, kuris nėra skaitmuo, ženklas, &quot;e&quot;, &quot;E&quot;, tarpas ar valdymo simbolis: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>dešimtainis skyriklis turi būti vienas spausdinamas simbolis, kuris nėra skaitmuo, ženklas, raidė, jungiamasis ženklas ar tarpas: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>tūkstančių skyriklis turi būti vienas simbolis, kuris nėra skaitmuo, ženklas, &quot;e&quot;, &quot;E&quot;, eilutės pabaiga ar valdymo simbolis, arba &apos;&apos;, jei jo nėra: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tūkstančių skyriklis turi būti vienas spausdinamas simbolis, kuris nėra skaitmuo, ženklas, raidė ar jungiamasis ženklas, arba &apos;&apos;, jei jo nėra: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -216,8 +254,8 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
         <translation>nenurodytas skaičiavimas</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>nežinomas skaičiavimas &apos;%1&apos;: add, remove arba rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>nežinomas skaičiavimas &apos;%1&apos;: add, remove, rate, price arba earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -228,8 +266,36 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
         <translation>- skaito skaičiavimus iš standartinės įvesties ir daugiau žodžių nepriima</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate po parametrų priima vieną žodį: add arba remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate po parametrų priima vieną žodį: add, remove arba price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>įrašas ilgesnis nei %1 baitai</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price priima du iš šių: savikaina, --margin arba --markup ir --net, tada tarifą</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned priima tris skaičius: kainą su PVM, savikainą ir tarifą</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup ir --net naudojami su price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Savikaina turi būti didesnė už nulį.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marža turi būti mažesnė nei 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Pardavimo kaina be PVM turi būti didesnė už nulį.</translation>
     </message>
 </context>
 <context>

@@ -76,28 +76,42 @@ PVN kalkulators</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>lietojums: corvelle-calc [--symbol TEKSTS] [--decimal Z] [--thousands Z] (add SUMMA LIKME | remove SUMMA LIKME | rate BRUTO PVN | - | --rate LIKME [--column N] add|remove)
+        <translation>lietojums: corvelle-calc [--symbol TEKSTS] [--decimal Z] [--thousands Z] (add SUMMA LIKME | remove SUMMA LIKME | rate BRUTO PVN | price [PAŠIZMAKSA] [--margin PROCENTI|--markup PROCENTI] [--net CENA] LIKME | earned BRUTO PAŠIZMAKSA LIKME | - | --rate LIKME [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,19 +138,33 @@ command line or number.
         <translation>lietojums: corvelle-calc [OPCIJAS] add SUMMA LIKME
            corvelle-calc [OPCIJAS] remove SUMMA LIKME
            corvelle-calc [OPCIJAS] rate BRUTO PVN
+           corvelle-calc [OPCIJAS] price PAŠIZMAKSA --margin|--markup PROCENTI LIKME
+           corvelle-calc [OPCIJAS] price PAŠIZMAKSA --net CENA LIKME
+           corvelle-calc [OPCIJAS] price --net CENA --margin|--markup PROCENTI LIKME
+           corvelle-calc [OPCIJAS] earned BRUTO PAŠIZMAKSA LIKME
            corvelle-calc [OPCIJAS] -
            corvelle-calc [OPCIJAS] --rate LIKME [--column N] add|remove
+           corvelle-calc [OPCIJAS] --rate LIKME [--column N] --margin|--markup PROCENTI price
 
 add     pieskaita summai bez PVN (SUMMA) nodokli LIKME procentu apmērā; izvada nodokli, tad kopsummu
 remove  izdala no summas ar PVN (SUMMA) nodokli LIKME procentu apmērā;
         izvada nodokli, tad summu bez PVN
 rate    likme, kas piemērota BRUTO summai, ja PVN bija samaksātais nodoklis
+price   pārdošanas cena bez PVN no PAŠIZMAKSA un peļņas maržas (peļņa procentos
+        no pārdošanas cenas) vai uzcenojuma (peļņa procentos no pašizmaksas),
+        vai trešais no jebkuriem diviem; tad PVN LIKME procentu apmērā no tās
+earned  peļņas marža un uzcenojums, kas iegūti, ja BRUTO ar PVN LIKME procentu
+        apmērā ir pārdošanas cena tam, kā pašizmaksa bija PAŠIZMAKSA
+        price un earned izvada septiņas rindas: pašizmaksu, pārdošanas cenu bez
+        PVN, nodokli, cenu ar PVN, peļņu, peļņas maržu un uzcenojumu
 -       lasa aprēķinus no standartievades, vienu rindā ar tiem pašiem vārdiem
         (&quot;add 100 17.5&quot;), un katram izvada vienu rindu: rindas, atdalītas
         ar tabulatoru
 --rate  lasa CSV summu kolonnu no standartievades un katrai pieskaita
         nodokli (add) vai izdala to (remove); izvada katru ierakstu ar
-        nodokli un kopsummu (vai summu bez PVN) kā diviem papildu laukiem
+        nodokli un kopsummu (vai summu bez PVN) kā diviem papildu laukiem; ar
+        price kolonnā ir pašizmaksas, un tiek pievienotas sešas rindas pēc
+        pašizmaksas
 
 Skaitlis ir viss arguments: cipari ar ne vairāk kā vienu decimālatdalītāju,
 neobligātu zīmi un kāpinātāju; atdalītājs ir &quot;.&quot;, ja vien --decimal nenorāda
@@ -142,8 +174,14 @@ Rezultāti tiek izvadīti tā, kā tos rāda Corvelle logs.
 
   --symbol TEKSTS  valūtas simbols pirms naudas rezultātiem (noklusējums: nav)
   --decimal Z      nolasīto un izvadīto skaitļu decimālatdalītājs (noklusējums:
-                   &quot;.&quot; nolasītajiem, reģionālie iestatījumi izvadītajiem)
-  --thousands Z    tūkstošu atdalītājs; &apos;&apos; nozīmē nav (noklusējums: reģionālie iestatījumi)
+                   &quot;.&quot;, neatkarīgi no reģionālajiem iestatījumiem)
+  --thousands Z    rezultātu tūkstošu atdalītājs; &apos;&apos; nozīmē nav (noklusējums:
+                   &quot;,&quot;, nav ar --decimal , un CSV kolonnā)
+  --margin PROCENTI
+                   cenas peļņas marža procentos no pārdošanas cenas bez PVN
+  --markup PROCENTI
+                   cenas uzcenojums procentos no pašizmaksas
+  --net CENA       cenas pārdošanas cena bez PVN
   --rate LIKME     nodokļa likme CSV kolonnai no standartievades
   --column N       CSV kolonna ar summām (noklusējums: 1)
   -h, --help       parāda šo tekstu
@@ -196,12 +234,12 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
         <translation>opcijai &apos;%1&apos; vajag vērtību</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>decimālatdalītājam jābūt vienai rakstzīmei, kas nav cipars, zīme, &quot;e&quot;, &quot;E&quot;, atstarpe vai vadības rakstzīme: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>decimālatdalītājam jābūt vienai drukājamai rakstzīmei, kas nav cipars, zīme, burts, kombinējamā zīme vai atstarpe: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>tūkstošu atdalītājam jābūt vienai rakstzīmei, kas nav cipars, zīme, &quot;e&quot;, &quot;E&quot;, rindas beigas vai vadības rakstzīme, vai &apos;&apos;, ja tā nav: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tūkstošu atdalītājam jābūt vienai drukājamai rakstzīmei, kas nav cipars, zīme, burts vai kombinējamā zīme, vai &apos;&apos;, ja tā nav: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -216,8 +254,8 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
         <translation>nav dots aprēķins</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>nezināms aprēķins &apos;%1&apos;: add, remove vai rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>nezināms aprēķins &apos;%1&apos;: add, remove, rate, price vai earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -228,8 +266,36 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
         <translation>- lasa aprēķinus no standartievades un vairāk vārdu nepieņem</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate pēc opcijām pieņem vienu vārdu: add vai remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate pēc opcijām pieņem vienu vārdu: add, remove vai price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>ieraksts garāks par %1 baitiem</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price pieņem divus no šiem: pašizmaksa, --margin vai --markup un --net, tad likmi</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned pieņem trīs skaitļus: cenu ar PVN, pašizmaksu un likmi</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup un --net lieto ar price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Pašizmaksai jābūt lielākai par nulli.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Peļņas maržai jābūt mazākai par 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Pārdošanas cenai bez PVN jābūt lielākai par nulli.</translation>
     </message>
 </context>
 <context>

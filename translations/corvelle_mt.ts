@@ -76,28 +76,42 @@ Kalkulatur tal-VAT</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>użu: corvelle-calc [--symbol TEST] [--decimal K] [--thousands K] (add AMMONT RATA | remove AMMONT RATA | rate GROSS VAT | - | --rate RATA [--column N] add|remove)
+        <translation>użu: corvelle-calc [--symbol TEST] [--decimal K] [--thousands K] (add AMMONT RATA | remove AMMONT RATA | rate GROSS VAT | price [SPIŻA] [--margin PERĊENTWAL|--markup PERĊENTWAL] [--net PREZZ] RATA | earned GROSS SPIŻA RATA | - | --rate RATA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,19 +138,33 @@ command line or number.
         <translation>użu: corvelle-calc [GĦAŻLIET] add AMMONT RATA
       corvelle-calc [GĦAŻLIET] remove AMMONT RATA
       corvelle-calc [GĦAŻLIET] rate GROSS VAT
+      corvelle-calc [GĦAŻLIET] price SPIŻA --margin|--markup PERĊENTWAL RATA
+      corvelle-calc [GĦAŻLIET] price SPIŻA --net PREZZ RATA
+      corvelle-calc [GĦAŻLIET] price --net PREZZ --margin|--markup PERĊENTWAL RATA
+      corvelle-calc [GĦAŻLIET] earned GROSS SPIŻA RATA
       corvelle-calc [GĦAŻLIET] -
       corvelle-calc [GĦAŻLIET] --rate RATA [--column N] add|remove
+      corvelle-calc [GĦAŻLIET] --rate RATA [--column N] --margin|--markup PERĊENTWAL price
 
 add     iżid taxxa ta&apos; RATA fil-mija mal-AMMONT nett; jikteb it-taxxa, imbagħad it-total
 remove  joħroġ it-taxxa ta&apos; RATA fil-mija mill-AMMONT gross; jikteb it-taxxa,
         imbagħad l-ammont nett
 rate    ir-rata mitluba fuq GROSS meta VAT kienet it-taxxa mħallsa
+price   il-prezz tal-bejgħ nett mill-SPIŻA u l-marġni (il-profitt bħala
+        perċentwal tal-prezz tal-bejgħ) jew iż-żieda (il-profitt bħala
+        perċentwal tal-ispiża), jew it-tielet minn kwalunkwe tnejn minnhom;
+        imbagħad il-VAT b&apos;RATA fil-mija fuqu
+earned  il-marġni u ż-żieda miksuba meta GROSS, bil-VAT b&apos;RATA fil-mija, huwa
+        l-prezz tal-bejgħ ta&apos; dak li swa SPIŻA
+        price u earned jiktbu seba&apos; ringieli: l-ispiża, il-prezz tal-bejgħ nett,
+        it-taxxa, il-prezz gross, il-profitt, il-marġni u ż-żieda
 -       jaqra kalkoli mid-dħul standard, wieħed f&apos;kull linja bl-istess kliem
         (&quot;add 100 17.5&quot;), u jikteb linja waħda għal kull wieħed: ir-ringieli,
         separati b&apos;tab
 --rate  jaqra kolonna CSV ta&apos; ammonti mid-dħul standard u jżid it-taxxa ma&apos;
         kull wieħed (add) jew joħroġha (remove); jikteb kull rekord bit-taxxa
-        u t-total (jew l-ammont nett) miżjuda bħala żewġ oqsma oħra
+        u t-total (jew l-ammont nett) miżjuda bħala żewġ oqsma oħra; ma&apos; price,
+        il-kolonna fiha spejjeż, u jiżdiedu s-sitt ringieli wara l-ispiża
 
 Numru huwa l-argument kollu: ċifri b&apos;separatur deċimali wieħed l-aktar,
 sinjal u esponent fakultattivi; &quot;.&quot; huwa s-separatur sakemm --decimal ma
@@ -141,9 +173,15 @@ linja ta&apos; żball tagħha f&apos;postha; l-oħrajn jinkitbu kollha, u l-ista
 huwa 1. Ir-riżultati jinkitbu kif turihom it-tieqa ta&apos; Corvelle.
 
   --symbol TEST  simbolu tal-munita qabel ir-riżultati tal-flus (default: xejn)
-  --decimal K    separatur deċimali tan-numri moqrija u miktuba (default:
-                 &quot;.&quot; għal dawk moqrija, is-settings reġjonali għal dawk miktuba)
-  --thousands K  separatur tal-eluf; &apos;&apos; għal xejn (default: is-settings reġjonali)
+  --decimal K    separatur deċimali tan-numri moqrija u miktuba (default: &quot;.&quot;,
+                 ikunu x&apos;ikunu s-settings reġjonali)
+  --thousands K  separatur tal-eluf tar-riżultati; &apos;&apos; għal xejn (default: &quot;,&quot;,
+                 xejn ma&apos; --decimal , u f&apos;kolonna CSV)
+  --margin PERĊENTWAL
+                 il-marġni ta&apos; prezz, bħala perċentwal tal-prezz tal-bejgħ nett
+  --markup PERĊENTWAL
+                 iż-żieda ta&apos; prezz, bħala perċentwal tal-ispiża
+  --net PREZZ    il-prezz tal-bejgħ nett ta&apos; prezz
   --rate RATA    ir-rata tat-taxxa għal kolonna CSV mid-dħul standard
   --column N     il-kolonna CSV li fiha l-ammonti (default: 1)
   -h, --help     juri dan it-test
@@ -196,12 +234,12 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
         <translation>l-għażla &apos;%1&apos; teħtieġ valur</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>is-separatur deċimali għandu jkun karattru wieħed li mhuwiex ċifra, sinjal, &quot;e&quot;, &quot;E&quot;, spazju jew karattru ta&apos; kontroll: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>is-separatur deċimali għandu jkun karattru wieħed li jista&apos; jiġi stampat li mhuwiex ċifra, sinjal, ittra, marka li tingħaqad jew spazju: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>is-separatur tal-eluf għandu jkun karattru wieħed li mhuwiex ċifra, sinjal, &quot;e&quot;, &quot;E&quot;, tmiem ta&apos; linja jew karattru ta&apos; kontroll, jew &apos;&apos; għal xejn: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>is-separatur tal-eluf għandu jkun karattru wieħed li jista&apos; jiġi stampat li mhuwiex ċifra, sinjal, ittra jew marka li tingħaqad, jew &apos;&apos; għal xejn: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -216,8 +254,8 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
         <translation>ma ngħata l-ebda kalkolu</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>kalkolu mhux magħruf &apos;%1&apos;: add, remove jew rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>kalkolu mhux magħruf &apos;%1&apos;: add, remove, rate, price jew earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -228,8 +266,36 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
         <translation>- jaqra l-kalkoli mill-input standard u ma jieħu l-ebda kelma oħra</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate jieħu kelma waħda wara l-għażliet: add jew remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate jieħu kelma waħda wara l-għażliet: add, remove jew price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>rekord itwal minn %1 bytes</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price jieħu tnejn mill-ispiża, --margin jew --markup, u --net, imbagħad ir-rata</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned jieħu tliet numri: il-prezz gross, l-ispiża u r-rata</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup u --net imorru ma&apos; price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>L-ispiża għandha tkun aktar minn żero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Il-marġni għandu jkun inqas minn 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Il-prezz tal-bejgħ nett għandu jkun aktar minn żero.</translation>
     </message>
 </context>
 <context>

@@ -76,28 +76,42 @@ Een btw-rekenmachine</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>gebruik: corvelle-calc [--symbol TEKST] [--decimal T] [--thousands T] (add BEDRAG TARIEF | remove BEDRAG TARIEF | rate BRUTO BETAALD | - | --rate TARIEF [--column N] add|remove)
+        <translation>gebruik: corvelle-calc [--symbol TEKST] [--decimal T] [--thousands T] (add BEDRAG TARIEF | remove BEDRAG TARIEF | rate BRUTO BETAALD | price [KOSTPRIJS] [--margin PROCENT|--markup PROCENT] [--net PRIJS] TARIEF | earned BRUTO KOSTPRIJS TARIEF | - | --rate TARIEF [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,21 +138,35 @@ command line or number.
         <translation>gebruik: corvelle-calc [OPTIES] add BEDRAG TARIEF
          corvelle-calc [OPTIES] remove BEDRAG TARIEF
          corvelle-calc [OPTIES] rate BRUTO BETAALD
+         corvelle-calc [OPTIES] price KOSTPRIJS --margin|--markup PROCENT TARIEF
+         corvelle-calc [OPTIES] price KOSTPRIJS --net PRIJS TARIEF
+         corvelle-calc [OPTIES] price --net PRIJS --margin|--markup PROCENT TARIEF
+         corvelle-calc [OPTIES] earned BRUTO KOSTPRIJS TARIEF
          corvelle-calc [OPTIES] -
          corvelle-calc [OPTIES] --rate TARIEF [--column N] add|remove
+         corvelle-calc [OPTIES] --rate TARIEF [--column N] --margin|--markup PROCENT price
 
 add     telt de belasting tegen TARIEF procent op bij het netto BEDRAG;
         schrijft de belasting en daarna het totaal
 remove  haalt de belasting tegen TARIEF procent uit het bruto BEDRAG;
         schrijft de belasting en daarna het nettobedrag
 rate    het tarief dat over BRUTO is berekend als BETAALD de belasting was
+price   de netto verkoopprijs uit de KOSTPRIJS en de marge (winst in procenten
+        van de verkoopprijs) of de opslag (winst in procenten van de kostprijs),
+        of de derde uit twee willekeurige; daarna de btw tegen TARIEF procent
+        daarover
+earned  de marge en opslag die behaald worden wanneer BRUTO, met btw tegen
+        TARIEF procent, de verkoopprijs is van wat KOSTPRIJS kostte
+        price en earned schrijven zeven regels: de kostprijs, de netto
+        verkoopprijs, de btw, de brutoprijs, de winst, de marge en de opslag
 -       leest sommen van standaardinvoer, één per regel in dezelfde woorden
         (&quot;add 100 17.5&quot;), en schrijft voor elke som één regel: de
         uitkomsten, gescheiden door een tab
 --rate  leest een CSV-kolom met bedragen van standaardinvoer en telt bij elk
         bedrag de belasting op (add) of haalt die eraf (remove); schrijft elk
         record met de belasting en het totaal (of nettobedrag) als twee extra
-        velden
+        velden; met price bevat de kolom kostprijzen en worden de zes regels na
+        de kostprijs toegevoegd
 
 Een getal is het hele argument: cijfers met hoogstens één decimaalteken, een
 optioneel teken en een optionele exponent; het decimaalteken is &quot;.&quot; tenzij
@@ -144,11 +176,15 @@ allemaal geschreven en de afsluitstatus is 1. Uitkomsten worden geschreven
 zoals het venster van Corvelle ze toont.
 
   --symbol TEKST valutasymbool vóór geldbedragen (standaard: geen)
-  --decimal T    decimaalteken van de gelezen en geschreven getallen
-                 (standaard: &quot;.&quot; voor gelezen getallen, de landinstellingen
-                 voor geschreven getallen)
-  --thousands T  scheidingsteken voor duizendtallen; &apos;&apos; voor geen (standaard:
-                 de landinstellingen)
+  --decimal T    decimaalteken van de gelezen en geschreven getallen (standaard:
+                 &quot;.&quot;, ongeacht de landinstellingen)
+  --thousands T  scheidingsteken voor duizendtallen in de resultaten; &apos;&apos; voor
+                 geen (standaard: &quot;,&quot;, geen bij --decimal , en in een CSV-kolom)
+  --margin PROCENT
+                 de marge van een prijs, in procenten van de netto verkoopprijs
+  --markup PROCENT
+                 de opslag van een prijs, in procenten van de kostprijs
+  --net PRIJS    de netto verkoopprijs van een prijs
   --rate TARIEF  het belastingtarief voor een CSV-kolom van standaardinvoer
   --column N     de CSV-kolom met de bedragen (standaard: 1)
   -h, --help     toont deze tekst
@@ -201,12 +237,12 @@ bij een foute opdrachtregel of een fout getal.
         <translation>optie &apos;%1&apos; heeft een waarde nodig</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>het decimaalteken moet één teken zijn dat geen cijfer, plus- of minteken, &quot;e&quot;, &quot;E&quot;, spatie of stuurteken is: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>het decimaalteken moet één afdrukbaar teken zijn dat geen cijfer, plus- of minteken, letter, combinerend teken of spatie is: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>het scheidingsteken voor duizendtallen moet één teken zijn dat geen cijfer, plus- of minteken, &quot;e&quot;, &quot;E&quot;, regeleinde of stuurteken is, of &apos;&apos; voor geen: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>het scheidingsteken voor duizendtallen moet één afdrukbaar teken zijn dat geen cijfer, plus- of minteken, letter of combinerend teken is, of &apos;&apos; voor geen: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -221,8 +257,8 @@ bij een foute opdrachtregel of een fout getal.
         <translation>geen som opgegeven</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>onbekende bewerking &apos;%1&apos;: add, remove of rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>onbekende bewerking &apos;%1&apos;: add, remove, rate, price of earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -233,8 +269,36 @@ bij een foute opdrachtregel of een fout getal.
         <translation>- leest de sommen van standaardinvoer en neemt geen verdere woorden</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate neemt één woord na de opties: add of remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate neemt één woord na de opties: add, remove of price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>record langer dan %1 bytes</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price neemt twee van de kostprijs, --margin of --markup en --net, en dan het tarief</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned neemt drie getallen: de brutoprijs, de kostprijs en het tarief</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup en --net horen bij price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>De kostprijs moet groter dan nul zijn.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>De marge moet kleiner dan 100 % zijn.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>De netto verkoopprijs moet groter dan nul zijn.</translation>
     </message>
 </context>
 <context>

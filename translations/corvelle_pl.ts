@@ -76,28 +76,42 @@ Kalkulator podatku VAT</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>użycie: corvelle-calc [--symbol TEKST] [--decimal Z] [--thousands Z] (add KWOTA STAWKA | remove KWOTA STAWKA | rate BRUTTO PODATEK | - | --rate STAWKA [--column N] add|remove)
+        <translation>użycie: corvelle-calc [--symbol TEKST] [--decimal Z] [--thousands Z] (add KWOTA STAWKA | remove KWOTA STAWKA | rate BRUTTO PODATEK | price [KOSZT] [--margin PROCENT|--markup PROCENT] [--net CENA] STAWKA | earned BRUTTO KOSZT STAWKA | - | --rate STAWKA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,21 +138,34 @@ command line or number.
         <translation>użycie: corvelle-calc [OPCJE] add KWOTA STAWKA
         corvelle-calc [OPCJE] remove KWOTA STAWKA
         corvelle-calc [OPCJE] rate BRUTTO PODATEK
+        corvelle-calc [OPCJE] price KOSZT --margin|--markup PROCENT STAWKA
+        corvelle-calc [OPCJE] price KOSZT --net CENA STAWKA
+        corvelle-calc [OPCJE] price --net CENA --margin|--markup PROCENT STAWKA
+        corvelle-calc [OPCJE] earned BRUTTO KOSZT STAWKA
         corvelle-calc [OPCJE] -
         corvelle-calc [OPCJE] --rate STAWKA [--column N] add|remove
+        corvelle-calc [OPCJE] --rate STAWKA [--column N] --margin|--markup PROCENT price
 
 add     dolicza podatek według STAWKI procent do KWOTY netto; wypisuje
         podatek, a potem sumę
 remove  odlicza podatek według STAWKI procent z KWOTY brutto; wypisuje
         podatek, a potem kwotę netto
 rate    stawka naliczona od BRUTTO, gdy zapłacony podatek wynosił PODATEK
+price   cena sprzedaży netto z KOSZT i marży (zysk w procentach ceny sprzedaży)
+        lub narzutu (zysk w procentach kosztu), albo trzecia wartość z dowolnych
+        dwóch; następnie podatek według STAWKA procent od niej
+earned  marża i narzut uzyskane, gdy BRUTTO z podatkiem według STAWKA procent
+        jest ceną sprzedaży tego, co kosztowało KOSZT
+        price i earned wypisują siedem wierszy: koszt, cenę sprzedaży netto,
+        podatek, cenę brutto, zysk, marżę i narzut
 -       czyta działania ze standardowego wejścia, po jednym w wierszu, w tej
         samej postaci (&quot;add 100 17.5&quot;), i dla każdego wypisuje jeden wiersz:
         wyniki rozdzielone tabulatorem
 --rate  czyta kolumnę CSV z kwotami ze standardowego wejścia i dolicza do
         każdej podatek (add) albo go odlicza (remove); wypisuje każdy rekord
         z podatkiem i sumą (lub kwotą netto) dopisanymi jako dwa dodatkowe
-        pola
+        pola; z price kolumna zawiera koszty i dopisywanych jest sześć wierszy
+        po koszcie
 
 Liczba to cały argument: cyfry z co najwyżej jednym separatorem dziesiętnym,
 opcjonalnie ze znakiem i wykładnikiem; separatorem jest &quot;.&quot;, chyba że
@@ -144,11 +175,15 @@ wszystkie, a kod wyjścia wynosi 1. Wyniki są wypisywane tak, jak pokazuje
 je okno programu Corvelle.
 
   --symbol TEKST symbol waluty stawiany przed kwotami (domyślnie: brak)
-  --decimal Z    separator dziesiętny liczb czytanych i wypisywanych
-                 (domyślnie: &quot;.&quot; dla czytanych, ustawienia regionalne dla
-                 wypisywanych)
-  --thousands Z  separator tysięcy; &apos;&apos; oznacza brak (domyślnie: ustawienia
-                 regionalne)
+  --decimal Z    separator dziesiętny liczb czytanych i wypisywanych (domyślnie:
+                 &quot;.&quot;, niezależnie od ustawień regionalnych)
+  --thousands Z  separator tysięcy wyników; &apos;&apos; oznacza brak (domyślnie: &quot;,&quot;,
+                 brak przy --decimal , i w kolumnie CSV)
+  --margin PROCENT
+                 marża ceny, w procentach ceny sprzedaży netto
+  --markup PROCENT
+                 narzut ceny, w procentach kosztu
+  --net CENA     cena sprzedaży netto
   --rate STAWKA  stawka podatku dla kolumny CSV ze standardowego wejścia
   --column N     kolumna CSV z kwotami (domyślnie: 1)
   -h, --help     wyświetla ten tekst
@@ -201,12 +236,12 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
         <translation>opcja &apos;%1&apos; wymaga wartości</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>separator dziesiętny musi być jednym znakiem, który nie jest cyfrą, znakiem liczby, &quot;e&quot;, &quot;E&quot;, odstępem ani znakiem sterującym: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>separator dziesiętny musi być jednym drukowalnym znakiem, który nie jest cyfrą, znakiem liczby, literą, znakiem łączącym ani odstępem: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>separator tysięcy musi być jednym znakiem, który nie jest cyfrą, znakiem liczby, &quot;e&quot;, &quot;E&quot;, końcem wiersza ani znakiem sterującym, albo &apos;&apos; dla braku: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>separator tysięcy musi być jednym drukowalnym znakiem, który nie jest cyfrą, znakiem liczby, literą ani znakiem łączącym, albo &apos;&apos; dla braku: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -221,8 +256,8 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
         <translation>nie podano obliczenia</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>nieznane działanie &apos;%1&apos;: add, remove lub rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>nieznane działanie &apos;%1&apos;: add, remove, rate, price lub earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -233,8 +268,36 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
         <translation>- czyta obliczenia ze standardowego wejścia i nie przyjmuje dalszych słów</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate przyjmuje po opcjach jedno słowo: add lub remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate przyjmuje po opcjach jedno słowo: add, remove lub price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>rekord dłuższy niż %1 bajtów</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price przyjmuje dwie z wartości: koszt, --margin lub --markup oraz --net, a potem stawkę</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned przyjmuje trzy liczby: cenę brutto, koszt i stawkę</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup i --net idą z price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Koszt musi być większy od zera.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marża musi być mniejsza niż 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Cena sprzedaży netto musi być większa od zera.</translation>
     </message>
 </context>
 <context>

@@ -76,28 +76,42 @@ Uma calculadora de IVA</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>utilização: corvelle-calc [--symbol TEXTO] [--decimal C] [--thousands C] (add MONTANTE TAXA | remove MONTANTE TAXA | rate BRUTO PAGO | - | --rate TAXA [--column N] add|remove)
+        <translation>utilização: corvelle-calc [--symbol TEXTO] [--decimal C] [--thousands C] (add MONTANTE TAXA | remove MONTANTE TAXA | rate BRUTO PAGO | price [CUSTO] [--margin PERCENTAGEM|--markup PERCENTAGEM] [--net PREÇO] TAXA | earned BRUTO CUSTO TAXA | - | --rate TAXA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,21 +138,35 @@ command line or number.
         <translation>utilização: corvelle-calc [OPÇÕES] add MONTANTE TAXA
             corvelle-calc [OPÇÕES] remove MONTANTE TAXA
             corvelle-calc [OPÇÕES] rate BRUTO PAGO
+            corvelle-calc [OPÇÕES] price CUSTO --margin|--markup PERCENTAGEM TAXA
+            corvelle-calc [OPÇÕES] price CUSTO --net PREÇO TAXA
+            corvelle-calc [OPÇÕES] price --net PREÇO --margin|--markup PERCENTAGEM TAXA
+            corvelle-calc [OPÇÕES] earned BRUTO CUSTO TAXA
             corvelle-calc [OPÇÕES] -
             corvelle-calc [OPÇÕES] --rate TAXA [--column N] add|remove
+            corvelle-calc [OPÇÕES] --rate TAXA [--column N] --margin|--markup PERCENTAGEM price
 
 add     acrescenta o imposto à TAXA por cento ao MONTANTE líquido; escreve o
         imposto e depois o total
 remove  retira o imposto à TAXA por cento do MONTANTE bruto; escreve o
         imposto e depois o montante líquido
 rate    a taxa aplicada a BRUTO quando o imposto pago foi PAGO
+price   o preço de venda sem IVA a partir do CUSTO e da margem (lucro em
+        percentagem do preço de venda) ou do acréscimo (lucro em percentagem do
+        custo), ou o terceiro a partir de quaisquer dois; depois o IVA à TAXA
+        por cento sobre ele
+earned  a margem e o acréscimo obtidos quando BRUTO, com IVA à TAXA por cento, é
+        o preço de venda do que custou CUSTO
+        price e earned escrevem sete linhas: o custo, o preço de venda sem IVA,
+        o imposto, o preço com IVA, o lucro, a margem e o acréscimo
 -       lê cálculos da entrada padrão, um por linha com as mesmas palavras
         (&quot;add 100 17.5&quot;), e escreve uma linha para cada um: os resultados,
         separados por uma tabulação
 --rate  lê uma coluna CSV de montantes da entrada padrão e acrescenta o
         imposto a cada um (add) ou retira-o (remove); escreve cada registo
         com o imposto e o total (ou o montante líquido) acrescentados como
-        dois campos
+        dois campos; com price, a coluna contém custos, e são acrescentadas as
+        seis linhas a seguir ao custo
 
 Um número é o argumento inteiro: algarismos com no máximo um separador
 decimal, sinal e expoente opcionais; o separador é &quot;.&quot; a não ser que
@@ -145,11 +177,15 @@ janela do Corvelle os mostra.
 
   --symbol TEXTO símbolo monetário antes dos montantes (predefinição:
                  nenhum)
-  --decimal C    separador decimal dos números lidos e escritos
-                 (predefinição: &quot;.&quot; para os lidos, as definições regionais
-                 para os escritos)
-  --thousands C  separador dos milhares; &apos;&apos; para nenhum (predefinição: as
-                 definições regionais)
+  --decimal C    separador decimal dos números lidos e escritos (predefinição:
+                 &quot;.&quot;, sejam quais forem as definições regionais)
+  --thousands C  separador dos milhares dos resultados; &apos;&apos; para nenhum
+                 (predefinição: &quot;,&quot;, nenhum com --decimal , e numa coluna CSV)
+  --margin PERCENTAGEM
+                 a margem de um preço, em percentagem do preço de venda sem IVA
+  --markup PERCENTAGEM
+                 o acréscimo de um preço, em percentagem do custo
+  --net PREÇO    o preço de venda sem IVA de um preço
   --rate TAXA    a taxa de imposto de uma coluna CSV lida da entrada padrão
   --column N     a coluna CSV com os montantes (predefinição: 1)
   -h, --help     mostra este texto
@@ -202,12 +238,12 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <translation>a opção &apos;%1&apos; precisa de um valor</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>o separador decimal tem de ser um carácter que não seja um algarismo, um sinal, &quot;e&quot;, &quot;E&quot;, um espaço nem um carácter de controlo: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>o separador decimal tem de ser um carácter imprimível que não seja um algarismo, um sinal, uma letra, uma marca combinatória nem um espaço: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>o separador de milhares tem de ser um carácter que não seja um algarismo, um sinal, &quot;e&quot;, &quot;E&quot;, um fim de linha nem um carácter de controlo, ou &apos;&apos; para nenhum: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>o separador de milhares tem de ser um carácter imprimível que não seja um algarismo, um sinal, uma letra nem uma marca combinatória, ou &apos;&apos; para nenhum: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -222,8 +258,8 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <translation>nenhum cálculo indicado</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>operação desconhecida &apos;%1&apos;: add, remove ou rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>operação desconhecida &apos;%1&apos;: add, remove, rate, price ou earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -234,8 +270,36 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <translation>- lê os cálculos da entrada padrão e não aceita mais palavras</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate aceita uma palavra depois das opções: add ou remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate aceita uma palavra depois das opções: add, remove ou price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>registo com mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price aceita dois de entre o custo, --margin ou --markup, e --net, e depois a taxa</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned aceita três números: o preço com IVA, o custo e a taxa</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup e --net vão com price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>O custo tem de ser maior do que zero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>A margem tem de ser inferior a 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>O preço de venda sem IVA tem de ser maior do que zero.</translation>
     </message>
 </context>
 <context>

@@ -76,28 +76,42 @@ Un calculator de TVA</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>utilizare: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add SUMĂ COTĂ | remove SUMĂ COTĂ | rate BRUT TVA | - | --rate COTĂ [--column N] add|remove)
+        <translation>utilizare: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add SUMĂ COTĂ | remove SUMĂ COTĂ | rate BRUT TVA | price [COST] [--margin PROCENT|--markup PROCENT] [--net PREȚ] COTĂ | earned BRUT COST COTĂ | - | --rate COTĂ [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,19 +138,33 @@ command line or number.
         <translation>utilizare: corvelle-calc [OPȚIUNI] add SUMĂ COTĂ
            corvelle-calc [OPȚIUNI] remove SUMĂ COTĂ
            corvelle-calc [OPȚIUNI] rate BRUT TVA
+           corvelle-calc [OPȚIUNI] price COST --margin|--markup PROCENT COTĂ
+           corvelle-calc [OPȚIUNI] price COST --net PREȚ COTĂ
+           corvelle-calc [OPȚIUNI] price --net PREȚ --margin|--markup PROCENT COTĂ
+           corvelle-calc [OPȚIUNI] earned BRUT COST COTĂ
            corvelle-calc [OPȚIUNI] -
            corvelle-calc [OPȚIUNI] --rate COTĂ [--column N] add|remove
+           corvelle-calc [OPȚIUNI] --rate COTĂ [--column N] --margin|--markup PROCENT price
 
 add     adaugă la SUMA netă taxa de COTĂ la sută; afișează taxa, apoi totalul
 remove  scoate din SUMA brută taxa de COTĂ la sută; afișează taxa,
         apoi suma netă
 rate    cota aplicată sumei BRUT când TVA a fost taxa plătită
+price   prețul de vânzare fără TVA din COST și marjă (profitul în procente din
+        prețul de vânzare) sau adaos (profitul în procente din cost), ori al
+        treilea din oricare două; apoi TVA la COTĂ la sută din el
+earned  marja și adaosul obținute când BRUT, cu TVA la COTĂ la sută, este prețul
+        de vânzare al celor care au costat COST
+        price și earned scriu șapte rânduri: costul, prețul de vânzare fără TVA,
+        taxa, prețul cu TVA, profitul, marja și adaosul
 -       citește calcule de la intrarea standard, câte unul pe rând, cu aceleași
         cuvinte (&quot;add 100 17.5&quot;), și scrie câte un rând pentru fiecare:
         rândurile, despărțite de un tab
 --rate  citește de la intrarea standard o coloană CSV de sume și adaugă taxa
         la fiecare (add) sau o scoate (remove); scrie fiecare înregistrare cu
-        taxa și totalul (sau suma netă) adăugate ca două câmpuri în plus
+        taxa și totalul (sau suma netă) adăugate ca două câmpuri în plus; cu
+        price, coloana conține costuri și se adaugă cele șase rânduri de după
+        cost
 
 Un număr este întregul argument: cifre cu cel mult un separator zecimal,
 un semn și un exponent opționale; separatorul este &quot;.&quot; dacă --decimal nu dă
@@ -142,8 +174,14 @@ de ieșire este 1. Rezultatele sunt afișate cum le arată fereastra Corvelle.
 
   --symbol TEXT  simbolul monedei pus înaintea sumelor (implicit: niciunul)
   --decimal C    separatorul zecimal al numerelor citite și scrise (implicit:
-                 &quot;.&quot; pentru cele citite, setările regionale pentru cele scrise)
-  --thousands C  separatorul miilor; &apos;&apos; pentru niciunul (implicit: setările regionale)
+                 &quot;.&quot;, oricare ar fi setările regionale)
+  --thousands C  separatorul miilor în rezultate; &apos;&apos; pentru niciunul (implicit:
+                 &quot;,&quot;, niciunul cu --decimal , și într-o coloană CSV)
+  --margin PROCENT
+                 marja unui preț, în procente din prețul de vânzare fără TVA
+  --markup PROCENT
+                 adaosul unui preț, în procente din cost
+  --net PREȚ     prețul de vânzare fără TVA al unui preț
   --rate COTĂ    cota de taxă pentru o coloană CSV citită de la intrarea standard
   --column N     coloana CSV cu sumele (implicit: 1)
   -h, --help     afișează acest text
@@ -196,12 +234,12 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
         <translation>opțiunea &apos;%1&apos; cere o valoare</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>separatorul zecimal trebuie să fie un singur caracter care nu este cifră, semn, &quot;e&quot;, &quot;E&quot;, spațiu sau caracter de control: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>separatorul zecimal trebuie să fie un singur caracter tipăribil care nu este cifră, semn, literă, semn combinant sau spațiu: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>separatorul miilor trebuie să fie un singur caracter care nu este cifră, semn, &quot;e&quot;, &quot;E&quot;, sfârșit de rând sau caracter de control, sau &apos;&apos; pentru niciunul: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>separatorul miilor trebuie să fie un singur caracter tipăribil care nu este cifră, semn, literă sau semn combinant, sau &apos;&apos; pentru niciunul: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -216,8 +254,8 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
         <translation>niciun calcul dat</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>calcul necunoscut &apos;%1&apos;: add, remove sau rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>calcul necunoscut &apos;%1&apos;: add, remove, rate, price sau earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -228,8 +266,36 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
         <translation>- citește calculele de la intrarea standard și nu mai primește alte cuvinte</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate primește un cuvânt după opțiuni: add sau remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate primește un cuvânt după opțiuni: add, remove sau price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>înregistrare mai lungă de %1 octeți</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price primește două dintre cost, --margin sau --markup și --net, apoi cota</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned primește trei numere: prețul cu TVA, costul și cota</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup și --net merg cu price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Costul trebuie să fie mai mare decât zero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marja trebuie să fie sub 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Prețul de vânzare fără TVA trebuie să fie mai mare decât zero.</translation>
     </message>
 </context>
 <context>

@@ -76,28 +76,42 @@ Kalkulačka DPH</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>použitie: corvelle-calc [--symbol TEXT] [--decimal Z] [--thousands Z] (add SUMA SADZBA | remove SUMA SADZBA | rate BRUTTO DAŇ | - | --rate SADZBA [--column N] add|remove)
+        <translation>použitie: corvelle-calc [--symbol TEXT] [--decimal Z] [--thousands Z] (add SUMA SADZBA | remove SUMA SADZBA | rate BRUTTO DAŇ | price [NÁKLADY] [--margin PERCENTÁ|--markup PERCENTÁ] [--net CENA] SADZBA | earned BRUTTO NÁKLADY SADZBA | - | --rate SADZBA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,19 +138,32 @@ command line or number.
         <translation>použitie: corvelle-calc [VOĽBY] add SUMA SADZBA
           corvelle-calc [VOĽBY] remove SUMA SADZBA
           corvelle-calc [VOĽBY] rate BRUTTO DAŇ
+          corvelle-calc [VOĽBY] price NÁKLADY --margin|--markup PERCENTÁ SADZBA
+          corvelle-calc [VOĽBY] price NÁKLADY --net CENA SADZBA
+          corvelle-calc [VOĽBY] price --net CENA --margin|--markup PERCENTÁ SADZBA
+          corvelle-calc [VOĽBY] earned BRUTTO NÁKLADY SADZBA
           corvelle-calc [VOĽBY] -
           corvelle-calc [VOĽBY] --rate SADZBA [--column N] add|remove
+          corvelle-calc [VOĽBY] --rate SADZBA [--column N] --margin|--markup PERCENTÁ price
 
 add     pripočíta k sume bez DPH (SUMA) daň v SADZBE percent; vypíše daň, potom spolu
 remove  odpočíta zo sumy s DPH (SUMA) daň v SADZBE percent; vypíše daň,
         potom sumu bez DPH
 rate    sadzba DPH pri sume BRUTTO, keď DAŇ bola zaplatená daň
+price   predajná cena bez DPH z NÁKLADY a marže (zisk v percentách predajnej
+        ceny) alebo prirážky (zisk v percentách nákladov), alebo tretí údaj z
+        ľubovoľných dvoch; potom daň so sadzbou SADZBA percent z nej
+earned  marža a prirážka dosiahnutá, keď BRUTTO s daňou so sadzbou SADZBA
+        percent je predajná cena tovaru, ktorého náklady sú NÁKLADY
+        price a earned vypíšu sedem riadkov: náklady, predajnú cenu bez DPH,
+        daň, cenu s DPH, zisk, maržu a prirážku
 -       číta výpočty zo štandardného vstupu, jeden na riadok v rovnakom tvare
         (&quot;add 100 17.5&quot;), a pre každý vypíše jeden riadok: riadky výsledku
         oddelené tabulátorom
 --rate  číta zo štandardného vstupu stĺpec súm vo formáte CSV a ku každej
         daň pripočíta (add) alebo ju odpočíta (remove); vypíše každý záznam
-        s daňou a celkovou sumou (alebo sumou bez DPH) ako dvomi poľami navyše
+        s daňou a celkovou sumou (alebo sumou bez DPH) ako dvomi poľami navyše;
+        s price obsahuje stĺpec náklady a pripojí sa šesť riadkov po nákladoch
 
 Číslo je celý argument: číslice s najviac jedným desatinným oddeľovačom,
 voliteľným znamienkom a exponentom; oddeľovačom je &quot;.&quot;, ak --decimal neurčí
@@ -142,8 +173,14 @@ Výsledky sa vypisujú tak, ako ich ukazuje okno Corvelle.
 
   --symbol TEXT  symbol meny pred peňažnými výsledkami (predvolené: žiadny)
   --decimal Z    desatinný oddeľovač čítaných a vypisovaných čísel (predvolené:
-                 &quot;.&quot; pre čítané, miestne nastavenia pre vypisované)
-  --thousands Z  oddeľovač tisícov; &apos;&apos; pre žiadny (predvolené: miestne nastavenia)
+                 &quot;.&quot;, bez ohľadu na miestne nastavenia)
+  --thousands Z  oddeľovač tisícov vo výsledkoch; &apos;&apos; pre žiadny (predvolené:
+                 &quot;,&quot;, žiadny s --decimal , a v stĺpci CSV)
+  --margin PERCENTÁ
+                 marža ceny, v percentách predajnej ceny bez DPH
+  --markup PERCENTÁ
+                 prirážka ceny, v percentách nákladov
+  --net CENA     predajná cena bez DPH
   --rate SADZBA  sadzba dane pre stĺpec CSV zo štandardného vstupu
   --column N     stĺpec CSV so sumami (predvolené: 1)
   -h, --help     zobrazí tento text
@@ -196,12 +233,12 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
         <translation>voľba &apos;%1&apos; vyžaduje hodnotu</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>desatinný oddeľovač musí byť jeden znak, ktorý nie je číslica, znamienko, &quot;e&quot;, &quot;E&quot;, medzera ani riadiaci znak: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>desatinný oddeľovač musí byť jeden tlačiteľný znak, ktorý nie je číslica, znamienko, písmeno, kombinujúci znak ani medzera: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>oddeľovač tisícov musí byť jeden znak, ktorý nie je číslica, znamienko, &quot;e&quot;, &quot;E&quot;, koniec riadka ani riadiaci znak, alebo &apos;&apos; pre žiadny: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>oddeľovač tisícov musí byť jeden tlačiteľný znak, ktorý nie je číslica, znamienko, písmeno ani kombinujúci znak, alebo &apos;&apos; pre žiadny: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -216,8 +253,8 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
         <translation>nie je zadaný žiadny výpočet</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>neznámy výpočet &apos;%1&apos;: add, remove alebo rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>neznámy výpočet &apos;%1&apos;: add, remove, rate, price alebo earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -228,8 +265,36 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
         <translation>- číta výpočty zo štandardného vstupu a neprijíma ďalšie slová</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate prijíma za voľbami jedno slovo: add alebo remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate prijíma za voľbami jedno slovo: add, remove alebo price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>záznam dlhší ako %1 bajtov</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price prijíma dva z údajov náklady, --margin alebo --markup a --net, potom sadzbu</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned prijíma tri čísla: cenu s DPH, náklady a sadzbu</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup a --net patria k price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Náklady musia byť väčšie ako nula.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marža musí byť menšia ako 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Predajná cena bez DPH musí byť väčšia ako nula.</translation>
     </message>
 </context>
 <context>

@@ -76,28 +76,42 @@ Kalkulator DDV</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>uporaba: corvelle-calc [--symbol BESEDILO] [--decimal Z] [--thousands Z] (add ZNESEK STOPNJA | remove ZNESEK STOPNJA | rate BRUTO DDV | - | --rate STOPNJA [--column N] add|remove)
+        <translation>uporaba: corvelle-calc [--symbol BESEDILO] [--decimal Z] [--thousands Z] (add ZNESEK STOPNJA | remove ZNESEK STOPNJA | rate BRUTO DDV | price [NABAVNA] [--margin ODSTOTEK|--markup ODSTOTEK] [--net CENA] STOPNJA | earned BRUTO NABAVNA STOPNJA | - | --rate STOPNJA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,19 +138,32 @@ command line or number.
         <translation>uporaba: corvelle-calc [MOŽNOSTI] add ZNESEK STOPNJA
          corvelle-calc [MOŽNOSTI] remove ZNESEK STOPNJA
          corvelle-calc [MOŽNOSTI] rate BRUTO DDV
+         corvelle-calc [MOŽNOSTI] price NABAVNA --margin|--markup ODSTOTEK STOPNJA
+         corvelle-calc [MOŽNOSTI] price NABAVNA --net CENA STOPNJA
+         corvelle-calc [MOŽNOSTI] price --net CENA --margin|--markup ODSTOTEK STOPNJA
+         corvelle-calc [MOŽNOSTI] earned BRUTO NABAVNA STOPNJA
          corvelle-calc [MOŽNOSTI] -
          corvelle-calc [MOŽNOSTI] --rate STOPNJA [--column N] add|remove
+         corvelle-calc [MOŽNOSTI] --rate STOPNJA [--column N] --margin|--markup ODSTOTEK price
 
 add     neto ZNESKU prišteje davek po STOPNJI odstotkov; izpiše davek, nato skupaj
 remove  iz bruto ZNESKA izloči davek po STOPNJI odstotkov; izpiše davek,
         nato neto znesek
 rate    stopnja, zaračunana na BRUTO, ko je bil DDV plačani davek
+price   prodajna cena brez DDV iz NABAVNA (nabavne cene) in marže (dobiček v
+        odstotkih prodajne cene) ali pribitka (dobiček v odstotkih nabavne
+        cene), ali tretje iz poljubnih dveh; nato DDV po STOPNJA odstotkih nanjo
+earned  marža in pribitek, dosežena, ko je BRUTO z DDV po STOPNJA odstotkih
+        prodajna cena blaga z nabavno ceno NABAVNA
+        price in earned izpišeta sedem vrstic: nabavno ceno, prodajno ceno brez
+        DDV, davek, ceno z DDV, dobiček, maržo in pribitek
 -       bere izračune s standardnega vhoda, enega na vrstico z enakimi besedami
         (&quot;add 100 17.5&quot;), in za vsakega izpiše eno vrstico: vrstice,
         ločene s tabulatorjem
 --rate  bere stolpec zneskov CSV s standardnega vhoda in vsakemu prišteje
         davek (add) ali ga izloči (remove); izpiše vsak zapis z davkom in
-        skupnim (ali neto) zneskom, dodanima kot dve novi polji
+        skupnim (ali neto) zneskom, dodanima kot dve novi polji; s price stolpec
+        vsebuje nabavne cene, dodanih pa je šest vrstic za nabavno ceno
 
 Število je ves argument: števke z največ enim decimalnim ločilom, neobveznim
 predznakom in eksponentom; ločilo je &quot;.&quot;, razen če --decimal poda drugega.
@@ -142,8 +173,12 @@ se izpišejo tako, kot jih kaže okno programa Corvelle.
 
   --symbol BESEDILO  simbol valute pred denarnimi rezultati (privzeto: brez)
   --decimal Z        decimalno ločilo prebranih in izpisanih števil (privzeto:
-                     &quot;.&quot; za prebrana, področne nastavitve za izpisana)
-  --thousands Z      ločilo tisočic; &apos;&apos; za brez (privzeto: področne nastavitve)
+                     &quot;.&quot;, ne glede na področne nastavitve)
+  --thousands Z      ločilo tisočic v rezultatih; &apos;&apos; za brez (privzeto: &quot;,&quot;,
+                     brez pri --decimal , in v stolpcu CSV)
+  --margin ODSTOTEK  marža cene, v odstotkih prodajne cene brez DDV
+  --markup ODSTOTEK  pribitek cene, v odstotkih nabavne cene
+  --net CENA         prodajna cena brez DDV
   --rate STOPNJA     davčna stopnja za stolpec CSV s standardnega vhoda
   --column N         stolpec CSV z zneski (privzeto: 1)
   -h, --help         prikaže to besedilo
@@ -196,12 +231,12 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
         <translation>možnost &apos;%1&apos; potrebuje vrednost</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>decimalno ločilo mora biti en znak, ki ni števka, predznak, &quot;e&quot;, &quot;E&quot;, presledek ali krmilni znak: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>decimalno ločilo mora biti en natisljiv znak, ki ni števka, predznak, črka, kombinirajoči znak ali presledek: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>ločilo tisočic mora biti en znak, ki ni števka, predznak, &quot;e&quot;, &quot;E&quot;, konec vrstice ali krmilni znak, ali &apos;&apos; za nobeno: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>ločilo tisočic mora biti en natisljiv znak, ki ni števka, predznak, črka ali kombinirajoči znak, ali &apos;&apos; za nobeno: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -216,8 +251,8 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
         <translation>ni podanega izračuna</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>neznan izračun &apos;%1&apos;: add, remove ali rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>neznan izračun &apos;%1&apos;: add, remove, rate, price ali earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -228,8 +263,36 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
         <translation>- bere izračune s standardnega vhoda in ne sprejme nadaljnjih besed</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate za možnostmi sprejme eno besedo: add ali remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate za možnostmi sprejme eno besedo: add, remove ali price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>zapis daljši od %1 bajtov</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price sprejme dve od nabavne cene, --margin ali --markup in --net, nato stopnjo</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned sprejme tri števila: ceno z DDV, nabavno ceno in stopnjo</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup in --net sodijo k price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Nabavna cena mora biti večja od nič.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marža mora biti manjša od 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Prodajna cena brez DDV mora biti večja od nič.</translation>
     </message>
 </context>
 <context>

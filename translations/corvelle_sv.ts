@@ -76,28 +76,42 @@ En momskalkylator</translation>
 <context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>användning: corvelle-calc [--symbol TEXT] [--decimal T] [--thousands T] (add BELOPP SATS | remove BELOPP SATS | rate BRUTTO MOMS | - | --rate SATS [--column N] add|remove)
+        <translation>användning: corvelle-calc [--symbol TEXT] [--decimal T] [--thousands T] (add BELOPP SATS | remove BELOPP SATS | rate BRUTTO MOMS | price [KOSTNAD] [--margin PROCENT|--markup PROCENT] [--net PRIS] SATS | earned BRUTTO KOSTNAD SATS | - | --rate SATS [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -107,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -120,19 +138,34 @@ command line or number.
         <translation>användning: corvelle-calc [FLAGGOR] add BELOPP SATS
             corvelle-calc [FLAGGOR] remove BELOPP SATS
             corvelle-calc [FLAGGOR] rate BRUTTO MOMS
+            corvelle-calc [FLAGGOR] price KOSTNAD --margin|--markup PROCENT SATS
+            corvelle-calc [FLAGGOR] price KOSTNAD --net PRIS SATS
+            corvelle-calc [FLAGGOR] price --net PRIS --margin|--markup PROCENT SATS
+            corvelle-calc [FLAGGOR] earned BRUTTO KOSTNAD SATS
             corvelle-calc [FLAGGOR] -
             corvelle-calc [FLAGGOR] --rate SATS [--column N] add|remove
+            corvelle-calc [FLAGGOR] --rate SATS [--column N] --margin|--markup PROCENT price
 
 add     lägger moms med SATS procent på nettobeloppet BELOPP; skriver momsen, sedan summan
 remove  räknar ut momsen med SATS procent ur bruttobeloppet BELOPP; skriver
         momsen, sedan nettobeloppet
 rate    momssatsen på BRUTTO när MOMS var den betalda momsen
+price   försäljningspriset exkl. moms utifrån KOSTNAD och marginalen (vinsten i
+        procent av försäljningspriset) eller påslaget (vinsten i procent av
+        kostnaden), eller den tredje utifrån två av dem; sedan momsen med SATS
+        procent på det
+earned  marginalen och påslaget som tjänas när BRUTTO med moms på SATS procent
+        är försäljningspriset för det som kostade KOSTNAD
+        price och earned skriver sju rader: kostnaden, försäljningspriset exkl.
+        moms, momsen, bruttopriset, vinsten, marginalen och påslaget
 -       läser beräkningar från standard in, en per rad med samma ord
         (&quot;add 100 17.5&quot;), och skriver en rad för varje: raderna, åtskilda
         av en tabb
 --rate  läser en CSV-kolumn med belopp från standard in och lägger momsen
         på vart och ett (add) eller räknar ut den (remove); skriver varje post
-        med momsen och summan (eller nettobeloppet) som två fält till
+        med momsen och summan (eller nettobeloppet) som två fält till; med price
+        innehåller kolumnen kostnader, och de sex raderna efter kostnaden läggs
+        till
 
 Ett tal är hela argumentet: siffror med högst ett decimaltecken, valfritt
 tecken och exponent; &quot;.&quot; är decimaltecknet om inte --decimal anger ett annat.
@@ -141,9 +174,16 @@ plats; de övriga skrivs alla, och slutstatus blir 1. Resultaten skrivs som
 Corvelles fönster visar dem.
 
   --symbol TEXT  valutasymbol före penningresultat (standard: ingen)
-  --decimal T    decimaltecken för tal som läses och skrivs (standard: &quot;.&quot;
-                 för dem som läses, de regionala inställningarna för dem som skrivs)
-  --thousands T  tusentalsavgränsare; &apos;&apos; för ingen (standard: de regionala inställningarna)
+  --decimal T    decimaltecken för tal som läses och skrivs (standard: &quot;.&quot;,
+                 oavsett de regionala inställningarna)
+  --thousands T  tusentalsavgränsare i resultaten; &apos;&apos; för ingen (standard: &quot;,&quot;,
+                 ingen med --decimal , och i en CSV-kolumn)
+  --margin PROCENT
+                 marginalen för ett pris, i procent av försäljningspriset exkl.
+                 moms
+  --markup PROCENT
+                 påslaget för ett pris, i procent av kostnaden
+  --net PRIS     försäljningspriset exkl. moms för ett pris
   --rate SATS    momssatsen för en CSV-kolumn från standard in
   --column N     CSV-kolumnen med beloppen (standard: 1)
   -h, --help     visar den här texten
@@ -196,12 +236,12 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
         <translation>flaggan &apos;%1&apos; behöver ett värde</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>decimaltecknet måste vara ett tecken som inte är en siffra, ett förtecken, &quot;e&quot;, &quot;E&quot;, ett blanksteg eller ett styrtecken: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>decimaltecknet måste vara ett skrivbart tecken som inte är en siffra, ett förtecken, en bokstav, ett kombinerande tecken eller ett blanksteg: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>tusentalsavgränsaren måste vara ett tecken som inte är en siffra, ett förtecken, &quot;e&quot;, &quot;E&quot;, ett radslut eller ett styrtecken, eller &apos;&apos; för ingen: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tusentalsavgränsaren måste vara ett skrivbart tecken som inte är en siffra, ett förtecken, en bokstav eller ett kombinerande tecken, eller &apos;&apos; för ingen: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -216,8 +256,8 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
         <translation>ingen beräkning angiven</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>okänd beräkning &apos;%1&apos;: add, remove eller rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>okänd beräkning &apos;%1&apos;: add, remove, rate, price eller earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -228,8 +268,36 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
         <translation>- läser beräkningarna från standard in och tar inga fler ord</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate tar ett ord efter flaggorna: add eller remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate tar ett ord efter flaggorna: add, remove eller price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>post längre än %1 byte</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price tar två av kostnaden, --margin eller --markup och --net, sedan satsen</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned tar tre tal: bruttopriset, kostnaden och satsen</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup och --net hör till price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Kostnaden måste vara större än noll.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marginalen måste vara under 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Försäljningspriset exkl. moms måste vara större än noll.</translation>
     </message>
 </context>
 <context>

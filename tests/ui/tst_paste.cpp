@@ -194,6 +194,12 @@ private slots:
         en("two numbers", amount, "12 34", {}, "Not a number: 12 34");
         en("two symbols", amount, "$20 USD", {}, "Not a number: $20 USD");
         en("words", amount, "about 20", {}, "Not a number: about 20");
+        // What cannot be seen is shown by its code.
+        en("zero-width space inside", amount, u"1\u200b00"_qs, {}, "Not a number: 1<U+200B>00");
+        en("direction mark and soft hyphen", amount, u"1\u200e2\u00ad3"_qs, {},
+           "Not a number: 1<U+200E>2<U+00AD>3");
+        en("codes cut whole", amount, QString(20, u'1') + u"\u200b5"_qs, {},
+           "Not a number: " + QString(20, u'1') + QChar(0x2026));
         en("negative", amount, "-20", {}, "Negative numbers cannot be entered: -20");
         en("eleven digits", amount, "12345678901", {},
            "Too long for this field: 12345678901");

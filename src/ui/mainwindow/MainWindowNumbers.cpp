@@ -4,6 +4,7 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include "core/calc/EntryRules.h"
+#include "core/calc/VisibleText.h"
 #include "ui/panels/EntryPanel.h"
 #include "ui/panels/RatePanel.h"
 #include "ui/widgets/Announcer.h"
@@ -71,9 +72,7 @@ void MainWindow::ShowRefusal(EntryRefusal refusal, const QString &text)
 {
     // The text as one line, cut short where it would not fit the bar.
     constexpr qsizetype Shown = 24;
-    QString quoted = text.simplified();
-    if (quoted.size() > Shown)
-        quoted = quoted.left(Shown - 1) + QChar(0x2026);
+    const QString quoted = corvelle::VisibleText(text.simplified(), Shown);
     QString message;
     switch (refusal) {
     case EntryRefusal::None:
