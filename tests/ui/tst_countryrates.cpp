@@ -45,7 +45,7 @@ class CountryRatesTest : public QObject
 
 private:
     std::unique_ptr<ProgramFixture> p;
-    TCalcForm *f = nullptr;
+    MainWindow *f = nullptr;
     FormParts ui;
     QTemporaryDir m_home;
     std::unique_ptr<QSignalSpy> m_checks;
@@ -85,7 +85,7 @@ private:
     {
         QTRY_VERIFY_WITH_TIMEOUT(!m_checks->isEmpty(), 10000);
         QCOMPARE(m_checks->constFirst().constFirst().toBool(), outdated);
-        QCOMPARE(Item("UpdateRates1")->isEnabled(), outdated);
+        QCOMPARE(ui.updateRatesItem->isEnabled(), outdated);
     }
 
 private slots:
@@ -148,15 +148,15 @@ private slots:
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
 
-        ui.MemoInput->setFocus();
-        QTest::keyClick(ui.MemoInput, Qt::Key_2, Qt::ControlModifier);
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("7"));
-        QTest::keyClick(ui.MemoInput, Qt::Key_1, Qt::ControlModifier);
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("19"));
-        QCOMPARE(Item("Rate1")->text(), QStringLiteral("Germany standard: 19 %"));
-        QCOMPARE(Item("Rate2")->text(), QStringLiteral("Germany reduced: 7 %"));
+        ui.amountField->setFocus();
+        QTest::keyClick(ui.amountField, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(ui.rateField->text(), QStringLiteral("7"));
+        QTest::keyClick(ui.amountField, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(ui.rateField->text(), QStringLiteral("19"));
+        QCOMPARE(Item("savedRate1")->text(), QStringLiteral("Germany standard: 19 %"));
+        QCOMPARE(Item("savedRate2")->text(), QStringLiteral("Germany reduced: 7 %"));
         // Today's rates: nothing out of date.
-        QVERIFY(!Item("UpdateRates1")->isEnabled());
+        QVERIFY(!ui.updateRatesItem->isEnabled());
     }
 
     // Added to eight saved rates, one of Germany's two fits.
@@ -178,7 +178,7 @@ private slots:
         // Replacing them all keeps Germany's only.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
         QTRY_COMPARE_WITH_TIMEOUT(StoredSetting("Rates"), QStringLiteral("19;7"), 10000);
-        QCOMPARE(Item("Rate3")->isVisible(), false);
+        QCOMPARE(Item("savedRate3")->isVisible(), false);
     }
 
     // A saved Estonian 22 %: after 1 July 2025 the status bar says so once a
@@ -189,7 +189,7 @@ private slots:
                                                           {"RateNames", "22=Estonia standard"},
                                                           {"RateOrigins", "22=EE:standard"}};
         QVERIFY(Start(QDate(2025, 7, 2), settings));
-        QTRY_COMPARE_WITH_TIMEOUT(ui.StatusBar1->currentMessage(), EstoniaNotice, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ui.statusBar->currentMessage(), EstoniaNotice, 10000);
         QCOMPARE(StoredSetting("RateNoticeDay"), QStringLiteral("2025-07-02"));
         QCOMPARE(p->messages.boxes.size(), 0);
         // Nothing was changed for the user.
@@ -198,20 +198,20 @@ private slots:
         // Again the same day: no notice, the update still offered.
         QVERIFY(Start(QDate(2025, 7, 2)));
         WaitForCheck(true);
-        QCOMPARE(ui.StatusBar1->currentMessage(), QString());
+        QCOMPARE(ui.statusBar->currentMessage(), QString());
 
         // The next day it is said again; then the user updates the rate.
         QVERIFY(Start(QDate(2025, 7, 3)));
-        QTRY_COMPARE_WITH_TIMEOUT(ui.StatusBar1->currentMessage(), EstoniaNotice, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ui.statusBar->currentMessage(), EstoniaNotice, 10000);
         ChooseFromDefaults(Qt::Key_U);
         QCOMPARE(StoredSetting("Rates"), QStringLiteral("24;20"));
         QCOMPARE(StoredSetting("RateNames"), QStringLiteral("24=Estonia standard"));
         QCOMPARE(StoredSetting("RateOrigins"), QStringLiteral("24=EE:standard"));
-        QCOMPARE(Item("Rate1")->text(), QStringLiteral("Estonia standard: 24 %"));
-        QVERIFY(!Item("UpdateRates1")->isEnabled());
-        ui.MemoInput->setFocus();
-        QTest::keyClick(ui.MemoInput, Qt::Key_1, Qt::ControlModifier);
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("24"));
+        QCOMPARE(Item("savedRate1")->text(), QStringLiteral("Estonia standard: 24 %"));
+        QVERIFY(!ui.updateRatesItem->isEnabled());
+        ui.amountField->setFocus();
+        QTest::keyClick(ui.amountField, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(ui.rateField->text(), QStringLiteral("24"));
     }
 
     void noNotice_data()
@@ -229,7 +229,7 @@ private slots:
         QFETCH(QString, origins);
         QVERIFY(Start(today, {{"Rates", "22"}, {"RateOrigins", origins}}));
         WaitForCheck(false);
-        QCOMPARE(ui.StatusBar1->currentMessage(), QString());
+        QCOMPARE(ui.statusBar->currentMessage(), QString());
         QCOMPARE(StoredSetting("RateNoticeDay"), QStringLiteral("<none>"));
     }
 
@@ -239,10 +239,10 @@ private slots:
     {
         QVERIFY(Start(QDate(2025, 7, 2),
                       {{"Rates", "22"}, {"RateOrigins", "22=EE:standard"}, {"TaxRate", "22"}}));
-        QTRY_COMPARE_WITH_TIMEOUT(ui.StatusBar1->currentMessage(), EstoniaNotice, 10000);
-        Trigger(Item("RemoveRate1"));
+        QTRY_COMPARE_WITH_TIMEOUT(ui.statusBar->currentMessage(), EstoniaNotice, 10000);
+        Trigger(ui.removeRateItem);
         QCOMPARE(StoredSetting("RateOrigins"), QString());
-        Trigger(Item("SaveRate1"));
+        Trigger(ui.saveRateItem);
         QCOMPARE(StoredSetting("Rates"), QStringLiteral("22"));
         QVERIFY(!Named<RatesFromCatalogue>(f, "RatesFromCatalogue")->AnyOutdated());
     }
@@ -273,8 +273,8 @@ private slots:
         QFETCH(QString, firstStep);
         QLocale::setDefault(QLocale(locale));
         QVERIFY(Start(QDate(2026, 3, 1)));
-        auto *menu = Named<QMenu>(f, "CashRounding1");
-        QVERIFY(Item("CashOff1")->isChecked());
+        auto *menu = ui.cashRoundingMenu;
+        QVERIFY(ui.cashOffItem->isChecked());
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
         QTest::keyClick(f->focusWidget() ? f->focusWidget() : f, Qt::Key_D, Qt::AltModifier);
@@ -293,7 +293,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 10000);
         const QString chosen = menu->actions()[1]->objectName();
         QVERIFY(Item(qPrintable(chosen))->isChecked());
-        QVERIFY(!Item("CashOff1")->isChecked());
+        QVERIFY(!ui.cashOffItem->isChecked());
         QCOMPARE(StoredSetting("CashStep"), firstStep);
         QVERIFY(Start(QDate(2026, 3, 1)));
         QVERIFY(Item(qPrintable(chosen))->isChecked());

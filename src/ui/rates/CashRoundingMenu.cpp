@@ -2,6 +2,7 @@
 
 #include "core/calc/CashRounding.h"
 #include "core/calc/NumberText.h"
+#include "ui/mainwindow/PartNames.h"
 #include "ui/widgets/MenuItem.h"
 
 #include <QLocale>
@@ -12,14 +13,14 @@ CashRoundingMenu::CashRoundingMenu(QMenu *defaults, CountryStep countryStep, QOb
 {
     setObjectName(QStringLiteral("CashRoundingMenu"));
     m_menu = defaults->addMenu(tr("Cash R&ounding"));
-    m_menu->setObjectName(QStringLiteral("CashRounding1"));
-    m_off = new MenuItem(QStringLiteral("CashOff1"), tr("&Off"), m_menu);
+    m_menu->setObjectName(corvelle::parts::cashRoundingMenu);
+    m_off = new MenuItem(corvelle::parts::cashOffItem, tr("&Off"), m_menu);
     m_menu->addAction(m_off);
     m_off->OnClick(this, [this] { emit stepChosen(0); });
     const QChar decimal = QLocale().decimalPoint().front();
     for (const qint64 cents : corvelle::kCashSteps) {
         auto *item =
-            new MenuItem(QStringLiteral("CashStep%1").arg(cents),
+            new MenuItem(QStringLiteral("cashStep%1").arg(cents),
                          corvelle::LocalNumber(corvelle::CashStepText(cents), decimal), m_menu);
         m_menu->addAction(item);
         item->OnClick(this, [this, cents] { emit stepChosen(cents); });
