@@ -1261,6 +1261,12 @@ void CalcCliTest::catalogue_data()
     QTest::newRow("day not covered in a sum")
         << QStringList{"add", "100", "DE:standard@1999-06-01"} << 2 << ""
         << "corvelle-calc: the catalogue has no rates of DE on 1999-06-01\n";
+    QTest::newRow("price at a dated rate")
+        << QStringList{"price", "100", "--margin", "20", "DE:standard@2020-08-15"} << 0
+        << " 100.00\n 125.00\n 20.00\n 145.00\n 25.00\n 20.00\n 25.00\n" << "";
+    QTest::newRow("earned at an unknown country's rate")
+        << QStringList{"earned", "119", "80", "XX:standard"} << 2 << ""
+        << "corvelle-calc: unknown country 'XX'; the catalogue has AT, ";
     QTest::newRow("no amount from the catalogue")
         << QStringList{"add", "DE:standard", "19"} << 2 << ""
         << "corvelle-calc: not a number: 'DE:standard'\n";
@@ -1302,12 +1308,17 @@ void CalcCliTest::everyCountry()
 
 void CalcCliTest::catalogueInLists()
 {
-    Run run = RunList(
-        {"-"}, "add 100 DE:reduced@2020-08-15\nadd 100 XX:standard\nremove 119 DE:standard\n");
+    Run run = RunList({"-"}, "add 100 DE:reduced@2020-08-15\nadd 100 XX:standard\n"
+                             "remove 119 DE:standard\nprice 100 --margin 20 DE:standard@2020-08-15\n"
+                             "price 100 --margin 20 DE:none@2026-01-01\n");
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.out.startsWith(" 5.00\t 105.00\nerror: line 2: unknown country 'XX'"),
              qPrintable(run.out));
-    QVERIFY(run.out.endsWith("\n 19.00\t 100.00\n"));
+    QVERIFY2(run.out.endsWith("\n 19.00\t 100.00\n"
+                              " 100.00\t 125.00\t 20.00\t 145.00\t 25.00\t 20.00\t 25.00\n"
+                              "error: line 5: DE has no rate of the kind 'none' on 2026-01-01; "
+                              "its kinds then: standard, reduced\n"),
+             qPrintable(run.out));
     run = RunList({"--rate", "DE:standard@2020-08-15", "--column", "2", "add"}, "a,100\n");
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QStringLiteral("a,100,16.00,116.00\n"));

@@ -1311,14 +1311,30 @@ int RunCsvPrices(const Options &options)
 int RunWordList(const Options &options)
 {
     const ListOptions list(options);
-    return RunList<NumberedLines>([&list](std::string_view line, std::string &out,
-                                          QString &message) {
+    std::string catalogueRate;
+    return RunList<NumberedLines>([&list, &catalogueRate](std::string_view line, std::string &out,
+                                                          QString &message) {
         std::string_view words[8];
         const size_t count = Words(line, words);
         if (const auto price = count == 0 ? std::nullopt : PriceOperationNamed(words[0])) {
             PriceTerms<std::string_view> terms;
-            if (count <= std::size(words) && PriceWords(*price, words, count, terms))
+            if (count <= std::size(words) && PriceWords(*price, words, count, terms)) {
+                // The rate, last, may be the catalogue's.
+                std::string_view &rate = terms.numbers.back();
+                if (rate.find(':') != std::string_view::npos) {
+                    const corvelle::CatalogueRateText fromCatalogue = list.catalogue->Read(
+                        QString::fromUtf8(rate.data(), qsizetype(rate.size())), list.day);
+                    if (fromCatalogue.reference && !fromCatalogue.rate) {
+                        message = fromCatalogue.error;
+                        return false;
+                    }
+                    if (fromCatalogue.reference) {
+                        catalogueRate = fromCatalogue.rate->toStdString();
+                        rate = catalogueRate;
+                    }
+                }
                 return AppendPriceRows(out, terms, list, message, 0, list.moneyPrefix, false);
+            }
             message = CalcCommand::tr("not a sum: '%1'")
                           .arg(Printable(QString::fromUtf8(line.data(), qsizetype(line.size()))));
             return false;
@@ -1611,6 +1627,15 @@ int corvelle::RunCalcCommand(int argc, char **argv)
         if (!terms.Complete())
             return Refuse(HelpTranslated(*price == PriceOperation::Price ? PriceTermsWanted
                                                                          : EarnedNumbers));
+        // The rate, last, may be the catalogue's.
+        const corvelle::CatalogueRateText fromCatalogue =
+            options.catalogue->Read(terms.numbers.back(), options.day);
+        if (fromCatalogue.reference && !fromCatalogue.rate) {
+            Print(stderr, QStringLiteral("corvelle-calc: ") + fromCatalogue.error + QLatin1Char('\n'));
+            return 2;
+        }
+        if (fromCatalogue.reference)
+            terms.numbers.back() = *fromCatalogue.rate;
         return RunPriceCommand(terms, options);
     }
     const std::optional<Operation> operation = OperationNamed(options.operands[0]);
