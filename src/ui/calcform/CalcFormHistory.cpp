@@ -11,6 +11,7 @@
 #include "ui/widgets/MenuItem.h"
 #include "ui/widgets/RunHandler.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -140,7 +141,11 @@ void TCalcForm::History1Click()
     }
     m_historyBox->SetMoneyForm(NumberFormat(), m_prefs.MoneySymbol);
     m_historyBox->SetRateNames(m_prefs.RateNames());
-    m_historyBox->Open();
+    // The keypad as the screen has it, which the History window leaves free.
+    QRect keypad;
+    for (const QAbstractButton *key : std::as_const(m_keypadKeys))
+        keypad |= QRect(key->mapToGlobal(QPoint(0, 0)), key->size());
+    m_historyBox->Open(keypad);
 }
 
 void TCalcForm::ShowHistory()

@@ -3,8 +3,13 @@
 #include "core/Version.h"
 #include "core/history/Tape.h"
 #include "ui/app/Dialogs.h"
+#include "ui/app/DesktopIdentity.h"
+#include "ui/history/TapeDates.h"
 #include "ui/history/TapeModel.h"
+#include "ui/history/TapeOutput.h"
+#include "ui/history/TapePlace.h"
 #include "ui/history/TapeReport.h"
+#include "ui/widgets/TitleStrip.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,11 +26,15 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
+#include <QThread>
+#include <QTimer>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTableView>
@@ -63,24 +72,36 @@ namespace {
 constexpr int kTitleAllowance = 48;
 constexpr int kFrameBorder = 4;
 
+// How long Print... waits for the print queues before it says the server
+// does not answer.
+constexpr int kPrinterSearchBound = 2000;
+
 enum TotalsColumn { TotalRate, TotalCount, TotalNet, TotalTax, TotalOnce, TotalGross, TotalColumns };
 
 } // namespace
 
 HistoryBox::HistoryBox(corvelle::HistoryLog &log, const corvelle::TapeView &view, QWidget *parent)
-    : QDialog(parent), m_log(log), m_view(view), m_w(new Widgets)
+    : QDialog(parent), m_log(log), m_view(view), m_w(new Widgets),
+      m_printerSearch([] { return QPrinterInfo::availablePrinterNames(); })
 {
     setObjectName(QStringLiteral("HistoryBox"));
     setWindowTitle(tr("History"));
     // A window of its own with its place kept, not a box that closes on Esc
     // alone: it stays open beside the calculator.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
-                   (parent && parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
-                        ? Qt::WindowStaysOnTopHint
-                        : Qt::WindowFlags()));
+    const Qt::WindowFlags onTop = parent && parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
+                                      ? Qt::WindowStaysOnTopHint
+                                      : Qt::WindowFlags();
+    // Where the program draws the title bars, it draws this one too, with a
+    // close of its own and none of the toolkit's buttons.
+    if (corvelle::ProgramDrawsTitleBars())
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint | onTop);
+    else
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | onTop);
     CreateControls();
     resize(m_view.width > 0 ? m_view.width : 720, m_view.height > 0 ? m_view.height : 440);
+    corvelle::TitleStrip::AddWhereTheDesktopDrawsNone(this);
 
     // A hidden window lists the log again only when it is shown.
     connect(&m_log, &corvelle::HistoryLog::changed, this, [this] {
@@ -247,7 +268,7 @@ void HistoryBox::SetRateNames(const QMap<QString, QString> &names)
         ShowTotals();
 }
 
-void HistoryBox::Open()
+void HistoryBox::Open(const QRect &keypad)
 {
     if (!m_placed) {
         m_placed = true;
@@ -255,33 +276,27 @@ void HistoryBox::Open()
         if (m_view.width > 0 && m_view.height > 0) {
             move(m_view.x, m_view.y);
         } else if (main) {
-            // Beside the calculator where the screen has room: right of it,
-            // else left of it, else below it; on the screen in any case.
             const QScreen *screen = main->screen();
-            const QRect room = screen ? screen->availableGeometry() : QRect();
             const QRect frame = main->frameGeometry();
             // Not shown yet, this window has no frame: allow for a title bar
             // and borders at least as large as the calculator's.
-            const QSize frameExtra = frame.size() - main->geometry().size();
-            const QSize size =
-                this->size() + frameExtra.expandedTo(QSize(2 * kFrameBorder, kTitleAllowance));
-            QPoint place(frame.right() + 1, frame.top());
-            if (room.isValid() && place.x() + size.width() > room.right() + 1)
-                place.setX(frame.left() - size.width());
-            if (room.isValid() && place.x() < room.left())
-                place = QPoint(frame.left(), frame.bottom() + 1);
-            if (room.isValid()) {
-                place.setX(std::clamp(place.x(), room.left(),
-                                      std::max(room.left(), room.right() + 1 - size.width())));
-                place.setY(std::clamp(place.y(), room.top(),
-                                      std::max(room.top(), room.bottom() + 1 - size.height())));
-            }
-            move(place);
+            const QSize frameExtra = (frame.size() - main->geometry().size())
+                                         .expandedTo(QSize(2 * kFrameBorder, kTitleAllowance));
+            const QRect place = TapePlace(frame, keypad.isValid() ? keypad : frame,
+                                          size() + frameExtra,
+                                          screen ? screen->availableGeometry() : QRect());
+            resize(place.size() - frameExtra);
+            move(place.topLeft());
         }
     }
     show();
     raise();
     activateWindow();
+}
+
+void HistoryBox::SetPrinterSearch(std::function<QStringList()> search)
+{
+    m_printerSearch = std::move(search);
 }
 
 void HistoryBox::showEvent(QShowEvent *event)
@@ -450,8 +465,10 @@ TapeReport HistoryBox::Report() const
 {
     const Widgets &w = *m_w;
     TapeReport report;
-    report.title = corvelle::ProgramTitle();
-    report.period = PeriodText();
+    report.periodName = PeriodText();
+    const auto [first, last] = ReportDays();
+    if (first.isValid())
+        report.periodDates = TapeDays(first, last);
     report.made = QDateTime::currentDateTime();
     for (int column = 0; column < TapeModel::ColumnCount; ++column)
         report.headers << w.model->headerData(column, Qt::Horizontal).toString();
@@ -461,6 +478,7 @@ TapeReport HistoryBox::Report() const
             cells << w.sorted->index(row, column).data().toString();
         report.rows << cells;
     }
+    report.totalsTitle = w.TotalsCaption->text();
     for (int column = 0; column < TotalColumns; ++column) {
         if (!w.TotalsTable->isColumnHidden(column))
             report.totalHeaders << w.TotalsTable->horizontalHeaderItem(column)->text();
@@ -478,18 +496,65 @@ TapeReport HistoryBox::Report() const
     return report;
 }
 
+std::pair<QDate, QDate> HistoryBox::ReportDays() const
+{
+    const Widgets &w = *m_w;
+    // The days of the sums listed, stretched to the period's own bounds
+    // where it has them: "this week" is the whole week.
+    QDate first;
+    QDate last;
+    for (const int row : ReportRows()) {
+        const QDate day =
+            w.model->Entry(w.sorted->mapToSource(w.sorted->index(row, 0)).row()).time.toLocalTime().date();
+        if (!first.isValid() || day < first)
+            first = day;
+        if (!last.isValid() || day > last)
+            last = day;
+    }
+    if (w.TapeTable->selectionModel()->selectedRows().size() > 1)
+        return {first, last};
+    const auto period = static_cast<corvelle::TapePeriod>(w.PeriodBox->currentData().toInt());
+    const corvelle::TimeSpan span =
+        corvelle::PeriodSpan(period, QDateTime::currentDateTime(), QLocale().firstDayOfWeek(),
+                             w.FromDate->date(), w.ToDate->date());
+    if (span.from.isValid())
+        first = span.from.toLocalTime().date();
+    if (span.to.isValid())
+        last = span.to.addMSecs(-1).toLocalTime().date();
+    return {first, last};
+}
+
 QString HistoryBox::PeriodText() const
 {
     const Widgets &w = *m_w;
     if (w.TapeTable->selectionModel()->selectedRows().size() > 1)
         return tr("%1, the selected sums").arg(w.PeriodBox->currentText());
-    if (w.PeriodBox->currentData().toInt() == int(corvelle::TapePeriod::Range))
-        return tr("From %1 to %2")
-            .arg(QLocale().toString(std::min(w.FromDate->date(), w.ToDate->date()),
-                                    QLocale::ShortFormat),
-                 QLocale().toString(std::max(w.FromDate->date(), w.ToDate->date()),
-                                    QLocale::ShortFormat));
     return w.PeriodBox->currentText();
+}
+
+QString HistoryBox::SuggestedFile(const QString &suffix) const
+{
+    QString folder = m_lastFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(folder).isDir())
+            folder = QDir::homePath();
+    }
+    // Named for its dates: the range chosen, else the day it is made.
+    QDate first = QDate::currentDate();
+    QDate last = first;
+    if (m_w->PeriodBox->currentData().toInt() == int(corvelle::TapePeriod::Range)) {
+        first = std::min(m_w->FromDate->date(), m_w->ToDate->date());
+        last = std::max(m_w->FromDate->date(), m_w->ToDate->date());
+    }
+    return QDir(folder).filePath(TapeOutput::FileName(first, last, suffix));
+}
+
+void HistoryBox::TellWriteFailure(const QString &message, const QString &path,
+                                  const corvelle::WriteOutcome &outcome)
+{
+    corvelle::MessageDlg(message + QStringLiteral("\n\n") + TapeOutput::WriteFailure(path, outcome),
+                         corvelle::MessageKind::Error);
 }
 
 void HistoryBox::CopySelected()
@@ -522,11 +587,14 @@ void HistoryBox::ExportClick()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(tr("CSV files (*.csv)"));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(tr("history.csv"));
+    const QString suggested = SuggestedFile(QStringLiteral("csv"));
+    dialog.setDirectory(QFileInfo(suggested).path());
+    dialog.selectFile(QFileInfo(suggested).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    ExportTo(dialog.selectedFiles().constFirst());
+    const QString chosen = dialog.selectedFiles().constFirst();
+    m_lastFolder = QFileInfo(chosen).absolutePath();
+    ExportTo(chosen);
 }
 
 bool HistoryBox::ExportTo(const QString &path)
@@ -547,17 +615,67 @@ bool HistoryBox::ExportTo(const QString &path)
     QByteArray csv = corvelle::HistoryCsv(listed);
     if (w.ExportTotals->isChecked())
         csv += corvelle::TapeTotalsCsv(corvelle::TotalTape(counted));
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
+    const corvelle::WriteOutcome outcome = corvelle::WriteWholeFile(path, csv);
+    if (outcome.Written())
         return true;
-    corvelle::MessageDlg(
-        tr("The history could not be written to %1.").arg(QDir::toNativeSeparators(path)),
-        corvelle::MessageKind::Error);
+    TellWriteFailure(tr("The history could not be written to %1.").arg(QDir::toNativeSeparators(path)),
+                     path, outcome);
     return false;
 }
 
 void HistoryBox::PrintClick()
 {
+    // Finding the queues may wait on a print server, for ever when it takes
+    // the connection and never answers: they are asked for on a thread of
+    // their own, and the window waits a bounded while for the answer.
+    if (std::exchange(m_searchingPrinters, true))
+        return;
+    m_w->PrintButton->setEnabled(false);
+    auto found = std::make_shared<QStringList>();
+    auto answered = std::make_shared<bool>(false);
+    QThread *search = QThread::create([found, search = m_printerSearch] { *found = search(); });
+    auto *bound = new QTimer(this);
+    bound->setSingleShot(true);
+    const auto done = [this, answered, bound] {
+        if (std::exchange(*answered, true))
+            return false;
+        bound->deleteLater();
+        m_searchingPrinters = false;
+        m_w->PrintButton->setEnabled(m_w->sorted->rowCount() > 0);
+        return true;
+    };
+    connect(search, &QThread::finished, this, [this, done, found] {
+        if (done())
+            PrintOn(*found);
+    });
+    // A search that never ends keeps its thread; the program does not wait
+    // for it at exit.
+    connect(search, &QThread::finished, search, &QObject::deleteLater);
+    connect(bound, &QTimer::timeout, this, [this, done] {
+        if (done())
+            PrintersSilent();
+    });
+    search->start();
+    bound->start(kPrinterSearchBound);
+}
+
+void HistoryBox::PrintersSilent()
+{
+    if (corvelle::MessageDlg(TapeOutput::ServerSilent(), corvelle::MessageKind::Warning,
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+                             QMessageBox::No) == QMessageBox::Yes)
+        SavePdfClick();
+}
+
+void HistoryBox::PrintOn(const QStringList &printers)
+{
+    if (printers.isEmpty()) {
+        if (corvelle::MessageDlg(TapeOutput::NoPrinter(), corvelle::MessageKind::Warning,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+                                 QMessageBox::No) == QMessageBox::Yes)
+            SavePdfClick();
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(tr("Corvelle tape"));
     QPrintDialog dialog(&printer, this);
@@ -565,7 +683,8 @@ void HistoryBox::PrintClick()
     dialog.setWindowTitle(tr("Print the Tape"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    PrintTape(Report(), printer);
+    if (!PaintTape(Report(), printer) || printer.printerState() == QPrinter::Error)
+        corvelle::MessageDlg(TapeOutput::NotSent(printer.printerName()), corvelle::MessageKind::Error);
 }
 
 void HistoryBox::SavePdfClick()
@@ -576,31 +695,44 @@ void HistoryBox::SavePdfClick()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(tr("PDF files (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(tr("tape.pdf"));
+    const QString suggested = SuggestedFile(QStringLiteral("pdf"));
+    dialog.setDirectory(QFileInfo(suggested).path());
+    dialog.selectFile(QFileInfo(suggested).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    SavePdfTo(dialog.selectedFiles().constFirst());
+    const QString chosen = dialog.selectedFiles().constFirst();
+    m_lastFolder = QFileInfo(chosen).absolutePath();
+    SavePdfTo(chosen);
 }
 
 bool HistoryBox::SavePdfTo(const QString &path)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(UsesLetterPaper() ? QPageSize::Letter : QPageSize::A4));
-    printer.setDocName(tr("Corvelle tape"));
-    // Written beside the file, then moved over it: a failed write leaves an
-    // earlier file whole.
-    const QString partial = path + QStringLiteral(".part");
-    printer.setOutputFileName(partial);
-    PrintTape(Report(), printer);
-    QFile::remove(path);
-    if (QFileInfo(partial).size() > 0 && QFile::rename(partial, path))
+    // Made whole in memory first, then written beside the file and put in
+    // its place: a failed write leaves an earlier file as it was.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    bool made = false;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(UsesLetterPaper() ? QPageSize::Letter : QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setTitle(tr("Corvelle tape"));
+        writer.setCreator(corvelle::ProgramTitle());
+        made = PaintTape(Report(), writer);
+    }
+    buffer.close();
+    const QString failed =
+        tr("The tape could not be written to %1.").arg(QDir::toNativeSeparators(path));
+    if (!made || !pdf.trimmed().endsWith("%%EOF")) {
+        corvelle::MessageDlg(failed, corvelle::MessageKind::Error);
+        return false;
+    }
+    const corvelle::WriteOutcome outcome = corvelle::WriteWholeFile(path, pdf);
+    if (outcome.Written())
         return true;
-    QFile::remove(partial);
-    corvelle::MessageDlg(
-        tr("The tape could not be written to %1.").arg(QDir::toNativeSeparators(path)),
-        corvelle::MessageKind::Error);
+    TellWriteFailure(failed, path, outcome);
     return false;
 }
 

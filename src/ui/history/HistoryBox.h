@@ -1,13 +1,18 @@
 #pragma once
 
 #include "core/calc/TaxMath.h"
+#include "core/files/WholeFile.h"
 #include "core/history/History.h"
 #include "core/settings/SavedRates.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QMap>
+#include <QStringList>
 
-class QPrinter;
+#include <functional>
+#include <utility>
+
 struct TapeReport;
 
 // The History window, a tape: the history's sums of a period in a sortable
@@ -27,9 +32,14 @@ public:
     void SetMoneyForm(const corvelle::NumberFormat &format, const QString &symbol);
     void SetRateNames(const QMap<QString, QString> &names);
 
-    // Shows the window, raised and active, beside its main window the first
-    // time it opens there (where the screen has room).
-    void Open();
+    // Shows the window, raised and active; the first time where it covers
+    // least of its main window, whose keypad is at `keypad` (global).
+    void Open(const QRect &keypad = QRect());
+
+    // How Print... finds the print queues (on a thread of its own, as a
+    // print server may be slow to answer or never answer): the system's
+    // queues unless another search is given.
+    void SetPrinterSearch(std::function<QStringList()> search);
 
     // One sum as a screen reader reads its row, in one line.
     QString EntryLine(const corvelle::HistoryEntry &entry) const;
@@ -60,6 +70,8 @@ private:
     void CopySelected();
     void ExportClick();
     void PrintClick();
+    void PrintOn(const QStringList &printers);
+    void PrintersSilent();
     void SavePdfClick();
     void NewTapeClick();
     void ClearClick();
@@ -70,6 +82,12 @@ private:
     QList<int> ReportRows() const;
     TapeReport Report() const;
     QString PeriodText() const;
+    // The first and last day of what the report lists.
+    std::pair<QDate, QDate> ReportDays() const;
+    // Where a save or export dialog opens, with the name it offers.
+    QString SuggestedFile(const QString &suffix) const;
+    void TellWriteFailure(const QString &message, const QString &path,
+                          const corvelle::WriteOutcome &outcome);
     QString RateCaption(const QString &rate) const;
 
     corvelle::HistoryLog &m_log;
@@ -78,4 +96,7 @@ private:
     Widgets *m_w = nullptr;
     bool m_stale = true;
     bool m_placed = false;
+    std::function<QStringList()> m_printerSearch;
+    bool m_searchingPrinters = false;
+    QString m_lastFolder;
 };
