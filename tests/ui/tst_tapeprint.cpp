@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QProcess>
@@ -29,6 +30,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 #include <QTimeZone>
 
@@ -70,6 +72,31 @@ HistoryEntry Sum(const QDateTime &time, int amount, const char *rate)
     return e;
 }
 
+// Runs `answer` on the file dialog once it is up.
+void OnFileDialog(QObject *context, std::function<void(QFileDialog *)> answer)
+{
+    auto *poll = new QTimer(context);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, answer] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(dialog);
+        }
+    });
+    poll->start();
+}
+
+// Types a whole path into the dialog's name field, as the user does, and
+// saves once the dialog has taken it.
+void SaveAs(QFileDialog *dialog, const QString &path)
+{
+    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->selectedFiles().value(0), path, 5000);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
 } // namespace
 
 class TapePrintTest : public WindowTest
@@ -98,6 +125,13 @@ private:
             if (!file.open(QIODevice::WriteOnly) || file.write(SerialiseHistory(entries)) < 0)
                 return false;
         }
+        // The user's documents folder, as the desktop names it.
+        QDir().mkpath(documents());
+        QFile dirs(m_home->filePath(QStringLiteral("user-dirs.dirs")));
+        if (!dirs.open(QIODevice::WriteOnly) ||
+            dirs.write("XDG_DOCUMENTS_DIR=\"" + documents().toUtf8() + "\"\n") < 0)
+            return false;
+        dirs.close();
         if (!StartWindow({{QStringLiteral("MoneySym"), QStringLiteral("£")}}, m_home->path()))
             return false;
         ui.MemoInput->setFocus();
@@ -117,6 +151,8 @@ private:
         part<QDateEdit>("FromDate")->setDate(QDate(2026, 12, 1));
         part<QDateEdit>("ToDate")->setDate(QDate(2026, 12, 7));
     }
+
+    QString documents() const { return m_home->filePath(QStringLiteral("Papers")); }
 
     QList<HistoryEntry> weekOfSums(int count) const
     {
@@ -303,6 +339,104 @@ private slots:
             moved = moved || !pages.last().contains(QStringLiteral("Add tax"));
         }
         QVERIFY2(moved, "the totals never went to a page of their own");
+    }
+
+    // With no printer, Print... says so and offers Save as PDF, whose
+    // dialog opens in the documents folder with a name that says what the
+    // file is; the folder saved in is where the next dialog opens.
+    void noPrinterOffersPdf()
+    {
+        QVERIFY(startWith(weekOfSums(3)));
+        box()->SetPrinterSearch([] { return QStringList(); });
+        p->messages.Expect(QStringLiteral("No printer is set up. Save the tape as PDF instead?"));
+        p->messages.answers << QMessageBox::Yes;
+        const QString elsewhere = m_home->filePath(QStringLiteral("filed"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString saved = elsewhere + QStringLiteral("/december.pdf");
+        QString offered;
+        OnFileDialog(this, [&](QFileDialog *dialog) {
+            offered = dialog->selectedFiles().value(0);
+            SaveAs(dialog, saved);
+        });
+        Press(part<QPushButton>("PrintButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(saved).size() > 0, 10000);
+        const QString today = QDate::currentDate().toString(Qt::ISODate);
+        QCOMPARE(offered, documents() + QStringLiteral("/Tape %1.pdf").arg(today));
+        QCOMPARE(p->messages.texts().size(), 1);
+
+        // A range names its days; the export opens where the PDF went.
+        chooseFirstWeekOfDecember();
+        OnFileDialog(this, [&](QFileDialog *dialog) {
+            offered = dialog->selectedFiles().value(0);
+            dialog->reject();
+        });
+        Press(part<QPushButton>("ExportButton"));
+        QCOMPARE(offered, elsewhere + QStringLiteral("/Tape 2026-12-01 to 2026-12-07.csv"));
+    }
+
+    // A print server that takes the question and never answers: the window
+    // goes on answering, and says so within the bound.
+    void silentPrintServerIsSaid()
+    {
+        QVERIFY(startWith(weekOfSums(3)));
+        auto release = std::make_shared<std::atomic<bool>>(false);
+        auto ended = std::make_shared<std::atomic<bool>>(false);
+        box()->SetPrinterSearch([release, ended] {
+            QElapsedTimer waited;
+            waited.start();
+            while (!*release && waited.elapsed() < 60000)
+                QThread::msleep(10);
+            *ended = true;
+            return QStringList{QStringLiteral("Slow")};
+        });
+        p->messages.Expect(QStringLiteral("The print server does not answer."));
+        p->messages.answers << QMessageBox::No;
+        // A tick of the window's thread every 20 ms, its longest gap kept.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 longestGap = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&] {
+            longestGap = std::max(longestGap, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        tick.start(20);
+        auto *print = part<QPushButton>("PrintButton");
+        Press(print);
+        // One question at a time.
+        QVERIFY(!print->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(p->messages.texts().size(), 1, 10000);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(longestGap < 1000, qPrintable(QString::number(longestGap)));
+        QVERIFY(print->isEnabled());
+        // The late answer, when it comes, opens nothing.
+        release->store(true);
+        QTRY_VERIFY_WITH_TIMEOUT(ended->load(), 10000);
+        QTest::qWait(100);
+        QCOMPARE(p->messages.texts().size(), 1);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A file that cannot be written says which and why, for the PDF and
+    // for the CSV.
+    void failedWriteSaysWhy_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::newRow("Save as PDF") << true;
+        QTest::newRow("Export") << false;
+    }
+    void failedWriteSaysWhy()
+    {
+        QFETCH(bool, pdf);
+        QVERIFY(startWith(weekOfSums(3)));
+        const QString gone = m_home->filePath(QStringLiteral("gone"));
+        const QString path = gone + (pdf ? QStringLiteral("/tape.pdf") : QStringLiteral("/tape.csv"));
+        p->messages.Expect(QStringLiteral("could not be written to %1.\n\nThe folder %2 does not exist.")
+                               .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(gone)));
+        QVERIFY(pdf ? !box()->SavePdfTo(path) : !box()->ExportTo(path));
+        QCOMPARE(p->messages.texts().size(), 1);
+        QVERIFY(!QFileInfo::exists(gone));
     }
 
     // Years of four digits where the locale's short form has two, and the
