@@ -1,5 +1,6 @@
 #include "ui/history/HistoryBox.h"
 
+#include "core/Modules.h"
 #include "core/Version.h"
 #include "core/history/Tape.h"
 #include "ui/app/Dialogs.h"
@@ -28,13 +29,12 @@
 #include <QPageSize>
 #include <QBuffer>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QElapsedTimer>
+#include <QPagedPaintDevice>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTableView>
@@ -64,6 +64,7 @@ struct HistoryBox::Widgets
     QPushButton *NewTapeButton = nullptr;
     QPushButton *ClearButton = nullptr;
     QPushButton *CloseButton = nullptr;
+    QLabel *PrintStatus = nullptr;
 };
 
 namespace {
@@ -75,6 +76,9 @@ constexpr int kFrameBorder = 4;
 // How long Print... waits for the print queues before it says the server
 // does not answer.
 constexpr int kPrinterSearchBound = 2000;
+// A printed job is asked after every second, for a minute at most.
+constexpr int kJobPollMs = 1000;
+constexpr int kJobPatienceMs = 60000;
 
 enum TotalsColumn { TotalRate, TotalCount, TotalNet, TotalTax, TotalOnce, TotalGross, TotalColumns };
 
@@ -82,7 +86,7 @@ enum TotalsColumn { TotalRate, TotalCount, TotalNet, TotalTax, TotalOnce, TotalG
 
 HistoryBox::HistoryBox(corvelle::HistoryLog &log, const corvelle::TapeView &view, QWidget *parent)
     : QDialog(parent), m_log(log), m_view(view), m_w(new Widgets),
-      m_printerSearch([] { return QPrinterInfo::availablePrinterNames(); })
+      m_closing(std::make_shared<std::atomic<bool>>(false))
 {
     setObjectName(QStringLiteral("HistoryBox"));
     setWindowTitle(tr("History"));
@@ -113,6 +117,7 @@ HistoryBox::HistoryBox(corvelle::HistoryLog &log, const corvelle::TapeView &view
 
 HistoryBox::~HistoryBox()
 {
+    m_closing->store(true);
     delete m_w;
 }
 
@@ -204,6 +209,10 @@ void HistoryBox::CreateControls()
     w.NewTapeButton = makeButton(QStringLiteral("NewTapeButton"), tr("&New Tape"));
     w.ClearButton = makeButton(QStringLiteral("ClearButton"), tr("C&lear..."));
     w.CloseButton = makeButton(QStringLiteral("CloseButton"), tr("Close"));
+    w.PrintStatus = new QLabel(this);
+    w.PrintStatus->setObjectName(QStringLiteral("PrintStatus"));
+    w.PrintStatus->setWordWrap(true);
+    w.PrintStatus->hide();
 
     auto *top = new QHBoxLayout;
     top->addWidget(periodLabel);
@@ -228,6 +237,7 @@ void HistoryBox::CreateControls()
     layout->addWidget(w.TotalsTable, 1);
     layout->addWidget(w.RoundingNote);
     layout->addLayout(buttons);
+    layout->addWidget(w.PrintStatus);
 
     const int periodIndex = w.PeriodBox->findData(m_view.period);
     w.PeriodBox->setCurrentIndex(periodIndex >= 0 ? periodIndex
@@ -294,9 +304,19 @@ void HistoryBox::Open(const QRect &keypad)
     activateWindow();
 }
 
-void HistoryBox::SetPrinterSearch(std::function<QStringList()> search)
+void HistoryBox::SetPrinterSearch(PrinterSearch search)
 {
     m_printerSearch = std::move(search);
+}
+
+corvelle::PrintQueues *HistoryBox::Queues()
+{
+    if (!std::exchange(m_queuesLoaded, true)) {
+        const auto create = reinterpret_cast<corvelle::CreatePrintQueuesFunction>(
+            corvelle::ModuleEntry(QStringLiteral("corvelle_print"), corvelle::CreatePrintQueuesName));
+        m_queues.reset(create ? create() : nullptr);
+    }
+    return m_queues.get();
 }
 
 void HistoryBox::showEvent(QShowEvent *event)
@@ -631,9 +651,17 @@ void HistoryBox::PrintClick()
     if (std::exchange(m_searchingPrinters, true))
         return;
     m_w->PrintButton->setEnabled(false);
-    auto found = std::make_shared<QStringList>();
+    PrinterSearch find = m_printerSearch;
+    if (!find) {
+        corvelle::PrintQueues *queues = Queues();
+        // Without the module there is nothing to print on.
+        find = [queues]() -> std::optional<QStringList> {
+            return queues ? queues->Find(kPrinterSearchBound) : QStringList();
+        };
+    }
+    auto found = std::make_shared<std::optional<QStringList>>();
     auto answered = std::make_shared<bool>(false);
-    QThread *search = QThread::create([found, search = m_printerSearch] { *found = search(); });
+    QThread *search = QThread::create([found, find] { *found = find(); });
     auto *bound = new QTimer(this);
     bound->setSingleShot(true);
     const auto done = [this, answered, bound] {
@@ -645,11 +673,14 @@ void HistoryBox::PrintClick()
         return true;
     };
     connect(search, &QThread::finished, this, [this, done, found] {
-        if (done())
-            PrintOn(*found);
+        if (!done())
+            return;
+        if (*found)
+            PrintOn(**found);
+        else
+            PrintersSilent();
     });
-    // A search that never ends keeps its thread; the program does not wait
-    // for it at exit.
+    // A late answer finds the question closed; its thread ends by itself.
     connect(search, &QThread::finished, search, &QObject::deleteLater);
     connect(bound, &QTimer::timeout, this, [this, done] {
         if (done())
@@ -676,15 +707,56 @@ void HistoryBox::PrintOn(const QStringList &printers)
             SavePdfClick();
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(tr("Corvelle tape"));
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("PrintDialog"));
-    dialog.setWindowTitle(tr("Print the Tape"));
-    if (dialog.exec() != QDialog::Accepted)
+    corvelle::PrintQueues *queues = Queues();
+    if (!queues)
         return;
-    if (!PaintTape(Report(), printer) || printer.printerState() == QPrinter::Error)
-        corvelle::MessageDlg(TapeOutput::NotSent(printer.printerName()), corvelle::MessageKind::Error);
+    const TapeReport report = Report();
+    bool sent = false;
+    const std::optional<corvelle::PrintJob> job = queues->Print(
+        this, tr("Corvelle tape"), tr("Print the Tape"),
+        [&report](QPagedPaintDevice &printer) { return PaintTape(report, printer); }, &sent);
+    if (!sent) {
+        if (job)
+            corvelle::MessageDlg(TapeOutput::NotSent(job->printer), corvelle::MessageKind::Error);
+        return;
+    }
+    if (job)
+        FollowJob(*job);
+}
+
+void HistoryBox::FollowJob(const corvelle::PrintJob &job)
+{
+    corvelle::PrintQueues *queues = Queues();
+    m_w->PrintStatus->setText(TapeOutput::Sent(job.printer));
+    m_w->PrintStatus->show();
+    // Asked every second on a thread of its own until the queue says how it
+    // ended, or a minute has gone.
+    auto fate = std::make_shared<corvelle::JobFate>(corvelle::JobFate::Waiting);
+    QThread *follower = QThread::create([queues, job, fate, closing = m_closing] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!closing->load()) {
+            *fate = queues->Fate(job, kJobPollMs);
+            if (*fate != corvelle::JobFate::Waiting || waited.elapsed() >= kJobPatienceMs)
+                return;
+            QThread::msleep(kJobPollMs);
+        }
+    });
+    connect(follower, &QThread::finished, this, [this, job, fate] { ShowJobFate(job, *fate); });
+    connect(follower, &QThread::finished, follower, &QObject::deleteLater);
+    follower->start();
+}
+
+void HistoryBox::ShowJobFate(const corvelle::PrintJob &job, corvelle::JobFate fate)
+{
+    QLabel *status = m_w->PrintStatus;
+    if (fate == corvelle::JobFate::Unknown) {
+        status->hide();
+        return;
+    }
+    // Still waiting here is a job not done within the minute.
+    status->setText(TapeOutput::Fate(job.printer, fate));
+    status->show();
 }
 
 void HistoryBox::SavePdfClick()

@@ -3,6 +3,7 @@
 #include "core/calc/TaxMath.h"
 #include "core/files/WholeFile.h"
 #include "core/history/History.h"
+#include "core/print/PrintQueues.h"
 #include "core/settings/SavedRates.h"
 
 #include <QDate>
@@ -10,7 +11,10 @@
 #include <QMap>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 
 struct TapeReport;
@@ -36,10 +40,11 @@ public:
     // least of its main window, whose keypad is at `keypad` (global).
     void Open(const QRect &keypad = QRect());
 
-    // How Print... finds the print queues (on a thread of its own, as a
-    // print server may be slow to answer or never answer): the system's
-    // queues unless another search is given.
-    void SetPrinterSearch(std::function<QStringList()> search);
+    // How Print... finds the print queues, on a thread of its own as a
+    // print server may be slow to answer or never answer: the system's
+    // queues unless another search is given. Nothing found means no answer.
+    using PrinterSearch = std::function<std::optional<QStringList>()>;
+    void SetPrinterSearch(PrinterSearch search);
 
     // One sum as a screen reader reads its row, in one line.
     QString EntryLine(const corvelle::HistoryEntry &entry) const;
@@ -72,6 +77,13 @@ private:
     void PrintClick();
     void PrintOn(const QStringList &printers);
     void PrintersSilent();
+    // The print queues' module, loaded at the first Print...; null where
+    // it is missing.
+    corvelle::PrintQueues *Queues();
+    // Follows a sent job on a thread of its own and tells below the
+    // buttons how it ended.
+    void FollowJob(const corvelle::PrintJob &job);
+    void ShowJobFate(const corvelle::PrintJob &job, corvelle::JobFate fate);
     void SavePdfClick();
     void NewTapeClick();
     void ClearClick();
@@ -96,7 +108,11 @@ private:
     Widgets *m_w = nullptr;
     bool m_stale = true;
     bool m_placed = false;
-    std::function<QStringList()> m_printerSearch;
+    PrinterSearch m_printerSearch;
+    std::unique_ptr<corvelle::PrintQueues> m_queues;
+    bool m_queuesLoaded = false;
+    // Set when the window goes: a job's follower stops asking.
+    std::shared_ptr<std::atomic<bool>> m_closing;
     bool m_searchingPrinters = false;
     QString m_lastFolder;
 };

@@ -42,3 +42,26 @@ QString TapeOutput::NotSent(const QString &printer)
 {
     return tr("The tape could not be sent to the printer %1.").arg(printer);
 }
+
+QString TapeOutput::Sent(const QString &printer)
+{
+    return tr("The tape went to the printer %1.").arg(printer);
+}
+
+QString TapeOutput::Fate(const QString &printer, corvelle::JobFate fate)
+{
+    switch (fate) {
+    case corvelle::JobFate::Printed:
+        return tr("The tape was printed on %1.").arg(printer);
+    case corvelle::JobFate::Refused:
+        return tr("The printer %1 takes no jobs: the tape was not printed.").arg(printer);
+    case corvelle::JobFate::Stopped:
+        return tr("The printer %1 is stopped: the tape waits in its queue.").arg(printer);
+    case corvelle::JobFate::Failed:
+        return tr("The printer %1 cancelled the tape: it was not printed.").arg(printer);
+    case corvelle::JobFate::Waiting:
+    case corvelle::JobFate::Unknown:
+        break;
+    }
+    return tr("The tape is still not printed on %1 after a minute.").arg(printer);
+}

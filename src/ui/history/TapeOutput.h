@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/files/WholeFile.h"
+#include "core/print/PrintQueues.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -20,4 +21,8 @@ public:
     static QString NoPrinter();
     static QString ServerSilent();
     static QString NotSent(const QString &printer);
+    // A job handed to `printer`, and how it ended; Waiting is a job the
+    // queue has not printed within the minute it was given.
+    static QString Sent(const QString &printer);
+    static QString Fate(const QString &printer, corvelle::JobFate fate);
 };
