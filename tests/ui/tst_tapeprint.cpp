@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTableView>
 #include <QTableWidget>
 #include <QScopeGuard>
@@ -437,6 +438,61 @@ private slots:
         QVERIFY(pdf ? !box()->SavePdfTo(path) : !box()->ExportTo(path));
         QCOMPARE(p->messages.texts().size(), 1);
         QVERIFY(!QFileInfo::exists(gone));
+    }
+
+    // Save as PDF and Export over an older file on a full disk (a 64 KiB
+    // tmpfs with 12 KiB or nothing left): the older file stays byte for
+    // byte, and the message says the disk is full.
+    void fullDiskKeepsTheOlderFile_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<qint64>("left");
+        QTest::newRow("PDF, 12 KiB left") << true << qint64(12 * 1024);
+        QTest::newRow("PDF, nothing left") << true << qint64(0);
+        QTest::newRow("CSV, 12 KiB left") << false << qint64(12 * 1024);
+        QTest::newRow("CSV, nothing left") << false << qint64(0);
+    }
+    void fullDiskKeepsTheOlderFile()
+    {
+        QFETCH(bool, pdf);
+        QFETCH(qint64, left);
+        QVERIFY(startWith(weekOfSums(300)));
+        const QString disk = m_home->filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(disk));
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                              QStringLiteral("size=64k"), QStringLiteral("tmpfs"), disk});
+        if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+            QSKIP("no tmpfs can be mounted here (not root, or in a container)");
+        const auto unmount = qScopeGuard([disk] { QProcess::execute(QStringLiteral("umount"), {disk}); });
+        // The older file: an earlier, shorter tape.
+        const QString path = disk + (pdf ? QStringLiteral("/tape.pdf") : QStringLiteral("/tape.csv"));
+        QByteArray older = pdf ? QByteArray("%PDF-1.4 an older tape\n%%EOF\n") : QByteArray("an,older,tape\r\n");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(older), older.size());
+        }
+        // Filled up to what is to be left.
+        {
+            QFile filler(disk + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(1024, 'x');
+            while (QStorageInfo(disk).bytesAvailable() > left && filler.write(block) == block.size())
+                filler.flush();
+        }
+        QVERIFY2(QStorageInfo(disk).bytesAvailable() <= left,
+                 qPrintable(QString::number(QStorageInfo(disk).bytesAvailable())));
+        p->messages.Expect(QStringLiteral("could not be written to %1.\n\nThe disk has no room left for the file.")
+                               .arg(QDir::toNativeSeparators(path)));
+        const bool wrote = pdf ? box()->SavePdfTo(path) : box()->ExportTo(path);
+        QVERIFY(!wrote);
+        QCOMPARE(p->messages.texts().size(), 1);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), older);
+        // Nothing half-written is left beside it.
+        QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
     // Years of four digits where the locale's short form has two, and the

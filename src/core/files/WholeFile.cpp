@@ -33,9 +33,11 @@ WriteOutcome WriteWholeFile(const QString &path, const QByteArray &bytes)
     // Never straight into the target: a folder that takes no new file
     // fails here rather than tearing the old one.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a full disk shows in what write() took: a failed
+    // flush at commit goes unseen, and would leave a torn file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Failed(file, folder, bytes.size());
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         file.cancelWriting();
         return Failed(file, folder, bytes.size());
     }
