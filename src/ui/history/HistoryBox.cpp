@@ -65,6 +65,7 @@ struct HistoryBox::Widgets
     QPushButton *ClearButton = nullptr;
     QPushButton *CloseButton = nullptr;
     QLabel *PrintStatus = nullptr;
+    QBoxLayout *ButtonRows = nullptr;
 };
 
 namespace {
@@ -221,15 +222,21 @@ void HistoryBox::CreateControls()
     top->addWidget(w.ToDate);
     top->addStretch(1);
     top->addWidget(w.NewTapeButton);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(w.CopyButton);
-    buttons->addWidget(w.ExportButton);
-    buttons->addWidget(w.ExportTotals);
-    buttons->addWidget(w.PrintButton);
-    buttons->addWidget(w.PdfButton);
-    buttons->addWidget(w.ClearButton);
-    buttons->addStretch(1);
-    buttons->addWidget(w.CloseButton);
+    // The buttons in one row, or in two on a screen too narrow for one.
+    auto *outputs = new QHBoxLayout;
+    outputs->addWidget(w.CopyButton);
+    outputs->addWidget(w.ExportButton);
+    outputs->addWidget(w.ExportTotals);
+    outputs->addWidget(w.PrintButton);
+    outputs->addWidget(w.PdfButton);
+    auto *ends = new QHBoxLayout;
+    ends->addWidget(w.ClearButton);
+    ends->addStretch(1);
+    ends->addWidget(w.CloseButton);
+    auto *buttons = new QBoxLayout(QBoxLayout::LeftToRight);
+    buttons->addLayout(outputs);
+    buttons->addLayout(ends, 1);
+    w.ButtonRows = buttons;
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(w.TapeTable, 3);
@@ -288,20 +295,62 @@ void HistoryBox::Open(const QRect &keypad)
         } else if (main) {
             const QScreen *screen = main->screen();
             const QRect frame = main->frameGeometry();
-            // Not shown yet, this window has no frame: allow for a title bar
-            // and borders at least as large as the calculator's.
-            const QSize frameExtra = (frame.size() - main->geometry().size())
-                                         .expandedTo(QSize(2 * kFrameBorder, kTitleAllowance));
-            const QRect place = TapePlace(frame, keypad.isValid() ? keypad : frame,
-                                          size() + frameExtra,
-                                          screen ? screen->availableGeometry() : QRect());
+            // Not shown yet, this window has no frame: take the calculator's,
+            // or allow for a title bar and borders where it has none yet.
+            QSize frameExtra = frame.size() - main->geometry().size();
+            if (frameExtra.height() <= 0)
+                frameExtra = QSize(2 * kFrameBorder, kTitleAllowance);
+            const QRect room = screen ? screen->availableGeometry() : QRect();
+            if (room.isValid() && minimumSizeHint().width() + frameExtra.width() > room.width())
+                m_w->ButtonRows->setDirection(QBoxLayout::TopToBottom);
+            // A window manager may move a window placed before it is shown
+            // by its frame once more (openbox does), and frame a resizable
+            // window with a grip the calculator lacks: that much room is
+            // kept at the right and the bottom.
+            const QSize margin = frameExtra + QSize(2 * kFrameBorder, 2 * kFrameBorder);
+            const QRect place =
+                TapePlace(frame, keypad.isValid() ? keypad : frame, size() + frameExtra,
+                          room.adjusted(0, 0, -margin.width(), -margin.height()));
             resize(place.size() - frameExtra);
             move(place.topLeft());
+            // The frame the window manager gives may be larger than the
+            // calculator's (a resize grip): once known, it is kept on the
+            // screen too.
+            m_openedRoom = room;
+            m_opened.start();
         }
     }
     show();
     raise();
     activateWindow();
+}
+
+void HistoryBox::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    KeepOnScreen();
+}
+
+void HistoryBox::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    KeepOnScreen();
+}
+
+void HistoryBox::KeepOnScreen()
+{
+    // Only while the window manager frames a window just placed: later
+    // moves are the user's.
+    if (!m_openedRoom.isValid() || !m_opened.isValid() || m_opened.elapsed() > 3000)
+        return;
+    const QRect frame = frameGeometry();
+    if (m_openedRoom.contains(frame))
+        return;
+    const QPoint inside(
+        std::clamp(frame.x(), m_openedRoom.left(), std::max(m_openedRoom.left(), m_openedRoom.right() + 1 - frame.width())),
+        std::clamp(frame.y(), m_openedRoom.top(), std::max(m_openedRoom.top(), m_openedRoom.bottom() + 1 - frame.height())));
+    if (inside != frame.topLeft())
+        move(inside);
 }
 
 void HistoryBox::SetPrinterSearch(PrinterSearch search)

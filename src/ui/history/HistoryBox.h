@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QStringList>
 
@@ -64,11 +65,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Widgets;
 
     void CreateControls();
+    // Moves the window wholly onto the screen it was opened on, when its
+    // frame has come out larger than allowed for.
+    void KeepOnScreen();
     void Refill();
     void PeriodChanged();
     void ShowTotals();
@@ -115,4 +121,6 @@ private:
     std::shared_ptr<std::atomic<bool>> m_closing;
     bool m_searchingPrinters = false;
     QString m_lastFolder;
+    QRect m_openedRoom;
+    QElapsedTimer m_opened;
 };
