@@ -254,10 +254,6 @@ rate    ставката, начислена върху БРУТО, когато
         <translation>CSV файлове (*.csv)</translation>
     </message>
     <message>
-        <source>history.csv</source>
-        <translation>istoria.csv</translation>
-    </message>
-    <message>
         <source>The history could not be written to %1.</source>
         <translation>Историята не можа да бъде записана в %1.</translation>
     </message>
@@ -390,10 +386,6 @@ rate    ставката, начислена върху БРУТО, когато
         <translation>%1, избраните изчисления</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>От %1 до %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Лента на Corvelle</translation>
     </message>
@@ -408,10 +400,6 @@ rate    ставката, начислена върху БРУТО, когато
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF файлове (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>lenta.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -926,6 +914,88 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Лента %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Лента %1 до %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Папката %1 не съществува.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Нямате право да записвате в папката %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>На диска не остана място за файла.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Системата посочва причина: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Няма настроен принтер. Да се запише ли лентата като PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Сървърът за печат не отговаря. Да се запише ли лентата като PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Лентата не можа да бъде изпратена до принтера %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Лентата е изпратена до принтера %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Лентата е отпечатана на %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Принтерът %1 не приема задания: лентата не е отпечатана.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Принтерът %1 е спрян: лентата чака в опашката му.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Принтерът %1 отмени лентата: тя не е отпечатана.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Лентата все още не е отпечатана на %1 след една минута.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Лента</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Период: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Отпечатано на %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 от %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1103,6 +1173,13 @@ You can get the new version from the author&apos;s website: %2</source>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle вече работи, но не отговаря, затова не може да бъде стартиран отново.<byte value="xd"/>
 Изчакайте малко и го стартирайте отново. Ако пак не отговаря, прекратете работещия Corvelle (в диспечера на задачите или с командата kill) и го стартирайте отново.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Затваряне</translation>
     </message>
 </context>
 </TS>

@@ -254,10 +254,6 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
         <translation>Soubory CSV (*.csv)</translation>
     </message>
     <message>
-        <source>history.csv</source>
-        <translation>historie.csv</translation>
-    </message>
-    <message>
         <source>The history could not be written to %1.</source>
         <translation>Historii se nepodařilo zapsat do %1.</translation>
     </message>
@@ -390,10 +386,6 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
         <translation>%1, vybrané výpočty</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Páska Corvelle</translation>
     </message>
@@ -408,10 +400,6 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Soubory PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>paska.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -926,6 +914,88 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Páska %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Páska %1 až %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Složka %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Do složky %1 nemáte právo zapisovat.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Na disku nezbylo místo pro soubor.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Systém uvádí tento důvod: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Není nastavena žádná tiskárna. Uložit pásku raději jako PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Tiskový server neodpovídá. Uložit pásku raději jako PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Pásku se nepodařilo odeslat na tiskárnu %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Páska byla odeslána na tiskárnu %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Páska byla vytištěna na %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Tiskárna %1 nepřijímá úlohy: páska nebyla vytištěna.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Tiskárna %1 je zastavena: páska čeká v její frontě.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Tiskárna %1 pásku zrušila: nebyla vytištěna.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Páska ani po minutě není na %1 vytištěna.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Páska</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Období: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Vytištěno %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strana %1 z %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1103,6 +1173,13 @@ Novou verzi získáte na webu autora: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle už běží, ale neodpovídá, a proto jej nelze spustit znovu.<byte value="xd"/>
 Chvíli počkejte a spusťte jej znovu. Pokud stále neodpovídá, ukončete běžící Corvelle (ve správci úloh nebo příkazem kill) a spusťte jej znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
     </message>
 </context>
 </TS>

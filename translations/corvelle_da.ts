@@ -254,10 +254,6 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
         <translation>CSV-filer (*.csv)</translation>
     </message>
     <message>
-        <source>history.csv</source>
-        <translation>historik.csv</translation>
-    </message>
-    <message>
         <source>The history could not be written to %1.</source>
         <translation>Historikken kunne ikke skrives til %1.</translation>
     </message>
@@ -390,10 +386,6 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
         <translation>%1, de valgte beregninger</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Fra %1 til %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-strimmel</translation>
     </message>
@@ -408,10 +400,6 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-filer (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>strimmel.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -926,6 +914,88 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Strimmel %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Strimmel %1 til %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mappen %1 findes ikke.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Du må ikke skrive i mappen %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Disken har ikke plads til filen.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Systemet angiver denne årsag: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Der er ikke sat nogen printer op. Vil du gemme strimlen som PDF i stedet?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Udskrivningsserveren svarer ikke. Vil du gemme strimlen som PDF i stedet?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Strimlen kunne ikke sendes til printeren %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Strimlen er sendt til printeren %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Strimlen er udskrevet på %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Printeren %1 modtager ingen job: strimlen blev ikke udskrevet.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Printeren %1 er stoppet: strimlen venter i dens kø.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Printeren %1 annullerede strimlen: den blev ikke udskrevet.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Strimlen er stadig ikke udskrevet på %1 efter et minut.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Strimmel</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periode: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Udskrevet %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Side %1 af %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1103,6 +1173,13 @@ Du kan hente den nye version på forfatterens hjemmeside: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle kører allerede, men svarer ikke, så det kan ikke startes igen.<byte value="xd"/>
 Vent et øjeblik, og start det igen. Svarer det stadig ikke, så afslut det kørende Corvelle (i opgavestyringen eller med kommandoen kill), og start det igen.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
     </message>
 </context>
 </TS>

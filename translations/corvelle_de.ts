@@ -259,10 +259,6 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <source>history.csv</source>
-        <translation>verlauf.csv</translation>
-    </message>
-    <message>
         <source>The history could not be written to %1.</source>
         <translation>Der Verlauf konnte nicht in %1 geschrieben werden.</translation>
     </message>
@@ -395,10 +391,6 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <translation>%1, die gewählten Rechnungen</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Vom %1 bis %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-Streifen</translation>
     </message>
@@ -413,10 +405,6 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>streifen.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -931,6 +919,88 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Streifen %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Streifen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Sie dürfen nicht in den Ordner %1 schreiben.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Auf dem Datenträger ist kein Platz mehr für die Datei.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Das System nennt diesen Grund: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Es ist kein Drucker eingerichtet. Den Streifen stattdessen als PDF speichern?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Der Druckserver antwortet nicht. Den Streifen stattdessen als PDF speichern?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Der Streifen konnte nicht an den Drucker %1 gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Der Streifen ging an den Drucker %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Der Streifen wurde auf %1 gedruckt.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an: Der Streifen wurde nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Der Drucker %1 ist angehalten: Der Streifen wartet in seiner Warteschlange.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Der Drucker %1 hat den Streifen abgebrochen: Er wurde nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Der Streifen ist nach einer Minute noch nicht auf %1 gedruckt.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Streifen</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Zeitraum: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Gedruckt am %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1108,6 +1178,13 @@ Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle läuft bereits, antwortet aber nicht, und kann daher nicht erneut gestartet werden.<byte value="xd"/>
 Warten Sie einen Moment und starten Sie es erneut. Antwortet es dann immer noch nicht, beenden Sie das laufende Corvelle (im Task-Manager oder mit dem Befehl kill) und starten Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -255,10 +255,6 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
         <translation>Αρχεία CSV (*.csv)</translation>
     </message>
     <message>
-        <source>history.csv</source>
-        <translation>istoriko.csv</translation>
-    </message>
-    <message>
         <source>The history could not be written to %1.</source>
         <translation>Το ιστορικό δεν ήταν δυνατό να γραφτεί στο %1.</translation>
     </message>
@@ -391,10 +387,6 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
         <translation>%1, οι επιλεγμένοι υπολογισμοί</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Από %1 έως %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Ταινία Corvelle</translation>
     </message>
@@ -409,10 +401,6 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Αρχεία PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>tainia.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -927,6 +915,88 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Ταινία %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Ταινία %1 έως %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Ο φάκελος %1 δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Δεν έχετε δικαίωμα εγγραφής στον φάκελο %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Ο δίσκος δεν έχει πια χώρο για το αρχείο.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Το σύστημα δίνει αυτή την αιτία: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Δεν έχει ρυθμιστεί εκτυπωτής. Να αποθηκευτεί η ταινία ως PDF;</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Ο διακομιστής εκτύπωσης δεν απαντά. Να αποθηκευτεί η ταινία ως PDF;</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Η ταινία δεν ήταν δυνατό να σταλεί στον εκτυπωτή %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Η ταινία στάλθηκε στον εκτυπωτή %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Η ταινία εκτυπώθηκε στον %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Ο εκτυπωτής %1 δεν δέχεται εργασίες: η ταινία δεν εκτυπώθηκε.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Ο εκτυπωτής %1 είναι σταματημένος: η ταινία περιμένει στην ουρά του.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Ο εκτυπωτής %1 ακύρωσε την ταινία: δεν εκτυπώθηκε.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Η ταινία δεν έχει εκτυπωθεί ακόμη στον %1 μετά από ένα λεπτό.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Ταινία</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Περίοδος: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Εκτυπώθηκε %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Σελίδα %1 από %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1104,6 +1174,13 @@ You can get the new version from the author&apos;s website: %2</source>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Το Corvelle τρέχει ήδη αλλά δεν αποκρίνεται, οπότε δεν μπορεί να ξεκινήσει ξανά.<byte value="xd"/>
 Περιμένετε λίγο και ξεκινήστε το ξανά. Αν εξακολουθεί να μην αποκρίνεται, τερματίστε το Corvelle που τρέχει (στη διαχείριση εργασιών ή με την εντολή kill) και ξεκινήστε το ξανά.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 </TS>

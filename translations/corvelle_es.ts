@@ -261,10 +261,6 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <source>history.csv</source>
-        <translation>historial.csv</translation>
-    </message>
-    <message>
         <source>The history could not be written to %1.</source>
         <translation>No se pudo escribir el historial en %1.</translation>
     </message>
@@ -397,10 +393,6 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <translation>%1, los cálculos elegidos</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Del %1 al %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Cinta de Corvelle</translation>
     </message>
@@ -415,10 +407,6 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>cinta.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -933,6 +921,88 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Cinta %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Cinta %1 a %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>No tiene permiso para escribir en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>No queda espacio en el disco para el archivo.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>El sistema da este motivo: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>No hay ninguna impresora configurada. ¿Guardar la cinta como PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>El servidor de impresión no responde. ¿Guardar la cinta como PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>No se pudo enviar la cinta a la impresora %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>La cinta se envió a la impresora %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>La cinta se imprimió en %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>La impresora %1 no acepta trabajos: la cinta no se imprimió.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>La impresora %1 está detenida: la cinta espera en su cola.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>La impresora %1 canceló la cinta: no se imprimió.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>La cinta aún no se ha impreso en %1 tras un minuto.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Cinta</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periodo: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Impreso el %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1110,6 +1180,13 @@ Puedes conseguir la nueva versión en el sitio web del autor: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle ya se está ejecutando pero no responde, así que no se puede iniciar de nuevo.<byte value="xd"/>
 Espere un momento y vuelva a iniciarlo. Si sigue sin responder, termine el Corvelle en ejecución (en el administrador de tareas o con la orden kill) y vuelva a iniciarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -259,10 +259,6 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <source>history.csv</source>
-        <translation>historique.csv</translation>
-    </message>
-    <message>
         <source>The history could not be written to %1.</source>
         <translation>L&apos;historique n&apos;a pas pu être écrit dans %1.</translation>
     </message>
@@ -395,10 +391,6 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <translation>%1, les calculs choisis</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Du %1 au %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Bande Corvelle</translation>
     </message>
@@ -413,10 +405,6 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>bande.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -931,6 +919,88 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Bande %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Bande %1 au %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Vous n&apos;avez pas le droit d&apos;écrire dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Le disque n&apos;a plus de place pour le fichier.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Le système donne cette raison : %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Aucune imprimante n&apos;est configurée. Enregistrer plutôt la bande en PDF ?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Le serveur d&apos;impression ne répond pas. Enregistrer plutôt la bande en PDF ?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>La bande n&apos;a pas pu être envoyée à l&apos;imprimante %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>La bande est partie vers l&apos;imprimante %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>La bande a été imprimée sur %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>L&apos;imprimante %1 n&apos;accepte aucune tâche : la bande n&apos;a pas été imprimée.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>L&apos;imprimante %1 est arrêtée : la bande attend dans sa file.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>L&apos;imprimante %1 a annulé la bande : elle n&apos;a pas été imprimée.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>La bande n&apos;est toujours pas imprimée sur %1 après une minute.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Période : %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Imprimé le %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1108,6 +1178,13 @@ Vous pouvez obtenir la nouvelle version sur le site de l&apos;auteur&#xa0;: %2</
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle est déjà en cours d&apos;exécution mais ne répond pas ; il ne peut donc pas être redémarré.<byte value="xd"/>
 Patientez un moment et relancez-le. S&apos;il ne répond toujours pas, arrêtez le Corvelle en cours (dans le gestionnaire des tâches ou avec la commande kill) et relancez-le.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

@@ -254,10 +254,6 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
         <translation>CSV datoteke (*.csv)</translation>
     </message>
     <message>
-        <source>history.csv</source>
-        <translation>povijest.csv</translation>
-    </message>
-    <message>
         <source>The history could not be written to %1.</source>
         <translation>Povijest nije moguće zapisati u %1.</translation>
     </message>
@@ -390,10 +386,6 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
         <translation>%1, odabrani izračuni</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle traka</translation>
     </message>
@@ -408,10 +400,6 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF datoteke (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>traka.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -926,6 +914,88 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Traka %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Traka %1 do %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mapa %1 ne postoji.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Nemate dopuštenje pisati u mapu %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Na disku više nema mjesta za datoteku.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sustav navodi ovaj razlog: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nije postavljen nijedan pisač. Spremiti traku kao PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Poslužitelj ispisa ne odgovara. Spremiti traku kao PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Traku nije moguće poslati na pisač %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Traka je poslana na pisač %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Traka je ispisana na %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Pisač %1 ne prima zadatke: traka nije ispisana.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Pisač %1 je zaustavljen: traka čeka u njegovu redu.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Pisač %1 otkazao je traku: nije ispisana.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Traka ni nakon minute nije ispisana na %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Traka</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Razdoblje: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Ispisano %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Stranica %1 od %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1103,6 +1173,13 @@ Novu verziju možete preuzeti na autorovu web-mjestu: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle već radi, ali se ne odaziva, pa ga nije moguće ponovno pokrenuti.<byte value="xd"/>
 Pričekajte trenutak i ponovno ga pokrenite. Ako se i dalje ne odaziva, zaustavite pokrenuti Corvelle (u upravitelju zadataka ili naredbom kill) i ponovno ga pokrenite.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
     </message>
 </context>
 </TS>

@@ -255,10 +255,6 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
         <translation>CSV-fájlok (*.csv)</translation>
     </message>
     <message>
-        <source>history.csv</source>
-        <translation>elozmenyek.csv</translation>
-    </message>
-    <message>
         <source>The history could not be written to %1.</source>
         <translation>Az előzményeket nem sikerült ide írni: %1.</translation>
     </message>
@@ -391,10 +387,6 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
         <translation>%1, a kiválasztott számítások</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>%1 – %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-szalag</translation>
     </message>
@@ -409,10 +401,6 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-fájlok (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>szalag.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -927,6 +915,88 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Szalag %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Szalag %1 – %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>A(z) %1 mappa nem létezik.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Nincs jogosultsága írni a(z) %1 mappába.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>A lemezen nincs már hely a fájlnak.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>A rendszer ezt az okot adja meg: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nincs beállítva nyomtató. Mentse inkább PDF-ként a szalagot?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>A nyomtatókiszolgáló nem válaszol. Mentse inkább PDF-ként a szalagot?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>A szalagot nem sikerült elküldeni a(z) %1 nyomtatóra.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>A szalag elment a(z) %1 nyomtatóra.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>A szalag kinyomtatva ezen: %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>A(z) %1 nyomtató nem fogad feladatokat: a szalag nem lett kinyomtatva.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>A(z) %1 nyomtató le van állítva: a szalag a sorában várakozik.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>A(z) %1 nyomtató megszakította a szalagot: nem lett kinyomtatva.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>A szalag egy perc után sincs kinyomtatva ezen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Szalag</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Időszak: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Nyomtatva: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1. oldal / %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1104,6 +1174,13 @@ Az új verzió a szerző honlapjáról tölthető le: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>A Corvelle már fut, de nem válaszol, ezért nem indítható újra.<byte value="xd"/>
 Várjon egy kicsit, és indítsa újra. Ha továbbra sem válaszol, állítsa le a futó Corvelle-t (a feladatkezelőben vagy a kill paranccsal), és indítsa újra.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
     </message>
 </context>
 </TS>

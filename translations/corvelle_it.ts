@@ -260,10 +260,6 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <translation>File CSV (*.csv)</translation>
     </message>
     <message>
-        <source>history.csv</source>
-        <translation>cronologia.csv</translation>
-    </message>
-    <message>
         <source>The history could not be written to %1.</source>
         <translation>Impossibile scrivere la cronologia in %1.</translation>
     </message>
@@ -396,10 +392,6 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <translation>%1, i calcoli scelti</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Dal %1 al %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Rotolo di Corvelle</translation>
     </message>
@@ -414,10 +406,6 @@ riuscito, 2 per una riga di comando o un numero non validi.
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>File PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>rotolo.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -932,6 +920,88 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Rotolo %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Rotolo %1 - %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Non hai il permesso di scrivere nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Sul disco non c&apos;è più spazio per il file.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Il sistema indica questo motivo: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nessuna stampante configurata. Salvare invece il rotolo come PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Il server di stampa non risponde. Salvare invece il rotolo come PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Impossibile inviare il rotolo alla stampante %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Il rotolo è stato inviato alla stampante %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Il rotolo è stato stampato su %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>La stampante %1 non accetta lavori: il rotolo non è stato stampato.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>La stampante %1 è ferma: il rotolo attende nella sua coda.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>La stampante %1 ha annullato il rotolo: non è stato stampato.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Il rotolo non è ancora stampato su %1 dopo un minuto.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Rotolo</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periodo: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Stampato il %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1109,6 +1179,13 @@ Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle è già in esecuzione ma non risponde, quindi non può essere avviato di nuovo.<byte value="xd"/>
 Attendere un momento e avviarlo di nuovo. Se ancora non risponde, terminare il Corvelle in esecuzione (nel gestore attività o con il comando kill) e avviarlo di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

@@ -254,10 +254,6 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
         <translation>CSV failai (*.csv)</translation>
     </message>
     <message>
-        <source>history.csv</source>
-        <translation>istorija.csv</translation>
-    </message>
-    <message>
         <source>The history could not be written to %1.</source>
         <translation>Istorijos nepavyko įrašyti į %1.</translation>
     </message>
@@ -390,10 +386,6 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
         <translation>%1, pasirinkti skaičiavimai</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Nuo %1 iki %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle juosta</translation>
     </message>
@@ -408,10 +400,6 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF failai (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>juosta.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -926,6 +914,88 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Juosta %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Juosta %1–%2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Aplanko %1 nėra.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Jums neleidžiama rašyti į aplanką %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Diske nebeliko vietos failui.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sistema nurodo šią priežastį: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nenustatytas joks spausdintuvas. Įrašyti juostą kaip PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Spausdinimo serveris neatsako. Įrašyti juostą kaip PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Juostos nepavyko nusiųsti į spausdintuvą %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Juosta nusiųsta į spausdintuvą %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Juosta išspausdinta spausdintuvu %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Spausdintuvas %1 nepriima užduočių: juosta neišspausdinta.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Spausdintuvas %1 sustabdytas: juosta laukia jo eilėje.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Spausdintuvas %1 atšaukė juostą: ji neišspausdinta.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Juosta po minutės vis dar neišspausdinta spausdintuvu %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Juosta</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Laikotarpis: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Išspausdinta %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1 puslapis iš %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1103,6 +1173,13 @@ Naują versiją rasite autoriaus svetainėje: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle jau veikia, bet neatsako, todėl jos negalima paleisti dar kartą.<byte value="xd"/>
 Palaukite šiek tiek ir paleiskite ją dar kartą. Jei ji vis tiek neatsako, užbaikite veikiančią Corvelle (užduočių tvarkytuvėje arba komanda kill) ir paleiskite ją dar kartą.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Užverti</translation>
     </message>
 </context>
 </TS>

@@ -254,10 +254,6 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
         <translation>CSV faili (*.csv)</translation>
     </message>
     <message>
-        <source>history.csv</source>
-        <translation>vesture.csv</translation>
-    </message>
-    <message>
         <source>The history could not be written to %1.</source>
         <translation>Vēsturi neizdevās ierakstīt %1.</translation>
     </message>
@@ -390,10 +386,6 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
         <translation>%1, izvēlētie aprēķini</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>No %1 līdz %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle lente</translation>
     </message>
@@ -408,10 +400,6 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF faili (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>lente.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -926,6 +914,88 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Lente %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Lente %1 līdz %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mape %1 nepastāv.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Jums nav atļauts rakstīt mapē %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Diskā vairs nav vietas failam.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sistēma norāda šādu iemeslu: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nav iestatīts neviens printeris. Vai saglabāt lenti kā PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Drukas serveris neatbild. Vai saglabāt lenti kā PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Lenti neizdevās nosūtīt uz printeri %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Lente nosūtīta uz printeri %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Lente izdrukāta ar %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Printeris %1 nepieņem darbus: lente netika izdrukāta.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Printeris %1 ir apturēts: lente gaida tā rindā.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Printeris %1 atcēla lenti: tā netika izdrukāta.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Lente pēc minūtes joprojām nav izdrukāta ar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periods: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Izdrukāts %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1. lapa no %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1103,6 +1173,13 @@ Jauno versiju varat iegūt autora tīmekļa vietnē: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle jau darbojas, bet neatbild, tāpēc to nevar palaist vēlreiz.<byte value="xd"/>
 Pagaidiet brīdi un palaidiet to vēlreiz. Ja tā joprojām neatbild, apturiet strādājošo Corvelle (uzdevumu pārvaldniekā vai ar komandu kill) un palaidiet to vēlreiz.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Aizvērt</translation>
     </message>
 </context>
 </TS>

@@ -260,10 +260,6 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <translation>Ficheiros CSV (*.csv)</translation>
     </message>
     <message>
-        <source>history.csv</source>
-        <translation>historico.csv</translation>
-    </message>
-    <message>
         <source>The history could not be written to %1.</source>
         <translation>Não foi possível escrever o histórico em %1.</translation>
     </message>
@@ -396,10 +392,6 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <translation>%1, os cálculos escolhidos</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>De %1 a %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Fita do Corvelle</translation>
     </message>
@@ -414,10 +406,6 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Ficheiros PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>fita.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -932,6 +920,88 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Fita %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Fita %1 a %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>A pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Não tem permissão para escrever na pasta %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>O disco já não tem espaço para o ficheiro.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>O sistema indica este motivo: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Não há nenhuma impressora configurada. Guardar a fita em PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>O servidor de impressão não responde. Guardar a fita em PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Não foi possível enviar a fita para a impressora %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>A fita foi enviada para a impressora %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>A fita foi impressa em %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>A impressora %1 não aceita trabalhos: a fita não foi impressa.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>A impressora %1 está parada: a fita aguarda na sua fila.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>A impressora %1 cancelou a fita: não foi impressa.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>A fita ainda não foi impressa em %1 passado um minuto.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Fita</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Período: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Impresso em %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1109,6 +1179,13 @@ Pode obter a nova versão no site do autor: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>O Corvelle já está em execução mas não responde, por isso não pode ser iniciado de novo.<byte value="xd"/>
 Aguarde um momento e inicie-o de novo. Se continuar sem responder, termine o Corvelle em execução (no gestor de tarefas ou com o comando kill) e inicie-o de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>

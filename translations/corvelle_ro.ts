@@ -254,10 +254,6 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
         <translation>Fișiere CSV (*.csv)</translation>
     </message>
     <message>
-        <source>history.csv</source>
-        <translation>istoric.csv</translation>
-    </message>
-    <message>
         <source>The history could not be written to %1.</source>
         <translation>Istoricul nu a putut fi scris în %1.</translation>
     </message>
@@ -390,10 +386,6 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
         <translation>%1, calculele alese</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>De la %1 la %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Banda Corvelle</translation>
     </message>
@@ -408,10 +400,6 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fișiere PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>banda.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -926,6 +914,88 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Bandă %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Bandă %1 - %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Dosarul %1 nu există.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Nu aveți dreptul să scrieți în dosarul %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Pe disc nu mai este loc pentru fișier.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sistemul dă acest motiv: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nu este configurată nicio imprimantă. Salvați banda ca PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Serverul de imprimare nu răspunde. Salvați banda ca PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Banda nu a putut fi trimisă la imprimanta %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Banda a fost trimisă la imprimanta %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Banda a fost imprimată pe %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Imprimanta %1 nu acceptă lucrări: banda nu a fost imprimată.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Imprimanta %1 este oprită: banda așteaptă în coada ei.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Imprimanta %1 a anulat banda: nu a fost imprimată.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Banda tot nu este imprimată pe %1 după un minut.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Bandă</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Perioada: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Imprimat %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 din %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1103,6 +1173,13 @@ Puteți obține noua versiune de pe site-ul autorului: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle rulează deja, dar nu răspunde, așa că nu poate fi pornit din nou.<byte value="xd"/>
 Așteptați puțin și porniți-l din nou. Dacă tot nu răspunde, opriți Corvelle care rulează (în managerul de activități sau cu comanda kill) și porniți-l din nou.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
     </message>
 </context>
 </TS>

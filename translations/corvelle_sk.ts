@@ -254,10 +254,6 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
         <translation>Súbory CSV (*.csv)</translation>
     </message>
     <message>
-        <source>history.csv</source>
-        <translation>historia.csv</translation>
-    </message>
-    <message>
         <source>The history could not be written to %1.</source>
         <translation>Históriu sa nepodarilo zapísať do %1.</translation>
     </message>
@@ -390,10 +386,6 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
         <translation>%1, vybrané výpočty</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Páska Corvelle</translation>
     </message>
@@ -408,10 +400,6 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Súbory PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>paska.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -926,6 +914,88 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Páska %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Páska %1 až %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Priečinok %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Do priečinka %1 nemáte právo zapisovať.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Na disku nezostalo miesto pre súbor.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Systém uvádza tento dôvod: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nie je nastavená žiadna tlačiareň. Uložiť pásku radšej ako PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Tlačový server neodpovedá. Uložiť pásku radšej ako PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Pásku sa nepodarilo odoslať na tlačiareň %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Páska bola odoslaná na tlačiareň %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Páska bola vytlačená na %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Tlačiareň %1 neprijíma úlohy: páska nebola vytlačená.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Tlačiareň %1 je zastavená: páska čaká v jej fronte.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Tlačiareň %1 pásku zrušila: nebola vytlačená.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Páska ani po minúte nie je na %1 vytlačená.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Páska</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Obdobie: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Vytlačené %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strana %1 z %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1103,6 +1173,13 @@ Novú verziu získate na webe autora: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle už beží, ale neodpovedá, preto ho nemožno spustiť znova.<byte value="xd"/>
 Chvíľu počkajte a spustite ho znova. Ak stále neodpovedá, ukončite bežiaci Corvelle (v správcovi úloh alebo príkazom kill) a spustite ho znova.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
     </message>
 </context>
 </TS>

@@ -254,10 +254,6 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
         <translation>Datoteke CSV (*.csv)</translation>
     </message>
     <message>
-        <source>history.csv</source>
-        <translation>zgodovina.csv</translation>
-    </message>
-    <message>
         <source>The history could not be written to %1.</source>
         <translation>Zgodovine ni bilo mogoče zapisati v %1.</translation>
     </message>
@@ -390,10 +386,6 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
         <translation>%1, izbrani izračuni</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Trak Corvelle</translation>
     </message>
@@ -408,10 +400,6 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Datoteke PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>trak.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -926,6 +914,88 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Trak %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Trak %1 do %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mapa %1 ne obstaja.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>V mapo %1 nimate pravice pisati.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Na disku ni več prostora za datoteko.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sistem navaja ta razlog: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Noben tiskalnik ni nastavljen. Želite trak raje shraniti kot PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Tiskalniški strežnik se ne odziva. Želite trak raje shraniti kot PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Traku ni bilo mogoče poslati na tiskalnik %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Trak je bil poslan na tiskalnik %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Trak je bil natisnjen na %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Tiskalnik %1 ne sprejema poslov: trak ni bil natisnjen.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Tiskalnik %1 je ustavljen: trak čaka v njegovi vrsti.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Tiskalnik %1 je preklical trak: ni bil natisnjen.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Trak po minuti še vedno ni natisnjen na %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Trak</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Obdobje: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Natisnjeno %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Stran %1 od %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1103,6 +1173,13 @@ Novo različico dobite na avtorjevi spletni strani: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle že teče, vendar se ne odziva, zato ga ni mogoče znova zagnati.<byte value="xd"/>
 Počakajte trenutek in ga znova zaženite. Če se še vedno ne odziva, končajte delujoči Corvelle (v upravitelju opravil ali z ukazom kill) in ga znova zaženite.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
     </message>
 </context>
 </TS>

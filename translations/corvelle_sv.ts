@@ -254,10 +254,6 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
         <translation>CSV-filer (*.csv)</translation>
     </message>
     <message>
-        <source>history.csv</source>
-        <translation>historik.csv</translation>
-    </message>
-    <message>
         <source>The history could not be written to %1.</source>
         <translation>Historiken kunde inte skrivas till %1.</translation>
     </message>
@@ -390,10 +386,6 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
         <translation>%1, de valda beräkningarna</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Från %1 till %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-remsa</translation>
     </message>
@@ -408,10 +400,6 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-filer (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>remsa.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -926,6 +914,88 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Remsa %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Remsa %1 till %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mappen %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Du får inte skriva i mappen %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Disken har inte plats för filen.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Systemet anger den här orsaken: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Ingen skrivare är inställd. Spara remsan som PDF i stället?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Utskriftsservern svarar inte. Spara remsan som PDF i stället?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Remsan kunde inte skickas till skrivaren %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Remsan skickades till skrivaren %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Remsan skrevs ut på %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Skrivaren %1 tar inte emot jobb: remsan skrevs inte ut.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Skrivaren %1 är stoppad: remsan väntar i dess kö.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Skrivaren %1 avbröt remsan: den skrevs inte ut.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Remsan är fortfarande inte utskriven på %1 efter en minut.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Remsa</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Period: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Utskriven %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sida %1 av %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1103,6 +1173,13 @@ Du kan hämta den nya versionen på upphovsmannens webbplats: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle körs redan men svarar inte, så det kan inte startas igen.<byte value="xd"/>
 Vänta en stund och starta det igen. Om det fortfarande inte svarar, avsluta det Corvelle som körs (i aktivitetshanteraren eller med kommandot kill) och starta det igen.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
     </message>
 </context>
 </TS>
