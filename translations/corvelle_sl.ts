@@ -842,6 +842,28 @@ tax you simply enter the total amount paid and how much tax was paid the it now
 gives you the Vat Percentage Rate.</source>
         <translation>Novo v tej različici, na željo uporabnikov: od različice %1 lahko ugotovite stopnjo DDV, ko poznate skupno nakupno ceno z davkom. Preprosto vnesite skupni plačani znesek in plačani davek, program pa vam pokaže stopnjo DDV.</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Vsak izračun se hrani v zgodovini. Ctrl+H odpre okno Zgodovina, trak izračunov obdobja s seštevki po stopnjah; izberite vrstice, da seštejete le te, Enter pa vrne izračun v kalkulator. Nov trak začne novo serijo. Trak lahko kopirate, izvozite v CSV, natisnete ali shranite kot PDF. Hrani zgodovino v meniju Nastavitve izklopi hranjenje.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Shrani trenutno stopnjo v meniju Nastavitve shrani prikazano stopnjo: hrani se do devet stopenj, Ctrl+1 do Ctrl+9 pa jih izberejo. Poimenuj trenutno stopnjo da shranjeni stopnji ime, na primer Splošna ali Znižana, ki ga pokažeta meni in seštevki traku. Odstrani trenutno stopnjo jo odstrani s seznama.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V prilepi znesek ali stopnjo v njeno polje, prebrano tako, kot bi jo prebrali vi: zraven je lahko simbol valute, združevanje tisočic ali znak %. Besedilo, ki ni število, je zavrnjeno s sporočilom in polje ostane, kakršno je bilo. Ctrl+C kopira rezultat.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
