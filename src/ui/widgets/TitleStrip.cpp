@@ -42,7 +42,10 @@ void TitleStrip::AddWhereTheDesktopDrawsNone(QWidget *window)
         close->setFixedSize(height, height);
         connect(close, &QToolButton::clicked, window, &QWidget::close);
     }
-    window->setWindowFlag(Qt::FramelessWindowHint, true);
+    // Qt keeps a frame on a window that asks for a close of the toolkit's:
+    // the strip's close stands for it.
+    window->setWindowFlags((flags & ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)) |
+                           Qt::FramelessWindowHint);
     if (window->layout()) {
         // A window laid out (the main window's menu bar, client area and
         // status bar) is laid out below the strip.
