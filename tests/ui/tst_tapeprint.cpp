@@ -362,7 +362,13 @@ private slots:
         Press(part<QPushButton>("PrintButton"));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(saved).size() > 0, 10000);
         const QString today = QDate::currentDate().toString(Qt::ISODate);
-        QCOMPARE(offered, documents() + QStringLiteral("/Tape %1.pdf").arg(today));
+        // The desktop's documents folder: the one named in user-dirs.dirs
+        // where the desktop keeps that file.
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#ifndef Q_OS_WIN
+        QCOMPARE(folder, documents());
+#endif
+        QCOMPARE(offered, folder + QStringLiteral("/Tape %1.pdf").arg(today));
         QCOMPARE(p->messages.texts().size(), 1);
 
         // A range names its days; the export opens where the PDF went.
