@@ -169,9 +169,24 @@ private slots:
         if (!before.isEmpty())
             QVERIFY(PrivateCups::Run(before, {queue}));
         QVERIFY(openTape());
+        // The window's thread ticks all along, its longest gap kept.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 longestGap = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&] {
+            longestGap = std::max(longestGap, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        tick.start(20);
         const qint64 shown = printOn(queue);
         QVERIFY2(shown >= 0 && shown < 2000, qPrintable(QString::number(shown)));
         QTRY_COMPARE_WITH_TIMEOUT(status(), said, 20000);
+        // A while more of the job followed, or of the queue printing for ever.
+        QTest::qWait(1500);
+        QCOMPARE(status(), said);
+        QVERIFY2(longestGap < 1000, qPrintable(QString::number(longestGap)));
     }
 };
 
