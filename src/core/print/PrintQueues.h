@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QPagedPaintDevice;
@@ -11,14 +12,22 @@ class QWidget;
 
 namespace corvelle {
 
-// A job handed to a print queue: the queue, the job's title, and the newest
-// job of this user on that queue before it, so that the job is told from
-// earlier ones of the same title.
+// A job handed to a print queue: the queue (none when the pages went to
+// `file`), the job's title, and the newest job of this user on that queue
+// before it, so that the job is told from earlier ones of the same title.
 struct PrintJob
 {
     QString printer;
     QString title;
     int after = 0;
+    QString file;
+};
+
+// The printer and its settings as the user chose them in the print dialog.
+class PrintChoice
+{
+public:
+    virtual ~PrintChoice() = default;
 };
 
 // What the queue says of a job.
@@ -34,8 +43,8 @@ enum class JobFate {
 // The print queues: the system's print server and its dialog. They live in
 // a module of their own (corvelle_print), loaded at the first Print..., so a
 // program that never prints never loads the print support or the print
-// server's client. Find and Fate may be called on any thread; Print only on
-// the windows' thread.
+// server's client. Choose runs on the windows' thread; Find, Send and Fate
+// may wait on the print server and run on any thread.
 class PrintQueues
 {
 public:
@@ -44,14 +53,14 @@ public:
     // The queues' names, asking the print server for at most about
     // `boundMs`; nothing when it did not answer.
     virtual std::optional<QStringList> Find(int boundMs) = 0;
-    // Shows the print dialog over `window`; once the user prints, `paint`
-    // draws the pages on the printer chosen and sends them. The job, and in
-    // `sent` whether painting and sending went through; nothing when the
-    // dialog was cancelled or the pages went to a file.
-    virtual std::optional<PrintJob> Print(QWidget *window, const QString &title,
-                                          const QString &dialogTitle,
-                                          const std::function<bool(QPagedPaintDevice &)> &paint,
-                                          bool *sent) = 0;
+    // Shows the print dialog over `window`; null when it was cancelled.
+    virtual std::shared_ptr<PrintChoice> Choose(QWidget *window, const QString &title,
+                                                const QString &dialogTitle) = 0;
+    // Draws the pages with `paint` on the printer chosen and hands them to
+    // its queue (or to the file chosen). The job; `sent` tells whether the
+    // pages went through.
+    virtual PrintJob Send(PrintChoice &choice, const std::function<bool(QPagedPaintDevice &)> &paint,
+                          bool *sent) = 0;
     // Where the job is now, asking for at most about `boundMs`.
     virtual JobFate Fate(const PrintJob &job, int boundMs) = 0;
 };

@@ -76,24 +76,25 @@ public:
         return names;
     }
 
-    std::optional<corvelle::PrintJob> Print(QWidget *window, const QString &title,
-                                            const QString &dialogTitle,
-                                            const std::function<bool(QPagedPaintDevice &)> &paint,
-                                            bool *sent) override
+    std::shared_ptr<corvelle::PrintChoice> Choose(QWidget *window, const QString &title,
+                                                  const QString &dialogTitle) override
     {
+        return ChooseInDialog(window, title, dialogTitle);
+    }
+
+    corvelle::PrintJob Send(corvelle::PrintChoice &choice,
+                            const std::function<bool(QPagedPaintDevice &)> &paint, bool *sent) override
+    {
+        auto &chosen = static_cast<DialogChoice &>(choice);
         corvelle::PrintJob job;
-        job.title = title;
-        const QString printer = PrintWithDialog(
-            window, title, dialogTitle, paint,
-            [&job, &title](const QString &chosen) {
-                // The user's jobs there before this one, to tell it by.
-                if (Connection http = Connect(2000))
-                    job.after = ReadJobs(http.get(), chosen, title, 0).newest;
-            },
-            sent);
-        if (printer.isEmpty())
-            return std::nullopt;
-        job.printer = printer;
+        job.title = chosen.printer.docName();
+        // The user's jobs there before this one, to tell it by.
+        if (chosen.printer.outputFileName().isEmpty()) {
+            if (Connection http = Connect(2000))
+                job.after = ReadJobs(http.get(), chosen.printer.printerName(), job.title, 0).newest;
+        }
+        job.printer = PaintOn(chosen, paint, sent);
+        job.file = chosen.printer.outputFileName();
         return job;
     }
 

@@ -13,15 +13,19 @@ class WindowsQueues : public corvelle::PrintQueues
 public:
     std::optional<QStringList> Find(int) override { return QPrinterInfo::availablePrinterNames(); }
 
-    std::optional<corvelle::PrintJob> Print(QWidget *window, const QString &title,
-                                            const QString &dialogTitle,
-                                            const std::function<bool(QPagedPaintDevice &)> &paint,
-                                            bool *sent) override
+    std::shared_ptr<corvelle::PrintChoice> Choose(QWidget *window, const QString &title,
+                                                  const QString &dialogTitle) override
     {
-        const QString printer = PrintWithDialog(window, title, dialogTitle, paint, [](const QString &) {}, sent);
-        if (printer.isEmpty())
-            return std::nullopt;
-        return corvelle::PrintJob{printer, title, 0};
+        return ChooseInDialog(window, title, dialogTitle);
+    }
+
+    corvelle::PrintJob Send(corvelle::PrintChoice &choice,
+                            const std::function<bool(QPagedPaintDevice &)> &paint, bool *sent) override
+    {
+        auto &chosen = static_cast<DialogChoice &>(choice);
+        const QString title = chosen.printer.docName();
+        const QString printer = PaintOn(chosen, paint, sent);
+        return corvelle::PrintJob{printer, title, 0, chosen.printer.outputFileName()};
     }
 
     corvelle::JobFate Fate(const corvelle::PrintJob &, int) override { return corvelle::JobFate::Unknown; }

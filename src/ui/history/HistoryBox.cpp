@@ -759,18 +759,36 @@ void HistoryBox::PrintOn(const QStringList &printers)
     corvelle::PrintQueues *queues = Queues();
     if (!queues)
         return;
-    const TapeReport report = Report();
-    bool sent = false;
-    const std::optional<corvelle::PrintJob> job = queues->Print(
-        this, tr("Corvelle tape"), tr("Print the Tape"),
-        [&report](QPagedPaintDevice &printer) { return PaintTape(report, printer); }, &sent);
-    if (!sent) {
-        if (job)
-            corvelle::MessageDlg(TapeOutput::NotSent(job->printer), corvelle::MessageKind::Error);
+    const std::shared_ptr<corvelle::PrintChoice> choice =
+        queues->Choose(this, tr("Corvelle tape"), tr("Print the Tape"));
+    if (!choice)
         return;
-    }
-    if (job)
-        FollowJob(*job);
+    // Painted and sent on a thread of its own: the queue may be slow to take
+    // the job. The report is the window's as it was when Print was chosen.
+    struct Outcome
+    {
+        corvelle::PrintJob job;
+        bool sent = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    QThread *sender = QThread::create([queues, choice, outcome, report = Report()] {
+        outcome->job = queues->Send(
+            *choice, [&report](QPagedPaintDevice &printer) { return PaintTape(report, printer); },
+            &outcome->sent);
+    });
+    connect(sender, &QThread::finished, this, [this, outcome] {
+        const corvelle::PrintJob &job = outcome->job;
+        if (!outcome->sent && !job.file.isEmpty())
+            corvelle::MessageDlg(
+                tr("The tape could not be written to %1.").arg(QDir::toNativeSeparators(job.file)),
+                corvelle::MessageKind::Error);
+        else if (!outcome->sent)
+            corvelle::MessageDlg(TapeOutput::NotSent(job.printer), corvelle::MessageKind::Error);
+        else if (!job.printer.isEmpty())
+            FollowJob(job);
+    });
+    connect(sender, &QThread::finished, sender, &QObject::deleteLater);
+    sender->start();
 }
 
 void HistoryBox::FollowJob(const corvelle::PrintJob &job)
