@@ -428,6 +428,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Към програмата</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Всяко изчисление се пази в историята. Ctrl+H отваря прозореца История – лента с изчисленията за даден период и сумите им по ставки; изберете редове, за да сумирате само тях, а Enter връща изчисление в калкулатора. Нова лента започва нова партида. Лентата може да се копира, изнесе в CSV, отпечата или запише като PDF. Пазене на историята в менюто Настройки спира пазенето.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Запазване на текущата ставка в менюто Настройки пази показаната ставка: пазят се до девет ставки, а Ctrl+1 до Ctrl+9 ги избират. Именуване на текущата ставка дава на запазена ставка име, например Стандартна или Намалена, което се показва в менюто и в сумите на лентата. Премахване на текущата ставка я маха от списъка.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V поставя сума или ставка в полето ѝ, прочетена както бихте я прочели вие: може да съдържа знак на валута, групиране на хилядите или знак %. Текст, който не е число, се отказва със съобщение и полето остава както е било. Ctrl+C копира резултат.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -923,28 +945,6 @@ Exit without saving them?</source>
     <message>
         <source>Copy Number</source>
         <translation>Копиране на числото</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Всяко изчисление се пази в историята. Ctrl+H отваря прозореца История – лента с изчисленията за даден период и сумите им по ставки; изберете редове, за да сумирате само тях, а Enter връща изчисление в калкулатора. Нова лента започва нова партида. Лентата може да се копира, изнесе в CSV, отпечата или запише като PDF. Пазене на историята в менюто Настройки спира пазенето.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Запазване на текущата ставка в менюто Настройки пази показаната ставка: пазят се до девет ставки, а Ctrl+1 до Ctrl+9 ги избират. Именуване на текущата ставка дава на запазена ставка име, например Стандартна или Намалена, което се показва в менюто и в сумите на лентата. Премахване на текущата ставка я маха от списъка.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V поставя сума или ставка в полето ѝ, прочетена както бихте я прочели вие: може да съдържа знак на валута, групиране на хилядите или знак %. Текст, който не е число, се отказва със съобщение и полето остава както е било. Ctrl+C копира резултат.</translation>
     </message>
 </context>
 <context>

@@ -426,6 +426,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Zpět do programu</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Každý výpočet se uchovává v historii. Ctrl+H otevře okno Historie, pásku výpočtů za období se součty podle sazeb; vyberte řádky, chcete-li sečíst jen je, a klávesou Enter vrátíte výpočet do kalkulačky. Nová páska začne novou dávku. Pásku lze zkopírovat, exportovat do CSV, vytisknout nebo uložit jako PDF. Uchovávat historii v nabídce Předvolby uchovávání vypne.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Uložit aktuální sazbu v nabídce Předvolby uloží zobrazenou sazbu: uchová se až devět sazeb a Ctrl+1 až Ctrl+9 je vybírají. Pojmenovat aktuální sazbu dá uložené sazbě název, například Základní nebo Snížená, který ukazuje nabídka i součty pásky. Odebrat aktuální sazbu ji ze seznamu odebere.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V vloží částku nebo sazbu do jejího pole, přečtenou tak, jak byste ji přečetli vy: může obsahovat symbol měny, oddělení tisíců nebo znak %. Text, který není číslem, se odmítne se zprávou a pole zůstane, jak bylo. Ctrl+C zkopíruje výsledek.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -921,28 +943,6 @@ Ukončit bez uložení?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Kopírovat číslo</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Každý výpočet se uchovává v historii. Ctrl+H otevře okno Historie, pásku výpočtů za období se součty podle sazeb; vyberte řádky, chcete-li sečíst jen je, a klávesou Enter vrátíte výpočet do kalkulačky. Nová páska začne novou dávku. Pásku lze zkopírovat, exportovat do CSV, vytisknout nebo uložit jako PDF. Uchovávat historii v nabídce Předvolby uchovávání vypne.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Uložit aktuální sazbu v nabídce Předvolby uloží zobrazenou sazbu: uchová se až devět sazeb a Ctrl+1 až Ctrl+9 je vybírají. Pojmenovat aktuální sazbu dá uložené sazbě název, například Základní nebo Snížená, který ukazuje nabídka i součty pásky. Odebrat aktuální sazbu ji ze seznamu odebere.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V vloží částku nebo sazbu do jejího pole, přečtenou tak, jak byste ji přečetli vy: může obsahovat symbol měny, oddělení tisíců nebo znak %. Text, který není číslem, se odmítne se zprávou a pole zůstane, jak bylo. Ctrl+C zkopíruje výsledek.</translation>
     </message>
 </context>
 <context>

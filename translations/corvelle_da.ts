@@ -429,6 +429,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Tilbage</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Hver beregning gemmes i historikken. Ctrl+H åbner vinduet Historik, en strimmel med en periodes beregninger og deres totaler pr. sats; markér rækker for kun at lægge dem sammen, og tryk Enter for at sætte en beregning tilbage i regnemaskinen. Ny strimmel starter en ny omgang. Strimlen kan kopieres, eksporteres til CSV, udskrives eller gemmes som PDF. Gem historik i menuen Indstillinger slår gemningen fra.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Gem aktuel sats i menuen Indstillinger gemmer den viste sats: op til ni satser gemmes, og Ctrl+1 til Ctrl+9 vælger dem. Navngiv aktuel sats giver en gemt sats et navn, for eksempel Standard eller Nedsat, som menuen og strimlens totaler viser. Fjern aktuel sats tager den af listen.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V indsætter et beløb eller en sats i feltet, læst som du selv ville læse det: et valutasymbol, tusindtalsadskillelse eller et %-tegn må følge med. En tekst, der ikke er et tal, afvises med en besked, og feltet forbliver som det var. Ctrl+C kopierer et resultat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -924,28 +946,6 @@ Afslut uden at gemme dem?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Kopiér tallet</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Hver beregning gemmes i historikken. Ctrl+H åbner vinduet Historik, en strimmel med en periodes beregninger og deres totaler pr. sats; markér rækker for kun at lægge dem sammen, og tryk Enter for at sætte en beregning tilbage i regnemaskinen. Ny strimmel starter en ny omgang. Strimlen kan kopieres, eksporteres til CSV, udskrives eller gemmes som PDF. Gem historik i menuen Indstillinger slår gemningen fra.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Gem aktuel sats i menuen Indstillinger gemmer den viste sats: op til ni satser gemmes, og Ctrl+1 til Ctrl+9 vælger dem. Navngiv aktuel sats giver en gemt sats et navn, for eksempel Standard eller Nedsat, som menuen og strimlens totaler viser. Fjern aktuel sats tager den af listen.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V indsætter et beløb eller en sats i feltet, læst som du selv ville læse det: et valutasymbol, tusindtalsadskillelse eller et %-tegn må følge med. En tekst, der ikke er et tal, afvises med en besked, og feltet forbliver som det var. Ctrl+C kopierer et resultat.</translation>
     </message>
 </context>
 <context>

@@ -430,6 +430,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Zum Programm</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Jede Rechnung wird im Verlauf gespeichert. Strg+H öffnet das Fenster Verlauf, einen Streifen mit den Rechnungen eines Zeitraums und ihren Summen je Satz; wählen Sie Zeilen, um nur diese zu summieren, und drücken Sie die Eingabetaste, um eine Rechnung in den Rechner zurückzuholen. Neuer Streifen beginnt einen neuen Stapel. Der Streifen lässt sich kopieren, als CSV exportieren, drucken oder als PDF speichern. Verlauf speichern im Menü Optionen schaltet das Speichern ab.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Aktuellen Satz speichern im Menü Optionen speichert den angezeigten Satz: Bis zu neun Sätze werden gespeichert, und Strg+1 bis Strg+9 wählen sie. Aktuellen Satz benennen gibt einem gespeicherten Satz einen Namen, etwa Regelsatz oder Ermäßigt, den das Menü und die Summen des Streifens zeigen. Aktuellen Satz entfernen nimmt ihn aus der Liste.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Strg+V fügt einen Betrag oder einen Satz in sein Feld ein, so gelesen, wie Sie ihn lesen würden: Ein Währungszeichen, die Gruppierung der Tausender oder ein %-Zeichen dürfen dabei sein. Ein Text, der keine Zahl ist, wird mit einer Meldung abgelehnt, und das Feld bleibt, wie es war. Strg+C kopiert ein Ergebnis.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -925,28 +947,6 @@ Ohne Speichern beenden?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Zahl kopieren</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Jede Rechnung wird im Verlauf gespeichert. Strg+H öffnet das Fenster Verlauf, einen Streifen mit den Rechnungen eines Zeitraums und ihren Summen je Satz; wählen Sie Zeilen, um nur diese zu summieren, und drücken Sie die Eingabetaste, um eine Rechnung in den Rechner zurückzuholen. Neuer Streifen beginnt einen neuen Stapel. Der Streifen lässt sich kopieren, als CSV exportieren, drucken oder als PDF speichern. Verlauf speichern im Menü Optionen schaltet das Speichern ab.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Aktuellen Satz speichern im Menü Optionen speichert den angezeigten Satz: Bis zu neun Sätze werden gespeichert, und Strg+1 bis Strg+9 wählen sie. Aktuellen Satz benennen gibt einem gespeicherten Satz einen Namen, etwa Regelsatz oder Ermäßigt, den das Menü und die Summen des Streifens zeigen. Aktuellen Satz entfernen nimmt ihn aus der Liste.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Strg+V fügt einen Betrag oder einen Satz in sein Feld ein, so gelesen, wie Sie ihn lesen würden: Ein Währungszeichen, die Gruppierung der Tausender oder ein %-Zeichen dürfen dabei sein. Ein Text, der keine Zahl ist, wird mit einer Meldung abgelehnt, und das Feld bleibt, wie es war. Strg+C kopiert ein Ergebnis.</translation>
     </message>
 </context>
 <context>

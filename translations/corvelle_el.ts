@@ -430,6 +430,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Επιστροφή</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Κάθε υπολογισμός διατηρείται στο ιστορικό. Το Ctrl+H ανοίγει το παράθυρο Ιστορικό, μια ταινία με τους υπολογισμούς μιας περιόδου και τα σύνολά τους ανά συντελεστή· επιλέξτε γραμμές για να αθροίσετε μόνο αυτές και πατήστε Enter για να επιστρέψει ένας υπολογισμός στην αριθμομηχανή. Η Νέα ταινία ξεκινά νέα δέσμη. Η ταινία μπορεί να αντιγραφεί, να εξαχθεί σε CSV, να εκτυπωθεί ή να αποθηκευτεί ως PDF. Η Διατήρηση ιστορικού στο μενού Ρυθμίσεις σταματά τη διατήρηση.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Η Αποθήκευση τρέχοντος συντελεστή στο μενού Ρυθμίσεις κρατά τον συντελεστή που φαίνεται: διατηρούνται έως εννέα συντελεστές και τα Ctrl+1 έως Ctrl+9 τους επιλέγουν. Η Ονομασία τρέχοντος συντελεστή δίνει σε έναν αποθηκευμένο συντελεστή όνομα, όπως Κανονικός ή Μειωμένος, που το δείχνουν το μενού και τα σύνολα της ταινίας. Η Αφαίρεση τρέχοντος συντελεστή τον βγάζει από τη λίστα.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Το Ctrl+V επικολλά ένα ποσό ή έναν συντελεστή στο πεδίο του, διαβασμένο όπως θα το διαβάζατε εσείς: μπορεί να έχει σύμβολο νομίσματος, ομαδοποίηση χιλιάδων ή σύμβολο %. Ένα κείμενο που δεν είναι αριθμός απορρίπτεται με μήνυμα και το πεδίο μένει όπως ήταν. Το Ctrl+C αντιγράφει ένα αποτέλεσμα.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -925,28 +947,6 @@ Exit without saving them?</source>
     <message>
         <source>Copy Number</source>
         <translation>Αντιγραφή αριθμού</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Κάθε υπολογισμός διατηρείται στο ιστορικό. Το Ctrl+H ανοίγει το παράθυρο Ιστορικό, μια ταινία με τους υπολογισμούς μιας περιόδου και τα σύνολά τους ανά συντελεστή· επιλέξτε γραμμές για να αθροίσετε μόνο αυτές και πατήστε Enter για να επιστρέψει ένας υπολογισμός στην αριθμομηχανή. Η Νέα ταινία ξεκινά νέα δέσμη. Η ταινία μπορεί να αντιγραφεί, να εξαχθεί σε CSV, να εκτυπωθεί ή να αποθηκευτεί ως PDF. Η Διατήρηση ιστορικού στο μενού Ρυθμίσεις σταματά τη διατήρηση.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Η Αποθήκευση τρέχοντος συντελεστή στο μενού Ρυθμίσεις κρατά τον συντελεστή που φαίνεται: διατηρούνται έως εννέα συντελεστές και τα Ctrl+1 έως Ctrl+9 τους επιλέγουν. Η Ονομασία τρέχοντος συντελεστή δίνει σε έναν αποθηκευμένο συντελεστή όνομα, όπως Κανονικός ή Μειωμένος, που το δείχνουν το μενού και τα σύνολα της ταινίας. Η Αφαίρεση τρέχοντος συντελεστή τον βγάζει από τη λίστα.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Το Ctrl+V επικολλά ένα ποσό ή έναν συντελεστή στο πεδίο του, διαβασμένο όπως θα το διαβάζατε εσείς: μπορεί να έχει σύμβολο νομίσματος, ομαδοποίηση χιλιάδων ή σύμβολο %. Ένα κείμενο που δεν είναι αριθμός απορρίπτεται με μήνυμα και το πεδίο μένει όπως ήταν. Το Ctrl+C αντιγράφει ένα αποτέλεσμα.</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -862,28 +884,6 @@ Exit without saving them?</source>
     </message>
     <message>
         <source>Copy Number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -433,6 +433,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Volver al programa</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Cada cálculo se guarda en el historial. Ctrl+H abre la ventana Historial, una cinta con los cálculos de un periodo y sus totales por tipo; seleccione filas para sumar solo esas y pulse Intro para devolver un cálculo a la calculadora. Nueva cinta empieza un lote nuevo. La cinta se puede copiar, exportar a CSV, imprimir o guardar como PDF. Conservar el historial, en el menú Opciones, deja de guardarlo.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Guardar el tipo actual, en el menú Opciones, guarda el tipo mostrado: se guardan hasta nueve tipos, y Ctrl+1 a Ctrl+9 los eligen. Nombrar el tipo actual da un nombre a un tipo guardado, como General o Reducido, que muestran el menú y los totales de la cinta. Eliminar el tipo actual lo quita de la lista.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V pega un importe o un tipo en su campo, leído como usted lo leería: puede llevar un símbolo de moneda, separadores de miles o un signo %. Un texto que no es un número se rechaza con un mensaje y el campo queda como estaba. Ctrl+C copia un resultado.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -928,28 +950,6 @@ Exit without saving them?</source>
     <message>
         <source>Copy Number</source>
         <translation>Copiar el número</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Cada cálculo se guarda en el historial. Ctrl+H abre la ventana Historial, una cinta con los cálculos de un periodo y sus totales por tipo; seleccione filas para sumar solo esas y pulse Intro para devolver un cálculo a la calculadora. Nueva cinta empieza un lote nuevo. La cinta se puede copiar, exportar a CSV, imprimir o guardar como PDF. Conservar el historial, en el menú Opciones, deja de guardarlo.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Guardar el tipo actual, en el menú Opciones, guarda el tipo mostrado: se guardan hasta nueve tipos, y Ctrl+1 a Ctrl+9 los eligen. Nombrar el tipo actual da un nombre a un tipo guardado, como General o Reducido, que muestran el menú y los totales de la cinta. Eliminar el tipo actual lo quita de la lista.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V pega un importe o un tipo en su campo, leído como usted lo leería: puede llevar un símbolo de moneda, separadores de miles o un signo %. Un texto que no es un número se rechaza con un mensaje y el campo queda como estaba. Ctrl+C copia un resultado.</translation>
     </message>
 </context>
 <context>

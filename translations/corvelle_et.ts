@@ -426,6 +426,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Tagasi programmi</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Iga arvutus säilitatakse ajaloos. Ctrl+H avab akna Ajalugu, lindi perioodi arvutuste ja nende summadega määrade kaupa; valige read, et liita ainult need, ja vajutage Enter, et viia arvutus kalkulaatorisse tagasi. Uus lint alustab uut kogumit. Linti saab kopeerida, eksportida CSV-na, printida või salvestada PDF-ina. Säilita ajalugu menüüs Sätted lülitab säilitamise välja.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Salvesta praegune määr menüüs Sätted salvestab näidatud määra: säilitatakse kuni üheksa määra ja Ctrl+1 kuni Ctrl+9 valivad need. Nimeta praegune määr annab salvestatud määrale nime, näiteks Tavamäär või Vähendatud, mida näitavad menüü ja lindi summad. Eemalda praegune määr võtab selle loendist ära.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V kleebib summa või määra selle väljale, loetuna nii, nagu te seda ise loeksite: kaasas võib olla valuutasümbol, tuhandete rühmitus või %-märk. Tekst, mis pole arv, lükatakse teatega tagasi ja väli jääb endiseks. Ctrl+C kopeerib tulemuse.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -921,28 +943,6 @@ Kas väljuda salvestamata?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Kopeeri arv</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Iga arvutus säilitatakse ajaloos. Ctrl+H avab akna Ajalugu, lindi perioodi arvutuste ja nende summadega määrade kaupa; valige read, et liita ainult need, ja vajutage Enter, et viia arvutus kalkulaatorisse tagasi. Uus lint alustab uut kogumit. Linti saab kopeerida, eksportida CSV-na, printida või salvestada PDF-ina. Säilita ajalugu menüüs Sätted lülitab säilitamise välja.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Salvesta praegune määr menüüs Sätted salvestab näidatud määra: säilitatakse kuni üheksa määra ja Ctrl+1 kuni Ctrl+9 valivad need. Nimeta praegune määr annab salvestatud määrale nime, näiteks Tavamäär või Vähendatud, mida näitavad menüü ja lindi summad. Eemalda praegune määr võtab selle loendist ära.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V kleebib summa või määra selle väljale, loetuna nii, nagu te seda ise loeksite: kaasas võib olla valuutasümbol, tuhandete rühmitus või %-märk. Tekst, mis pole arv, lükatakse teatega tagasi ja väli jääb endiseks. Ctrl+C kopeerib tulemuse.</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Retour</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Chaque calcul est conservé dans l&apos;historique. Ctrl+H ouvre la fenêtre Historique, une bande des calculs d&apos;une période avec leurs totaux par taux ; sélectionnez des lignes pour ne totaliser qu&apos;elles, et Entrée remet un calcul dans la calculatrice. Nouvelle bande commence un nouveau lot. La bande peut être copiée, exportée en CSV, imprimée ou enregistrée en PDF. Conserver l&apos;historique, dans le menu Options, arrête la conservation.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Enregistrer le taux actuel, dans le menu Options, garde le taux affiché : jusqu&apos;à neuf taux sont gardés, et Ctrl+1 à Ctrl+9 les choisissent. Nommer le taux actuel donne à un taux enregistré un nom, comme Normal ou Réduit, que montrent le menu et les totaux de la bande. Supprimer le taux actuel le retire de la liste.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V colle un montant ou un taux dans son champ, lu comme vous le liriez : un symbole monétaire, les séparateurs de milliers ou un signe % peuvent l&apos;accompagner. Un texte qui n&apos;est pas un nombre est refusé avec un message, et le champ reste tel qu&apos;il était. Ctrl+C copie un résultat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -926,28 +948,6 @@ Quitter sans les enregistrer&#xa0;?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Copier le nombre</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Chaque calcul est conservé dans l&apos;historique. Ctrl+H ouvre la fenêtre Historique, une bande des calculs d&apos;une période avec leurs totaux par taux ; sélectionnez des lignes pour ne totaliser qu&apos;elles, et Entrée remet un calcul dans la calculatrice. Nouvelle bande commence un nouveau lot. La bande peut être copiée, exportée en CSV, imprimée ou enregistrée en PDF. Conserver l&apos;historique, dans le menu Options, arrête la conservation.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Enregistrer le taux actuel, dans le menu Options, garde le taux affiché : jusqu&apos;à neuf taux sont gardés, et Ctrl+1 à Ctrl+9 les choisissent. Nommer le taux actuel donne à un taux enregistré un nom, comme Normal ou Réduit, que montrent le menu et les totaux de la bande. Supprimer le taux actuel le retire de la liste.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V colle un montant ou un taux dans son champ, lu comme vous le liriez : un symbole monétaire, les séparateurs de milliers ou un signe % peuvent l&apos;accompagner. Un texte qui n&apos;est pas un nombre est refusé avec un message, et le champ reste tel qu&apos;il était. Ctrl+C copie un résultat.</translation>
     </message>
 </context>
 <context>

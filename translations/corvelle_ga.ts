@@ -431,6 +431,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Ar ais go dtí an clár</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Coinnítear gach suim sa stair. Osclaíonn Ctrl+H an fhuinneog Stair, téip de shuimeanna tréimhse agus a n-iomláin de réir ráta; roghnaigh sraitheanna chun iad sin amháin a shuimiú, agus cuireann Enter suim ar ais san áireamhán. Tosaíonn Téip nua baisc nua. Is féidir an téip a chóipeáil, a easpórtáil go CSV, a phriontáil nó a shábháil mar PDF. Múchann Coinnigh an stair sa roghchlár Socruithe an coinneáil.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Coinníonn Sábháil an ráta reatha sa roghchlár Socruithe an ráta a thaispeántar: coinnítear suas le naoi ráta, agus roghnaíonn Ctrl+1 go Ctrl+9 iad. Tugann Ainmnigh an ráta reatha ainm do ráta sábháilte, mar shampla Caighdeánach nó Laghdaithe, a thaispeánann an roghchlár agus iomláin na téipe. Baineann Bain an ráta reatha den liosta é.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Greamaíonn Ctrl+V méid nó ráta ina réimse, léite mar a léifeá féin é: is féidir siombail airgeadra, grúpáil na mílte nó comhartha % a bheith leis. Diúltaítear do théacs nach uimhir é le teachtaireacht, agus fanann an réimse mar a bhí. Cóipeálann Ctrl+C toradh.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -926,28 +948,6 @@ Scoir gan iad a shábháil?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Cóipeáil an uimhir</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Coinnítear gach suim sa stair. Osclaíonn Ctrl+H an fhuinneog Stair, téip de shuimeanna tréimhse agus a n-iomláin de réir ráta; roghnaigh sraitheanna chun iad sin amháin a shuimiú, agus cuireann Enter suim ar ais san áireamhán. Tosaíonn Téip nua baisc nua. Is féidir an téip a chóipeáil, a easpórtáil go CSV, a phriontáil nó a shábháil mar PDF. Múchann Coinnigh an stair sa roghchlár Socruithe an coinneáil.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Coinníonn Sábháil an ráta reatha sa roghchlár Socruithe an ráta a thaispeántar: coinnítear suas le naoi ráta, agus roghnaíonn Ctrl+1 go Ctrl+9 iad. Tugann Ainmnigh an ráta reatha ainm do ráta sábháilte, mar shampla Caighdeánach nó Laghdaithe, a thaispeánann an roghchlár agus iomláin na téipe. Baineann Bain an ráta reatha den liosta é.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Greamaíonn Ctrl+V méid nó ráta ina réimse, léite mar a léifeá féin é: is féidir siombail airgeadra, grúpáil na mílte nó comhartha % a bheith leis. Diúltaítear do théacs nach uimhir é le teachtaireacht, agus fanann an réimse mar a bhí. Cóipeálann Ctrl+C toradh.</translation>
     </message>
 </context>
 <context>

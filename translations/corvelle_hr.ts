@@ -426,6 +426,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Povratak u program</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Svaki izračun čuva se u povijesti. Ctrl+H otvara prozor Povijest, traku izračuna jednog razdoblja sa zbrojevima po stopama; odaberite retke da zbrojite samo njih, a Enter vraća izračun u kalkulator. Nova traka započinje novu skupinu. Traku je moguće kopirati, izvesti u CSV, ispisati ili spremiti kao PDF. Čuvaj povijest u izborniku Postavke isključuje čuvanje.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Spremi trenutnu stopu u izborniku Postavke čuva prikazanu stopu: čuva se do devet stopa, a Ctrl+1 do Ctrl+9 ih odabiru. Imenuj trenutnu stopu daje spremljenoj stopi ime, primjerice Opća ili Snižena, koje prikazuju izbornik i zbrojevi trake. Ukloni trenutnu stopu uklanja je s popisa.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V lijepi iznos ili stopu u njezino polje, pročitan onako kako biste ga vi pročitali: uz njega smije biti simbol valute, grupiranje tisuća ili znak %. Tekst koji nije broj odbija se porukom, a polje ostaje kakvo je bilo. Ctrl+C kopira rezultat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -921,28 +943,6 @@ Izaći bez spremanja?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Kopiraj broj</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Svaki izračun čuva se u povijesti. Ctrl+H otvara prozor Povijest, traku izračuna jednog razdoblja sa zbrojevima po stopama; odaberite retke da zbrojite samo njih, a Enter vraća izračun u kalkulator. Nova traka započinje novu skupinu. Traku je moguće kopirati, izvesti u CSV, ispisati ili spremiti kao PDF. Čuvaj povijest u izborniku Postavke isključuje čuvanje.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Spremi trenutnu stopu u izborniku Postavke čuva prikazanu stopu: čuva se do devet stopa, a Ctrl+1 do Ctrl+9 ih odabiru. Imenuj trenutnu stopu daje spremljenoj stopi ime, primjerice Opća ili Snižena, koje prikazuju izbornik i zbrojevi trake. Ukloni trenutnu stopu uklanja je s popisa.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V lijepi iznos ili stopu u njezino polje, pročitan onako kako biste ga vi pročitali: uz njega smije biti simbol valute, grupiranje tisuća ili znak %. Tekst koji nije broj odbija se porukom, a polje ostaje kakvo je bilo. Ctrl+C kopira rezultat.</translation>
     </message>
 </context>
 <context>

@@ -428,6 +428,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Vissza</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Minden számítás megmarad az előzményekben. A Ctrl+H megnyitja az Előzmények ablakot, egy időszak számításainak szalagját kulcsonkénti összesítéssel; jelöljön ki sorokat, hogy csak azokat összesítse, és az Enter visszateszi a számítást a számológépbe. Az Új szalag új köteget kezd. A szalag másolható, CSV-be exportálható, nyomtatható vagy PDF-ként menthető. A Beállítások menü Előzmények megőrzése pontja kikapcsolja a megőrzést.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>A Beállítások menü A jelenlegi kulcs mentése pontja megőrzi a látható kulcsot: legfeljebb kilenc kulcs marad meg, és a Ctrl+1–Ctrl+9 választja ki őket. A jelenlegi kulcs elnevezése nevet ad egy mentett kulcsnak, például Általános vagy Kedvezményes, amelyet a menü és a szalag összesítése mutat. A jelenlegi kulcs törlése leveszi a listáról.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>A Ctrl+V beilleszt egy összeget vagy kulcsot a mezőjébe, úgy olvasva, ahogy Ön olvasná: lehet benne pénznemjel, ezres tagolás vagy %-jel. A nem számot tartalmazó szöveget üzenettel elutasítja, és a mező változatlan marad. A Ctrl+C átmásol egy eredményt.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -923,28 +945,6 @@ Kilép mentés nélkül?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Szám másolása</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Minden számítás megmarad az előzményekben. A Ctrl+H megnyitja az Előzmények ablakot, egy időszak számításainak szalagját kulcsonkénti összesítéssel; jelöljön ki sorokat, hogy csak azokat összesítse, és az Enter visszateszi a számítást a számológépbe. Az Új szalag új köteget kezd. A szalag másolható, CSV-be exportálható, nyomtatható vagy PDF-ként menthető. A Beállítások menü Előzmények megőrzése pontja kikapcsolja a megőrzést.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>A Beállítások menü A jelenlegi kulcs mentése pontja megőrzi a látható kulcsot: legfeljebb kilenc kulcs marad meg, és a Ctrl+1–Ctrl+9 választja ki őket. A jelenlegi kulcs elnevezése nevet ad egy mentett kulcsnak, például Általános vagy Kedvezményes, amelyet a menü és a szalag összesítése mutat. A jelenlegi kulcs törlése leveszi a listáról.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>A Ctrl+V beilleszt egy összeget vagy kulcsot a mezőjébe, úgy olvasva, ahogy Ön olvasná: lehet benne pénznemjel, ezres tagolás vagy %-jel. A nem számot tartalmazó szöveget üzenettel elutasítja, és a mező változatlan marad. A Ctrl+C átmásol egy eredményt.</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Torna al programma</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Ogni calcolo viene conservato nella cronologia. Ctrl+H apre la finestra Cronologia, un rotolo con i calcoli di un periodo e i loro totali per aliquota; seleziona delle righe per sommare solo quelle, e Invio riporta un calcolo nella calcolatrice. Nuovo rotolo inizia un nuovo gruppo. Il rotolo si può copiare, esportare in CSV, stampare o salvare come PDF. Conserva la cronologia nel menu Opzioni smette di conservarla.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Memorizza l&apos;aliquota attuale nel menu Opzioni conserva l&apos;aliquota mostrata: si conservano fino a nove aliquote, e Ctrl+1 a Ctrl+9 le scelgono. Dai un nome all&apos;aliquota attuale dà a un&apos;aliquota memorizzata un nome, come Ordinaria o Ridotta, che il menu e i totali del rotolo mostrano. Rimuovi l&apos;aliquota attuale la toglie dall&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V incolla un importo o un&apos;aliquota nel suo campo, letto come lo leggeresti tu: può avere un simbolo di valuta, il separatore delle migliaia o un segno %. Un testo che non è un numero viene rifiutato con un messaggio, e il campo resta com&apos;era. Ctrl+C copia un risultato.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -929,28 +951,6 @@ Uscire senza salvarle?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Copia il numero</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Ogni calcolo viene conservato nella cronologia. Ctrl+H apre la finestra Cronologia, un rotolo con i calcoli di un periodo e i loro totali per aliquota; seleziona delle righe per sommare solo quelle, e Invio riporta un calcolo nella calcolatrice. Nuovo rotolo inizia un nuovo gruppo. Il rotolo si può copiare, esportare in CSV, stampare o salvare come PDF. Conserva la cronologia nel menu Opzioni smette di conservarla.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Memorizza l&apos;aliquota attuale nel menu Opzioni conserva l&apos;aliquota mostrata: si conservano fino a nove aliquote, e Ctrl+1 a Ctrl+9 le scelgono. Dai un nome all&apos;aliquota attuale dà a un&apos;aliquota memorizzata un nome, come Ordinaria o Ridotta, che il menu e i totali del rotolo mostrano. Rimuovi l&apos;aliquota attuale la toglie dall&apos;elenco.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V incolla un importo o un&apos;aliquota nel suo campo, letto come lo leggeresti tu: può avere un simbolo di valuta, il separatore delle migliaia o un segno %. Un testo che non è un numero viene rifiutato con un messaggio, e il campo resta com&apos;era. Ctrl+C copia un risultato.</translation>
     </message>
 </context>
 <context>

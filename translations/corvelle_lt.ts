@@ -427,6 +427,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Grįžti į programą</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Kiekvienas skaičiavimas saugomas istorijoje. Ctrl+H atveria langą Istorija – laikotarpio skaičiavimų juostą su sumomis pagal tarifus; pažymėkite eilutes, kad sudėtumėte tik jas, o Enter grąžina skaičiavimą į skaičiuotuvą. Nauja juosta pradeda naują paketą. Juostą galima kopijuoti, eksportuoti į CSV, spausdinti ar įrašyti kaip PDF. Saugoti istoriją meniu Nuostatos išjungia saugojimą.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Įrašyti dabartinį tarifą meniu Nuostatos išsaugo rodomą tarifą: saugoma iki devynių tarifų, o Ctrl+1–Ctrl+9 juos parenka. Pavadinti dabartinį tarifą suteikia išsaugotam tarifui pavadinimą, pavyzdžiui, Standartinis ar Lengvatinis, kurį rodo meniu ir juostos sumos. Pašalinti dabartinį tarifą išima jį iš sąrašo.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V įklijuoja sumą ar tarifą į jo lauką, perskaitytą taip, kaip perskaitytumėte jūs: gali būti valiutos simbolis, tūkstančių grupavimas ar ženklas %. Tekstas, kuris nėra skaičius, atmetamas pranešimu, o laukas lieka koks buvo. Ctrl+C nukopijuoja rezultatą.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -922,28 +944,6 @@ Baigti jų neįrašius?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Kopijuoti skaičių</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Kiekvienas skaičiavimas saugomas istorijoje. Ctrl+H atveria langą Istorija – laikotarpio skaičiavimų juostą su sumomis pagal tarifus; pažymėkite eilutes, kad sudėtumėte tik jas, o Enter grąžina skaičiavimą į skaičiuotuvą. Nauja juosta pradeda naują paketą. Juostą galima kopijuoti, eksportuoti į CSV, spausdinti ar įrašyti kaip PDF. Saugoti istoriją meniu Nuostatos išjungia saugojimą.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Įrašyti dabartinį tarifą meniu Nuostatos išsaugo rodomą tarifą: saugoma iki devynių tarifų, o Ctrl+1–Ctrl+9 juos parenka. Pavadinti dabartinį tarifą suteikia išsaugotam tarifui pavadinimą, pavyzdžiui, Standartinis ar Lengvatinis, kurį rodo meniu ir juostos sumos. Pašalinti dabartinį tarifą išima jį iš sąrašo.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V įklijuoja sumą ar tarifą į jo lauką, perskaitytą taip, kaip perskaitytumėte jūs: gali būti valiutos simbolis, tūkstančių grupavimas ar ženklas %. Tekstas, kuris nėra skaičius, atmetamas pranešimu, o laukas lieka koks buvo. Ctrl+C nukopijuoja rezultatą.</translation>
     </message>
 </context>
 <context>

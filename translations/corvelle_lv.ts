@@ -427,6 +427,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Atpakaļ</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Katrs aprēķins tiek glabāts vēsturē. Ctrl+H atver logu Vēsture – perioda aprēķinu lenti ar kopsummām pa likmēm; atlasiet rindas, lai saskaitītu tikai tās, un Enter atgriež aprēķinu kalkulatorā. Jauna lente sāk jaunu partiju. Lenti var kopēt, eksportēt CSV, izdrukāt vai saglabāt kā PDF. Glabāt vēsturi izvēlnē Iestatījumi izslēdz glabāšanu.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Saglabāt pašreizējo likmi izvēlnē Iestatījumi saglabā redzamo likmi: tiek glabātas līdz deviņām likmēm, un Ctrl+1 līdz Ctrl+9 tās izvēlas. Dot nosaukumu pašreizējai likmei piešķir saglabātai likmei nosaukumu, piemēram, Standarta vai Samazinātā, ko rāda izvēlne un lentes kopsummas. Noņemt pašreizējo likmi to izņem no saraksta.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V ielīmē summu vai likmi tās laukā, nolasītu tā, kā jūs to nolasītu: tai var būt valūtas simbols, tūkstošu grupēšana vai zīme %. Teksts, kas nav skaitlis, tiek noraidīts ar ziņojumu, un lauks paliek, kāds bija. Ctrl+C nokopē rezultātu.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -922,28 +944,6 @@ Iziet, tos nesaglabājot?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Kopēt skaitli</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Katrs aprēķins tiek glabāts vēsturē. Ctrl+H atver logu Vēsture – perioda aprēķinu lenti ar kopsummām pa likmēm; atlasiet rindas, lai saskaitītu tikai tās, un Enter atgriež aprēķinu kalkulatorā. Jauna lente sāk jaunu partiju. Lenti var kopēt, eksportēt CSV, izdrukāt vai saglabāt kā PDF. Glabāt vēsturi izvēlnē Iestatījumi izslēdz glabāšanu.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Saglabāt pašreizējo likmi izvēlnē Iestatījumi saglabā redzamo likmi: tiek glabātas līdz deviņām likmēm, un Ctrl+1 līdz Ctrl+9 tās izvēlas. Dot nosaukumu pašreizējai likmei piešķir saglabātai likmei nosaukumu, piemēram, Standarta vai Samazinātā, ko rāda izvēlne un lentes kopsummas. Noņemt pašreizējo likmi to izņem no saraksta.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V ielīmē summu vai likmi tās laukā, nolasītu tā, kā jūs to nolasītu: tai var būt valūtas simbols, tūkstošu grupēšana vai zīme %. Teksts, kas nav skaitlis, tiek noraidīts ar ziņojumu, un lauks paliek, kāds bija. Ctrl+C nokopē rezultātu.</translation>
     </message>
 </context>
 <context>

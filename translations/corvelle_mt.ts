@@ -427,6 +427,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Lura għall-programm</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Kull kalkolu jinżamm fl-istorja. Ctrl+H jiftaħ it-tieqa Storja, tejp tal-kalkoli ta&apos; perjodu bit-totali tagħhom skont ir-rata; agħżel ringieli biex tgħodd dawk biss, u Enter iġib kalkolu lura fil-kalkulatur. Tejp ġdid jibda lott ġdid. It-tejp jista&apos; jiġi kkupjat, esportat f&apos;CSV, ipprintjat jew issejvjat bħala PDF. Żomm l-istorja fil-menu Għażliet iwaqqaf iż-żamma.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Issejvja r-rata attwali fil-menu Għażliet iżżomm ir-rata murija: jinżammu sa disa&apos; rati, u Ctrl+1 sa Ctrl+9 jagħżluhom. Semmi r-rata attwali jagħti isem lil rata ssejvjata, bħal Standard jew Imnaqqsa, li juru l-menu u t-totali tat-tejp. Neħħi r-rata attwali tneħħiha mil-lista.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V iwaħħal ammont jew rata fil-qasam tagħha, moqri kif taqrah int: jista&apos; jkollu simbolu tal-munita, il-grupp tal-eluf jew sinjal %. Test li mhuwiex numru jiġi rrifjutat b&apos;messaġġ, u l-qasam jibqa&apos; kif kien. Ctrl+C jikkopja riżultat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -922,28 +944,6 @@ Toħroġ mingħajr ma tissejvjahom?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Ikkopja n-numru</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Kull kalkolu jinżamm fl-istorja. Ctrl+H jiftaħ it-tieqa Storja, tejp tal-kalkoli ta&apos; perjodu bit-totali tagħhom skont ir-rata; agħżel ringieli biex tgħodd dawk biss, u Enter iġib kalkolu lura fil-kalkulatur. Tejp ġdid jibda lott ġdid. It-tejp jista&apos; jiġi kkupjat, esportat f&apos;CSV, ipprintjat jew issejvjat bħala PDF. Żomm l-istorja fil-menu Għażliet iwaqqaf iż-żamma.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Issejvja r-rata attwali fil-menu Għażliet iżżomm ir-rata murija: jinżammu sa disa&apos; rati, u Ctrl+1 sa Ctrl+9 jagħżluhom. Semmi r-rata attwali jagħti isem lil rata ssejvjata, bħal Standard jew Imnaqqsa, li juru l-menu u t-totali tat-tejp. Neħħi r-rata attwali tneħħiha mil-lista.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V iwaħħal ammont jew rata fil-qasam tagħha, moqri kif taqrah int: jista&apos; jkollu simbolu tal-munita, il-grupp tal-eluf jew sinjal %. Test li mhuwiex numru jiġi rrifjutat b&apos;messaġġ, u l-qasam jibqa&apos; kif kien. Ctrl+C jikkopja riżultat.</translation>
     </message>
 </context>
 <context>

@@ -430,6 +430,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Terug</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Elke berekening wordt in de geschiedenis bewaard. Ctrl+H opent het venster Geschiedenis, een strook met de berekeningen van een periode en hun totalen per tarief; selecteer rijen om alleen die op te tellen, en Enter zet een berekening terug in de rekenmachine. Nieuwe strook begint een nieuwe reeks. De strook kan worden gekopieerd, naar CSV geëxporteerd, afgedrukt of als PDF opgeslagen. Geschiedenis bijhouden in het menu Opties zet het bewaren uit.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Huidig tarief opslaan in het menu Opties bewaart het getoonde tarief: tot negen tarieven worden bewaard, en Ctrl+1 tot Ctrl+9 kiezen ze. Huidig tarief een naam geven geeft een bewaard tarief een naam, zoals Algemeen of Verlaagd, die het menu en de totalen van de strook tonen. Huidig tarief verwijderen haalt het van de lijst.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V plakt een bedrag of tarief in zijn veld, gelezen zoals u het zou lezen: een valutateken, scheiding van duizendtallen of een %-teken mag erbij staan. Een tekst die geen getal is, wordt met een melding geweigerd en het veld blijft zoals het was. Ctrl+C kopieert een resultaat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -925,28 +947,6 @@ Afsluiten zonder ze op te slaan?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Getal kopiëren</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Elke berekening wordt in de geschiedenis bewaard. Ctrl+H opent het venster Geschiedenis, een strook met de berekeningen van een periode en hun totalen per tarief; selecteer rijen om alleen die op te tellen, en Enter zet een berekening terug in de rekenmachine. Nieuwe strook begint een nieuwe reeks. De strook kan worden gekopieerd, naar CSV geëxporteerd, afgedrukt of als PDF opgeslagen. Geschiedenis bijhouden in het menu Opties zet het bewaren uit.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Huidig tarief opslaan in het menu Opties bewaart het getoonde tarief: tot negen tarieven worden bewaard, en Ctrl+1 tot Ctrl+9 kiezen ze. Huidig tarief een naam geven geeft een bewaard tarief een naam, zoals Algemeen of Verlaagd, die het menu en de totalen van de strook tonen. Huidig tarief verwijderen haalt het van de lijst.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V plakt een bedrag of tarief in zijn veld, gelezen zoals u het zou lezen: een valutateken, scheiding van duizendtallen of een %-teken mag erbij staan. Een tekst die geen getal is, wordt met een melding geweigerd en het veld blijft zoals het was. Ctrl+C kopieert een resultaat.</translation>
     </message>
 </context>
 <context>

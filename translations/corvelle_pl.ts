@@ -429,6 +429,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Powrót do programu</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Każde obliczenie jest zachowywane w historii. Ctrl+H otwiera okno Historia, taśmę obliczeń z danego okresu z sumami według stawek; zaznacz wiersze, aby zsumować tylko je, a Enter przenosi obliczenie z powrotem do kalkulatora. Nowa taśma zaczyna nową partię. Taśmę można skopiować, wyeksportować do CSV, wydrukować lub zapisać jako PDF. Zachowuj historię w menu Opcje wyłącza zachowywanie.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Zapisz bieżącą stawkę w menu Opcje zachowuje wyświetloną stawkę: zachowywanych jest do dziewięciu stawek, a Ctrl+1 do Ctrl+9 je wybierają. Nazwij bieżącą stawkę nadaje zapisanej stawce nazwę, np. Podstawowa lub Obniżona, którą pokazują menu i sumy taśmy. Usuń bieżącą stawkę usuwa ją z listy.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V wkleja kwotę lub stawkę do jej pola, odczytaną tak, jak odczytałbyś ją sam: może zawierać symbol waluty, grupowanie tysięcy lub znak %. Tekst, który nie jest liczbą, zostaje odrzucony z komunikatem, a pole pozostaje bez zmian. Ctrl+C kopiuje wynik.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -924,28 +946,6 @@ Zakończyć bez zapisywania?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Kopiuj liczbę</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Każde obliczenie jest zachowywane w historii. Ctrl+H otwiera okno Historia, taśmę obliczeń z danego okresu z sumami według stawek; zaznacz wiersze, aby zsumować tylko je, a Enter przenosi obliczenie z powrotem do kalkulatora. Nowa taśma zaczyna nową partię. Taśmę można skopiować, wyeksportować do CSV, wydrukować lub zapisać jako PDF. Zachowuj historię w menu Opcje wyłącza zachowywanie.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Zapisz bieżącą stawkę w menu Opcje zachowuje wyświetloną stawkę: zachowywanych jest do dziewięciu stawek, a Ctrl+1 do Ctrl+9 je wybierają. Nazwij bieżącą stawkę nadaje zapisanej stawce nazwę, np. Podstawowa lub Obniżona, którą pokazują menu i sumy taśmy. Usuń bieżącą stawkę usuwa ją z listy.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V wkleja kwotę lub stawkę do jej pola, odczytaną tak, jak odczytałbyś ją sam: może zawierać symbol waluty, grupowanie tysięcy lub znak %. Tekst, który nie jest liczbą, zostaje odrzucony z komunikatem, a pole pozostaje bez zmian. Ctrl+C kopiuje wynik.</translation>
     </message>
 </context>
 <context>

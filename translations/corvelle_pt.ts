@@ -431,6 +431,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Voltar ao programa</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Cada cálculo fica guardado no histórico. Ctrl+H abre a janela Histórico, uma fita com os cálculos de um período e os seus totais por taxa; selecione linhas para somar só essas, e Enter devolve um cálculo à calculadora. Nova fita começa um novo lote. A fita pode ser copiada, exportada para CSV, impressa ou guardada em PDF. Manter o histórico, no menu Opções, deixa de o guardar.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Guardar a taxa atual, no menu Opções, guarda a taxa mostrada: guardam-se até nove taxas, e Ctrl+1 a Ctrl+9 escolhem-nas. Dar nome à taxa atual dá a uma taxa guardada um nome, como Normal ou Reduzida, que o menu e os totais da fita mostram. Remover a taxa atual retira-a da lista.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V cola um montante ou uma taxa no seu campo, lido como o leria: pode trazer um símbolo de moeda, separadores de milhares ou um sinal %. Um texto que não é um número é recusado com uma mensagem, e o campo fica como estava. Ctrl+C copia um resultado.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -926,28 +948,6 @@ Sair sem as guardar?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Copiar o número</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Cada cálculo fica guardado no histórico. Ctrl+H abre a janela Histórico, uma fita com os cálculos de um período e os seus totais por taxa; selecione linhas para somar só essas, e Enter devolve um cálculo à calculadora. Nova fita começa um novo lote. A fita pode ser copiada, exportada para CSV, impressa ou guardada em PDF. Manter o histórico, no menu Opções, deixa de o guardar.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Guardar a taxa atual, no menu Opções, guarda a taxa mostrada: guardam-se até nove taxas, e Ctrl+1 a Ctrl+9 escolhem-nas. Dar nome à taxa atual dá a uma taxa guardada um nome, como Normal ou Reduzida, que o menu e os totais da fita mostram. Remover a taxa atual retira-a da lista.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V cola um montante ou uma taxa no seu campo, lido como o leria: pode trazer um símbolo de moeda, separadores de milhares ou um sinal %. Um texto que não é um número é recusado com uma mensagem, e o campo fica como estava. Ctrl+C copia um resultado.</translation>
     </message>
 </context>
 <context>

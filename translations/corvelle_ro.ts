@@ -427,6 +427,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Înapoi la program</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Fiecare calcul este păstrat în istoric. Ctrl+H deschide fereastra Istoric, o bandă cu calculele unei perioade și totalurile lor pe cote; selectați rânduri pentru a le totaliza doar pe acestea, iar Enter readuce un calcul în calculator. Bandă nouă începe un lot nou. Banda poate fi copiată, exportată în CSV, imprimată sau salvată ca PDF. Păstrează istoricul din meniul Opțiuni oprește păstrarea.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Salvează cota curentă din meniul Opțiuni păstrează cota afișată: se păstrează până la nouă cote, iar Ctrl+1 până la Ctrl+9 le aleg. Denumește cota curentă dă unei cote salvate un nume, de exemplu Standard sau Redusă, pe care îl arată meniul și totalurile benzii. Elimină cota curentă o scoate din listă.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V lipește o sumă sau o cotă în câmpul ei, citită așa cum ați citi-o dumneavoastră: poate avea un simbol de monedă, gruparea miilor sau un semn %. Un text care nu este număr este refuzat cu un mesaj, iar câmpul rămâne cum era. Ctrl+C copiază un rezultat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -922,28 +944,6 @@ Ieșiți fără a le salva?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Copiază numărul</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Fiecare calcul este păstrat în istoric. Ctrl+H deschide fereastra Istoric, o bandă cu calculele unei perioade și totalurile lor pe cote; selectați rânduri pentru a le totaliza doar pe acestea, iar Enter readuce un calcul în calculator. Bandă nouă începe un lot nou. Banda poate fi copiată, exportată în CSV, imprimată sau salvată ca PDF. Păstrează istoricul din meniul Opțiuni oprește păstrarea.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Salvează cota curentă din meniul Opțiuni păstrează cota afișată: se păstrează până la nouă cote, iar Ctrl+1 până la Ctrl+9 le aleg. Denumește cota curentă dă unei cote salvate un nume, de exemplu Standard sau Redusă, pe care îl arată meniul și totalurile benzii. Elimină cota curentă o scoate din listă.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V lipește o sumă sau o cotă în câmpul ei, citită așa cum ați citi-o dumneavoastră: poate avea un simbol de monedă, gruparea miilor sau un semn %. Un text care nu este număr este refuzat cu un mesaj, iar câmpul rămâne cum era. Ctrl+C copiază un rezultat.</translation>
     </message>
 </context>
 <context>

@@ -426,6 +426,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Späť do programu</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Každý výpočet sa uchováva v histórii. Ctrl+H otvorí okno História, pásku výpočtov za obdobie so súčtami podľa sadzieb; vyberte riadky, ak chcete sčítať len ich, a klávesom Enter vrátite výpočet do kalkulačky. Nová páska začne novú dávku. Pásku možno skopírovať, exportovať do CSV, vytlačiť alebo uložiť ako PDF. Uchovávať históriu v ponuke Možnosti uchovávanie vypne.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Uložiť aktuálnu sadzbu v ponuke Možnosti uloží zobrazenú sadzbu: uchová sa až deväť sadzieb a Ctrl+1 až Ctrl+9 ich vyberajú. Pomenovať aktuálnu sadzbu dá uloženej sadzbe názov, napríklad Základná alebo Znížená, ktorý ukazuje ponuka aj súčty pásky. Odstrániť aktuálnu sadzbu ju zo zoznamu odstráni.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V vloží sumu alebo sadzbu do jej poľa, prečítanú tak, ako by ste ju prečítali vy: môže obsahovať symbol meny, oddelenie tisícov alebo znak %. Text, ktorý nie je číslom, sa odmietne so správou a pole zostane, ako bolo. Ctrl+C skopíruje výsledok.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -921,28 +943,6 @@ Ukončiť bez uloženia?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Kopírovať číslo</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Každý výpočet sa uchováva v histórii. Ctrl+H otvorí okno História, pásku výpočtov za obdobie so súčtami podľa sadzieb; vyberte riadky, ak chcete sčítať len ich, a klávesom Enter vrátite výpočet do kalkulačky. Nová páska začne novú dávku. Pásku možno skopírovať, exportovať do CSV, vytlačiť alebo uložiť ako PDF. Uchovávať históriu v ponuke Možnosti uchovávanie vypne.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Uložiť aktuálnu sadzbu v ponuke Možnosti uloží zobrazenú sadzbu: uchová sa až deväť sadzieb a Ctrl+1 až Ctrl+9 ich vyberajú. Pomenovať aktuálnu sadzbu dá uloženej sadzbe názov, napríklad Základná alebo Znížená, ktorý ukazuje ponuka aj súčty pásky. Odstrániť aktuálnu sadzbu ju zo zoznamu odstráni.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V vloží sumu alebo sadzbu do jej poľa, prečítanú tak, ako by ste ju prečítali vy: môže obsahovať symbol meny, oddelenie tisícov alebo znak %. Text, ktorý nie je číslom, sa odmietne so správou a pole zostane, ako bolo. Ctrl+C skopíruje výsledok.</translation>
     </message>
 </context>
 <context>

@@ -424,6 +424,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Nazaj v program</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Vsak izračun se hrani v zgodovini. Ctrl+H odpre okno Zgodovina, trak izračunov obdobja s seštevki po stopnjah; izberite vrstice, da seštejete le te, Enter pa vrne izračun v kalkulator. Nov trak začne novo serijo. Trak lahko kopirate, izvozite v CSV, natisnete ali shranite kot PDF. Hrani zgodovino v meniju Nastavitve izklopi hranjenje.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Shrani trenutno stopnjo v meniju Nastavitve shrani prikazano stopnjo: hrani se do devet stopenj, Ctrl+1 do Ctrl+9 pa jih izberejo. Poimenuj trenutno stopnjo da shranjeni stopnji ime, na primer Splošna ali Znižana, ki ga pokažeta meni in seštevki traku. Odstrani trenutno stopnjo jo odstrani s seznama.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V prilepi znesek ali stopnjo v njeno polje, prebrano tako, kot bi jo prebrali vi: zraven je lahko simbol valute, združevanje tisočic ali znak %. Besedilo, ki ni število, je zavrnjeno s sporočilom in polje ostane, kakršno je bilo. Ctrl+C kopira rezultat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -919,28 +941,6 @@ Exit without saving them?</source>
     <message>
         <source>Copy Number</source>
         <translation>Kopiraj število</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Vsak izračun se hrani v zgodovini. Ctrl+H odpre okno Zgodovina, trak izračunov obdobja s seštevki po stopnjah; izberite vrstice, da seštejete le te, Enter pa vrne izračun v kalkulator. Nov trak začne novo serijo. Trak lahko kopirate, izvozite v CSV, natisnete ali shranite kot PDF. Hrani zgodovino v meniju Nastavitve izklopi hranjenje.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Shrani trenutno stopnjo v meniju Nastavitve shrani prikazano stopnjo: hrani se do devet stopenj, Ctrl+1 do Ctrl+9 pa jih izberejo. Poimenuj trenutno stopnjo da shranjeni stopnji ime, na primer Splošna ali Znižana, ki ga pokažeta meni in seštevki traku. Odstrani trenutno stopnjo jo odstrani s seznama.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V prilepi znesek ali stopnjo v njeno polje, prebrano tako, kot bi jo prebrali vi: zraven je lahko simbol valute, združevanje tisočic ali znak %. Besedilo, ki ni število, je zavrnjeno s sporočilom in polje ostane, kakršno je bilo. Ctrl+C kopira rezultat.</translation>
     </message>
 </context>
 <context>

@@ -429,6 +429,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Tillbaka</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Varje beräkning sparas i historiken. Ctrl+H öppnar fönstret Historik, en remsa med en periods beräkningar och deras summor per sats; markera rader för att bara summera dem, och Retur lägger tillbaka en beräkning i räknaren. Ny remsa börjar en ny omgång. Remsan kan kopieras, exporteras till CSV, skrivas ut eller sparas som PDF. Spara historik i menyn Inställningar stänger av sparandet.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Spara aktuell sats i menyn Inställningar sparar satsen som visas: upp till nio satser sparas, och Ctrl+1 till Ctrl+9 väljer dem. Namnge aktuell sats ger en sparad sats ett namn, till exempel Normal eller Reducerad, som menyn och remsans summor visar. Ta bort aktuell sats tar bort den från listan.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V klistrar in ett belopp eller en sats i dess fält, läst som du själv skulle läsa det: en valutasymbol, tusentalsavgränsare eller ett %-tecken får följa med. En text som inte är ett tal avvisas med ett meddelande, och fältet förblir som det var. Ctrl+C kopierar ett resultat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -924,28 +946,6 @@ Avsluta utan att spara dem?</translation>
     <message>
         <source>Copy Number</source>
         <translation>Kopiera talet</translation>
-    </message>
-    <message>
-        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
-the sums of a period with their totals per rate; select rows to total only
-those, and press Enter to put a sum back into the calculator. New Tape starts a
-new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
-Keep History in the Defaults menu turns the keeping off.</source>
-        <translation>Varje beräkning sparas i historiken. Ctrl+H öppnar fönstret Historik, en remsa med en periods beräkningar och deras summor per sats; markera rader för att bara summera dem, och Retur lägger tillbaka en beräkning i räknaren. Ny remsa börjar en ny omgång. Remsan kan kopieras, exporteras till CSV, skrivas ut eller sparas som PDF. Spara historik i menyn Inställningar stänger av sparandet.</translation>
-    </message>
-    <message>
-        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
-rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
-a saved rate a name, such as Standard or Reduced, which the menu and the
-tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
-        <translation>Spara aktuell sats i menyn Inställningar sparar satsen som visas: upp till nio satser sparas, och Ctrl+1 till Ctrl+9 väljer dem. Namnge aktuell sats ger en sparad sats ett namn, till exempel Normal eller Reducerad, som menyn och remsans summor visar. Ta bort aktuell sats tar bort den från listan.</translation>
-    </message>
-    <message>
-        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
-currency symbol, the grouping of thousands or a % sign may come with it. A text
-that is no number is refused with a message, and the field stays as it was.
-Ctrl+C copies a result.</source>
-        <translation>Ctrl+V klistrar in ett belopp eller en sats i dess fält, läst som du själv skulle läsa det: en valutasymbol, tusentalsavgränsare eller ett %-tecken får följa med. En text som inte är ett tal avvisas med ett meddelande, och fältet förblir som det var. Ctrl+C kopierar ett resultat.</translation>
     </message>
 </context>
 <context>

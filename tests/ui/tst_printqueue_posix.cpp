@@ -51,12 +51,12 @@ private:
         if (!StartWindow({{QStringLiteral("Rates"), QStringLiteral("20")}}))
             return false;
         for (const char *amount : {"100", "200", "50"}) {
-            ui.MemoInput->setFocus();
-            QTest::keyClicks(ui.MemoInput, QString::fromLatin1(amount));
-            QTest::keyClick(ui.MemoInput, Qt::Key_T, Qt::AltModifier);
-            QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::AltModifier);
+            ui.amountField->setFocus();
+            QTest::keyClicks(ui.amountField, QString::fromLatin1(amount));
+            QTest::keyClick(ui.amountField, Qt::Key_T, Qt::AltModifier);
+            QTest::keyClick(ui.amountField, Qt::Key_C, Qt::AltModifier);
         }
-        QTest::keyClick(ui.MemoInput, Qt::Key_H, Qt::ControlModifier);
+        QTest::keyClick(ui.amountField, Qt::Key_H, Qt::ControlModifier);
         return box() && QTest::qWaitForWindowActive(box());
     }
 

@@ -135,8 +135,8 @@ private:
         dirs.close();
         if (!StartWindow({{QStringLiteral("MoneySym"), QStringLiteral("£")}}, m_home->path()))
             return false;
-        ui.MemoInput->setFocus();
-        QTest::keyClick(ui.MemoInput, Qt::Key_H, Qt::ControlModifier);
+        ui.amountField->setFocus();
+        QTest::keyClick(ui.amountField, Qt::Key_H, Qt::ControlModifier);
         if (!box() || !QTest::qWaitForWindowActive(box()))
             return false;
         auto *period = part<QComboBox>("PeriodBox");

@@ -20,10 +20,10 @@ private slots:
     void noPrinterIsSaid()
     {
         QVERIFY(StartWindow({{QStringLiteral("Rates"), QStringLiteral("20")}}));
-        ui.MemoInput->setFocus();
-        QTest::keyClicks(ui.MemoInput, QStringLiteral("100"));
-        QTest::keyClick(ui.MemoInput, Qt::Key_T, Qt::AltModifier);
-        QTest::keyClick(ui.MemoInput, Qt::Key_H, Qt::ControlModifier);
+        ui.amountField->setFocus();
+        QTest::keyClicks(ui.amountField, QStringLiteral("100"));
+        QTest::keyClick(ui.amountField, Qt::Key_T, Qt::AltModifier);
+        QTest::keyClick(ui.amountField, Qt::Key_H, Qt::ControlModifier);
         QWidget *box = f->findChild<QWidget *>(QStringLiteral("HistoryBox"));
         QVERIFY(box && QTest::qWaitForWindowActive(box));
         p->messages.Expect(QStringLiteral("No printer is set up. Save the tape as PDF instead?"));

@@ -7,13 +7,13 @@
 #include "ui/app/Dialogs.h"
 #include "ui/history/HistoryBox.h"
 #include "ui/panels/EntryPanel.h"
+#include "ui/panels/Keypad.h"
 #include "ui/panels/RatePanel.h"
 #include "ui/panels/ResultPanel.h"
 #include "ui/settings/DefaultsMenu.h"
 #include "ui/widgets/MenuItem.h"
 #include "ui/widgets/RunHandler.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -145,11 +145,7 @@ void MainWindow::OpenHistory()
     }
     m_historyBox->SetMoneyForm(m_numberFormat, m_prefs.MoneySymbol);
     m_historyBox->SetRateNames(m_prefs.RateNames());
-    // The keypad as the screen has it, which the History window leaves free.
-    QRect keypad;
-    for (const QAbstractButton *key : std::as_const(m_keypadKeys))
-        keypad |= QRect(key->mapToGlobal(QPoint(0, 0)), key->size());
-    m_historyBox->Open(keypad);
+    m_historyBox->Open(m_keypad->ScreenArea());
 }
 
 void MainWindow::ShowHistory()
