@@ -5,6 +5,7 @@
 #include "ui/app/CommandLine.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/Fonts.h"
+#include "ui/app/SessionEnd.h"
 #include "ui/app/SingleInstance.h"
 #include "ui/app/Translations.h"
 #include "ui/calcform/CalcForm.h"
@@ -166,6 +167,11 @@ int RunProgram(int argc, char **argv)
 {
     if (const std::optional<int> exitCode = RunInformationOptions(argc, argv))
         return *exitCode;
+    // Without a session bus libdbus would start one of its own (dbus-launch,
+    // which outlives the program) and wait for it; an address it cannot use
+    // makes the tray and the accessibility bridge do without one at once.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     // The History asked for shows the window with it.
     const bool history = StartedWith(argc, argv, "--history", "-history");
     // A launcher set to start the program minimised passes --minimized (or
@@ -211,6 +217,12 @@ int RunProgram(int argc, char **argv)
                      [form] { RunHandler([form] { form->RestoreFromTray(); }); });
     QObject::connect(&instance, &SingleInstance::historyRequested, form,
                      [form] { RunHandler([form] { form->ShowHistory(); }); });
+    // A logout, a closed terminal or the session manager saves as Exit does.
+    SessionEnd sessionEnd;
+    QObject::connect(&sessionEnd, &SessionEnd::saveRequested, form,
+                     [form] { form->SaveForSessionEnd(); });
+    QObject::connect(&sessionEnd, &SessionEnd::endRequested, form,
+                     [form] { form->EndSession(); });
     if (!instance.Listen())
         std::fputs("corvelle: a later start will not find this one\n", stderr);
     if (minimized)

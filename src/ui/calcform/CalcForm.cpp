@@ -5,6 +5,7 @@
 #include "core/calc/RegionalFormat.h"
 #include "ui/app/Application.h"
 #include "ui/app/Dialogs.h"
+#include "ui/app/ExitSave.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/Translations.h"
 #include "ui/history/HistoryBox.h"
@@ -92,6 +93,7 @@ TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
                                      QStringLiteral("/history.txt"),
                                  this);
     m_history->setObjectName(QStringLiteral("History"));
+    m_exitSave = new corvelle::ExitSave(*m_history, this);
 
     CreateControls();
     ReadRegionalFormat();
@@ -455,6 +457,12 @@ void TCalcForm::ConnectHandlers()
     History1->OnClick(this, [this] { History1Click(); });
 
     // The collaborators report back.
+    connect(m_exitSave, &corvelle::ExitSave::progressShown, this, [this](const QString &message) {
+        if (message.isEmpty())
+            StatusBar1->clearMessage();
+        else
+            StatusBar1->showMessage(message);
+    });
     connect(m_tray, &TrayController::aboutRequested, this,
             [this] { corvelle::RunHandler([this] { About2Click(); }); });
     connect(m_tray, &TrayController::exitRequested, this,

@@ -19,6 +19,10 @@ class QMenuBar;
 class QPushButton;
 class QStatusBar;
 
+namespace corvelle {
+class ExitSave;
+}
+
 class Announcer;
 class CuePlayer;
 class DefaultsMenu;
@@ -71,6 +75,11 @@ public:
     // program asks.
     void MinimizeToTray();
     void RestoreFromTray();
+    // What Exit saves, saved at the end of the session without a question:
+    // the first only saves (the session manager ends the program itself),
+    // the second then ends the program, whatever the disk still does.
+    void SaveForSessionEnd();
+    void EndSession();
     // Brings the window forward with its History open (a start with
     // --history asks for it).
     void ShowHistory();
@@ -292,6 +301,8 @@ private:
     DefaultsMenu *m_defaults = nullptr;
     UpdateMessages *m_updates = nullptr;
     corvelle::HistoryLog *m_history = nullptr;
+    corvelle::ExitSave *m_exitSave = nullptr;
+    bool m_sessionEnding = false;
     HistoryBox *m_historyBox = nullptr;
     TAboutBox *m_aboutBox = nullptr;
     THelpBox *m_helpBox = nullptr;
