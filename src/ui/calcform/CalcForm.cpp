@@ -445,6 +445,15 @@ void TCalcForm::ConnectHandlers()
         connect(field, &FilterEdit::textOffered, this, [this, field](const QString &text) {
             RunHandler([this, field, &text] { FieldTextOffered(field, text); });
         });
+        connect(field, &FilterEdit::pasteRefused, this,
+                [this](PasteReader::Refusal why, const QString &start) {
+                    if (why == PasteReader::Refusal::TooLong) {
+                        ShowRefusal(corvelle::EntryRefusal::TooLong, start);
+                        return;
+                    }
+                    StatusBar1->showMessage(PasteReader::NoAnswerMessage());
+                    ResultAnnouncer->Announce(PasteReader::NoAnswerMessage());
+                });
     }
 
     Exit1->OnClick(this, [this] { Exit1Click(); });
