@@ -419,6 +419,13 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Schránka neodpověděla.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1075,6 +1082,13 @@ Novou verzi získáte na webu autora: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Data pro „%1“ se nepodařilo nastavit</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Ukládání…</translation>
     </message>
 </context>
 <context>

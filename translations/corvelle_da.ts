@@ -419,6 +419,13 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Udklipsholderen svarede ikke.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1075,6 +1082,13 @@ Du kan hente den nye version på forfatterens hjemmeside: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Data for »%1« kunne ikke angives</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Gemmer…</translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,13 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Leikepöytä ei vastannut.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1075,6 +1082,13 @@ Uuden version saat tekijän verkkosivuilta: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Tietoja kohteelle ”%1” ei voitu asettaa</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Tallennetaan…</translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,13 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Iškarpinė neatsakė.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1075,6 +1082,13 @@ Naują versiją rasite autoriaus svetainėje: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Nepavyko nustatyti duomenų „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Įrašoma…</translation>
     </message>
 </context>
 <context>

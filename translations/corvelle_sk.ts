@@ -419,6 +419,13 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Schránka neodpovedala.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1075,6 +1082,13 @@ Novú verziu získate na webe autora: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Údaje pre „%1“ sa nepodarilo nastaviť</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Ukladá sa…</translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,7 @@ void TCalcForm::Exit1Click()
     // answers. A disk that does not end them soon gets the user's question
     // rather than a dead window; sums that could not be saved are not
     // dropped without a word.
-    constexpr int SaveWaitMs = 1500;
+    constexpr int SaveWaitMs = 1000;
     m_exitSave->Start(m_prefs, WindowPosition());
     m_exitSave->Wait(SaveWaitMs);
     if (m_sessionEnding)
