@@ -49,16 +49,21 @@ struct PasteReader::Native : QAbstractNativeEventFilter
         if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
             return false;
         connection = x11->connection();
-        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        window = xcb_generate_id(connection);
-        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        MakeWindow();
         property = Atom(connection, "CORVELLE_PASTE");
         utf8 = Atom(connection, "UTF8_STRING");
         incr = Atom(connection, "INCR");
         clipboard = Atom(connection, "CLIPBOARD");
         QCoreApplication::instance()->installNativeEventFilter(this);
         return true;
+    }
+
+    void MakeWindow()
+    {
+        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        window = xcb_generate_id(connection);
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
     }
 
     ~Native() override
@@ -116,7 +121,16 @@ struct PasteReader::Native : QAbstractNativeEventFilter
             xcb_get_property(connection, 0, window, answer, XCB_GET_PROPERTY_TYPE_ANY, 0,
                              PasteReader::MaxBytes / 4),
             nullptr);
-        xcb_delete_property(connection, window, answer);
+        const bool incremental = reply && reply->type == incr;
+        if (incremental) {
+            // The owner would go on sending part after part into the window
+            // as each is taken; a window of its own for the next paste, and
+            // this one gone, end that.
+            xcb_destroy_window(connection, window);
+            MakeWindow();
+        } else {
+            xcb_delete_property(connection, window, answer);
+        }
         xcb_flush(connection);
         if (!reply) {
             emit reader->textRead(QString());
@@ -124,7 +138,6 @@ struct PasteReader::Native : QAbstractNativeEventFilter
         }
         const QByteArray bytes(static_cast<const char *>(xcb_get_property_value(reply)),
                                xcb_get_property_value_length(reply));
-        const bool incremental = reply->type == incr;
         const bool more = reply->bytes_after > 0;
         std::free(reply);
         const QString text = target == utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);

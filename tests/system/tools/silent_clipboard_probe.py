@@ -5,7 +5,8 @@ holding the clipboard and the primary selection. After each, a digit typed
 must show in the field within BOUND seconds (a window that waited on the
 owner froze for 15 s), then the refusal is said in the status bar and the
 field keeps its text. Last, a 64 MiB clipboard is refused as too long while
-the program's memory stays far below the size of the text.
+the program's memory stays far below the size of the text, and the next
+paste reads its own text.
 
     silent_clipboard_probe.py SOURCE_DIR SILENT_OWNER PROGRAM_PID"""
 import os
@@ -15,7 +16,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from a11y_probe import text_of, wait_for  # noqa: E402
-from paste_probe import PASTE_KEY, Window, click, program_windows, run  # noqa: E402
+from paste_probe import PASTE_KEY, Window, click, program_windows, run, set_selection  # noqa: E402
 
 BOUND = 2.0
 
@@ -91,6 +92,14 @@ def main():
     if after - before > 32:
         raise SystemExit(f"FAIL: 64 MiB: the program's memory rose from {before} to {after} MiB")
     print(f"ok - 64 MiB on the clipboard refused as too long; memory {before} -> {after} MiB")
+
+    # The transfer given up on leaves nothing behind for the next paste.
+    node = window.prepare("amount", "7")
+    set_selection("clipboard", "42")
+    run("xdotool", "key", "ctrl+v")
+    wait_for(lambda: text_of(node) == "42",
+             f"a paste after the 64 MiB one: the field reads {text_of(node)!r}, not '42'")
+    print("ok - the next paste reads its text")
 
 
 main()
