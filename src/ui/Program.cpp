@@ -5,6 +5,7 @@
 #include "ui/app/CommandLine.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/Fonts.h"
+#include "ui/app/SessionBus.h"
 #include "ui/app/SessionEnd.h"
 #include "ui/app/SingleInstance.h"
 #include "ui/app/Translations.h"
@@ -167,11 +168,6 @@ int RunProgram(int argc, char **argv)
 {
     if (const std::optional<int> exitCode = RunInformationOptions(argc, argv))
         return *exitCode;
-    // Without a session bus libdbus would start one of its own (dbus-launch,
-    // which outlives the program) and wait for it; an address it cannot use
-    // makes the tray and the accessibility bridge do without one at once.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     // The History asked for shows the window with it.
     const bool history = StartedWith(argc, argv, "--history", "-history");
     // A launcher set to start the program minimised passes --minimized (or
@@ -196,6 +192,7 @@ int RunProgram(int argc, char **argv)
         return 1;
     }
 
+    SetAsideUnansweringSessionBus();
     // On a Wayland desktop with no X display the program runs natively there,
     // even where the session does not say it is a Wayland one.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY") &&

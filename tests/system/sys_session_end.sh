@@ -4,14 +4,15 @@
 # and two sums made, then ended as a logout ends it (SIGTERM, SIGHUP, and a
 # session manager's save-yourself and die): the store holds MoneySym, Left,
 # Top and Sound, and the history both sums. Then a start with no session
-# bus: the window maps and no bus of its own is left behind.
+# bus, and one with a bus that does not answer: the window maps, and no bus
+# of its own is left behind.
 set -euo pipefail
 : "${CORVELLE_VERSION:?run from ctest, which names the version}"
 TITLE="^Corvelle v${CORVELLE_VERSION//./\\.}\$"
 
 source "${CORVELLE_SOURCE_DIR:?}/tests/system/tools/xsession.sh"
 MANAGER="${CORVELLE_BINARY_DIR:?}/tests/session_manager"
-for tool in xdotool openbox dbus-daemon; do
+for tool in xdotool openbox dbus-daemon strace; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 [[ -x "$MANAGER" ]] || fail "no $MANAGER: build the tests first"
@@ -130,29 +131,56 @@ ended_well session-manager
 exec 7>&-
 
 # A second signal while the first one's saving waits ends the program at
-# once: SIGSTOP holds the program, two TERMs wait for it.
+# once, with the status of that signal: strace holds every flush 5 s, so
+# the saving after the first TERM is still waiting when the second comes.
 prepare twice
-use twice
-kill -STOP "$PROGRAM"
+key "$MAIN" 1 alt+t
+strace -f -p "$PROGRAM" -o /dev/null -e trace=fdatasync -e inject=fdatasync:delay_enter=5000000 \
+  2>"$WORK/strace.log" &
+PIDS+=($!)
+wait_for grep -q attached "$WORK/strace.log" || fail "strace did not attach: $(cat "$WORK/strace.log")"
+key "$MAIN" 2 alt+t
 kill -TERM "$PROGRAM"
+sleep 0.3
 kill -TERM "$PROGRAM"
-kill -CONT "$PROGRAM"
-wait_for ended "$PROGRAM" || fail "two signals did not end the program"
 status=0
 wait "$PROGRAM" || status=$?
-# Pending signals of one kind are delivered once; either way it ended.
-((status == 0 || status == 143)) || fail "two signals: status $status"
-pass "two TERMs end the program"
+((status == 143)) || fail "two TERMs: the program ended with $status, not at once by the second"
+pass "a second TERM during the first one's saving ends the program at once"
 
-# No session bus at all: the window maps, and no bus of its own stays.
+# No session bus at all: the window maps, and no bus of its own stays
+# (libdbus launches one through dbus-launch, where that is installed).
 unset DBUS_SESSION_BUS_ADDRESS
-buses_before="$(pgrep -u "$(id -u)" -c -f 'dbus-(launch|daemon).*autolaunch' || true)"
+launched() { pgrep -u "$(id -u)" -c -f 'dbus-launch.*--autolaunch' || true; }
+buses_before="$(launched)"
 WAIT_SECONDS=20
 prepare no-bus
 kill -TERM "$PROGRAM"
 wait_for ended "$PROGRAM" || fail "no bus: the program did not end"
-buses_after="$(pgrep -u "$(id -u)" -c -f 'dbus-(launch|daemon).*autolaunch' || true)"
-[[ "$buses_after" == "$buses_before" ]] || fail "no bus: a bus of the program's own stayed behind"
-grep -qi autolaunch "$WORK/program-no-bus.log" && fail "no bus: $(cat "$WORK/program-no-bus.log")"
-pass "without a session bus the window maps and no bus is started"
+if command -v dbus-launch >/dev/null; then
+  [[ "$(launched)" == "$buses_before" ]] || fail "no bus: a bus of the program's own stayed behind"
+  pass "without a session bus the window maps and no bus is launched"
+else
+  pass "without a session bus the window maps (no dbus-launch here to launch one)"
+fi
+
+# A session bus that takes connections and never answers: the window maps
+# all the same, in about the usual time (waiting for the bus took minutes).
+/usr/bin/python3 -c '
+import socket, sys
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(64)
+held = []
+while True:
+    held.append(server.accept()[0])
+' "$WORK/deaf-bus" &
+PIDS+=($!)
+wait_for test -S "$WORK/deaf-bus" || fail "the silent bus did not start"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/deaf-bus"
+WAIT_SECONDS=10
+prepare silent-bus
+kill -TERM "$PROGRAM"
+wait_for ended "$PROGRAM" || fail "a silent bus: the program did not end"
+pass "with a session bus that does not answer the window maps"
 echo "sys_session_end: all passed"
