@@ -9,6 +9,10 @@ set -euo pipefail
 : "${CORVELLE_VERSION:?run from ctest, which names the version}"
 TITLE="^Corvelle v${CORVELLE_VERSION//./\\.}\$"
 source "${CORVELLE_SOURCE_DIR:?}/tests/system/tools/xsession.sh"
+# strace does not end on TERM while it holds the ending threads of the
+# program it traces (it would keep them, and the test, for good): KILL.
+STRACE=""
+trap '[[ -z "$STRACE" ]] || kill -KILL "$STRACE" 2>/dev/null; cleanup' EXIT
 for tool in xdotool openbox strace; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
@@ -52,7 +56,7 @@ store_before="$(cat "$STORE")"
 # From here on the disk hangs in every flush.
 strace -f -p "$PROGRAM" -o /dev/null -e trace=fdatasync -e inject=fdatasync:delay_enter=30000000 \
   2>"$WORK/strace.log" &
-PIDS+=($!)
+STRACE=$!
 # "Process N attached with T threads": every thread of the program.
 attached() { grep -q attached "$WORK/strace.log"; }
 wait_for attached || fail "strace did not attach: $(cat "$WORK/strace.log")"
@@ -70,6 +74,9 @@ key "$(comm -13 <(echo "$before") <(windows) | head -n1)" y
 start="$(date +%s.%N)"
 WAIT_SECONDS=2 wait_for exited "$PROGRAM" || fail "the program did not end within 2 s of Yes"
 pass "the program ended $(since "$start") s after Yes"
+kill -KILL "$STRACE"
+wait "$STRACE" 2>/dev/null || true
+STRACE=""
 saved 2 || fail "the history lost sums saved before the disk hung: $(entries) left"
 [[ "$(cat "$STORE")" == "$store_before" ]] || fail "the settings file changed: $(cat "$STORE")"
 pass "the two sums saved before are in the file, the settings file is whole"

@@ -11,6 +11,10 @@ set -euo pipefail
 TITLE="^Corvelle v${CORVELLE_VERSION//./\\.}\$"
 
 source "${CORVELLE_SOURCE_DIR:?}/tests/system/tools/xsession.sh"
+# strace does not end on TERM while it holds the ending threads of the
+# program it traces (it would keep them, and the test, for good): KILL.
+STRACE=""
+trap '[[ -z "$STRACE" ]] || kill -KILL "$STRACE" 2>/dev/null; cleanup' EXIT
 MANAGER="${CORVELLE_BINARY_DIR:?}/tests/session_manager"
 for tool in xdotool openbox dbus-daemon strace; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
@@ -137,7 +141,7 @@ prepare twice
 key "$MAIN" 1 alt+t
 strace -f -p "$PROGRAM" -o /dev/null -e trace=fdatasync -e inject=fdatasync:delay_enter=5000000 \
   2>"$WORK/strace.log" &
-PIDS+=($!)
+STRACE=$!
 wait_for grep -q attached "$WORK/strace.log" || fail "strace did not attach: $(cat "$WORK/strace.log")"
 key "$MAIN" 2 alt+t
 kill -TERM "$PROGRAM"
@@ -145,6 +149,9 @@ sleep 0.3
 kill -TERM "$PROGRAM"
 status=0
 wait "$PROGRAM" || status=$?
+kill -KILL "$STRACE"
+wait "$STRACE" 2>/dev/null || true
+STRACE=""
 ((status == 143)) || fail "two TERMs: the program ended with $status, not at once by the second"
 pass "a second TERM during the first one's saving ends the program at once"
 

@@ -10,12 +10,9 @@ namespace corvelle {
 void ConnectSessionManager(SessionEnd *sessionEnd)
 {
     // Both requests come at a save (commit first, then the state); the
-    // second finds nothing changed and writes nothing.
-    const auto save = [sessionEnd](QSessionManager &manager) {
-        // Nothing is asked: the session goes on or ends as the manager says.
-        manager.setRestartHint(QSessionManager::RestartNever);
-        emit sessionEnd->saveRequested();
-    };
+    // second finds nothing changed and writes nothing. Nothing is asked: the
+    // session goes on, or ends, as the manager says.
+    const auto save = [sessionEnd](QSessionManager &) { emit sessionEnd->saveRequested(); };
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, sessionEnd, save,
                      Qt::DirectConnection);
     QObject::connect(qGuiApp, &QGuiApplication::saveStateRequest, sessionEnd, save,
