@@ -74,7 +74,7 @@ key "$(comm -13 <(echo "$before") <(windows) | head -n1)" y
 start="$(date +%s.%N)"
 WAIT_SECONDS=2 wait_for exited "$PROGRAM" || fail "the program did not end within 2 s of Yes"
 pass "the program ended $(since "$start") s after Yes"
-kill -KILL "$STRACE"
+kill -KILL "$STRACE" 2>/dev/null || true
 wait "$STRACE" 2>/dev/null || true
 STRACE=""
 saved 2 || fail "the history lost sums saved before the disk hung: $(entries) left"

@@ -149,7 +149,7 @@ sleep 0.3
 kill -TERM "$PROGRAM"
 status=0
 wait "$PROGRAM" || status=$?
-kill -KILL "$STRACE"
+kill -KILL "$STRACE" 2>/dev/null || true
 wait "$STRACE" 2>/dev/null || true
 STRACE=""
 ((status == 143)) || fail "two TERMs: the program ended with $status, not at once by the second"
