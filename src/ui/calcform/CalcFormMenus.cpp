@@ -82,7 +82,7 @@ void TCalcForm::Exit1Click()
         // The user leaves the disk to itself: the settings get a moment more,
         // then the program ends whatever the disk does.
         m_history->SetEndWait(0);
-        constexpr int SettingsGraceMs = 1000;
+        constexpr int SettingsGraceMs = 300;
         if (m_exitSave->Settings() == corvelle::ExitSave::SettingsState::Saving)
             m_exitSave->Wait(SettingsGraceMs);
         if (m_exitSave->Settings() != corvelle::ExitSave::SettingsState::Failed) {
