@@ -63,12 +63,12 @@ int main(int argc, char **argv)
     for (int i = 0; i < corvelle::kHistoryCap; ++i) {
         corvelle::HistoryEntry e;
         e.time = QDateTime::currentDateTimeUtc().addSecs(i);
-        e.amount = QString::number(1000 + i);
-        e.rate = QStringLiteral("17.5");
+        e.amount = *corvelle::Decimal::FromPlain(QString::number(1000 + i));
+        e.rate = *corvelle::Rate::FromPlain(u"17.5");
         e.taxShown = QStringLiteral("\u00a3 %1").arg(175 + i);
         e.totalShown = QStringLiteral("\u00a3 1,%1.50").arg(175 + i);
-        e.taxPlain = QStringLiteral("%1.00").arg(175 + i);
-        e.totalPlain = QStringLiteral("1%1.50").arg(175 + i);
+        e.tax = *corvelle::Decimal::FromPlain(QStringLiteral("%1.00").arg(175 + i));
+        e.total = *corvelle::Decimal::FromPlain(QStringLiteral("1%1.50").arg(175 + i));
         log.Append(e);
     }
     log.SetKeeping(false);

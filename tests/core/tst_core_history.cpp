@@ -1,6 +1,7 @@
 // The history of calculations: its file format, what makes a file damaged,
 // the cap, writes that wait for the event loop, a writer killed inside a
 // write, the CSV export; and the saved-rates setting.
+#include "support/PlainNumbers.h"
 #include "core/calc/NumberText.h"
 #include "core/calc/TaxCalc.h"
 #include "core/history/History.h"
@@ -27,12 +28,12 @@ HistoryEntry Entry(int i, HistoryEntry::Operation operation = HistoryEntry::Oper
     HistoryEntry e;
     e.time = QDateTime(QDate(2026, 12, 16), QTime(17, 0, 0, i % 1000), Qt::UTC).addSecs(i);
     e.operation = operation;
-    e.amount = QString::number(i) + QStringLiteral(".5");
-    e.rate = QStringLiteral("17.5");
+    e.amount = Plain(QString::number(i) + QStringLiteral(".5"));
+    e.rate = PlainRate(QStringLiteral("17.5"));
     e.taxShown = QStringLiteral("\u00a3 1,234.50");
     e.totalShown = QStringLiteral("\u00a3 %1").arg(i);
-    e.taxPlain = QStringLiteral("1234.50");
-    e.totalPlain = QString::number(i);
+    e.tax = Plain(QStringLiteral("1234.50"));
+    e.total = Plain(QString::number(i));
     return e;
 }
 
@@ -64,7 +65,7 @@ private slots:
         QTest::addColumn<QList<HistoryEntry>>("entries");
         QTest::newRow("none") << QList<HistoryEntry>();
         HistoryEntry rate = Entry(2, HistoryEntry::Operation::FindRate);
-        rate.taxPaid = QStringLiteral("17.50");
+        rate.taxPaid = Plain(QStringLiteral("17.50"));
         rate.taxShown.clear();
         QTest::newRow("three kinds")
             << QList<HistoryEntry>{Entry(1), Entry(2, HistoryEntry::Operation::RemoveTax), rate};
@@ -346,7 +347,7 @@ private slots:
     void csvHasHeaderPlainNumbersNewestFirst()
     {
         HistoryEntry rate = Entry(2, HistoryEntry::Operation::FindRate);
-        rate.taxPaid = QStringLiteral("17.50");
+        rate.taxPaid = Plain(QStringLiteral("17.50"));
         const QByteArray csv = corvelle::HistoryCsv({Entry(1), rate});
         const QList<QByteArray> lines = csv.split('\n');
         QCOMPARE(lines.size(), 4);
@@ -385,12 +386,12 @@ private slots:
             QVERIFY(!kept->isEmpty());
             // Whole entries, numbered without a gap up to the last one written.
             const qsizetype n = kept->size();
-            const qlonglong last = kept->constLast().amount.toLongLong();
+            const qlonglong last = kept->constLast().amount.Digits();
             for (qsizetype i = 0; i < n; ++i) {
                 const HistoryEntry &e = kept->at(i);
-                QCOMPARE(e.amount.toLongLong(), last - (n - 1 - i));
-                QCOMPARE(e.totalPlain, e.amount);
-                QCOMPARE(e.taxShown.size(), 2 + e.amount.toLongLong() % 64);
+                QCOMPARE(e.amount.Digits(), last - (n - 1 - i));
+                QCOMPARE(e.total, e.amount);
+                QCOMPARE(e.taxShown.size(), 2 + e.amount.Digits() % 64);
             }
             QFile::remove(path());
         }
@@ -413,14 +414,17 @@ private slots:
             << QStringLiteral(" 20 ;abc;;5;20;17.5;-3;1,5") << QStringList{"20", "5", "17.5"};
         QTest::newRow("nine at most") << QStringLiteral("1;2;3;4;5;6;7;8;9;10;11")
                                       << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        QTest::newRow("one rate in other forms is a repeat; each keeps its own form")
+            << QStringLiteral("20.0;20;20.00;020;.5;0.50;5") << QStringList{"20.0", ".5", "5"};
     }
 
     void savedRatesSetting()
     {
         QFETCH(QString, setting);
         QFETCH(QStringList, rates);
-        QCOMPARE(corvelle::ParseSavedRates(setting), rates);
-        QCOMPARE(corvelle::ParseSavedRates(corvelle::JoinSavedRates(rates)), rates);
+        const QList<corvelle::Rate> read = corvelle::ParseSavedRates(setting);
+        QCOMPARE(corvelle::JoinSavedRates(read), rates.join(u';'));
+        QCOMPARE(corvelle::ParseSavedRates(corvelle::JoinSavedRates(read)), read);
     }
 
     // A number as shown or typed made plain, and the plain number shown
@@ -494,10 +498,10 @@ private slots:
 
     void plainRateFromTheField()
     {
-        QCOMPARE(corvelle::PlainRate(QStringLiteral("17,5"), u','), QStringLiteral("17.5"));
-        QCOMPARE(corvelle::PlainRate(QStringLiteral("20"), u'.'), QStringLiteral("20"));
-        QCOMPARE(corvelle::PlainRate(QString(), u'.'), QString());
-        QCOMPARE(corvelle::PlainRate(QStringLiteral("."), u'.'), QString());
+        QCOMPARE(corvelle::PlainRate(QStringLiteral("17,5"), u',')->Plain(), QStringLiteral("17.5"));
+        QCOMPARE(corvelle::PlainRate(QStringLiteral("20"), u'.')->Plain(), QStringLiteral("20"));
+        QVERIFY(!corvelle::PlainRate(QString(), u'.'));
+        QVERIFY(!corvelle::PlainRate(QStringLiteral("."), u'.'));
     }
 };
 

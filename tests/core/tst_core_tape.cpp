@@ -1,5 +1,6 @@
 // The tape's arithmetic: each sum's money as shown, the totals per rate with
 // the tax of each rate's total net where it differs, and the periods.
+#include "support/PlainNumbers.h"
 #include "core/history/Tape.h"
 #include "core/settings/SavedRates.h"
 
@@ -17,10 +18,10 @@ HistoryEntry Sum(Op operation, const QString &amount, const QString &rate, const
     HistoryEntry e;
     e.time = QDateTime(QDate(2027, 1, 1), QTime(12, 0), Qt::UTC);
     e.operation = operation;
-    e.amount = amount;
-    e.rate = rate;
-    e.taxPlain = tax;
-    e.totalPlain = total;
+    e.amount = Plain(amount);
+    e.rate = PlainRate(rate);
+    e.tax = Plain(tax);
+    e.total = Plain(total);
     return e;
 }
 
@@ -67,7 +68,7 @@ void TstTape::linesTakeWhatTheSumShowed_data()
         << Sum(Op::AddTax, "10.005", "20", "2.00", "12.01") << true << qint64(1001) << qint64(200)
         << qint64(1201);
     HistoryEntry rate = Sum(Op::FindRate, "117.5", "17.5", "", "");
-    rate.taxPaid = QStringLiteral("17.5");
+    rate.taxPaid = Plain(QStringLiteral("17.5"));
     QTest::newRow("find-rate sums are not counted") << rate << false << qint64(0) << qint64(0)
                                                     << qint64(0);
     QTest::newRow("no results kept") << Sum(Op::AddTax, "100", "20", "", "") << false << qint64(0)
@@ -104,14 +105,14 @@ void TstTape::totalsPerRate()
     const corvelle::TapeTotals totals = corvelle::TotalTape(Pointers(sums));
     QCOMPARE(totals.rates.size(), 2);
     const corvelle::RateTotal &standard = totals.rates[0];
-    QCOMPARE(standard.rate, QStringLiteral("20"));
+    QCOMPARE(standard.rate.Canonical(), QStringLiteral("20"));
     QCOMPARE(standard.count, 3);
     QCOMPARE(standard.net, qint64(35000));
     QCOMPARE(standard.tax, qint64(7000));
     QCOMPARE(standard.gross, qint64(42000));
     QVERIFY(!standard.taxOnTotalNet);
     const corvelle::RateTotal &reduced = totals.rates[1];
-    QCOMPARE(reduced.rate, QStringLiteral("5"));
+    QCOMPARE(reduced.rate.Canonical(), QStringLiteral("5"));
     QCOMPARE(reduced.count, 2);
     QCOMPARE(reduced.net, qint64(4000));
     QCOMPARE(reduced.tax, qint64(200));
@@ -165,13 +166,21 @@ void TstTape::canonicalRates_data()
     QTest::newRow("no whole part") << ".5" << "0.5";
     QTest::newRow("zero") << "0.0" << "0";
     QTest::newRow("tens kept") << "100" << "100";
+    QTest::newRow("a found rate below zero") << "-5.50" << "-5.5";
+    QTest::newRow("many decimals") << "17.125000" << "17.125";
 }
 
+// Every form of a rate is one rate, ordered by value, and keeps its own form.
 void TstTape::canonicalRates()
 {
     QFETCH(QString, rate);
     QFETCH(QString, canonical);
-    QCOMPARE(corvelle::CanonicalRate(rate), canonical);
+    const corvelle::Rate written = PlainRate(rate);
+    QCOMPARE(written.Canonical(), canonical);
+    QCOMPARE(written.Plain(), rate);
+    QVERIFY(written == PlainRate(canonical));
+    QVERIFY(written != PlainRate(canonical + QStringLiteral("1")));
+    QVERIFY(written < PlainRate(QStringLiteral("1000")));
 }
 
 void TstTape::periods_data()
@@ -223,18 +232,30 @@ void TstTape::rateNames_data()
     QTest::newRow("rates not saved and empty names skipped")
         << "17.5=Old;5=;0=  Zero   rated ;=x;junk" << QStringList{"0", "Zero rated"};
     QTest::newRow("older settings: none") << "" << QStringList{};
+    QTest::newRow("a name under another form of a saved rate") << "20.00=Standard;05=Reduced"
+                                                                << QStringList{"20.00", "Standard", "05", "Reduced"};
 }
 
 void TstTape::rateNames()
 {
     QFETCH(QString, setting);
     QFETCH(QStringList, rateAndName);
-    const QStringList saved = {QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("0")};
-    const QMap<QString, QString> names = corvelle::ParseRateNames(setting, saved);
-    QMap<QString, QString> expected;
+    const QList<corvelle::Rate> saved = {PlainRate(QStringLiteral("20")),
+                                         PlainRate(QStringLiteral("5")),
+                                         PlainRate(QStringLiteral("0"))};
+    const QMap<corvelle::Rate, QString> names = corvelle::ParseRateNames(setting, saved);
+    QMap<corvelle::Rate, QString> expected;
     for (qsizetype i = 0; i + 1 < rateAndName.size(); i += 2)
-        expected.insert(rateAndName[i], rateAndName[i + 1]);
+        expected.insert(PlainRate(rateAndName[i]), rateAndName[i + 1]);
     QCOMPARE(names, expected);
+    // Each name keeps the form of the rate it was stored under.
+    for (auto it = names.cbegin(), want = expected.cbegin(); it != names.cend(); ++it, ++want)
+        QCOMPARE(it.key().Plain(), want.key().Plain());
+    // A named rate is found by any form of it.
+    for (const corvelle::Rate &rate : expected.keys()) {
+        const QString canonical = rate.Canonical();
+        QVERIFY(names.contains(PlainRate(canonical + (canonical.contains(u'.') ? "00" : ".00"))));
+    }
     // What is written reads back the same.
     QCOMPARE(corvelle::ParseRateNames(corvelle::JoinRateNames(names), saved), names);
 }

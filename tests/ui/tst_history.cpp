@@ -2,6 +2,7 @@
 // typed and calculated with the keyboard, the History window opened by Ctrl+H
 // and by the Mode menu, entries copied, exported and given back, the Defaults
 // menu's history switch and rates, and new starts on the same account.
+#include "support/PlainNumbers.h"
 #include "support/WindowTest.h"
 
 #include "core/history/History.h"
@@ -296,12 +297,12 @@ private slots:
             for (int i = 0; i < 999; ++i) {
                 HistoryEntry e;
                 e.time = QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC).addSecs(i);
-                e.amount = QString::number(i);
-                e.rate = QStringLiteral("17.5");
-                e.taxPlain = QString::number(i * 0.175, 'f', 2);
-                e.totalPlain = QString::number(i * 1.175, 'f', 2);
-                e.taxShown = QStringLiteral("£ ") + e.taxPlain;
-                e.totalShown = QStringLiteral("£ ") + e.totalPlain;
+                e.amount = Plain(QString::number(i));
+                e.rate = PlainRate(QStringLiteral("17.5"));
+                e.tax = Plain(QString::number(i * 0.175, 'f', 2));
+                e.total = Plain(QString::number(i * 1.175, 'f', 2));
+                e.taxShown = QStringLiteral("£ ") + e.tax.Plain();
+                e.totalShown = QStringLiteral("£ ") + e.total.Plain();
                 old << e;
             }
             QVERIFY(QDir().mkpath(QFileInfo(seed.config.historyFile()).path()));
@@ -431,7 +432,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(p->messages.boxes.size(), 1, 10000);
         QVERIFY(p->messages.boxes[0].text.contains(QStringLiteral("history")));
         QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
-        QCOMPARE(f->Prefs().SavedRates(), (QStringList{"20", "5"}));
+        QCOMPARE(corvelle::JoinSavedRates(f->Prefs().SavedRates()), QStringLiteral("20;5"));
         const QStringList aside = QDir(QFileInfo(p->config.historyFile()).path())
                                       .entryList({QStringLiteral("history.txt.damaged-*")});
         QCOMPARE(aside.size(), 1);

@@ -373,6 +373,12 @@ long double ReadNumberUtf8(std::string_view text)
     return ReadNumber(text);
 }
 
+long double DigitsValue(qint64 digits, int decimals)
+{
+    const long double whole = static_cast<long double>(digits);
+    return digits == 0 ? whole : ScaleByPowerOfTen(whole, -decimals);
+}
+
 double StoreDouble(long double value)
 {
     if (std::isnan(value))

@@ -50,6 +50,9 @@ long double ReadNumberText(const QString &text);
 // The same for text as UTF-8 bytes.
 long double ReadNumberUtf8(std::string_view text);
 
+// digits x 10^-decimals, as ReadNumberText reads a number written with them.
+long double DigitsValue(qint64 digits, int decimals);
+
 // Rounds an 80-bit value to the double it is stored as; throws Overflow when
 // it lies beyond the double range.
 double StoreDouble(long double value);

@@ -100,23 +100,6 @@ std::optional<QString> Unescape(QStringView field)
     return out;
 }
 
-// -?[0-9]*(\.[0-9]*)?, or nothing.
-bool IsPlainNumber(const QString &text)
-{
-    qsizetype i = 0;
-    if (i < text.size() && text[i] == u'-')
-        ++i;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u'.' && !point)
-            point = true;
-        else if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
-
 // The time as the file writes it, "2026-12-16T17:00:00.000Z", read by hand:
 // a format string costs a hundred times as much, and a long history has a
 // thousand of them to read at every start.
@@ -166,11 +149,11 @@ QByteArray CsvField(const QString &field)
 // One entry's line of the file, with its line break.
 QByteArray EntryLine(const HistoryEntry &e)
 {
-    const QString fields[kFields] = {TimeText(e.time), OperationName(e.operation),
-                                     e.amount,         e.taxPaid,
-                                     e.rate,           e.taxShown,
-                                     e.totalShown,     e.taxPlain,
-                                     e.totalPlain};
+    const QString fields[kFields] = {TimeText(e.time),   OperationName(e.operation),
+                                     e.amount.Plain(),   e.taxPaid.Plain(),
+                                     e.rate.Plain(),     e.taxShown,
+                                     e.totalShown,       e.tax.Plain(),
+                                     e.total.Plain()};
     QString text;
     for (int i = 0; i < kFields; ++i) {
         if (i)
@@ -242,17 +225,21 @@ std::optional<HistoryEntry> ParseLine(QStringView line, QString *why)
     if (!e.time.isValid() || !operation)
         return fail("bad time or operation");
     e.operation = *operation;
-    e.amount = field[2];
-    e.taxPaid = field[3];
-    e.rate = field[4];
+    // The fields that hold numbers, and where each goes.
+    const std::pair<int, Decimal *> numbers[] = {
+        {2, &e.amount}, {3, &e.taxPaid}, {7, &e.tax}, {8, &e.total}};
+    for (const auto &[at, into] : numbers) {
+        const std::optional<Decimal> value = Decimal::FromPlain(field[at]);
+        if (!value)
+            return fail("not a plain number");
+        *into = *value;
+    }
+    const std::optional<Rate> rate = Rate::FromPlain(field[4]);
+    if (!rate)
+        return fail("not a plain number");
+    e.rate = *rate;
     e.taxShown = field[5];
     e.totalShown = field[6];
-    e.taxPlain = field[7];
-    e.totalPlain = field[8];
-    for (const QString *number : {&e.amount, &e.taxPaid, &e.rate, &e.taxPlain, &e.totalPlain}) {
-        if (!IsPlainNumber(*number))
-            return fail("not a plain number");
-    }
     return e;
 }
 
@@ -397,11 +384,11 @@ QByteArray HistoryCsv(const QList<HistoryEntry> &entries)
         const QString fields[] = {
             TimeText(e.time).replace(QStringLiteral(".000Z"), QStringLiteral("Z")),
             QString::fromLatin1(operation),
-            e.amount,
-            e.taxPaid,
-            e.rate,
-            findRate || marker ? QString() : e.taxPlain,
-            findRate || marker ? QString() : e.totalPlain};
+            e.amount.Plain(),
+            e.taxPaid.Plain(),
+            e.rate.Plain(),
+            findRate || marker ? QString() : e.tax.Plain(),
+            findRate || marker ? QString() : e.total.Plain()};
         QByteArrayList row;
         for (const QString &field : fields)
             row << CsvField(field);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/calc/Decimal.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -12,9 +14,9 @@
 
 namespace corvelle {
 
-// One calculation as the history keeps it. Numbers are plain ("." before
-// the decimals, no grouping), so that the file and the CSV export read the
-// same everywhere; the two results are also kept exactly as they were shown.
+// One calculation as the history keeps it: its numbers as values. The two
+// results are also kept as they were shown (with the symbol and separators
+// of that moment), for the file, which has them.
 struct HistoryEntry
 {
     // NewTape is no sum: a marker where a batch (one receipt, a day) starts.
@@ -22,15 +24,22 @@ struct HistoryEntry
 
     QDateTime time; // UTC
     Operation operation = Operation::AddTax;
-    QString amount;
-    QString taxPaid; // find-rate only
-    QString rate;    // the rate used, or the rate found
+    Decimal amount;
+    Decimal taxPaid; // find-rate only
+    Rate rate;       // the rate used, or the rate found
+    Decimal tax;     // add and remove tax: the results
+    Decimal total;
     QString taxShown;
     QString totalShown;
-    QString taxPlain;
-    QString totalPlain;
 
-    bool operator==(const HistoryEntry &) const = default;
+    // The same entry, written alike (a rate of "20.0" is not "20" here).
+    bool operator==(const HistoryEntry &other) const
+    {
+        return time == other.time && operation == other.operation && amount == other.amount &&
+               taxPaid == other.taxPaid && rate.Plain() == other.rate.Plain() &&
+               tax == other.tax && total == other.total && taxShown == other.taxShown &&
+               totalShown == other.totalShown;
+    }
 };
 
 // The most entries kept; the oldest go first.

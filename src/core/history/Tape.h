@@ -32,16 +32,12 @@ struct TimeSpan
 TimeSpan PeriodSpan(TapePeriod period, const QDateTime &now, Qt::DayOfWeek firstDayOfWeek,
                     QDate rangeFrom = {}, QDate rangeTo = {}, const QDateTime &lastNewTape = {});
 
-// A rate's plain text in one form, so "20", "20.0" and "020" are one rate:
-// no leading zeros before the point, no trailing zeros after it, no bare point.
-QString CanonicalRate(const QString &plainRate);
-
 // A sum's money as the tape shows it, in cents: the net amount, the tax and
 // the gross amount, whichever of them the sum was given or gave. Nothing for a
 // find-rate sum or a tape marker, which take no part in the totals.
 struct TapeLine
 {
-    QString rate; // canonical
+    Rate rate;
     qint64 net = 0;
     qint64 tax = 0;
     qint64 gross = 0;
@@ -52,7 +48,7 @@ std::optional<TapeLine> TapeLineOf(const HistoryEntry &entry);
 // taxing the rate's total net once gives, where that is another figure.
 struct RateTotal
 {
-    QString rate;
+    Rate rate;
     int count = 0;
     qint64 net = 0;
     qint64 tax = 0;

@@ -39,14 +39,14 @@ void Preferences::SetTapeView(const corvelle::TapeView &view)
     m_tapeView = view;
 }
 
-void Preferences::SetRateNames(const QMap<QString, QString> &names)
+void Preferences::SetRateNames(const QMap<Rate, QString> &names)
 {
     SettingsStore store;
     store.WriteSettingText(setting::Section, setting::RateNames, JoinRateNames(names));
     m_rateNames = names;
 }
 
-void Preferences::SetSavedRates(const QStringList &rates)
+void Preferences::SetSavedRates(const QList<Rate> &rates)
 {
     SettingsStore store;
     store.WriteSettingText(setting::Section, setting::Rates, JoinSavedRates(rates));

@@ -44,12 +44,12 @@ public:
     QPoint Position() const { return m_position; }
 
     // The saved rates, plain, in the order saved; stored at each change.
-    QStringList SavedRates() const { return m_savedRates; }
-    void SetSavedRates(const QStringList &rates);
+    QList<Rate> SavedRates() const { return m_savedRates; }
+    void SetSavedRates(const QList<Rate> &rates);
 
     // The names of saved rates, by plain rate; stored at each change.
-    QMap<QString, QString> RateNames() const { return m_rateNames; }
-    void SetRateNames(const QMap<QString, QString> &names);
+    QMap<Rate, QString> RateNames() const { return m_rateNames; }
+    void SetRateNames(const QMap<Rate, QString> &names);
 
     // How the History window was left; stored when it changes.
     corvelle::TapeView TapeView() const { return m_tapeView; }
@@ -68,8 +68,8 @@ private:
     bool m_taxRateRead = false;
     QPoint m_position;
     QString m_movedAside;
-    QStringList m_savedRates;
-    QMap<QString, QString> m_rateNames;
+    QList<Rate> m_savedRates;
+    QMap<Rate, QString> m_rateNames;
     corvelle::TapeView m_tapeView;
     bool m_keepHistory = true;
 };

@@ -236,7 +236,7 @@ private:
     // Appends the calculation just shown to the history.
     void RecordCalculation(corvelle::HistoryEntry::Operation operation);
     // The rate field's rate, plain; and the Defaults menu's rate list marked by it.
-    QString CurrentPlainRate() const;
+    std::optional<corvelle::Rate> CurrentPlainRate() const;
     void ShowSavedRates();
     // The history's switch and messages at start; its file is read by
     // LoadHistory once the window is painted.

@@ -112,16 +112,27 @@ void TCalcForm::RecordCalculation(HistoryEntry::Operation operation)
     entry.operation = operation;
     // The fields hold the point the window types (m_fieldPoint); the results
     // are the values the calculation just showed.
-    entry.amount = corvelle::PlainNumber(MemoInput->text().trimmed(), m_fieldPoint);
+    const auto field = [this](const QLineEdit *edit) {
+        return corvelle::Decimal::FromPlain(
+                   corvelle::PlainNumber(edit->text().trimmed(), m_fieldPoint))
+            .value_or(corvelle::Decimal());
+    };
+    const auto result = [](const corvelle::RowValue &row) {
+        return corvelle::Decimal::FromPlain(corvelle::RowNumber(row)).value_or(corvelle::Decimal());
+    };
+    const auto rate = [](const QString &plain) {
+        return corvelle::Rate::FromPlain(plain).value_or(corvelle::Rate());
+    };
+    entry.amount = field(MemoInput);
     entry.totalShown = m_totalRow.shown;
     if (operation == HistoryEntry::Operation::FindRate) {
-        entry.taxPaid = corvelle::PlainNumber(VatInput->text().trimmed(), m_fieldPoint);
-        entry.rate = corvelle::RowNumber(m_totalRow.value);
+        entry.taxPaid = field(VatInput);
+        entry.rate = rate(corvelle::RowNumber(m_totalRow.value));
     } else {
-        entry.rate = corvelle::PlainNumber(EditVATRate->text().trimmed(), m_fieldPoint);
+        entry.rate = rate(corvelle::PlainNumber(EditVATRate->text().trimmed(), m_fieldPoint));
         entry.taxShown = m_taxRow.shown;
-        entry.taxPlain = corvelle::RowNumber(m_taxRow.value);
-        entry.totalPlain = corvelle::RowNumber(m_totalRow.value);
+        entry.tax = result(m_taxRow.value);
+        entry.total = result(m_totalRow.value);
     }
     m_history->Append(entry);
 }
@@ -154,14 +165,16 @@ void TCalcForm::HistoryEntryChosen(const HistoryEntry &entry)
     const bool findRate = entry.operation == HistoryEntry::Operation::FindRate;
     // Both numbers are read before either field changes: an entry that does
     // not fit the fields changes nothing.
-    const corvelle::EnteredNumber amount = StoredNumber(entry.amount, MemoInput);
+    const QString amountText = entry.amount.Plain();
+    const QString secondText = findRate ? entry.taxPaid.Plain() : entry.rate.Plain();
+    const corvelle::EnteredNumber amount = StoredNumber(amountText, MemoInput);
     const corvelle::EnteredNumber second =
-        findRate ? StoredNumber(entry.taxPaid, VatInput) : StoredNumber(entry.rate, EditVATRate);
+        StoredNumber(secondText, findRate ? VatInput : EditVATRate);
     if (!amount.accepted() || !second.accepted()) {
         if (!amount.accepted())
-            ShowRefusal(amount.refusal, entry.amount);
+            ShowRefusal(amount.refusal, amountText);
         else
-            ShowRefusal(second.refusal, findRate ? entry.taxPaid : entry.rate);
+            ShowRefusal(second.refusal, secondText);
         raise();
         activateWindow();
         return;
@@ -182,7 +195,7 @@ void TCalcForm::HistoryEntryChosen(const HistoryEntry &entry)
     MemoInput->setFocus();
 }
 
-QString TCalcForm::CurrentPlainRate() const
+std::optional<corvelle::Rate> TCalcForm::CurrentPlainRate() const
 {
     return corvelle::PlainRate(EditVATRate->text(), m_fieldPoint);
 }
@@ -207,45 +220,47 @@ void TCalcForm::RateChosen(const QString &plainRate)
 
 void TCalcForm::SaveRateClick()
 {
-    const QString rate = CurrentPlainRate();
-    QStringList rates = m_prefs.SavedRates();
-    if (rate.isEmpty() || rates.contains(rate) || rates.size() >= corvelle::kSavedRatesMax)
+    const std::optional<corvelle::Rate> rate = CurrentPlainRate();
+    QList<corvelle::Rate> rates = m_prefs.SavedRates();
+    if (!rate || rates.contains(*rate) || rates.size() >= corvelle::kSavedRatesMax)
         return;
-    rates << rate;
+    rates << *rate;
     m_prefs.SetSavedRates(rates);
     ShowSavedRates();
 }
 
 void TCalcForm::RemoveRateClick()
 {
-    QStringList rates = m_prefs.SavedRates();
-    const QString rate = CurrentPlainRate();
-    if (!rates.removeOne(rate))
+    QList<corvelle::Rate> rates = m_prefs.SavedRates();
+    const std::optional<corvelle::Rate> rate = CurrentPlainRate();
+    if (!rate || !rates.removeOne(*rate))
         return;
     m_prefs.SetSavedRates(rates);
-    if (QMap<QString, QString> names = m_prefs.RateNames(); names.remove(rate) > 0)
+    if (QMap<corvelle::Rate, QString> names = m_prefs.RateNames(); names.remove(*rate) > 0)
         m_prefs.SetRateNames(names);
     ShowSavedRates();
 }
 
 void TCalcForm::NameRate1Click()
 {
-    const QString rate = CurrentPlainRate();
-    if (!m_prefs.SavedRates().contains(rate))
+    const std::optional<corvelle::Rate> current = CurrentPlainRate();
+    if (!current || !m_prefs.SavedRates().contains(*current))
         return;
+    const corvelle::Rate &rate = *current;
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("NameRateDialog"));
     dialog.setWindowTitle(tr("Name the Rate"));
     dialog.setLabelText(tr("A name for the rate of %1 % (for example Standard or Reduced); "
                            "empty for none:")
-                            .arg(corvelle::LocalNumber(rate, NumberFormat().decimalSeparator)));
+                            .arg(corvelle::LocalNumber(rate.Plain(),
+                                                       NumberFormat().decimalSeparator)));
     dialog.setTextValue(m_prefs.RateNames().value(rate));
     dialog.setInputMode(QInputDialog::TextInput);
     if (auto *field = dialog.findChild<QLineEdit *>())
         field->setMaxLength(corvelle::kRateNameMax);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    QMap<QString, QString> names = m_prefs.RateNames();
+    QMap<corvelle::Rate, QString> names = m_prefs.RateNames();
     const QString name = corvelle::CleanRateName(dialog.textValue());
     if (name.isEmpty())
         names.remove(rate);

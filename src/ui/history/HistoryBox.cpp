@@ -239,7 +239,7 @@ void HistoryBox::SetMoneyForm(const corvelle::NumberFormat &format, const QStrin
         ShowTotals();
 }
 
-void HistoryBox::SetRateNames(const QMap<QString, QString> &names)
+void HistoryBox::SetRateNames(const QMap<corvelle::Rate, QString> &names)
 {
     m_rateNames = names;
     m_w->model->SetRateNames(names);
@@ -391,14 +391,11 @@ QList<int> HistoryBox::ReportRows() const
     return rows;
 }
 
-QString HistoryBox::RateCaption(const QString &rate) const
+QString HistoryBox::RateCaption(const corvelle::Rate &rate) const
 {
-    const QString shown = m_w->model->RateText(rate);
-    for (auto it = m_rateNames.cbegin(); it != m_rateNames.cend(); ++it) {
-        if (corvelle::CanonicalRate(it.key()) == rate)
-            return tr("%1: %2").arg(it.value(), shown);
-    }
-    return shown;
+    const QString shown = m_w->model->RateText(rate.Canonical());
+    const auto named = m_rateNames.constFind(rate);
+    return named == m_rateNames.cend() ? shown : tr("%1: %2").arg(named.value(), shown);
 }
 
 void HistoryBox::ShowTotals()

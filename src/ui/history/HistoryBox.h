@@ -25,7 +25,7 @@ public:
 
     // The window's money form and symbol, and the names of the saved rates.
     void SetMoneyForm(const corvelle::NumberFormat &format, const QString &symbol);
-    void SetRateNames(const QMap<QString, QString> &names);
+    void SetRateNames(const QMap<corvelle::Rate, QString> &names);
 
     // Shows the window, raised and active, beside its main window the first
     // time it opens there (where the screen has room).
@@ -70,11 +70,11 @@ private:
     QList<int> ReportRows() const;
     TapeReport Report() const;
     QString PeriodText() const;
-    QString RateCaption(const QString &rate) const;
+    QString RateCaption(const corvelle::Rate &rate) const;
 
     corvelle::HistoryLog &m_log;
     corvelle::TapeView m_view;
-    QMap<QString, QString> m_rateNames;
+    QMap<corvelle::Rate, QString> m_rateNames;
     Widgets *m_w = nullptr;
     bool m_stale = true;
     bool m_placed = false;
