@@ -1,11 +1,11 @@
 // The history of calculations: its file format, what makes a file damaged,
 // the cap, writes that wait for the event loop, a writer killed inside a
 // write, the CSV export; and the saved-rates setting.
-#include "support/PlainNumbers.h"
 #include "core/calc/NumberText.h"
 #include "core/calc/TaxCalc.h"
 #include "core/history/History.h"
 #include "core/settings/SavedRates.h"
+#include "support/PlainNumbers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,12 +28,12 @@ HistoryEntry Entry(int i, HistoryEntry::Operation operation = HistoryEntry::Oper
     HistoryEntry e;
     e.time = QDateTime(QDate(2026, 12, 16), QTime(17, 0, 0, i % 1000), Qt::UTC).addSecs(i);
     e.operation = operation;
-    e.amount = Plain(QString::number(i) + QStringLiteral(".5"));
-    e.rate = PlainRate(QStringLiteral("17.5"));
+    e.amount = NumberFrom(QString::number(i) + QStringLiteral(".5"));
+    e.rate = RateFrom(QStringLiteral("17.5"));
     e.taxShown = QStringLiteral("\u00a3 1,234.50");
     e.totalShown = QStringLiteral("\u00a3 %1").arg(i);
-    e.tax = Plain(QStringLiteral("1234.50"));
-    e.total = Plain(QString::number(i));
+    e.tax = NumberFrom(QStringLiteral("1234.50"));
+    e.total = NumberFrom(QString::number(i));
     return e;
 }
 
@@ -65,7 +65,7 @@ private slots:
         QTest::addColumn<QList<HistoryEntry>>("entries");
         QTest::newRow("none") << QList<HistoryEntry>();
         HistoryEntry rate = Entry(2, HistoryEntry::Operation::FindRate);
-        rate.taxPaid = Plain(QStringLiteral("17.50"));
+        rate.taxPaid = NumberFrom(QStringLiteral("17.50"));
         rate.taxShown.clear();
         QTest::newRow("three kinds")
             << QList<HistoryEntry>{Entry(1), Entry(2, HistoryEntry::Operation::RemoveTax), rate};
@@ -347,7 +347,7 @@ private slots:
     void csvHasHeaderPlainNumbersNewestFirst()
     {
         HistoryEntry rate = Entry(2, HistoryEntry::Operation::FindRate);
-        rate.taxPaid = Plain(QStringLiteral("17.50"));
+        rate.taxPaid = NumberFrom(QStringLiteral("17.50"));
         const QByteArray csv = corvelle::HistoryCsv({Entry(1), rate});
         const QList<QByteArray> lines = csv.split('\n');
         QCOMPARE(lines.size(), 4);
@@ -494,6 +494,40 @@ private slots:
         QCOMPARE(corvelle::PlainNumber(shown.section(u' ', -1), format.decimalSeparator,
                                        format.thousandsSeparator),
                  plain);
+    }
+
+    // The numbers of an entry are written again as they came, and come to
+    // the cents the window showed for them.
+    void plainNumbersKeepTheirForm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("cents"); // -1: refused
+        QTest::newRow("whole") << "100" << qint64(10000);
+        QTest::newRow("nothing typed") << "" << qint64(0);
+        QTest::newRow("point first") << ".5" << qint64(50);
+        QTest::newRow("point last") << "5." << qint64(500);
+        QTest::newRow("a bare point") << "." << qint64(0);
+        QTest::newRow("leading zeros") << "007.50" << qint64(750);
+        QTest::newRow("a found rate below zero") << "-12.34" << qint64(-1234);
+        QTest::newRow("past the cents, rounded as shown") << "10.005" << qint64(1001);
+        QTest::newRow("eighteen digits") << "1234567890123456.78" << qint64(123456789012345678);
+        QTest::newRow("nineteen digits") << "1234567890123456.789" << qint64(-1);
+        QTest::newRow("an exponent") << "1E5" << qint64(-1);
+        QTest::newRow("grouped") << "1,000" << qint64(-1);
+        QTest::newRow("two points") << "1.2.3" << qint64(-1);
+    }
+
+    void plainNumbersKeepTheirForm()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, cents);
+        const std::optional<corvelle::Decimal> number = corvelle::Decimal::FromPlain(text);
+        QCOMPARE(number.has_value(), cents != -1);
+        if (!number)
+            return;
+        QCOMPARE(number->Plain(), text);
+        QCOMPARE(number->Cents(), std::optional<qint64>(cents));
+        QCOMPARE(double(number->Value()), double(corvelle::ReadNumberText(text)));
     }
 
     void plainRateFromTheField()

@@ -1,8 +1,8 @@
 // The tape's arithmetic: each sum's money as shown, the totals per rate with
 // the tax of each rate's total net where it differs, and the periods.
-#include "support/PlainNumbers.h"
 #include "core/history/Tape.h"
 #include "core/settings/SavedRates.h"
+#include "support/PlainNumbers.h"
 
 #include <QTest>
 
@@ -18,10 +18,10 @@ HistoryEntry Sum(Op operation, const QString &amount, const QString &rate, const
     HistoryEntry e;
     e.time = QDateTime(QDate(2027, 1, 1), QTime(12, 0), Qt::UTC);
     e.operation = operation;
-    e.amount = Plain(amount);
-    e.rate = PlainRate(rate);
-    e.tax = Plain(tax);
-    e.total = Plain(total);
+    e.amount = NumberFrom(amount);
+    e.rate = RateFrom(rate);
+    e.tax = NumberFrom(tax);
+    e.total = NumberFrom(total);
     return e;
 }
 
@@ -68,7 +68,7 @@ void TstTape::linesTakeWhatTheSumShowed_data()
         << Sum(Op::AddTax, "10.005", "20", "2.00", "12.01") << true << qint64(1001) << qint64(200)
         << qint64(1201);
     HistoryEntry rate = Sum(Op::FindRate, "117.5", "17.5", "", "");
-    rate.taxPaid = Plain(QStringLiteral("17.5"));
+    rate.taxPaid = NumberFrom(QStringLiteral("17.5"));
     QTest::newRow("find-rate sums are not counted") << rate << false << qint64(0) << qint64(0)
                                                     << qint64(0);
     QTest::newRow("no results kept") << Sum(Op::AddTax, "100", "20", "", "") << false << qint64(0)
@@ -175,12 +175,12 @@ void TstTape::canonicalRates()
 {
     QFETCH(QString, rate);
     QFETCH(QString, canonical);
-    const corvelle::Rate written = PlainRate(rate);
+    const corvelle::Rate written = RateFrom(rate);
     QCOMPARE(written.Canonical(), canonical);
     QCOMPARE(written.Plain(), rate);
-    QVERIFY(written == PlainRate(canonical));
-    QVERIFY(written != PlainRate(canonical + QStringLiteral("1")));
-    QVERIFY(written < PlainRate(QStringLiteral("1000")));
+    QVERIFY(written == RateFrom(canonical));
+    QVERIFY(written != RateFrom(canonical + QStringLiteral("1")));
+    QVERIFY(written < RateFrom(QStringLiteral("1000")));
 }
 
 void TstTape::periods_data()
@@ -240,13 +240,13 @@ void TstTape::rateNames()
 {
     QFETCH(QString, setting);
     QFETCH(QStringList, rateAndName);
-    const QList<corvelle::Rate> saved = {PlainRate(QStringLiteral("20")),
-                                         PlainRate(QStringLiteral("5")),
-                                         PlainRate(QStringLiteral("0"))};
+    const QList<corvelle::Rate> saved = {RateFrom(QStringLiteral("20")),
+                                         RateFrom(QStringLiteral("5")),
+                                         RateFrom(QStringLiteral("0"))};
     const QMap<corvelle::Rate, QString> names = corvelle::ParseRateNames(setting, saved);
     QMap<corvelle::Rate, QString> expected;
     for (qsizetype i = 0; i + 1 < rateAndName.size(); i += 2)
-        expected.insert(PlainRate(rateAndName[i]), rateAndName[i + 1]);
+        expected.insert(RateFrom(rateAndName[i]), rateAndName[i + 1]);
     QCOMPARE(names, expected);
     // Each name keeps the form of the rate it was stored under.
     for (auto it = names.cbegin(), want = expected.cbegin(); it != names.cend(); ++it, ++want)
@@ -254,7 +254,7 @@ void TstTape::rateNames()
     // A named rate is found by any form of it.
     for (const corvelle::Rate &rate : expected.keys()) {
         const QString canonical = rate.Canonical();
-        QVERIFY(names.contains(PlainRate(canonical + (canonical.contains(u'.') ? "00" : ".00"))));
+        QVERIFY(names.contains(RateFrom(canonical + (canonical.contains(u'.') ? "00" : ".00"))));
     }
     // What is written reads back the same.
     QCOMPARE(corvelle::ParseRateNames(corvelle::JoinRateNames(names), saved), names);

@@ -1,11 +1,11 @@
 #pragma once
 
-// Numbers and rates of history entries written as the tests think of them.
+// Numbers and rates of history entries from their plain texts, as a test writes them.
 #include "core/calc/Decimal.h"
 
 #include <QtGlobal>
 
-inline corvelle::Decimal Plain(const QString &text)
+inline corvelle::Decimal NumberFrom(const QString &text)
 {
     const std::optional<corvelle::Decimal> number = corvelle::Decimal::FromPlain(text);
     if (!number)
@@ -13,7 +13,7 @@ inline corvelle::Decimal Plain(const QString &text)
     return *number;
 }
 
-inline corvelle::Rate PlainRate(const QString &text)
+inline corvelle::Rate RateFrom(const QString &text)
 {
     const std::optional<corvelle::Rate> rate = corvelle::Rate::FromPlain(text);
     if (!rate)

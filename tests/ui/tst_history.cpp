@@ -2,12 +2,12 @@
 // typed and calculated with the keyboard, the History window opened by Ctrl+H
 // and by the Mode menu, entries copied, exported and given back, the Defaults
 // menu's history switch and rates, and new starts on the same account.
-#include "support/PlainNumbers.h"
 #include "support/WindowTest.h"
 
 #include "core/history/History.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
+#include "support/PlainNumbers.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -297,10 +297,10 @@ private slots:
             for (int i = 0; i < 999; ++i) {
                 HistoryEntry e;
                 e.time = QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC).addSecs(i);
-                e.amount = Plain(QString::number(i));
-                e.rate = PlainRate(QStringLiteral("17.5"));
-                e.tax = Plain(QString::number(i * 0.175, 'f', 2));
-                e.total = Plain(QString::number(i * 1.175, 'f', 2));
+                e.amount = NumberFrom(QString::number(i));
+                e.rate = RateFrom(QStringLiteral("17.5"));
+                e.tax = NumberFrom(QString::number(i * 0.175, 'f', 2));
+                e.total = NumberFrom(QString::number(i * 1.175, 'f', 2));
                 e.taxShown = QStringLiteral("£ ") + e.tax.Plain();
                 e.totalShown = QStringLiteral("£ ") + e.total.Plain();
                 old << e;

@@ -151,10 +151,10 @@ void HistoryFilesTest::olderFilesListedTotalledAndKept()
     // A new sum goes after the old lines, which stay as they were.
     HistoryEntry sum;
     sum.time = QDateTime(QDate(2027, 1, 4), QTime(12, 0), Qt::UTC);
-    sum.amount = Plain(QStringLiteral("100"));
-    sum.rate = PlainRate(QStringLiteral("20"));
-    sum.tax = Plain(QStringLiteral("20.00"));
-    sum.total = Plain(QStringLiteral("120.00"));
+    sum.amount = NumberFrom(QStringLiteral("100"));
+    sum.rate = RateFrom(QStringLiteral("20"));
+    sum.tax = NumberFrom(QStringLiteral("20.00"));
+    sum.total = NumberFrom(QStringLiteral("120.00"));
     sum.taxShown = QStringLiteral("\u00a3 20.00");
     sum.totalShown = QStringLiteral("\u00a3 120.00");
     log.Append(sum);

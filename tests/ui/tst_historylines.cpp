@@ -87,15 +87,15 @@ void HistoryLinesTest::lines()
     HistoryEntry entry;
     entry.time = QDateTime(QDate(2027, 1, 1), QTime(12, 0), Qt::UTC);
     entry.operation = HistoryEntry::Operation::RemoveTax;
-    entry.amount = Plain(QStringLiteral("117.5"));
-    entry.rate = PlainRate(QStringLiteral("17.5"));
+    entry.amount = NumberFrom(QStringLiteral("117.5"));
+    entry.rate = RateFrom(QStringLiteral("17.5"));
     entry.taxShown = QStringLiteral(" 17.50");
     entry.totalShown = QStringLiteral(" 100.00");
     const QString removeLine = box.EntryLine(entry);
     QVERIFY2(removeLine.endsWith(removed), qUtf8Printable(removeLine));
 
     entry.operation = HistoryEntry::Operation::AddTax;
-    entry.amount = Plain(QStringLiteral("100"));
+    entry.amount = NumberFrom(QStringLiteral("100"));
     entry.totalShown = QStringLiteral(" 117.50");
     const QString addLine = box.EntryLine(entry);
     QVERIFY2(addLine.endsWith(added), qUtf8Printable(addLine));

@@ -44,21 +44,6 @@ std::optional<Decimal> Decimal::FromPlain(QStringView text)
     return d;
 }
 
-Decimal Decimal::FromCents(qint64 cents)
-{
-    Decimal d;
-    d.m_negative = cents < 0;
-    // No count of cents a sum can give comes near the most negative one.
-    d.m_digits = cents < 0 ? -cents : cents;
-    d.m_decimals = 2;
-    d.m_point = true;
-    const qint64 whole = d.m_digits / 100;
-    d.m_wholeWidth = 1;
-    for (qint64 rest = whole / 10; rest != 0; rest /= 10)
-        ++d.m_wholeWidth;
-    return d;
-}
-
 QString Decimal::Plain() const
 {
     QString text;
@@ -88,16 +73,6 @@ std::optional<qint64> Decimal::Cents() const
     }
     // Past the cents: rounded as a result is when it is shown.
     return ShownCents(static_cast<long double>(StoreDouble(Value())));
-}
-
-std::strong_ordering Decimal::Compare(const Decimal &other) const
-{
-    const int decimals = std::max(m_decimals, other.m_decimals);
-    const auto scaled = [decimals](const Decimal &d) {
-        const __int128 magnitude = static_cast<__int128>(d.m_digits) * PowerOfTen(decimals - d.m_decimals);
-        return d.m_negative ? -magnitude : magnitude;
-    };
-    return scaled(*this) <=> scaled(other);
 }
 
 std::optional<Rate> Rate::FromPlain(QStringView text)

@@ -12,8 +12,7 @@ namespace corvelle {
 // A plain number ("." before the decimals, no grouping: see NumberText.h)
 // held exactly: its digits as a count, how many of them are decimals, and the
 // form it was written in (leading zeros, a bare point, a lone sign, nothing
-// at all), so that it is written again as it came. Equality is of the form;
-// Compare and SameValue are of the value.
+// at all), so that it is written again as it came. Equality is of the form.
 class Decimal
 {
 public:
@@ -23,15 +22,11 @@ public:
     Decimal() = default; // written as nothing, worth 0
     // -?[0-9]*(\.[0-9]*)? with at most kMaxDigits digits; nothing otherwise.
     static std::optional<Decimal> FromPlain(QStringView text);
-    // A count of cents, written with two decimals.
-    static Decimal FromCents(qint64 cents);
 
     QString Plain() const;
     // Written as nothing.
     bool IsEmpty() const { return !m_negative && !m_point && m_wholeWidth == 0; }
-    bool IsNegative() const { return m_negative && m_digits != 0; }
     qint64 Digits() const { return m_digits; }
-    int Decimals() const { return m_decimals; }
 
     // The value as the calculations read the text (ReadNumberText).
     long double Value() const;
@@ -39,8 +34,6 @@ public:
     // a result of the value would be shown.
     std::optional<qint64> Cents() const;
 
-    std::strong_ordering Compare(const Decimal &other) const;
-    bool SameValue(const Decimal &other) const { return Compare(other) == 0; }
     friend bool operator==(const Decimal &, const Decimal &) = default;
 
 private:
