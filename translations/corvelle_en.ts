@@ -887,17 +887,6 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -909,6 +898,17 @@ gives you the Vat Percentage Rate.</source>
     </message>
     <message>
         <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -927,17 +927,6 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Az oldal túl hosszú ahhoz, hogy itt teljes egészében megjelenjen.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -950,6 +939,17 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Exit</source>
         <translation>Kilépés</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Az oldal túl hosszú ahhoz, hogy itt teljes egészében megjelenjen.</translation>
     </message>
 </context>
 <context>

@@ -932,17 +932,6 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>La pagina è troppo lunga per essere mostrata qui per intero.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -955,6 +944,17 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Exit</source>
         <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>La pagina è troppo lunga per essere mostrata qui per intero.</translation>
     </message>
 </context>
 <context>

@@ -926,17 +926,6 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Il-paġna hija twila wisq biex tintwera kollha hawn.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -949,6 +938,17 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Exit</source>
         <translation>Oħroġ</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Il-paġna hija twila wisq biex tintwera kollha hawn.</translation>
     </message>
 </context>
 <context>

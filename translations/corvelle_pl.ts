@@ -931,17 +931,6 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Strona jest zbyt długa, by pokazać ją tutaj w całości.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -954,6 +943,17 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Exit</source>
         <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Strona jest zbyt długa, by pokazać ją tutaj w całości.</translation>
     </message>
 </context>
 <context>

@@ -926,17 +926,6 @@ gives you the Vat Percentage Rate.</source>
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Pagina este prea lungă pentru a fi afișată aici în întregime.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -949,6 +938,17 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Exit</source>
         <translation>Ieșire</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Pagina este prea lungă pentru a fi afișată aici în întregime.</translation>
     </message>
 </context>
 <context>

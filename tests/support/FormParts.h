@@ -18,7 +18,7 @@ class CuePlayer;
 class FilterEdit;
 class FlatButton;
 class MenuItem;
-class TmxWebUpdate;
+class WebUpdate;
 class TrayController;
 class UpdateMessages;
 
@@ -81,7 +81,7 @@ struct FormParts
     MenuItem *FindVatRateMode = nullptr;
     FlatButton *FindRateButton = nullptr;
     FilterEdit *VatInput = nullptr;
-    TmxWebUpdate *mxWebUpdate1 = nullptr;
+    WebUpdate *mxWebUpdate1 = nullptr;
     MenuItem *Checkforupdates1 = nullptr;
     QMenu *ResultMenu1 = nullptr;
     MenuItem *CopyResult1 = nullptr;

@@ -10,7 +10,7 @@
 
 #include "core/calc/EntryRules.h"
 #include "ui/app/Translations.h"
-#include "ui/update/ShowInfoUpdate.h"
+#include "ui/update/UpdateInfoWindow.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
 #include "ui/widgets/FilterEdit.h"
@@ -404,7 +404,7 @@ private slots:
         checkWindow(p.windows.helpBox.get(), QStringLiteral("Help"));
         emit ui.mxWebUpdate1->beforeGetInfo();
         checkWindow(p.windows.formMessage.get(), QStringLiteral("checking window"));
-        Tfrm_ShowInfoUpdate info;
+        UpdateInfoWindow info;
         info.SetCaptions(TInfoCaption());
         info.show();
         checkWindow(&info, QStringLiteral("information window"));

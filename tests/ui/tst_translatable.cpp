@@ -10,7 +10,7 @@
 
 #include "core/Version.h"
 #include "ui/history/HistoryBox.h"
-#include "ui/update/ShowInfoUpdate.h"
+#include "ui/update/UpdateInfoWindow.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
 #include "ui/widgets/FilterEdit.h"
@@ -158,10 +158,8 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
         emit ui.mxWebUpdate1->beforeGetInfo();
         emit ui.mxWebUpdate1->noUpdateFound();
-        bool canUpdate = false;
-        emit ui.mxWebUpdate1->updateAvailable(ProgramVersion(), QStringLiteral("9.0"), canUpdate);
-        QString fileName = QStringLiteral("/tmp/x");
-        emit ui.mxWebUpdate1->getClientFileName(fileName);
+        ui.mxWebUpdate1->Questions()->DownloadUpdate(ProgramVersion(), QStringLiteral("9.0"));
+        const QString fileName = ui.mxWebUpdate1->Questions()->ClientFileName(QStringLiteral("/tmp/x"));
         emit ui.mxWebUpdate1->afterDownload(fileName);
         emit ui.mxWebUpdate1->downloadError();
         emit ui.mxWebUpdate1->verificationFailed(fileName);
@@ -196,7 +194,7 @@ private slots:
         checkShown(p.windows.aboutBox.get(), QStringLiteral("About"));
         checkShown(p.windows.helpBox.get(), QStringLiteral("Help"));
         checkShown(p.windows.formMessage.get(), QStringLiteral("checking window"));
-        Tfrm_ShowInfoUpdate info;
+        UpdateInfoWindow info;
         info.SetCaptions(TInfoCaption());
         checkShown(&info, QStringLiteral("information window"));
         QVERIFY(!QTest::currentTestFailed());

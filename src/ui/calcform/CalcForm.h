@@ -29,7 +29,7 @@ class MenuItem;
 class TAboutBox;
 class THelpBox;
 class Tform_Message;
-class TmxWebUpdate;
+class WebUpdate;
 class TrayController;
 class UpdateMessages;
 
@@ -48,7 +48,7 @@ class UpdateMessages;
 //  - TrayController owns the notification-area icon and the tray menu; it
 //    hides and restores the window and signals the tray menu's About and
 //    Exit back to it.
-//  - TmxWebUpdate (mxWebUpdate1) reads the update page and downloads;
+//  - WebUpdate (mxWebUpdate1) reads the update page and downloads;
 //    UpdateMessages binds its events and tells each outcome in a message box,
 //    with the checking window (Tform_Message) handed to it.
 //
@@ -275,7 +275,7 @@ private:
     MenuItem *FindVatRateMode = nullptr;
     FlatButton *FindRateButton = nullptr;
     FilterEdit *VatInput = nullptr;
-    TmxWebUpdate *mxWebUpdate1 = nullptr;
+    WebUpdate *mxWebUpdate1 = nullptr;
     MenuItem *Checkforupdates1 = nullptr;
     QMenu *ResultMenu1 = nullptr;
     MenuItem *CopyResult1 = nullptr;

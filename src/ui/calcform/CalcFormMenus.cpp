@@ -87,7 +87,7 @@ void TCalcForm::Exit1Click()
 
 void TCalcForm::CreateUpdateCheck()
 {
-    mxWebUpdate1 = new TmxWebUpdate(this);
+    mxWebUpdate1 = new WebUpdate(this);
     mxWebUpdate1->setObjectName(QStringLiteral("mxWebUpdate1"));
     TUpdateSettings update;
     update.ProductInfo.URL = QStringLiteral(CORVELLE_UPDATE_URL);
