@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTimer>
@@ -887,6 +888,47 @@ private slots:
         QVERIFY(starts.isEmpty());
         QVERIFY(!QFileInfo(TempFolder() + "/setup.exe").isExecutable());
         QVERIFY(p->messages.boxes.isEmpty());
+    }
+
+    // The questions' answers are what the component does: no download on a
+    // No, and the file written where the answers name it.
+    void answersAreFollowed()
+    {
+        Serve(Offering(OfferPage(Next)));
+        WebUpdate c;
+        TUpdateSettings settings;
+        settings.ProductInfo.URL = server.Url("/corvelle/update.htm");
+        settings.ProductInfo.Version = ProgramVersion();
+        settings.PublicKey = key.PublicKey();
+        settings.Options = {};
+        c.SetSettings(settings);
+        QTemporaryDir target;
+        struct Elsewhere : UpdateQuestions
+        {
+            QString folder;
+            bool download = false;
+            bool DownloadUpdate(const QString &, const QString &) override { return download; }
+            InfoWindowStart ShowInfo() override { return {false, true}; }
+            QString ClientFileName(const QString &) override { return folder + "/chosen.exe"; }
+            ExistingFile ClientFileExists(const ExistingFile &) override
+            {
+                return {folder + "/other.exe", true};
+            }
+        } questions;
+        questions.folder = target.path();
+        c.SetQuestions(&questions);
+        QSignalSpy downloads(&c, &WebUpdate::beforeDownload);
+        QVERIFY(!c.RunUpdateCheck());
+        QCOMPARE(downloads.size(), 0);
+        QVERIFY(QDir(target.path()).isEmpty());
+
+        questions.download = true;
+        QVERIFY(c.RunUpdateCheck());
+        QCOMPARE(QFileInfo(target.filePath("chosen.exe")).size(), UpdateFile.size());
+        // The file is there now: the answer to that names another.
+        QVERIFY(c.RunUpdateCheck());
+        QCOMPARE(downloads.last().at(0).toString(), target.filePath("other.exe"));
+        QCOMPARE(QFileInfo(target.filePath("other.exe")).size(), UpdateFile.size());
     }
 
     void targetFolder()
