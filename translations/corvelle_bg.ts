@@ -419,6 +419,17 @@ rate    ставката, начислена върху БРУТО, когато
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Файлът с историята не можа да бъде прочетен. Преместен е в %1 и историята започва празна.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Файлът с историята не можа да бъде прочетен изцяло. Преместен е непроменен в %1, а историята запазва редовете, които можаха да бъдат прочетени. Непрочетени редове: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -729,10 +740,6 @@ A Sales Tax (VAT) Calculator</source>
     <message>
         <source>&amp;History</source>
         <translation>&amp;История</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Файлът с историята не можа да бъде прочетен. Преместен е в %1 и историята започва празна.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

@@ -419,6 +419,17 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Soubor historie se nepodařilo přečíst. Byl přesunut do %1 a historie začíná prázdná.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Soubor historie se nepodařilo přečíst celý. Byl v původní podobě přesunut do %1 a historie si ponechává řádky, které se přečíst podařilo. Nepřečtené řádky: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -729,10 +740,6 @@ Kalkulačka DPH</translation>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Historie</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Soubor historie se nepodařilo přečíst. Byl přesunut do %1 a historie začíná prázdná.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

@@ -419,6 +419,17 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Historikfilen kunne ikke læses. Den er flyttet til %1, og historikken starter tom.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Historikfilen kunne ikke læses helt. Den er flyttet uændret til %1, og historikken beholder de linjer, der kunne læses. Linjer, der ikke kunne læses: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -729,10 +740,6 @@ En momsberegner</translation>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Historik</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Historikfilen kunne ikke læses. Den er flyttet til %1, og historikken starter tom.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

@@ -424,6 +424,17 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Die Verlaufsdatei konnte nicht gelesen werden. Sie wurde nach %1 verschoben, und der Verlauf beginnt leer.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Die Verlaufsdatei konnte nicht vollständig gelesen werden. Sie wurde unverändert nach %1 verschoben, und der Verlauf behält die Zeilen, die gelesen werden konnten. Nicht lesbare Zeilen: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -734,10 +745,6 @@ Ein Mehrwertsteuer-Rechner</translation>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Verlauf</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Die Verlaufsdatei konnte nicht gelesen werden. Sie wurde nach %1 verschoben, und der Verlauf beginnt leer.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

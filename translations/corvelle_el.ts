@@ -420,6 +420,17 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Το αρχείο ιστορικού δεν ήταν δυνατό να διαβαστεί. Μετακινήθηκε στο %1 και το ιστορικό ξεκινά κενό.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Το αρχείο ιστορικού δεν ήταν δυνατό να διαβαστεί ολόκληρο. Μετακινήθηκε ως είχε στο %1 και το ιστορικό κρατά τις γραμμές που διαβάστηκαν. Γραμμές που δεν διαβάστηκαν: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -730,10 +741,6 @@ A Sales Tax (VAT) Calculator</source>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Ιστορικό</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Το αρχείο ιστορικού δεν ήταν δυνατό να διαβαστεί. Μετακινήθηκε στο %1 και το ιστορικό ξεκινά κενό.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

@@ -419,6 +419,17 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Ajaloofaili ei õnnestunud lugeda. See teisaldati asukohta %1 ja ajalugu algab tühjana.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Ajaloofaili ei õnnestunud tervenisti lugeda. See teisaldati muutmata kujul asukohta %1 ja ajalugu säilitab read, mida õnnestus lugeda. Loetamatuid ridu: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -729,10 +740,6 @@ Käibemaksukalkulaator</translation>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Ajalugu</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Ajaloofaili ei õnnestunud lugeda. See teisaldati asukohta %1 ja ajalugu algab tühjana.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

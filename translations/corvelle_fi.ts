@@ -419,6 +419,17 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Historiatiedostoa ei voitu lukea. Se on siirretty kohteeseen %1, ja historia alkaa tyhjänä.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Historiatiedostoa ei voitu lukea kokonaan. Se on siirretty sellaisenaan kohteeseen %1, ja historia säilyttää rivit, jotka voitiin lukea. Lukukelvottomia rivejä: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -729,10 +740,6 @@ ALV-laskin</translation>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Historia</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Historiatiedostoa ei voitu lukea. Se on siirretty kohteeseen %1, ja historia alkaa tyhjänä.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

@@ -424,6 +424,17 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Le fichier d&apos;historique n&apos;a pas pu être lu. Il a été déplacé vers %1 et l&apos;historique repart à vide.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Le fichier d&apos;historique n&apos;a pas pu être lu en entier. Il a été déplacé tel quel vers %1 et l&apos;historique garde les lignes qui ont pu être lues. Lignes illisibles : %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -734,10 +745,6 @@ Une calculatrice de TVA</translation>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Historique</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Le fichier d&apos;historique n&apos;a pas pu être lu. Il a été déplacé vers %1 et l&apos;historique repart à vide.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

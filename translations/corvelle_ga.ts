@@ -422,6 +422,17 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Níorbh fhéidir an comhad staire a léamh. Bogadh go %1 é, agus tosaíonn an stair folamh.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Níorbh fhéidir an comhad staire a léamh ina iomláine. Bogadh go %1 é mar a bhí, agus coinníonn an stair na línte arbh fhéidir a léamh. Línte nárbh fhéidir a léamh: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -732,10 +743,6 @@ A Sales Tax (VAT) Calculator</source>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Stair</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Níorbh fhéidir an comhad staire a léamh. Bogadh go %1 é, agus tosaíonn an stair folamh.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

@@ -419,6 +419,17 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Datoteku povijesti nije moguće pročitati. Premještena je u %1, a povijest počinje prazna.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Datoteku povijesti nije moguće pročitati u cijelosti. Premještena je nepromijenjena u %1, a povijest zadržava retke koje je bilo moguće pročitati. Nepročitani redci: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -729,10 +740,6 @@ Kalkulator PDV-a</translation>
     <message>
         <source>&amp;History</source>
         <translation>Po&amp;vijest</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Datoteku povijesti nije moguće pročitati. Premještena je u %1, a povijest počinje prazna.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

@@ -420,6 +420,17 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Az előzményfájlt nem sikerült beolvasni. Áthelyeztük ide: %1, és az előzmények üresen indulnak.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Az előzményfájlt nem sikerült teljesen beolvasni. Változatlanul áthelyeztük ide: %1, és az előzmények megtartják a beolvasható sorokat. Be nem olvasható sorok: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -730,10 +741,6 @@ A Sales Tax (VAT) Calculator</source>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Előzmények</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Az előzményfájlt nem sikerült beolvasni. Áthelyeztük ide: %1, és az előzmények üresen indulnak.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

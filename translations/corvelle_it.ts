@@ -425,6 +425,17 @@ riuscito, 2 per una riga di comando o un numero non validi.
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Impossibile leggere il file della cronologia. È stato spostato in %1 e la cronologia riparte vuota.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Impossibile leggere per intero il file della cronologia. È stato spostato così com&apos;era in %1 e la cronologia conserva le righe che è stato possibile leggere. Righe non leggibili: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -735,10 +746,6 @@ Un calcolatore IVA</translation>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Cronologia</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Impossibile leggere il file della cronologia. È stato spostato in %1 e la cronologia riparte vuota.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

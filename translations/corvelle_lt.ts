@@ -419,6 +419,17 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Istorijos failo nepavyko perskaityti. Jis perkeltas į %1, o istorija pradedama tuščia.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Istorijos failo nepavyko perskaityti visiškai. Jis nepakeistas perkeltas į %1, o istorija išlaiko eilutes, kurias pavyko perskaityti. Neperskaitytos eilutės: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -729,10 +740,6 @@ PVM skaičiuoklė</translation>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Istorija</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Istorijos failo nepavyko perskaityti. Jis perkeltas į %1, o istorija pradedama tuščia.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

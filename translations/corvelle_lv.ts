@@ -419,6 +419,17 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Vēstures failu neizdevās nolasīt. Tas pārvietots uz %1, un vēsture sākas tukša.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Vēstures failu neizdevās nolasīt pilnībā. Tas nemainīts pārvietots uz %1, un vēsture saglabā rindas, kuras izdevās nolasīt. Nenolasītās rindas: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -729,10 +740,6 @@ PVN kalkulators</translation>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Vēsture</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Vēstures failu neizdevās nolasīt. Tas pārvietots uz %1, un vēsture sākas tukša.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

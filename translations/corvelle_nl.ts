@@ -424,6 +424,17 @@ bij een foute opdrachtregel of een fout getal.
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Het geschiedenisbestand kon niet worden gelezen. Het is verplaatst naar %1 en de geschiedenis begint leeg.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Het geschiedenisbestand kon niet volledig worden gelezen. Het is ongewijzigd verplaatst naar %1 en de geschiedenis houdt de regels die konden worden gelezen. Onleesbare regels: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -734,10 +745,6 @@ Een btw-rekenmachine</translation>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Geschiedenis</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Het geschiedenisbestand kon niet worden gelezen. Het is verplaatst naar %1 en de geschiedenis begint leeg.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

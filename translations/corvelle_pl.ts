@@ -424,6 +424,17 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Nie udało się odczytać pliku historii. Przeniesiono go do %1, a historia zaczyna się od nowa.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Nie udało się odczytać całego pliku historii. Przeniesiono go w niezmienionej postaci do %1, a historia zachowuje wiersze, które udało się odczytać. Nieodczytane wiersze: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -734,10 +745,6 @@ Kalkulator podatku VAT</translation>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Historia</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Nie udało się odczytać pliku historii. Przeniesiono go do %1, a historia zaczyna się od nowa.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

@@ -425,6 +425,17 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Não foi possível ler o ficheiro do histórico. Foi movido para %1 e o histórico começa vazio.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Não foi possível ler todo o ficheiro do histórico. Foi movido tal como estava para %1 e o histórico mantém as linhas que foi possível ler. Linhas que não foi possível ler: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -735,10 +746,6 @@ Uma calculadora de IVA</translation>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Histórico</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Não foi possível ler o ficheiro do histórico. Foi movido para %1 e o histórico começa vazio.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

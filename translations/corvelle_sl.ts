@@ -419,6 +419,17 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Datoteke z zgodovino ni bilo mogoče prebrati. Premaknjena je bila v %1, zgodovina pa se začne prazna.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Datoteke z zgodovino ni bilo mogoče prebrati v celoti. Nespremenjena je bila premaknjena v %1, zgodovina pa obdrži vrstice, ki jih je bilo mogoče prebrati. Neprebrane vrstice: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -729,10 +740,6 @@ Kalkulator DDV</translation>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Zgodovina</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Datoteke z zgodovino ni bilo mogoče prebrati. Premaknjena je bila v %1, zgodovina pa se začne prazna.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

@@ -419,6 +419,17 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
     </message>
 </context>
 <context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Historikfilen kunde inte läsas. Den har flyttats till %1, och historiken börjar tom.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Historikfilen kunde inte läsas helt. Den har flyttats oförändrad till %1, och historiken behåller de rader som kunde läsas. Rader som inte kunde läsas: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -729,10 +740,6 @@ En momskalkylator</translation>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Historik</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Historikfilen kunde inte läsas. Den har flyttats till %1, och historiken börjar tom.</translation>
     </message>
     <message>
         <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>

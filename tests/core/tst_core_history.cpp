@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -87,26 +88,44 @@ private slots:
         QCOMPARE(*read, entries);
     }
 
+    // A damaged file is kept aside as it was; the lines that can be read
+    // stay in the history, which goes on in a new file.
     void damagedFileIsMovedAside_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray good = corvelle::SerialiseHistory({Entry(1), Entry(2)});
-        QTest::newRow("other file") << QByteArray("[Settings]\nx=1\n");
-        QTest::newRow("cut off") << good.chopped(5);
-        QTest::newRow("field missing") << QByteArray(good).replace("\tadd\t", "\t");
-        QTest::newRow("bad escape")
-            << corvelle::SerialiseHistory({Entry(1)}).replace("\u00a3", "\\q");
+        QTest::addColumn<QList<HistoryEntry>>("kept");
+        QTest::addColumn<int>("unreadLines"); // 0: not a history at all
+        const QList<HistoryEntry> two = {Entry(1), Entry(2)};
+        const QByteArray good = corvelle::SerialiseHistory(two);
+        QTest::newRow("other file") << QByteArray("[Settings]\nx=1\n") << QList<HistoryEntry>()
+                                    << 0;
+        QTest::newRow("cut off in the last line")
+            << good.chopped(5) << QList<HistoryEntry>{Entry(1)} << 1;
+        QTest::newRow("cut off after a line break")
+            << good + QByteArray("2026") << two << 1;
+        QTest::newRow("field missing") << QByteArray(good).replace("\tadd\t", "\t")
+                                       << QList<HistoryEntry>() << 2;
+        const QByteArray first = corvelle::SerialiseHistory({Entry(1)});
+        const QByteArray second = corvelle::SerialiseHistory({Entry(2)}).mid(first.indexOf('\n') + 1);
+        QTest::newRow("bad escape, then a good line")
+            << QByteArray(first).replace("\u00a3", "\\q") + second
+            << QList<HistoryEntry>{Entry(2)} << 1;
         QTest::newRow("not a number")
-            << corvelle::SerialiseHistory({Entry(1)}).replace("\t17.5\t", "\t17,5\t");
-        QTest::newRow("bad time")
-            << corvelle::SerialiseHistory({Entry(1)}).replace("2026-12-16T", "2026-13-16T");
-        QTest::newRow("not UTF-8")
-            << corvelle::SerialiseHistory({Entry(1)}).replace("\xc2\xa3", "\xff\xfe");
+            << QByteArray(first).replace("\t17.5\t", "\t17,5\t") + second
+            << QList<HistoryEntry>{Entry(2)} << 1;
+        QTest::newRow("bad time") << QByteArray(first).replace("2026-12-16T", "2026-13-16T")
+                                  << QList<HistoryEntry>() << 1;
+        QTest::newRow("not UTF-8, between good lines")
+            << first + QByteArray(first).mid(first.indexOf('\n') + 1).replace("\xc2\xa3", "\xff\xfe") +
+                   second
+            << two << 1;
     }
 
     void damagedFileIsMovedAside()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QList<HistoryEntry>, kept);
+        QFETCH(int, unreadLines);
         QVERIFY(!corvelle::ParseHistory(bytes));
         {
             QFile file(path());
@@ -114,15 +133,111 @@ private slots:
             file.write(bytes);
         }
         HistoryLog log(path());
-        const QString aside = log.Load().movedAside;
-        QVERIFY(aside.startsWith(path() + QStringLiteral(".damaged-")));
-        QCOMPARE(ReadAll(aside), bytes);
-        QVERIFY(!QFile::exists(path()));
-        QVERIFY(log.Entries().isEmpty());
-        // The history goes on in a new file.
+        const HistoryLog::Loaded loaded = log.Load();
+        QVERIFY(loaded.movedAside.startsWith(path() + QStringLiteral(".damaged-")));
+        QCOMPARE(loaded.unreadLines, unreadLines);
+        QCOMPARE(loaded.fault, corvelle::HistoryFault::None);
+        QCOMPARE(ReadAll(loaded.movedAside), bytes);
+        QCOMPARE(log.Entries(), kept);
+        // The history goes on in a new file, with what could be read.
         log.Append(Entry(5));
-        log.Flush();
-        QCOMPARE(*corvelle::ParseHistory(ReadAll(path())), QList<HistoryEntry>{Entry(5)});
+        QVERIFY(log.Flush());
+        QCOMPARE(*corvelle::ParseHistory(ReadAll(path())), kept + QList<HistoryEntry>{Entry(5)});
+    }
+
+    // A thousand entries, the last line cut short: 999 of them stay.
+    void fileCutInItsLastLine()
+    {
+        QList<HistoryEntry> all;
+        for (int i = 0; i < corvelle::kHistoryCap; ++i)
+            all << Entry(i);
+        const QByteArray bytes = corvelle::SerialiseHistory(all).chopped(7);
+        {
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        HistoryLog log(path());
+        const HistoryLog::Loaded loaded = log.Load();
+        QCOMPARE(loaded.unreadLines, 1);
+        QCOMPARE(ReadAll(loaded.movedAside), bytes);
+        QCOMPARE(log.Entries(), all.first(corvelle::kHistoryCap - 1));
+        QVERIFY(log.Flush());
+        QCOMPARE(*corvelle::ParseHistory(ReadAll(path())), all.first(corvelle::kHistoryCap - 1));
+    }
+
+    // A sum or a new tape made before the file is read, and saved before it
+    // is, is listed once; what another program saved meanwhile comes in its
+    // place in time.
+    void sumsBeforeTheFileIsReadCountedOnce()
+    {
+        {
+            HistoryLog earlier(path());
+            earlier.Load();
+            earlier.Append(Entry(1));
+            earlier.Append(Entry(2));
+        }
+        HistoryLog log(path());
+        HistoryLog other(path());
+        other.Load();
+        log.Append(Entry(10));
+        log.AppendNewTape(Entry(11).time);
+        QVERIFY(log.Flush());
+        other.Append(Entry(5));
+        QVERIFY(other.Flush());
+        log.Append(Entry(12)); // not saved yet
+        log.Load();
+        HistoryEntry newTape;
+        newTape.time = Entry(11).time;
+        newTape.operation = HistoryEntry::Operation::NewTape;
+        const QList<HistoryEntry> expected = {Entry(1), Entry(2), Entry(5), Entry(10), newTape,
+                                              Entry(12)};
+        QCOMPARE(log.Entries(), expected);
+        QVERIFY(log.Flush());
+        QCOMPARE(*corvelle::ParseHistory(ReadAll(path())), expected);
+    }
+
+    // The writer that meets a damaged file first moves it aside and says
+    // where, once; what could be read of it is saved again.
+    void writerMeetsADamagedFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("unreadLines");
+        QTest::newRow("not a history") << QByteArray("Corvelle\n") << 0;
+        QTest::newRow("a line that cannot be read")
+            << corvelle::SerialiseHistory({Entry(1)}) + "junk\n" << 1;
+    }
+
+    void writerMeetsADamagedFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, unreadLines);
+        QDir().mkpath(QFileInfo(path()).path());
+        {
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        HistoryLog log(path());
+        QSignalSpy aside(&log, &HistoryLog::movedAside);
+        log.Append(Entry(5));
+        QVERIFY(log.Flush());
+        QTRY_COMPARE_WITH_TIMEOUT(aside.size(), 1, 10000);
+        const QString where = aside.at(0).at(0).toString();
+        QVERIFY(where.startsWith(path() + QStringLiteral(".damaged-")));
+        QCOMPARE(aside.at(0).at(1).toInt(), unreadLines);
+        QCOMPARE(ReadAll(where), bytes);
+        QList<HistoryEntry> saved = unreadLines ? QList<HistoryEntry>{Entry(1)} : QList<HistoryEntry>();
+        saved << Entry(5);
+        QCOMPARE(*corvelle::ParseHistory(ReadAll(path())), saved);
+        // Found once: the file read next is the one just saved.
+        const HistoryLog::Loaded loaded = log.Load();
+        QVERIFY(loaded.movedAside.isEmpty());
+        QCOMPARE(log.Entries(), saved);
+        log.Append(Entry(6));
+        QVERIFY(log.Flush());
+        QCoreApplication::processEvents();
+        QCOMPARE(aside.size(), 1);
     }
 
     // Only the end of a long file is read: the newest thousand entries, the

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTableWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -416,6 +417,73 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(p->config.historyFile()), 10000);
     }
 
+    // A sum made before the history file is read, and saved before it is,
+    // is on the tape once, and in its totals once.
+    void sumBeforeTheFileIsReadCountedOnce()
+    {
+        HistoryEntry earlier;
+        earlier.time = QDateTime::currentDateTimeUtc().addSecs(-60);
+        earlier.amount = NumberFrom(QStringLiteral("10"));
+        earlier.rate = RateFrom(QStringLiteral("20"));
+        earlier.tax = NumberFrom(QStringLiteral("2.00"));
+        earlier.total = NumberFrom(QStringLiteral("12.00"));
+        earlier.taxShown = QStringLiteral(" 2.00");
+        earlier.totalShown = QStringLiteral(" 12.00");
+        HistoryEntry before = earlier;
+        before.time = earlier.time.addSecs(1);
+        {
+            ProgramFixture seed(m_home->path());
+            WriteSettingsFile(seed.config.historyFile(),
+                              QString::fromUtf8(SerialiseHistory({earlier, before})));
+        }
+        p = std::make_unique<ProgramFixture>(m_home->path());
+        p->Start();
+        f = p->form;
+        ui = FormParts(f);
+        // Before the first pass of the event loop, which reads the file.
+        Enter(QStringLiteral("100"), QStringLiteral("20"));
+        Press(ui.SpeedButtonPlusVAT);
+        auto *log = f->findChild<HistoryLog *>();
+        QVERIFY(log);
+        QVERIFY(log->Flush());
+        QVERIFY(p->ShowAndActivate());
+        QVERIFY(openHistoryWithCtrlH());
+        QTRY_VERIFY_WITH_TIMEOUT(rows() >= 3, 10000);
+        QCOMPARE(rows(), 3);
+        const auto *totals = historyBox()->findChild<QTableWidget *>(QStringLiteral("TotalsTable"));
+        QCOMPARE(totals->item(totals->rowCount() - 1, 1)->text(), QStringLiteral("3"));
+        QCOMPARE(totals->item(totals->rowCount() - 1, 5)->text().trimmed(), QStringLiteral("144.00"));
+        QCOMPARE(ParseHistory(ReadAll(p->config.historyFile()))->size(), 3);
+    }
+
+    // The writer that meets a damaged file before the window reads it moves
+    // it aside and says so, once, naming where it went.
+    void damagedFileMetFirstByTheWriterIsTold()
+    {
+        {
+            ProgramFixture seed(m_home->path());
+            WriteSettingsFile(seed.config.historyFile(), QStringLiteral("Corvelle history 1\nx\n"));
+        }
+        p = std::make_unique<ProgramFixture>(m_home->path());
+        p->messages.Expect(QStringLiteral("The history file could not be read in full."));
+        p->Start();
+        f = p->form;
+        ui = FormParts(f);
+        Enter(QStringLiteral("100"), QStringLiteral("20"));
+        Press(ui.SpeedButtonPlusVAT);
+        QVERIFY(f->findChild<HistoryLog *>()->Flush());
+        QVERIFY(p->ShowAndActivate());
+        QTRY_COMPARE_WITH_TIMEOUT(p->messages.boxes.size(), 1, 10000);
+        const QStringList aside = QDir(QFileInfo(p->config.historyFile()).path())
+                                      .entryList({QStringLiteral("history.txt.damaged-*")});
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(p->messages.boxes[0].text.contains(aside[0]));
+        QVERIFY(p->messages.boxes[0].text.endsWith(QStringLiteral("Lines that could not be read: 1.")));
+        QVERIFY(openHistoryWithCtrlH());
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), 1, 10000);
+        QCOMPARE(p->messages.boxes.size(), 1);
+    }
+
     // A damaged history file is moved aside with one notice; the settings
     // apply and the history starts again.
     void damagedFileMovedAsideSettingsKept()
@@ -427,7 +495,7 @@ private slots:
                            {QStringLiteral("Rates"), QStringLiteral("20;5")}});
             WriteSettingsFile(seed.config.historyFile(), QStringLiteral("Corvelle history 1\nx\n"));
         }
-        start({QStringLiteral("The history file could not be read.")});
+        start({QStringLiteral("The history file could not be read in full.")});
         // The file is read once the window is painted.
         QTRY_COMPARE_WITH_TIMEOUT(p->messages.boxes.size(), 1, 10000);
         QVERIFY(p->messages.boxes[0].text.contains(QStringLiteral("history")));

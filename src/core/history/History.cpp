@@ -245,12 +245,20 @@ std::optional<HistoryEntry> ParseLine(QStringView line, QString *why)
 
 // The lines after the header, each ending in a line break; the newest
 // kHistoryCap of them are kept. `firstLine` numbers the first for errors.
+// With `unread`, a line that cannot be read (a last line without its line
+// break among them) is left out and counted there; without, it fails the
+// whole body.
 bool ParseBody(QByteArrayView body, int firstLine, QList<HistoryEntry> *entries,
-               QList<QByteArray> *lines, QString *error)
+               QList<QByteArray> *lines, QString *error, int *unread = nullptr)
 {
-    if (!body.isEmpty() && !body.endsWith('\n')) {
-        *error = QStringLiteral("the last line is cut off");
-        return false;
+    const bool cut = !body.isEmpty() && !body.endsWith('\n');
+    if (cut) {
+        if (!unread) {
+            *error = QStringLiteral("the last line is cut off");
+            return false;
+        }
+        ++*unread;
+        body = body.first(body.lastIndexOf('\n') + 1);
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     int lineNumber = firstLine;
@@ -259,16 +267,21 @@ bool ParseBody(QByteArrayView body, int firstLine, QList<HistoryEntry> *entries,
         const QByteArrayView bytes = body.sliced(from, end - from);
         const QString text = utf8(bytes);
         QString why;
-        if (utf8.hasError())
+        if (utf8.hasError()) {
             why = QStringLiteral("not UTF-8");
+            utf8.resetState();
+        }
         const auto entry = why.isEmpty() ? ParseLine(text, &why) : std::nullopt;
-        if (!entry) {
+        if (entry) {
+            entries->append(*entry);
+            if (lines)
+                lines->append(body.sliced(from, end + 1 - from).toByteArray());
+        } else if (unread) {
+            ++*unread;
+        } else {
             *error = QStringLiteral("line %1: %2").arg(lineNumber).arg(why);
             return false;
         }
-        entries->append(*entry);
-        if (lines)
-            lines->append(body.sliced(from, end + 1 - from).toByteArray());
         from = end + 1;
     }
     if (entries->size() > kHistoryCap) {
@@ -365,8 +378,7 @@ HistoryFileRead ReadHistoryFile(const QString &path)
         body.remove(0, cut + 1);
     }
     QString why;
-    if (!ParseBody(body, 2, &read.entries, &read.lines, &why))
-        return damaged(HistoryFault::NotAHistory);
+    ParseBody(body, 2, &read.entries, &read.lines, &why, &read.unreadLines);
     return read;
 }
 
@@ -455,36 +467,66 @@ HistoryFault FaultOf(SaveFailure failure)
     return HistoryFault::Other;
 }
 
+// What one save did besides saving: a damaged file it met and moved aside.
+struct SaveResult
+{
+    HistoryFault fault = HistoryFault::None;
+    QString movedAside;
+    int unreadLines = 0; // of the file moved aside; 0 when none of it was read
+};
+
 // One save: under the file's lock, what is on disk (less what a Clear
 // removed), then this program's new lines, sorted by time, each line once,
 // the newest kHistoryCap; replaced atomically.
-HistoryFault Save(const QString &path, const QList<QByteArray> &added, const QByteArray &clearedTo)
+SaveResult Save(const QString &path, const QList<QByteArray> &added, const QByteArray &clearedTo)
 {
+    SaveResult result;
     QDir().mkpath(QFileInfo(path).absolutePath());
     HistoryFileLock lock(LockPath(path));
     // A lock that cannot even be made (a folder that cannot be written, a
     // full disk) leaves the save to say why it fails; only one another
     // program holds is waited for.
-    if (lock.lock(kLockWaitMs) == HistoryFileLock::Result::Busy)
-        return HistoryFault::Other;
+    if (lock.lock(kLockWaitMs) == HistoryFileLock::Result::Busy) {
+        result.fault = HistoryFault::Other;
+        return result;
+    }
     const QString target = SavedPath(path);
     const HistoryFileRead disk = ReadHistoryFile(path);
+    const bool readOnly = QFileInfo::exists(target) &&
+                          !(QFileInfo(target).permissions() & QFileDevice::WriteOwner);
     switch (disk.state) {
     case HistoryFileRead::State::Unreadable:
-        return disk.fault;
+        result.fault = disk.fault;
+        return result;
     case HistoryFileRead::State::Damaged:
-        // Written over by something else meanwhile: kept for the user to
-        // look at, as at the start.
-        if (disk.fault == HistoryFault::NotAFile || MoveAside(path).isEmpty())
-            return disk.fault;
+        // Damaged before this program read it, or written over by something
+        // else meanwhile: kept for the user to look at.
+        if (disk.fault != HistoryFault::NotAFile)
+            result.movedAside = MoveAside(path);
+        if (result.movedAside.isEmpty()) {
+            result.fault = disk.fault;
+            return result;
+        }
         break;
     case HistoryFileRead::State::Read:
+        if (readOnly) {
+            result.fault = HistoryFault::ReadOnly;
+            return result;
+        }
+        // Its lines that could not be read stay in the original, kept
+        // aside; the ones that could are saved again.
+        if (disk.unreadLines > 0) {
+            result.movedAside = MoveAside(path);
+            if (result.movedAside.isEmpty()) {
+                result.fault = HistoryFault::NotAHistory;
+                return result;
+            }
+            result.unreadLines = disk.unreadLines;
+        }
+        break;
     case HistoryFileRead::State::Absent:
         break;
     }
-    if (disk.state == HistoryFileRead::State::Read && QFileInfo::exists(target) &&
-        !(QFileInfo(target).permissions() & QFileDevice::WriteOwner))
-        return HistoryFault::ReadOnly;
 
     QList<QByteArray> lines;
     lines.reserve(disk.lines.size() + added.size());
@@ -515,8 +557,8 @@ HistoryFault Save(const QString &path, const QList<QByteArray> &added, const QBy
         merged.remove(0, merged.size() - kHistoryCap);
     SaveFailure why = SaveFailure::None;
     if (!SaveFileAtomically(target, FileBytes(merged), &why))
-        return FaultOf(why);
-    return HistoryFault::None;
+        result.fault = FaultOf(why);
+    return result;
 }
 
 } // namespace
@@ -536,7 +578,7 @@ struct HistoryLog::Writer
     bool busy = false;
     bool stop = false;
     QObject *receiver = nullptr; // told of each save's outcome; null once it goes
-    std::function<void(HistoryFault)> report;
+    std::function<void(const SaveResult &)> report;
     std::thread thread;
 
     void Run()
@@ -552,17 +594,17 @@ struct HistoryLog::Writer
             const QByteArray cleared = std::exchange(clearedTo, {});
             const bool removing = std::exchange(remove, false);
             hold.unlock();
-            HistoryFault fault = HistoryFault::None;
+            SaveResult result;
             if (removing) {
                 HistoryFileLock lock(LockPath(path));
                 lock.lock(kLockWaitMs);
                 QFile::remove(SavedPath(path));
             } else {
-                fault = Save(path, taken, cleared);
+                result = Save(path, taken, cleared);
             }
             hold.lock();
             busy = false;
-            if (fault != HistoryFault::None) {
+            if (result.fault != HistoryFault::None) {
                 // Kept for the next save, before what came meanwhile.
                 unsaved = taken + unsaved;
                 if (clearedTo.isEmpty())
@@ -570,7 +612,7 @@ struct HistoryLog::Writer
             }
             if (receiver) {
                 QMetaObject::invokeMethod(
-                    receiver, [report = report, fault] { report(fault); }, Qt::QueuedConnection);
+                    receiver, [report = report, result] { report(result); }, Qt::QueuedConnection);
             }
             idle.notify_all();
         }
@@ -585,7 +627,11 @@ HistoryLog::HistoryLog(const QString &path, QObject *parent)
     connect(&m_writeTimer, &QTimer::timeout, this, &HistoryLog::HandOver);
     m_writer->path = path;
     m_writer->receiver = this;
-    m_writer->report = [this](HistoryFault fault) { Saved(fault); };
+    m_writer->report = [this](const SaveResult &result) {
+        if (!result.movedAside.isEmpty())
+            emit movedAside(result.movedAside, result.unreadLines);
+        Saved(result.fault);
+    };
     m_writer->thread = std::thread([writer = m_writer] { writer->Run(); });
 }
 
@@ -624,13 +670,38 @@ HistoryLog::Loaded HistoryLog::Load()
     switch (read.state) {
     case HistoryFileRead::State::Absent:
         return loaded;
-    case HistoryFileRead::State::Read:
-        // Sums made before the file was read come after its entries.
-        m_entries = read.entries + m_entries;
+    case HistoryFileRead::State::Read: {
+        if (read.unreadLines > 0) {
+            // The lines that could not be read stay in the original, kept
+            // aside for the user; the others are saved again.
+            loaded.movedAside = MoveAside(m_path);
+            if (loaded.movedAside.isEmpty()) {
+                loaded.fault = HistoryFault::NotAHistory;
+                break;
+            }
+            loaded.unreadLines = read.unreadLines;
+            if (m_keeping) {
+                m_pending = read.lines + m_pending;
+                ScheduleWrite();
+            }
+        }
+        // Sums made before the file was read are in it already when the
+        // writer saved them meanwhile: each is listed once, in time order.
+        QList<HistoryEntry> merged = std::move(read.entries);
+        const qsizetype fromFile = merged.size();
+        for (const HistoryEntry &made : std::as_const(m_entries)) {
+            if (std::find(merged.cbegin(), merged.cbegin() + fromFile, made) ==
+                merged.cbegin() + fromFile)
+                merged << made;
+        }
+        std::stable_sort(merged.begin(), merged.end(),
+                         [](const HistoryEntry &a, const HistoryEntry &b) { return a.time < b.time; });
+        m_entries = std::move(merged);
         if (m_entries.size() > kHistoryCap)
             m_entries.remove(0, m_entries.size() - kHistoryCap);
         emit changed();
         return loaded;
+    }
     case HistoryFileRead::State::Damaged:
         loaded.movedAside = MoveAside(m_path);
         if (!loaded.movedAside.isEmpty())

@@ -70,7 +70,8 @@ enum class HistoryFault {
 
 // The file as read: its newest kHistoryCap entries and their lines. Only the
 // end of a long file is read, so reading costs the same whatever its size;
-// something that is no regular file is never opened for long.
+// something that is no regular file is never opened for long. A history
+// file with lines that cannot be read is read without them.
 struct HistoryFileRead
 {
     enum class State { Absent, Read, Damaged, Unreadable };
@@ -78,6 +79,7 @@ struct HistoryFileRead
     HistoryFault fault = HistoryFault::None; // Damaged or Unreadable: why
     QList<HistoryEntry> entries;
     QList<QByteArray> lines; // each with its line break
+    int unreadLines = 0;     // Read: the lines left out
 };
 HistoryFileRead ReadHistoryFile(const QString &path);
 
@@ -100,11 +102,14 @@ public:
     struct Loaded
     {
         QString movedAside;                      // a damaged file went there
+        int unreadLines = 0;                     // its lines left out; 0: none of it was read
         HistoryFault fault = HistoryFault::None; // not None: the file is left, the history off
     };
     // Reads the file. A damaged one (also a folder or FIFO in its place) is
-    // moved aside and the history starts empty; one that cannot be read, or
-    // be moved aside, is left as it is and nothing is saved.
+    // moved aside and the history starts empty; one with lines that cannot
+    // be read is moved aside too, and the history keeps its other lines;
+    // one that cannot be read, or be moved aside, is left as it is and
+    // nothing is saved. Sums made before are kept, each once.
     Loaded Load();
 
     const QList<HistoryEntry> &Entries() const { return m_entries; }
@@ -131,6 +136,9 @@ public:
 
 signals:
     void changed();
+    // A save met a damaged file and moved it there (as Load does): see
+    // Loaded for `unreadLines`.
+    void movedAside(const QString &aside, int unreadLines);
     // The first save that failed; later ones are not reported again.
     void saveFailed(corvelle::HistoryFault why);
 

@@ -6,6 +6,7 @@
 #include "core/settings/SavedRates.h"
 #include "ui/app/Dialogs.h"
 #include "ui/history/HistoryBox.h"
+#include "ui/history/HistoryNotices.h"
 #include "ui/settings/DefaultsMenu.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
@@ -64,6 +65,11 @@ void TCalcForm::StartHistory()
                 corvelle::MessageKind::Warning);
         });
     });
+    connect(m_history, &corvelle::HistoryLog::movedAside, this,
+            [this](const QString &aside, int unreadLines) {
+                corvelle::RunHandler(
+                    [&aside, unreadLines] { HistoryNotices::TellMovedAside(aside, unreadLines); });
+            });
     // The file is read once the window is first painted (a long history
     // adds nothing to the start), at the first pass of the event loop when
     // the window is not shown, and after a second at the latest.
@@ -93,10 +99,7 @@ void TCalcForm::LoadHistory()
         return;
     const corvelle::HistoryLog::Loaded loaded = m_history->Load();
     if (!loaded.movedAside.isEmpty())
-        corvelle::MessageDlg(tr("The history file could not be read. It has been moved to %1, "
-                                "and the history starts empty.")
-                                 .arg(QDir::toNativeSeparators(loaded.movedAside)),
-                             corvelle::MessageKind::Warning);
+        HistoryNotices::TellMovedAside(loaded.movedAside, loaded.unreadLines);
     else if (loaded.fault != HistoryFault::None)
         corvelle::MessageDlg(tr("The history file %1 could not be read. %2 It has been left as it "
                                 "is, and no calculations are kept until Corvelle is started again.")
