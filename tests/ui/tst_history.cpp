@@ -456,6 +456,42 @@ private slots:
         QCOMPARE(ParseHistory(ReadAll(p->config.historyFile()))->size(), 3);
     }
 
+    // A history file cut in its last line: the other 999 sums are on the
+    // tape, the notice says so, and the file as it was is kept aside.
+    void fileCutInItsLastLineKeepsTheRest()
+    {
+        QList<HistoryEntry> entries;
+        const QDateTime first = QDateTime::currentDateTimeUtc().addDays(-1);
+        for (int i = 0; i < kHistoryCap; ++i) {
+            HistoryEntry e;
+            e.time = first.addSecs(i);
+            e.amount = NumberFrom(QString::number(i + 1));
+            e.rate = RateFrom(QStringLiteral("20"));
+            e.tax = NumberFrom(QStringLiteral("%1.00").arg(2 * (i + 1) / 10));
+            e.total = NumberFrom(QStringLiteral("%1.00").arg(i + 1));
+            entries << e;
+        }
+        const QByteArray cut = SerialiseHistory(entries).chopped(3);
+        {
+            ProgramFixture seed(m_home->path());
+            QDir().mkpath(QFileInfo(seed.config.historyFile()).path());
+            QFile file(seed.config.historyFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(cut), cut.size());
+        }
+        start({QStringLiteral("Lines that could not be read: 1.")});
+        QTRY_COMPARE_WITH_TIMEOUT(p->messages.boxes.size(), 1, 10000);
+        const QStringList aside = QDir(QFileInfo(p->config.historyFile()).path())
+                                      .entryList({QStringLiteral("history.txt.damaged-*")});
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(p->messages.boxes[0].text.contains(aside[0]));
+        QCOMPARE(ReadAll(QFileInfo(p->config.historyFile()).dir().filePath(aside[0])), cut);
+        QVERIFY(openHistoryWithCtrlH());
+        QCOMPARE(rows(), kHistoryCap - 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ParseHistory(ReadAll(p->config.historyFile()))->size(),
+                                  kHistoryCap - 1, 10000);
+    }
+
     // The writer that meets a damaged file before the window reads it moves
     // it aside and says so, once, naming where it went.
     void damagedFileMetFirstByTheWriterIsTold()
