@@ -378,10 +378,6 @@ rate    ставката, начислена върху БРУТО, когато
         <translation>Суми за периода</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Общо</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>ДДС събира данъка на изчисленията, както е бил показан; ДДС върху общото нето е общата нетна сума на всяка ставка, облагана веднъж и закръглена веднъж.</translation>
     </message>
@@ -416,6 +412,18 @@ rate    ставката, начислена върху БРУТО, когато
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Лентата не можа да бъде записана в %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Суми на избраните изчисления, без редовете за намиране на ставка (%1): намерената ставка не добавя пари.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Суми за периода, без редовете за намиране на ставка (%1): намерената ставка не добавя пари.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Всички ставки</translation>
     </message>
 </context>
 <context>

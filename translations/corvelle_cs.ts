@@ -378,10 +378,6 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
         <translation>Součty období</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Celkem</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>DPH sčítá daň výpočtů tak, jak byla zobrazena; DPH z celkového základu je celkový základ každé sazby zdaněný jednou a zaokrouhlený jednou.</translation>
     </message>
@@ -416,6 +412,18 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Pásku se nepodařilo zapsat do %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Součty vybraných výpočtů bez řádků zjištění sazby (%1): zjištěná sazba nepřidává žádné peníze.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Součty období bez řádků zjištění sazby (%1): zjištěná sazba nepřidává žádné peníze.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Všechny sazby</translation>
     </message>
 </context>
 <context>

@@ -378,10 +378,6 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
         <translation>Totaler for perioden</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>I alt</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Moms lægger beregningernes moms sammen, som den blev vist; moms af samlet netto er hver sats&apos; samlede netto beskattet én gang og afrundet én gang.</translation>
     </message>
@@ -416,6 +412,18 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Strimlen kunne ikke skrives til %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totaler for de valgte beregninger uden deres rækker med Find sats (%1): en fundet sats lægger ingen penge til.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totaler for perioden uden dens rækker med Find sats (%1): en fundet sats lægger ingen penge til.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Alle satser</translation>
     </message>
 </context>
 <context>

@@ -383,10 +383,6 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <translation>Summen des Zeitraums</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Gesamt</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>MwSt. addiert die Steuer der Rechnungen, wie sie angezeigt wurde; MwSt. auf Netto gesamt ist der Nettobetrag jedes Satzes zusammen, einmal besteuert und einmal gerundet.</translation>
     </message>
@@ -421,6 +417,18 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Der Streifen konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Summen der gewählten Rechnungen, ohne ihre Zeilen „Satz ermitteln“ (%1): ein ermittelter Satz fügt kein Geld hinzu.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Summen des Zeitraums, ohne seine Zeilen „Satz ermitteln“ (%1): ein ermittelter Satz fügt kein Geld hinzu.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Alle Sätze</translation>
     </message>
 </context>
 <context>

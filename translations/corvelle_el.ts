@@ -379,10 +379,6 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
         <translation>Σύνολα της περιόδου</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Συνολικά</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Ο ΦΠΑ αθροίζει τον φόρο των υπολογισμών όπως εμφανίστηκε· ο ΦΠΑ επί του συνόλου καθαρού είναι το συνολικό καθαρό κάθε συντελεστή, φορολογημένο μία φορά και στρογγυλεμένο μία φορά.</translation>
     </message>
@@ -417,6 +413,18 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Η ταινία δεν ήταν δυνατό να γραφτεί στο %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Σύνολα των επιλεγμένων χωρίς εύρεση συντελεστή (%1): δεν προσθέτει χρήματα.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Σύνολα της περιόδου χωρίς εύρεση συντελεστή (%1): δεν προσθέτει χρήματα.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Όλοι οι συντελεστές</translation>
     </message>
 </context>
 <context>

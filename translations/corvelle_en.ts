@@ -342,10 +342,6 @@ command line or number.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -379,6 +375,18 @@ command line or number.
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All rates</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -385,10 +385,6 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <translation>Totales del periodo</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>En total</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>El IVA suma el IVA de los cálculos tal como se mostró; el IVA sobre el neto total es el neto total de cada tipo gravado una vez, redondeado una vez.</translation>
     </message>
@@ -423,6 +419,18 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>No se pudo escribir la cinta en %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totales de los cálculos elegidos, sin sus filas de averiguar el tipo (%1): un tipo averiguado no suma dinero.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totales del periodo, sin sus filas de averiguar el tipo (%1): un tipo averiguado no suma dinero.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Todos los tipos</translation>
     </message>
 </context>
 <context>

@@ -378,10 +378,6 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
         <translation>Perioodi summad</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Kokku</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>KM liidab arvutuste maksu nii, nagu see näidati; KM kogu maksuta summalt on iga määra maksuta summa kokku, maksustatud üks kord ja ümardatud üks kord.</translation>
     </message>
@@ -416,6 +412,18 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Linti ei õnnestunud kirjutada asukohta %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Valitud arvutuste summad ilma määra leidmise ridadeta (%1): leitud määr ei lisa raha.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Perioodi summad ilma määra leidmise ridadeta (%1): leitud määr ei lisa raha.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Kõik määrad</translation>
     </message>
 </context>
 <context>

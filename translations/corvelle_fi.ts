@@ -378,10 +378,6 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
         <translation>Jakson summat</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Yhteensä</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>ALV laskee yhteen laskujen verot sellaisina kuin ne näytettiin; ALV verottomasta yhteensä on kunkin kannan veroton summa yhteensä verotettuna kerran ja pyöristettynä kerran.</translation>
     </message>
@@ -416,6 +412,18 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Nauhaa ei voitu kirjoittaa kohteeseen %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Valittujen laskujen summat ilman kannan etsinnän rivejä (%1): löydetty kanta ei lisää rahaa.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Jakson summat ilman kannan etsinnän rivejä (%1): löydetty kanta ei lisää rahaa.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Kaikki kannat</translation>
     </message>
 </context>
 <context>

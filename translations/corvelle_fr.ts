@@ -383,10 +383,6 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <translation>Totaux de la période</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Ensemble</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>La TVA additionne la TVA des calculs telle qu&apos;elle était affichée&#xa0;; la TVA sur le total HT est le total HT de chaque taux taxé une fois, arrondi une fois.</translation>
     </message>
@@ -421,6 +417,18 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>La bande n&apos;a pas pu être écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totaux des calculs choisis, sans leurs lignes « Trouver le taux » (%1) : un taux trouvé n&apos;ajoute aucun montant.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totaux de la période, sans ses lignes « Trouver le taux » (%1) : un taux trouvé n&apos;ajoute aucun montant.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Tous les taux</translation>
     </message>
 </context>
 <context>

@@ -381,10 +381,6 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
         <translation>Iomláin na tréimhse</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Le chéile</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Suimíonn CBL cáin na suimeanna mar a taispeánadh í; is é CBL ar an nglansuim iomlán glansuim iomlán gach ráta, cáinithe uair amháin agus slánaithe uair amháin.</translation>
     </message>
@@ -419,6 +415,18 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Níorbh fhéidir an téip a scríobh chuig %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Iomláin na suimeanna roghnaithe, gan a línte aimsithe ráta (%1): ní chuireann ráta aimsithe aon airgead leis.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Iomláin na tréimhse, gan a línte aimsithe ráta (%1): ní chuireann ráta aimsithe aon airgead leis.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Gach ráta</translation>
     </message>
 </context>
 <context>

@@ -378,10 +378,6 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
         <translation>Zbrojevi razdoblja</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Sveukupno</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>PDV zbraja porez izračuna kako je bio prikazan; PDV na ukupnu osnovicu je ukupna osnovica svake stope oporezovana jednom i zaokružena jednom.</translation>
     </message>
@@ -416,6 +412,18 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Traku nije moguće zapisati u %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Zbrojevi odabranih izračuna, bez redaka pronalaženja stope (%1): pronađena stopa ne dodaje novac.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Zbrojevi razdoblja, bez redaka pronalaženja stope (%1): pronađena stopa ne dodaje novac.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Sve stope</translation>
     </message>
 </context>
 <context>

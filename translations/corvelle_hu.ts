@@ -379,10 +379,6 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
         <translation>Az időszak összesítése</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Együtt</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Az áfa a számítások adóját adja össze úgy, ahogy megjelent; az áfa a teljes nettóra minden kulcs teljes nettója egyszer adóztatva és egyszer kerekítve.</translation>
     </message>
@@ -417,6 +413,18 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>A szalagot nem sikerült ide írni: %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>A kiválasztott számítások összesítése a kulcskeresési sorok nélkül (%1): a megtalált kulcs nem ad hozzá pénzt.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Az időszak összesítése a kulcskeresési sorok nélkül (%1): a megtalált kulcs nem ad hozzá pénzt.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Minden kulcs</translation>
     </message>
 </context>
 <context>

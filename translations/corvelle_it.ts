@@ -384,10 +384,6 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <translation>Totali del periodo</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>In tutto</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>L&apos;IVA somma l&apos;IVA dei calcoli come era mostrata; l&apos;IVA sull&apos;imponibile totale è l&apos;imponibile totale di ogni aliquota tassato una volta, arrotondato una volta.</translation>
     </message>
@@ -422,6 +418,18 @@ riuscito, 2 per una riga di comando o un numero non validi.
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Impossibile scrivere il rotolo in %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totali dei calcoli scelti, senza le loro righe di ricerca dell&apos;aliquota (%1): un&apos;aliquota trovata non aggiunge denaro.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totali del periodo, senza le sue righe di ricerca dell&apos;aliquota (%1): un&apos;aliquota trovata non aggiunge denaro.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Tutte le aliquote</translation>
     </message>
 </context>
 <context>

@@ -378,10 +378,6 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
         <translation>Laikotarpio sumos</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Iš viso</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>PVM sudeda skaičiavimų mokestį taip, kaip jis buvo parodytas; PVM nuo visos sumos be PVM yra kiekvieno tarifo visa suma be PVM, apmokestinta vieną kartą ir suapvalinta vieną kartą.</translation>
     </message>
@@ -416,6 +412,18 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Juostos nepavyko įrašyti į %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Pasirinktų skaičiavimų sumos be tarifo radimo eilučių (%1): rastas tarifas pinigų neprideda.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Laikotarpio sumos be tarifo radimo eilučių (%1): rastas tarifas pinigų neprideda.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Visi tarifai</translation>
     </message>
 </context>
 <context>

@@ -378,10 +378,6 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
         <translation>Perioda kopsummas</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Kopā</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>PVN saskaita aprēķinu nodokli tā, kā tas tika parādīts; PVN no kopsummas bez PVN ir katras likmes kopsumma bez PVN, aplikta ar nodokli vienreiz un noapaļota vienreiz.</translation>
     </message>
@@ -416,6 +412,18 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Lenti neizdevās ierakstīt %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Izvēlēto aprēķinu kopsummas bez likmes atrašanas rindām (%1): atrasta likme naudu nepieskaita.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Perioda kopsummas bez likmes atrašanas rindām (%1): atrasta likme naudu nepieskaita.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Visas likmes</translation>
     </message>
 </context>
 <context>

@@ -378,10 +378,6 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
         <translation>It-totali tal-perjodu</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Flimkien</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Il-VAT tgħodd flimkien il-VAT tal-kalkoli kif intweriet; il-VAT fuq in-nett totali hija n-nett totali ta&apos; kull rata intaxxat darba u mqarreb darba.</translation>
     </message>
@@ -416,6 +412,18 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>It-tejp ma setax jinkiteb f&apos;%1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>It-totali tal-kalkoli magħżula, mingħajr il-linji tagħhom ta&apos; Sib ir-rata (%1): rata misjuba ma żżid l-ebda flus.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>It-totali tal-perjodu, mingħajr il-linji tiegħu ta&apos; Sib ir-rata (%1): rata misjuba ma żżid l-ebda flus.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Ir-rati kollha</translation>
     </message>
 </context>
 <context>

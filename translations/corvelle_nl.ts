@@ -383,10 +383,6 @@ bij een foute opdrachtregel of een fout getal.
         <translation>Totalen van de periode</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Samen</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Btw telt de btw van de berekeningen op zoals die werd getoond; btw over totaal netto is het totale netto van elk tarief, één keer belast en één keer afgerond.</translation>
     </message>
@@ -421,6 +417,18 @@ bij een foute opdrachtregel of een fout getal.
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>De strook kon niet naar %1 worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totalen van de gekozen berekeningen, zonder hun regels Tarief bepalen (%1): een bepaald tarief voegt geen geld toe.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totalen van de periode, zonder de regels Tarief bepalen (%1): een bepaald tarief voegt geen geld toe.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Alle tarieven</translation>
     </message>
 </context>
 <context>

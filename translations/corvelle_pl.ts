@@ -383,10 +383,6 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
         <translation>Sumy okresu</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Razem</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>VAT sumuje VAT obliczeń tak, jak był pokazany; VAT od łącznej kwoty netto to łączna kwota netto każdej stawki opodatkowana raz i zaokrąglona raz.</translation>
     </message>
@@ -421,6 +417,18 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Nie udało się zapisać taśmy do %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Sumy wybranych obliczeń bez wierszy ustalania stawki (%1): ustalona stawka nie dodaje pieniędzy.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Sumy okresu bez wierszy ustalania stawki (%1): ustalona stawka nie dodaje pieniędzy.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Wszystkie stawki</translation>
     </message>
 </context>
 <context>

@@ -384,10 +384,6 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <translation>Totais do período</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>No conjunto</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>O IVA soma o IVA dos cálculos tal como foi mostrado; o IVA sobre o líquido total é o líquido total de cada taxa tributado uma vez, arredondado uma vez.</translation>
     </message>
@@ -422,6 +418,18 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Não foi possível escrever a fita em %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totais dos cálculos escolhidos, sem as suas linhas de descobrir a taxa (%1): uma taxa descoberta não acrescenta dinheiro.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totais do período, sem as suas linhas de descobrir a taxa (%1): uma taxa descoberta não acrescenta dinheiro.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Todas as taxas</translation>
     </message>
 </context>
 <context>

@@ -378,10 +378,6 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
         <translation>Totalurile perioadei</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Împreună</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>TVA adună taxa calculelor așa cum a fost afișată; TVA la totalul fără TVA este totalul fără TVA al fiecărei cote, impozitat o dată și rotunjit o dată.</translation>
     </message>
@@ -416,6 +412,18 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Banda nu a putut fi scrisă în %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totalurile calculelor alese, fără rândurile lor de aflare a cotei (%1): o cotă aflată nu adaugă bani.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totalurile perioadei, fără rândurile de aflare a cotei (%1): o cotă aflată nu adaugă bani.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Toate cotele</translation>
     </message>
 </context>
 <context>

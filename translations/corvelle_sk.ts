@@ -378,10 +378,6 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
         <translation>Súčty obdobia</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Spolu</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>DPH sčítava daň výpočtov tak, ako bola zobrazená; DPH z celkového základu je celkový základ každej sadzby zdanený raz a zaokrúhlený raz.</translation>
     </message>
@@ -416,6 +412,18 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Pásku sa nepodarilo zapísať do %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Súčty vybraných výpočtov bez riadkov zistenia sadzby (%1): zistená sadzba nepridáva žiadne peniaze.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Súčty obdobia bez riadkov zistenia sadzby (%1): zistená sadzba nepridáva žiadne peniaze.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Všetky sadzby</translation>
     </message>
 </context>
 <context>

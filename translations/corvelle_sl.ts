@@ -378,10 +378,6 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
         <translation>Seštevki obdobja</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Skupaj</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>DDV sešteje davek izračunov, kot je bil prikazan; DDV od skupne osnove je skupna osnova vsake stopnje, obdavčena enkrat in zaokrožena enkrat.</translation>
     </message>
@@ -416,6 +412,18 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Traku ni bilo mogoče zapisati v %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Seštevki izbranih izračunov brez vrstic iskanja stopnje (%1): najdena stopnja ne doda denarja.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Seštevki obdobja brez vrstic iskanja stopnje (%1): najdena stopnja ne doda denarja.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Vse stopnje</translation>
     </message>
 </context>
 <context>

@@ -378,10 +378,6 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
         <translation>Summor för perioden</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Sammanlagt</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Moms lägger ihop beräkningarnas moms som den visades; moms på total netto är varje sats totala netto beskattat en gång och avrundat en gång.</translation>
     </message>
@@ -416,6 +412,18 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Remsan kunde inte skrivas till %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Summor för de valda beräkningarna utan deras rader med Hitta sats (%1): en funnen sats lägger inte till några pengar.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Summor för perioden utan dess rader med Hitta sats (%1): en funnen sats lägger inte till några pengar.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Alla satser</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,12 @@
 // The tape's arithmetic: each sum's money as shown, the totals per rate with
 // the tax of each rate's total net where it differs, and the periods.
+#include "core/calc/TaxCalc.h"
 #include "core/history/Tape.h"
 #include "core/settings/SavedRates.h"
 #include "support/PlainNumbers.h"
 
+#include <QProcess>
+#include <QTemporaryFile>
 #include <QTest>
 
 using corvelle::HistoryEntry;
@@ -23,6 +26,29 @@ HistoryEntry Sum(Op operation, const QString &amount, const QString &rate, const
     e.tax = NumberFrom(tax);
     e.total = NumberFrom(total);
     return e;
+}
+
+// A sum as the window keeps it, worked out by the calculation itself.
+HistoryEntry Calculated(Op operation, const QString &amount, const QString &rate)
+{
+    struct Rows : corvelle::TaxRows
+    {
+        corvelle::RowValue tax, total;
+        void SetCaptions(corvelle::Caption, corvelle::Caption, corvelle::Caption) override {}
+        void TaxRow(const corvelle::RowValue &row) override { tax = row; }
+        void TotalRow(const corvelle::RowValue &row) override { total = row; }
+    } rows;
+    if (operation == Op::AddTax)
+        corvelle::AddTax(corvelle::ReadNumberText(amount), corvelle::ReadNumberText(rate), rows);
+    else
+        corvelle::RemoveTax(corvelle::ReadNumberText(amount), corvelle::ReadNumberText(rate), rows);
+    return Sum(operation, amount, rate, corvelle::RowNumber(rows.tax),
+               corvelle::RowNumber(rows.total));
+}
+
+QString Plain(__int128 cents)
+{
+    return corvelle::FormatNumber(corvelle::Cents{cents}, corvelle::NumberFormat{u'.', QChar()});
 }
 
 QList<const HistoryEntry *> Pointers(const QList<HistoryEntry> &entries)
@@ -50,6 +76,7 @@ private slots:
     void periods();
     void rateNames_data();
     void rateNames();
+    void totalsAtTheFieldsLimits();
 };
 
 void TstTape::linesTakeWhatTheSumShowed_data()
@@ -258,6 +285,69 @@ void TstTape::rateNames()
     }
     // What is written reads back the same.
     QCOMPARE(corvelle::ParseRateNames(corvelle::JoinRateNames(names), saved), names);
+}
+
+// A thousand sums as large as the fields let them be, totalled exactly: the
+// same figures as Python's decimal adds from the sums' own results.
+void TstTape::totalsAtTheFieldsLimits()
+{
+    const QStringList amounts = {"9999999999", "999999999.9", "1", "9999999.99"};
+    const QStringList rates = {"999999", "99999.9", "0.0001"};
+    QList<HistoryEntry> sums;
+    QByteArray lines;
+    for (int i = 0; i < corvelle::kHistoryCap; ++i) {
+        // Mostly the largest of all, then a mix of the others.
+        const bool largest = i < 950;
+        const Op operation = !largest && i % 2 ? Op::RemoveTax : Op::AddTax;
+        sums << Calculated(operation, largest ? amounts[0] : amounts[i % amounts.size()],
+                           largest ? rates[0] : rates[i % rates.size()]);
+        const HistoryEntry &e = sums.constLast();
+        lines += (operation == Op::AddTax ? "add " : "remove ") + e.amount.Plain().toLatin1() +
+                 ' ' + e.rate.Plain().toLatin1() + ' ' + e.tax.Plain().toLatin1() + ' ' +
+                 e.total.Plain().toLatin1() + '\n';
+    }
+    const corvelle::TapeTotals totals = corvelle::TotalTape(Pointers(sums));
+    QCOMPARE(totals.count, corvelle::kHistoryCap);
+    QStringList program;
+    for (const corvelle::RateTotal &rate : totals.rates)
+        program << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(rate.rate.Canonical())
+                       .arg(rate.count)
+                       .arg(Plain(rate.net), Plain(rate.tax), Plain(rate.gross));
+    program << QStringLiteral("all %1 %2 %3 %4")
+                   .arg(totals.count)
+                   .arg(Plain(totals.net), Plain(totals.tax), Plain(totals.gross));
+
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write(lines);
+    file.close();
+    const QString script = QStringLiteral(R"(
+import sys
+from decimal import Decimal
+rates = {}
+for line in open(sys.argv[1]):
+    op, amount, rate, tax, total = line.split()
+    net, gross = (Decimal(amount), Decimal(total)) if op == 'add' else (Decimal(total), Decimal(amount))
+    r = rates.setdefault(Decimal(rate), [0, Decimal(0), Decimal(0), Decimal(0)])
+    r[0] += 1; r[1] += net; r[2] += Decimal(tax); r[3] += gross
+def f(d): return format(d.quantize(Decimal('0.01')), 'f')
+out = []
+for rate in sorted(rates, reverse=True):
+    c, n, t, g = rates[rate]
+    out.append('%s %d %s %s %s' % (format(rate.normalize(), 'f'), c, f(n), f(t), f(g)))
+out.append('all %d %s %s %s' % (sum(r[0] for r in rates.values()),
+    f(sum(r[1] for r in rates.values())), f(sum(r[2] for r in rates.values())),
+    f(sum(r[3] for r in rates.values()))))
+print('\n'.join(out))
+)");
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, file.fileName()});
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(python.exitCode(), 0);
+    QCOMPARE(program.join(u'\n'), QString::fromUtf8(python.readAllStandardOutput()).trimmed());
+    // Past what 64 bits of cents hold.
+    QVERIFY(totals.tax > __int128(std::numeric_limits<qint64>::max()));
 }
 
 QTEST_GUILESS_MAIN(TstTape)

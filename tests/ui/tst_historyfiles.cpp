@@ -51,17 +51,17 @@ QString TotalsLine(const corvelle::TapeTotals &totals)
         parts << QStringLiteral("%1 %2 %3 %4 %5%6")
                      .arg(rate.rate.Canonical())
                      .arg(rate.count)
-                     .arg(rate.net)
-                     .arg(rate.tax)
-                     .arg(rate.gross)
-                     .arg(rate.taxOnTotalNet ? QStringLiteral(" %1").arg(*rate.taxOnTotalNet)
+                     .arg(qint64(rate.net))
+                     .arg(qint64(rate.tax))
+                     .arg(qint64(rate.gross))
+                     .arg(rate.taxOnTotalNet ? QStringLiteral(" %1").arg(qint64(*rate.taxOnTotalNet))
                                              : QString());
     }
     parts << QStringLiteral("all %1 %2 %3 %4")
                  .arg(totals.count)
-                 .arg(totals.net)
-                 .arg(totals.tax)
-                 .arg(totals.gross);
+                 .arg(qint64(totals.net))
+                 .arg(qint64(totals.tax))
+                 .arg(qint64(totals.gross));
     return parts.join(QStringLiteral("; "));
 }
 
@@ -81,12 +81,15 @@ void HistoryFilesTest::olderFilesListedTotalledAndKept_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("entries");
-    QTest::addColumn<QString>("totals"); // as the earlier tape totalled them
+    // As the earlier tape totalled them, but for the count: it left the row of
+    // a sum on an empty amount (0.00 at 17.5 %) out, and every row with money
+    // is counted now.
+    QTest::addColumn<QString>("totals");
 
     QTest::newRow("English, with a symbol holding a tab, a backslash and line breaks")
         << "english.txt" << 13
         << "999999 1 99990101 999900009799 999999999900 999900010099; 20 5 134507 26901 161408; "
-           "17.5 3 20333 3558 23891; 5 1 1999 100 2099; all 10 100146940 999900040358 "
+           "17.5 4 20333 3558 23891; 5 1 1999 100 2099; all 11 100146940 999900040358 "
            "1000000187298";
     QTest::newRow("German, the symbol after") << "german.txt" << 8
                                               << "19 4 143457 27257 170714; 7 2 93462943 6542406 "

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
@@ -129,7 +130,7 @@ private slots:
                  (QList<QStringList>{
                      {"Standard: 20 %", "3", "£ 350.00", "£ 70.00", "", "£ 420.00"},
                      {"Reduced: 5 %", "2", "£ 40.00", "£ 2.00", "", "£ 42.00"},
-                     {"Together", "5", "£ 390.00", "£ 72.00", "", "£ 462.00"}}));
+                     {"All rates", "5", "£ 390.00", "£ 72.00", "", "£ 462.00"}}));
         QVERIFY(totals()->isColumnHidden(4));
         QVERIFY(!part<QLabel>("RoundingNote")->isVisible());
         // Columns as the window showed the sums: newest first.
@@ -139,6 +140,37 @@ private slots:
         QCOMPARE(m->index(0, 4).data().toString(), QStringLiteral("£ 30.00"));
         QCOMPARE(m->index(0, 5).data().toString(), QStringLiteral("£ 1.50"));
         QCOMPARE(m->index(0, 6).data().toString(), QStringLiteral("£ 31.50"));
+    }
+
+    // Every row with money is in the totals; a calculation on an empty
+    // amount is no row; the caption says which rows are left out and why;
+    // the grand total is in view with every rate above it.
+    void totalsOfWhatIsListed()
+    {
+        start();
+        for (int digit = 1; digit <= 3; ++digit) {
+            rate(digit);
+            sum(QStringLiteral("100"));
+        }
+        ui.MemoInput->setFocus();
+        QTest::keyClick(ui.MemoInput, Qt::Key_T, Qt::AltModifier); // nothing typed
+        Trigger(ui.FindVatRateMode);
+        f->SetFieldText(ui.MemoInput, QStringLiteral("117.5"));
+        f->SetFieldText(ui.VatInput, QStringLiteral("17.5"));
+        Press(ui.FindRateButton);
+        Trigger(ui.StdVatCalcMode);
+        QVERIFY(open());
+        QCOMPARE(tape()->model()->rowCount(), 4);
+        QCOMPARE(part<QLabel>("TotalsCaption")->text(),
+                 QStringLiteral("Totals of the period, without its find-rate rows (1): a found "
+                                "rate adds no money."));
+        QCOMPARE(totalRows().constLast(),
+                 (QStringList{"All rates", "3", "£ 300.00", "£ 42.50", "", "£ 342.50"}));
+        const QRect shown = totals()->viewport()->rect();
+        for (int row = 0; row < totals()->rowCount(); ++row)
+            QVERIFY2(shown.contains(totals()->visualItemRect(totals()->item(row, 0))),
+                     qPrintable(totals()->item(row, 0)->text()));
+        QVERIFY(!totals()->verticalScrollBar()->isVisible());
     }
 
     void selectedRowsGiveTheirTotals()
@@ -152,7 +184,7 @@ private slots:
         QCOMPARE(totalRows(), (QList<QStringList>{
                                   {"Standard: 20 %", "1", "£ 100.00", "£ 20.00", "", "£ 120.00"},
                                   {"Reduced: 5 %", "1", "£ 30.00", "£ 1.50", "", "£ 31.50"},
-                                  {"Together", "2", "£ 130.00", "£ 21.50", "", "£ 151.50"}}));
+                                  {"All rates", "2", "£ 130.00", "£ 21.50", "", "£ 151.50"}}));
         // Ctrl+C copies the selected rows, a line each.
         tape()->setFocus();
         QTest::keyClick(tape(), Qt::Key_C, Qt::ControlModifier);
@@ -279,7 +311,7 @@ private slots:
         QVERIFY(text.waitForFinished(30000));
         const QString read = QString::fromUtf8(text.readAllStandardOutput());
         for (const char *want : {"Corvelle v", "Standard: 20 %", "Reduced: 5 %", "£ 420.00",
-                                 "£ 42.00", "£ 72.00", "£ 462.00", "£ 31.50", "Together"})
+                                 "£ 42.00", "£ 72.00", "£ 462.00", "£ 31.50", "All rates"})
             QVERIFY2(read.contains(QString::fromUtf8(want)), want);
         // An earlier file stays whole when a save cannot be written.
         p->messages.Expect(QStringLiteral("could not be written"));

@@ -15,7 +15,7 @@ QDateTime StartOf(QDate date, const QDateTime &now)
     return date.startOfDay(now.timeZone());
 }
 
-std::optional<qint64> TaxOnNet(qint64 netCents, const Rate &rate)
+std::optional<qint64> TaxOnNet(__int128 netCents, const Rate &rate)
 {
     try {
         const double net = StoreDouble(static_cast<long double>(netCents) / 100);
@@ -69,18 +69,18 @@ std::optional<TapeLine> TapeLineOf(const HistoryEntry &entry)
 {
     std::optional<qint64> net;
     std::optional<qint64> gross;
-    // A field left empty has no money: such a sum is not counted.
-    const auto cents = [](const Decimal &number) {
-        return number.IsEmpty() ? std::nullopt : number.Cents();
-    };
-    const std::optional<qint64> tax = cents(entry.tax);
+    // An amount left empty was read as nothing by the calculation; results
+    // left empty are no sum of money.
+    const auto cents = [](const Decimal &number) { return number.Cents(); };
+    const std::optional<qint64> tax =
+        entry.tax.IsEmpty() ? std::nullopt : cents(entry.tax);
     switch (entry.operation) {
     case HistoryEntry::Operation::AddTax:
         net = cents(entry.amount);
-        gross = cents(entry.total);
+        gross = entry.total.IsEmpty() ? std::nullopt : cents(entry.total);
         break;
     case HistoryEntry::Operation::RemoveTax:
-        net = cents(entry.total);
+        net = entry.total.IsEmpty() ? std::nullopt : cents(entry.total);
         gross = cents(entry.amount);
         break;
     default:
@@ -101,6 +101,8 @@ TapeTotals TotalTape(const QList<const HistoryEntry *> &entries)
 {
     TapeTotals totals;
     for (const HistoryEntry *entry : entries) {
+        if (entry->operation == HistoryEntry::Operation::FindRate)
+            ++totals.findRateRows;
         const std::optional<TapeLine> line = TapeLineOf(*entry);
         if (!line)
             continue;
@@ -122,7 +124,7 @@ TapeTotals TotalTape(const QList<const HistoryEntry *> &entries)
         totals.gross += line->gross;
     }
     for (RateTotal &rate : totals.rates) {
-        const std::optional<qint64> once = TaxOnNet(rate.net, rate.rate);
+        const std::optional<__int128> once = TaxOnNet(rate.net, rate.rate);
         if (once && *once != rate.tax)
             rate.taxOnTotalNet = once;
     }
@@ -134,10 +136,8 @@ TapeTotals TotalTape(const QList<const HistoryEntry *> &entries)
 
 QByteArray TapeTotalsCsv(const TapeTotals &totals)
 {
-    const auto plain = [](qint64 cents) {
-        const qint64 magnitude = cents < 0 ? -cents : cents;
-        return QByteArray(cents < 0 ? "-" : "") + QByteArray::number(magnitude / 100) + '.' +
-               QByteArray::number(magnitude % 100).rightJustified(2, '0');
+    const auto plain = [](__int128 cents) {
+        return FormatNumber(Cents{cents}, NumberFormat{QLatin1Char('.'), QChar()}).toUtf8();
     };
     QByteArray csv = "\r\nrate,sums,net,tax,tax on total net,gross\r\n";
     for (const RateTotal &rate : totals.rates) {

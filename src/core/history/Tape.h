@@ -46,27 +46,31 @@ std::optional<TapeLine> TapeLineOf(const HistoryEntry &entry);
 
 // The totals of one rate: the sums of the lines as shown, and the tax that
 // taxing the rate's total net once gives, where that is another figure.
+// Totals are counted in 128 bits: the fields keep every sum under 10^17
+// cents, and no tape holds more than kHistoryCap of them.
 struct RateTotal
 {
     Rate rate;
     int count = 0;
-    qint64 net = 0;
-    qint64 tax = 0;
-    qint64 gross = 0;
-    std::optional<qint64> taxOnTotalNet;
+    __int128 net = 0;
+    __int128 tax = 0;
+    __int128 gross = 0;
+    std::optional<__int128> taxOnTotalNet;
 };
 
 struct TapeTotals
 {
     QList<RateTotal> rates; // highest rate first
     int count = 0;
-    qint64 net = 0;
-    qint64 tax = 0;
-    qint64 gross = 0;
+    __int128 net = 0;
+    __int128 tax = 0;
+    __int128 gross = 0;
+    int findRateRows = 0; // listed, and left out: they add no money
     bool RoundingDiffers() const;
 };
 
-// The totals of the given entries (find-rate sums and markers are skipped).
+// The totals of the given entries: every sum that adds or takes out tax;
+// find-rate sums are counted apart, markers skipped.
 TapeTotals TotalTape(const QList<const HistoryEntry *> &entries);
 
 // The totals as CSV rows after a blank line, for the end of an export:

@@ -110,6 +110,9 @@ void TCalcForm::LoadHistory()
 
 void TCalcForm::RecordCalculation(HistoryEntry::Operation operation)
 {
+    // A calculation on an empty amount had no number to keep.
+    if (MemoInput->text().trimmed().isEmpty())
+        return;
     HistoryEntry entry;
     entry.time = QDateTime::currentDateTimeUtc();
     entry.operation = operation;

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTableView>
@@ -152,6 +153,8 @@ void HistoryBox::CreateControls()
 
     w.TotalsCaption = new QLabel(this);
     w.TotalsCaption->setObjectName(QStringLiteral("TotalsCaption"));
+    // Long when it names the rows it leaves out.
+    w.TotalsCaption->setWordWrap(true);
     w.TotalsTable = new QTableWidget(0, TotalColumns, this);
     w.TotalsTable->setObjectName(QStringLiteral("TotalsTable"));
     w.TotalsTable->setAccessibleName(tr("Totals"));
@@ -407,8 +410,18 @@ void HistoryBox::ShowTotals()
         entries << &w.model->Entry(w.sorted->mapToSource(w.sorted->index(row, 0)).row());
     const corvelle::TapeTotals totals = corvelle::TotalTape(entries);
     const bool selected = w.TapeTable->selectionModel()->selectedRows().size() > 1;
-    w.TotalsCaption->setText(selected ? tr("Totals of the selected sums")
-                                      : tr("Totals of the period"));
+    const QString findRateRows = QLocale().toString(totals.findRateRows);
+    if (totals.findRateRows == 0)
+        w.TotalsCaption->setText(selected ? tr("Totals of the selected sums")
+                                          : tr("Totals of the period"));
+    else
+        w.TotalsCaption->setText(
+            selected ? tr("Totals of the selected sums, without their find-rate rows (%1): a "
+                          "found rate adds no money.")
+                           .arg(findRateRows)
+                     : tr("Totals of the period, without its find-rate rows (%1): a found rate "
+                          "adds no money.")
+                           .arg(findRateRows));
 
     const TapeModel &model = *w.model;
     w.TotalsTable->setRowCount(int(totals.rates.size()) + 1);
@@ -428,7 +441,7 @@ void HistoryBox::ShowTotals()
         put(row, TotalGross, model.Money(rate.gross));
         ++row;
     }
-    put(row, TotalRate, tr("Together"));
+    put(row, TotalRate, tr("All rates"));
     put(row, TotalCount, QLocale().toString(totals.count));
     put(row, TotalNet, model.Money(totals.net));
     put(row, TotalTax, model.Money(totals.tax));
@@ -436,6 +449,12 @@ void HistoryBox::ShowTotals()
     put(row, TotalGross, model.Money(totals.gross));
     const bool differs = totals.RoundingDiffers();
     w.TotalsTable->setColumnHidden(TotalOnce, !differs);
+    // Every rate and the grand total in view, never behind a scroll bar.
+    const QScrollBar *across = w.TotalsTable->horizontalScrollBar();
+    w.TotalsTable->setMinimumHeight(
+        w.TotalsTable->verticalHeader()->length() +
+        w.TotalsTable->horizontalHeader()->sizeHint().height() + 2 * w.TotalsTable->frameWidth() +
+        (across->maximum() > 0 ? across->sizeHint().height() : 0));
     w.RoundingNote->setVisible(differs);
     w.RoundingNote->setText(
         differs ? tr("Tax adds the taxes of the sums as they were shown; tax on total net is "

@@ -61,9 +61,9 @@ const HistoryEntry &TapeModel::Entry(int row) const
     return m_log.Entries().at(m_rows.at(row));
 }
 
-QString TapeModel::Money(qint64 cents) const
+QString TapeModel::Money(__int128 cents) const
 {
-    return corvelle::FormatMoney(corvelle::Currency{cents * 100}, m_format, m_symbol).trimmed();
+    return corvelle::FormatMoney(corvelle::Cents{cents}, m_format, m_symbol).trimmed();
 }
 
 QString TapeModel::RateText(const QString &plainRate) const

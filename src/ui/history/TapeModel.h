@@ -38,7 +38,7 @@ public:
     qsizetype EntryIndex(int row) const { return m_rows.at(row); }
 
     // Money and rates as the tape writes them.
-    QString Money(qint64 cents) const;
+    QString Money(__int128 cents) const;
     QString RateText(const QString &plainRate) const;
     QString OperationText(corvelle::HistoryEntry::Operation operation) const;
     // One sum as a screen reader reads its row, in one line.
