@@ -425,6 +425,34 @@ rate    ставката, начислена върху БРУТО, когато
         <source>All rates</source>
         <translation>Всички ставки</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Какъв CSV файл?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>За електронната таблица на този компютър</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Обикновен, за скриптове</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Име на ставката</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Платен ДДС</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

@@ -425,6 +425,34 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
         <source>All rates</source>
         <translation>Všechny sazby</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Jaký soubor CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Pro tabulkový procesor tohoto počítače</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Prostý, pro skripty</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Název sazby</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Zaplacená DPH</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

@@ -425,6 +425,34 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
         <source>All rates</source>
         <translation>Alle satser</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Hvilken slags CSV-fil?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Til denne computers regneark</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Enkel, til scripts</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Klokkeslæt</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Satsens navn</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Betalt moms</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

@@ -430,6 +430,34 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <source>All rates</source>
         <translation>Alle Sätze</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Welche Art von CSV-Datei?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Für die Tabellenkalkulation dieses Computers</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Einfach, für Skripte</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Name des Satzes</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Gezahlte MwSt.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

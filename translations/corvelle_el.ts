@@ -426,6 +426,34 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
         <source>All rates</source>
         <translation>Όλοι οι συντελεστές</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Τι είδους αρχείο CSV;</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Για το υπολογιστικό φύλλο αυτού του υπολογιστή</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Απλό, για σενάρια</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ώρα</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Όνομα συντελεστή</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>ΦΠΑ που καταβλήθηκε</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

@@ -389,6 +389,34 @@ command line or number.
         <source>All rates</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

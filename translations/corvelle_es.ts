@@ -432,6 +432,34 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <source>All rates</source>
         <translation>Todos los tipos</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>¿Qué tipo de archivo CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Para la hoja de cálculo de este equipo</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Simple, para scripts</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Nombre del tipo</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>IVA pagado</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

@@ -425,6 +425,34 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
         <source>All rates</source>
         <translation>Kõik määrad</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Millist CSV-faili?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Selle arvuti tabelarvutusele</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Lihtne, skriptidele</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Kuupäev</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Kellaaeg</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Määra nimi</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Makstud KM</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

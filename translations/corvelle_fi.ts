@@ -425,6 +425,34 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
         <source>All rates</source>
         <translation>Kaikki kannat</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Millainen CSV-tiedosto?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Tämän tietokoneen taulukkolaskentaan</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Pelkkä, skripteille</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Päivämäärä</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Kellonaika</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Kannan nimi</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Maksettu ALV</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

@@ -430,6 +430,34 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <source>All rates</source>
         <translation>Tous les taux</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Quel genre de fichier CSV ?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Pour le tableur de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Simple, pour des scripts</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Nom du taux</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>TVA payée</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

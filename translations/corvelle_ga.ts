@@ -428,6 +428,34 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
         <source>All rates</source>
         <translation>Gach ráta</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Cén cineál comhaid CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Do scarbhileog an ríomhaire seo</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Simplí, do scripteanna</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dáta</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Am</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Ainm an ráta</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>CBL íoctha</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

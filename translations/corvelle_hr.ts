@@ -425,6 +425,34 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
         <source>All rates</source>
         <translation>Sve stope</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Kakvu CSV datoteku?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Za proračunsku tablicu ovog računala</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Jednostavna, za skripte</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Vrijeme</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Naziv stope</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Plaćeni PDV</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

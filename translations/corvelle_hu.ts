@@ -426,6 +426,34 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
         <source>All rates</source>
         <translation>Minden kulcs</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Milyen CSV-fájl legyen?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Ennek a számítógépnek a táblázatkezelőjéhez</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Egyszerű, szkriptekhez</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Időpont</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>A kulcs neve</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Megfizetett áfa</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

@@ -431,6 +431,34 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <source>All rates</source>
         <translation>Tutte le aliquote</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Che tipo di file CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Per il foglio di calcolo di questo computer</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Semplice, per gli script</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Nome dell&apos;aliquota</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>IVA pagata</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

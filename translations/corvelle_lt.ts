@@ -425,6 +425,34 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
         <source>All rates</source>
         <translation>Visi tarifai</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Kokio CSV failo?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Šio kompiuterio skaičiuoklei</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Paprastas, scenarijams</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Laikas</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Tarifo pavadinimas</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Sumokėtas PVM</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

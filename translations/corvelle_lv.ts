@@ -425,6 +425,34 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
         <source>All rates</source>
         <translation>Visas likmes</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Kāda veida CSV failu?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Šī datora izklājlapai</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Vienkāršs, skriptiem</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datums</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Laiks</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Likmes nosaukums</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Samaksātais PVN</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

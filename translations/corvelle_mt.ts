@@ -425,6 +425,34 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
         <source>All rates</source>
         <translation>Ir-rati kollha</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>X&apos;tip ta&apos; fajl CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Għall-ispreadsheet ta&apos; dan il-kompjuter</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Sempliċi, għall-iskripts</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ħin</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Isem ir-rata</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>VAT imħallas</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

@@ -430,6 +430,34 @@ bij een foute opdrachtregel of een fout getal.
         <source>All rates</source>
         <translation>Alle tarieven</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Wat voor CSV-bestand?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Voor het rekenblad van deze computer</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Eenvoudig, voor scripts</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Naam van het tarief</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Betaalde btw</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

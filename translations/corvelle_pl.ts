@@ -430,6 +430,34 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
         <source>All rates</source>
         <translation>Wszystkie stawki</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Jaki plik CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Dla arkusza kalkulacyjnego tego komputera</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Zwykły, dla skryptów</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Nazwa stawki</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Zapłacony VAT</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

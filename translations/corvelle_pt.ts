@@ -431,6 +431,34 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <source>All rates</source>
         <translation>Todas as taxas</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Que tipo de ficheiro CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Para a folha de cálculo deste computador</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Simples, para scripts</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Nome da taxa</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>IVA pago</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

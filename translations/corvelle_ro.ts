@@ -425,6 +425,34 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
         <source>All rates</source>
         <translation>Toate cotele</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Ce fel de fișier CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Pentru foaia de calcul a acestui calculator</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Simplu, pentru scripturi</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Numele cotei</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>TVA plătit</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

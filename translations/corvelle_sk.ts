@@ -425,6 +425,34 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
         <source>All rates</source>
         <translation>Všetky sadzby</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Aký súbor CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Pre tabuľkový procesor tohto počítača</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Jednoduchý, pre skripty</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Názov sadzby</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Zaplatená DPH</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

@@ -425,6 +425,34 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
         <source>All rates</source>
         <translation>Vse stopnje</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Kakšno datoteko CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Za preglednico tega računalnika</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Preprosta, za skripte</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Ime stopnje</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Plačani DDV</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

@@ -425,6 +425,34 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
         <source>All rates</source>
         <translation>Alla satser</translation>
     </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Vilken sorts CSV-fil?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>För den här datorns kalkylprogram</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Enkel, för skript</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Satsens namn</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Betald moms</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotices</name>

@@ -1,6 +1,6 @@
 // The history of calculations: its file format, what makes a file damaged,
 // the cap, writes that wait for the event loop, a writer killed inside a
-// write, the CSV export; and the saved-rates setting.
+// write; and the saved-rates setting.
 #include "core/calc/NumberText.h"
 #include "core/calc/TaxCalc.h"
 #include "core/history/History.h"
@@ -457,19 +457,6 @@ private slots:
         QList<HistoryEntry> many(corvelle::kHistoryCap + 2, Entry(7));
         QCOMPARE(corvelle::ParseHistory(corvelle::SerialiseHistory(many))->size(),
                  corvelle::kHistoryCap);
-    }
-
-    void csvHasHeaderPlainNumbersNewestFirst()
-    {
-        HistoryEntry rate = Entry(2, HistoryEntry::Operation::FindRate);
-        rate.taxPaid = NumberFrom(QStringLiteral("17.50"));
-        const QByteArray csv = corvelle::HistoryCsv({Entry(1), rate});
-        const QList<QByteArray> lines = csv.split('\n');
-        QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines[0], QByteArray("time,operation,amount,tax paid,rate,tax,total\r"));
-        QCOMPARE(lines[1], QByteArray("2026-12-16T17:00:02.002Z,find rate,2.5,17.50,17.5,,\r"));
-        QCOMPARE(lines[2], QByteArray("2026-12-16T17:00:01.001Z,add tax,1.5,,17.5,1234.50,1\r"));
-        QCOMPARE(lines[3], QByteArray());
     }
 
     // A writer killed at random moments, mostly inside a write, never leaves

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
@@ -126,6 +127,7 @@ private slots:
     {
         StopWindow();
         m_home.reset();
+        PinLocale();
     }
 
     // The new menu items come after the old ones, which keep their order.
@@ -287,11 +289,24 @@ private slots:
         QCOMPARE(ui.VatInput->text(), QStringLiteral("17.5"));
     }
 
-    // A long history exported to CSV reads in Python's csv module with the
-    // header and the right plain numbers, newest first.
+    // A long history exported to CSV in either form reads in Python's csv
+    // module as a spreadsheet of the locale would read it: every money cell
+    // a number, the one the window showed; a rate's name that looks like a
+    // formula kept as text. The form chosen is offered first next time.
+    void csvExportReadsInACsvReader_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("for this computer's spreadsheet, in Germany") << true << false;
+        QTest::newRow("plain, in Germany") << true << true;
+        QTest::newRow("for this computer's spreadsheet, in Britain") << false << false;
+    }
+
     void csvExportReadsInACsvReader()
     {
-        m_home = std::make_unique<QTemporaryDir>();
+        QFETCH(bool, german);
+        QFETCH(bool, plain);
+        const QString formula = QStringLiteral("=HYPERLINK(\"http://x\",\"y\")");
         {
             ProgramFixture seed(m_home->path());
             QList<HistoryEntry> old;
@@ -299,9 +314,9 @@ private slots:
                 HistoryEntry e;
                 e.time = QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC).addSecs(i);
                 e.amount = NumberFrom(QString::number(i));
-                e.rate = RateFrom(QStringLiteral("17.5"));
-                e.tax = NumberFrom(QString::number(i * 0.175, 'f', 2));
-                e.total = NumberFrom(QString::number(i * 1.175, 'f', 2));
+                e.rate = RateFrom(i % 2 ? QStringLiteral("17.5") : QStringLiteral("20"));
+                e.tax = NumberFrom(QString::number(i * (i % 2 ? 0.175 : 0.2), 'f', 2));
+                e.total = NumberFrom(QString::number(i * (i % 2 ? 1.175 : 1.2), 'f', 2));
                 e.taxShown = QStringLiteral("£ ") + e.tax.Plain();
                 e.totalShown = QStringLiteral("£ ") + e.total.Plain();
                 old << e;
@@ -311,19 +326,32 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(SerialiseHistory(old));
         }
-        start();
+        if (german)
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QList<Rate> saved = {RateFrom(QStringLiteral("17.5"))};
+        QVERIFY(StartWindow({{QStringLiteral("Rates"), JoinSavedRates(saved)},
+                             {QStringLiteral("RateNames"), JoinRateNames({{saved[0], formula}})},
+                             {QStringLiteral("TaxRate"), QStringLiteral("17.5")}},
+                            m_home->path()));
         choose(Qt::Key_D, ui.Sym3);
-        sum(QStringLiteral("1234567.89"), Qt::Key_T);
+        sum(german ? QStringLiteral("1234567,89") : QStringLiteral("1234567.89"), Qt::Key_T);
         choose(Qt::Key_M, ui.History1);
         QVERIFY(QTest::qWaitForWindowExposed(historyBox()));
         QCOMPARE(rows(), 1000);
 
         const QString csvPath = m_home->filePath(QStringLiteral("export.csv"));
+        QString offered;
         bool answered = false;
         int tries = 0;
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
-            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *form = qobject_cast<QInputDialog *>(modal);
+                form && form->objectName() == u"CsvFormDialog") {
+                offered = form->textValue();
+                form->setTextValue(form->comboBoxItems().value(plain ? 1 : 0));
+                form->accept();
+            } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
                 // The name typed into the dialog's name field, as the user
                 // does; saved once the dialog shows it as its choice.
                 if (dialog->selectedFiles().value(0) != csvPath && ++tries < 250) {
@@ -341,36 +369,58 @@ private slots:
                           Qt::LeftButton);
         QVERIFY(answered);
         QVERIFY(p->messages.boxes.isEmpty());
+        QCOMPARE(offered, QStringLiteral("For this computer's spreadsheet"));
+        QCOMPARE(StoredSetting(QStringLiteral("TapeView")).split(u';').value(10),
+                 plain ? QStringLiteral("1") : QStringLiteral("0"));
 
 #ifdef Q_OS_WIN
         QSKIP("the CSV reader used is Python's, which Windows does not have");
 #endif
+        const bool commas = german && !plain;
         const QString script = QStringLiteral(
             "import csv, sys\n"
-            "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))\n"
-            "assert rows[0] == ['time','operation','amount','tax paid','rate','tax','total'], "
-            "rows[0]\n"
-            "assert all(len(r) == 7 for r in rows)\n"
+            "raw = open(sys.argv[1], 'rb').read()\n"
+            "print(int(raw.startswith(b'\\xef\\xbb\\xbf')))\n"
+            "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8-sig'), "
+            "delimiter=sys.argv[2]))\n"
+            "print('|'.join(rows[0]))\n"
+            "assert all(len(r) == 9 for r in rows[1:]), [r for r in rows if len(r) != 9][:1]\n"
             "print(len(rows) - 1)\n"
-            "print('|'.join(rows[1][1:]))\n"
-            "print('%.2f' % sum(float(r[6]) for r in rows[2:]))\n"
-            "print(rows[-1][0])\n");
+            "print('|'.join(rows[1][2:6]))\n"
+            "for r in rows[1:]:\n"
+            "    print('|'.join(r[6:9]))\n");
         QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, csvPath});
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"), script, csvPath,
+                      commas ? QStringLiteral(";") : QStringLiteral(",")});
         QVERIFY(python.waitForFinished(60000));
         QVERIFY2(python.exitCode() == 0, python.readAllStandardError());
         const QStringList out =
             QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(out.size(), 4);
-        QCOMPARE(out[0], QStringLiteral("1000"));
-        QCOMPARE(out[1], QStringLiteral("add tax|1234567.89||17.5|216049.38|1450617.27"));
-        double total = 0;
-        for (int i = 0; i < 999; ++i)
-            total += QString::number(i * 1.175, 'f', 2).toDouble();
-        QCOMPARE(out[2], QString::number(total, 'f', 2));
-        QCOMPARE(out[3], QStringLiteral("2026-01-01T09:00:00Z"));
-        // The shown results kept the symbol and the grouping.
-        QCOMPARE(cell(0, 6).data().toString(), QStringLiteral("€ 1,450,617.27"));
+        QCOMPARE(out.size(), 4 + 1000);
+        QCOMPARE(out[0], plain ? QStringLiteral("0") : QStringLiteral("1"));
+        QCOMPARE(out[1], QStringLiteral("Date|Time|Operation|Amount|Rate|Rate name|Net|Tax|Gross|Tax paid"));
+        QCOMPARE(out[2], QStringLiteral("1000"));
+        QCOMPARE(out[3], commas ? "Add tax|1234567,89|17,5|'" + formula
+                                : "Add tax|1234567.89|17.5|'" + formula);
+        // Each money cell is the number the window shows, without its symbol
+        // and grouping, in the form's decimal separator.
+        const QChar decimal = commas ? u',' : u'.';
+        for (int row = 0; row < 1000; ++row) {
+            QStringList shown;
+            for (int column = 4; column <= 6; ++column) {
+                QString money;
+                for (const QChar ch : cell(row, column).data().toString()) {
+                    if (ch.isDigit())
+                        money += ch;
+                }
+                shown << money.insert(money.size() - 2, decimal);
+            }
+            QCOMPARE(out[4 + row], shown.join(u'|'));
+        }
+        // The window itself shows the sum grouped, with its symbol.
+        QVERIFY(cell(0, 6).data().toString().contains(german ? QStringLiteral("€ 1.450.617,27")
+                                                             : QStringLiteral("€ 1,450,617.27")));
     }
 
     void clearAsksFirst()

@@ -287,12 +287,17 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(lines[0], QByteArray("time,operation,amount,tax paid,rate,tax,total\r"));
-        QCOMPARE(lines.size(), 12); // header, five sums, a blank, header, two rates, together
+        // For this computer's spreadsheet, the rows as the window lists them.
+        QCOMPARE(lines[0], QByteArray("\xef\xbb\xbf"
+                                      "Date,Time,Operation,Amount,Rate,Rate name,Net,Tax,Gross,"
+                                      "Tax paid\r"));
+        QCOMPARE(lines.size(), 12); // header, five sums, a blank, header, two rates, all
+        QVERIFY(lines[1].endsWith(",Add tax,30,5,Reduced,30.00,1.50,31.50\r"));
         QCOMPARE(lines[6], QByteArray("\r"));
+        QCOMPARE(lines[7], QByteArray("Rate,Sums,Net,Tax,Tax on total net,Gross\r"));
         QCOMPARE(lines[8], QByteArray("20,3,350.00,70.00,,420.00\r"));
         QCOMPARE(lines[9], QByteArray("5,2,40.00,2.00,,42.00\r"));
-        QCOMPARE(lines[10], QByteArray("together,5,390.00,72.00,,462.00\r"));
+        QCOMPARE(lines[10], QByteArray("All rates,5,390.00,72.00,,462.00\r"));
     }
 
     // Save as PDF writes the rows and the totals; the text reads back.

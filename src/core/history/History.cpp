@@ -138,14 +138,6 @@ QString TimeText(const QDateTime &time)
     return time.toUTC().toString(kTimeFormat);
 }
 
-QByteArray CsvField(const QString &field)
-{
-    QByteArray bytes = field.toUtf8();
-    if (bytes.contains(',') || bytes.contains('"') || bytes.contains('\n') || bytes.contains('\r'))
-        bytes = '"' + bytes.replace("\"", "\"\"") + '"';
-    return bytes;
-}
-
 // One entry's line of the file, with its line break.
 QByteArray EntryLine(const HistoryEntry &e)
 {
@@ -380,33 +372,6 @@ HistoryFileRead ReadHistoryFile(const QString &path)
     QString why;
     ParseBody(body, 2, &read.entries, &read.lines, &why, &read.unreadLines);
     return read;
-}
-
-QByteArray HistoryCsv(const QList<HistoryEntry> &entries)
-{
-    QByteArray csv = "time,operation,amount,tax paid,rate,tax,total\r\n";
-    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
-        const HistoryEntry &e = *it;
-        const bool findRate = e.operation == HistoryEntry::Operation::FindRate;
-        const bool marker = e.operation == HistoryEntry::Operation::NewTape;
-        const char *operation = e.operation == HistoryEntry::Operation::AddTax ? "add tax"
-                                : findRate                                     ? "find rate"
-                                : marker                                       ? "new tape"
-                                                                               : "remove tax";
-        const QString fields[] = {
-            TimeText(e.time).replace(QStringLiteral(".000Z"), QStringLiteral("Z")),
-            QString::fromLatin1(operation),
-            e.amount.Plain(),
-            e.taxPaid.Plain(),
-            e.rate.Plain(),
-            findRate || marker ? QString() : e.tax.Plain(),
-            findRate || marker ? QString() : e.total.Plain()};
-        QByteArrayList row;
-        for (const QString &field : fields)
-            row << CsvField(field);
-        csv += row.join(',') + "\r\n";
-    }
-    return csv;
 }
 
 namespace {

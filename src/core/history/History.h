@@ -52,10 +52,6 @@ QByteArray SerialiseHistory(const QList<HistoryEntry> &entries);
 // std::nullopt, with the reason in `error`, for a file that is not one.
 std::optional<QList<HistoryEntry>> ParseHistory(const QByteArray &bytes, QString *error = nullptr);
 
-// A CSV file of the entries, newest first: a header row, plain numbers,
-// times in UTC (ISO 8601), CRLF line ends.
-QByteArray HistoryCsv(const QList<HistoryEntry> &entries);
-
 // Why the history's file is not read or not written.
 enum class HistoryFault {
     None,

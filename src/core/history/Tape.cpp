@@ -134,21 +134,4 @@ TapeTotals TotalTape(const QList<const HistoryEntry *> &entries)
     return totals;
 }
 
-QByteArray TapeTotalsCsv(const TapeTotals &totals)
-{
-    const auto plain = [](__int128 cents) {
-        return FormatNumber(Cents{cents}, NumberFormat{QLatin1Char('.'), QChar()}).toUtf8();
-    };
-    QByteArray csv = "\r\nrate,sums,net,tax,tax on total net,gross\r\n";
-    for (const RateTotal &rate : totals.rates) {
-        csv += rate.rate.Canonical().toUtf8() + ',' + QByteArray::number(rate.count) + ',' + plain(rate.net) +
-               ',' + plain(rate.tax) + ',' +
-               (rate.taxOnTotalNet ? plain(*rate.taxOnTotalNet) : QByteArray()) + ',' +
-               plain(rate.gross) + "\r\n";
-    }
-    csv += "together," + QByteArray::number(totals.count) + ',' + plain(totals.net) + ',' +
-           plain(totals.tax) + ",," + plain(totals.gross) + "\r\n";
-    return csv;
-}
-
 } // namespace corvelle

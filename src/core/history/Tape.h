@@ -73,8 +73,4 @@ struct TapeTotals
 // find-rate sums are counted apart, markers skipped.
 TapeTotals TotalTape(const QList<const HistoryEntry *> &entries);
 
-// The totals as CSV rows after a blank line, for the end of an export:
-// plain numbers, the tax on the total net only where it differs.
-QByteArray TapeTotalsCsv(const TapeTotals &totals);
-
 } // namespace corvelle

@@ -131,6 +131,7 @@ TapeView ParseTapeView(const QString &setting)
     view.width = number(7, 0, 0, kFar);
     view.height = number(8, 0, 0, kFar);
     view.exportTotals = number(9, 0, 0, 1) == 1;
+    view.plainCsv = number(10, 0, 0, 1) == 1;
     return view;
 }
 
@@ -145,7 +146,8 @@ QString JoinTapeView(const TapeView &view)
                        QString::number(view.y),
                        QString::number(view.width),
                        QString::number(view.height),
-                       QString::number(view.exportTotals ? 1 : 0)}
+                       QString::number(view.exportTotals ? 1 : 0),
+                       QString::number(view.plainCsv ? 1 : 0)}
         .join(u';');
 }
 

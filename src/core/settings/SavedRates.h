@@ -31,7 +31,8 @@ QString CleanRateName(const QString &typed);
 
 // How the user left the History window: its period (a TapePeriod) and range,
 // the column it is sorted by and the order, its place and size on the screen
-// (empty: none yet) and whether exports carry the totals. The "TapeView"
+// (empty: none yet), whether exports carry the totals and whether they are
+// plain CSV rather than the spreadsheet's. The "TapeView"
 // setting, its values separated by ";"; what cannot be read keeps its default.
 struct TapeView
 {
@@ -42,6 +43,7 @@ struct TapeView
     bool newestFirst = true;
     int x = 0, y = 0, width = 0, height = 0;
     bool exportTotals = false;
+    bool plainCsv = false;
     bool operator==(const TapeView &) const = default;
 };
 TapeView ParseTapeView(const QString &setting);

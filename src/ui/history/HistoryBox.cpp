@@ -2,6 +2,7 @@
 
 #include "core/Version.h"
 #include "core/history/Tape.h"
+#include "core/history/TapeCsv.h"
 #include "ui/app/Dialogs.h"
 #include "ui/history/TapeModel.h"
 #include "ui/history/TapeReport.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -540,29 +542,93 @@ void HistoryBox::ExportClick()
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     dialog.selectFile(tr("history.csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (!AskCsvForm() || dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     ExportTo(dialog.selectedFiles().constFirst());
 }
 
+bool HistoryBox::AskCsvForm()
+{
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("CsvFormDialog"));
+    dialog.setWindowTitle(tr("Export the History"));
+    dialog.setLabelText(tr("Which kind of CSV file?"));
+    const QStringList forms = {tr("For this computer's spreadsheet"), tr("Plain, for scripts")};
+    dialog.setComboBoxItems(forms);
+    dialog.setComboBoxEditable(false);
+    dialog.setTextValue(forms[m_view.plainCsv ? 1 : 0]);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    m_view.plainCsv = dialog.textValue() == forms[1];
+    NoteView();
+    return true;
+}
+
+namespace {
+
+// The CSV's words: the window's language for a spreadsheet, English for a
+// script, whatever the language.
+corvelle::CsvWords CsvWordsFor(bool translated)
+{
+    struct Word
+    {
+        const char *context;
+        const char *source;
+    };
+    static constexpr Word headings[] = {
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Date")},
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Time")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Operation")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Amount")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Rate")},
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Rate name")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Net")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Tax")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Gross")},
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Tax paid")}};
+    static constexpr Word operations[] = {
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Add tax")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Remove tax")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Find rate")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "New tape")}};
+    static constexpr Word totals[] = {
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Rate")},
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Sums")},
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Net")},
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Tax")},
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Tax on total net")},
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Gross")}};
+    const auto word = [translated](const Word &w) {
+        return translated ? QCoreApplication::translate(w.context, w.source)
+                          : QString::fromLatin1(w.source);
+    };
+    corvelle::CsvWords words;
+    for (const Word &w : headings)
+        words.headings << word(w);
+    for (const Word &w : operations)
+        words.operations << word(w);
+    for (const Word &w : totals)
+        words.totalsHeadings << word(w);
+    words.allRates = word({"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "All rates")});
+    return words;
+}
+
+} // namespace
+
 bool HistoryBox::ExportTo(const QString &path)
 {
     const Widgets &w = *m_w;
-    QList<HistoryEntry> listed;
-    QList<const HistoryEntry *> counted;
-    for (const int row : ReportRows()) {
-        const HistoryEntry &e = w.model->Entry(w.sorted->mapToSource(w.sorted->index(row, 0)).row());
-        counted << &e;
-    }
-    // The export lists the rows oldest first in the file's own order.
-    std::vector<const HistoryEntry *> ordered(counted.cbegin(), counted.cend());
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const HistoryEntry *a, const HistoryEntry *b) { return a->time < b->time; });
-    for (const HistoryEntry *e : ordered)
-        listed << *e;
-    QByteArray csv = corvelle::HistoryCsv(listed);
-    if (w.ExportTotals->isChecked())
-        csv += corvelle::TapeTotalsCsv(corvelle::TotalTape(counted));
+    // The rows in the table's order, as the window lists them.
+    QList<const HistoryEntry *> listed;
+    for (const int row : ReportRows())
+        listed << &w.model->Entry(w.sorted->mapToSource(w.sorted->index(row, 0)).row());
+    const bool plain = m_view.plainCsv;
+    const corvelle::CsvForm form =
+        plain ? corvelle::CsvForm::Plain()
+              : corvelle::CsvForm::Spreadsheet(QLocale().decimalPoint().front());
+    const QByteArray csv = corvelle::TapeCsv(
+        listed, form, CsvWordsFor(!plain), m_rateNames,
+        w.ExportTotals->isChecked() ? std::optional(corvelle::TotalTape(listed)) : std::nullopt);
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
         return true;

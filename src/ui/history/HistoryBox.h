@@ -38,6 +38,9 @@ public:
     // Save as PDF do once a file is chosen; false, with a message, when it
     // cannot.
     bool ExportTo(const QString &path);
+    // Asks which CSV to write, the last choice offered first; false when the
+    // user cancels.
+    bool AskCsvForm();
     bool SavePdfTo(const QString &path);
 
 signals:
