@@ -468,7 +468,8 @@ private slots:
     }
 
     // A sum made before the history file is read, and saved before it is,
-    // is on the tape once, and in its totals once.
+    // is on the tape once, and in its totals once, beside the one another
+    // program on the same file saved meanwhile.
     void sumBeforeTheFileIsReadCountedOnce()
     {
         HistoryEntry earlier;
@@ -496,14 +497,23 @@ private slots:
         auto *log = f->findChild<HistoryLog *>();
         QVERIFY(log);
         QVERIFY(log->Flush());
+        {
+            // Another program on the same file saves a sum meanwhile.
+            HistoryLog other(p->config.historyFile());
+            other.Load();
+            HistoryEntry theirs = earlier;
+            theirs.time = QDateTime::currentDateTimeUtc();
+            other.Append(theirs);
+            QVERIFY(other.Flush());
+        }
         QVERIFY(p->ShowAndActivate());
         QVERIFY(openHistoryWithCtrlH());
-        QTRY_VERIFY_WITH_TIMEOUT(rows() >= 3, 10000);
-        QCOMPARE(rows(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(rows() >= 4, 10000);
+        QCOMPARE(rows(), 4);
         const auto *totals = historyBox()->findChild<QTableWidget *>(QStringLiteral("TotalsTable"));
-        QCOMPARE(totals->item(totals->rowCount() - 1, 1)->text(), QStringLiteral("3"));
-        QCOMPARE(totals->item(totals->rowCount() - 1, 5)->text().trimmed(), QStringLiteral("144.00"));
-        QCOMPARE(ParseHistory(ReadAll(p->config.historyFile()))->size(), 3);
+        QCOMPARE(totals->item(totals->rowCount() - 1, 1)->text(), QStringLiteral("4"));
+        QCOMPARE(totals->item(totals->rowCount() - 1, 5)->text().trimmed(), QStringLiteral("156.00"));
+        QCOMPARE(ParseHistory(ReadAll(p->config.historyFile()))->size(), 4);
     }
 
     // A history file cut in its last line: the other 999 sums are on the
