@@ -603,7 +603,7 @@ private slots:
     void plainNumbersKeepTheirForm_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<qint64>("cents"); // -1: refused
+        QTest::addColumn<qint64>("cents"); // -1: refused; -2: no count of cents
         QTest::newRow("whole") << "100" << qint64(10000);
         QTest::newRow("nothing typed") << "" << qint64(0);
         QTest::newRow("point first") << ".5" << qint64(50);
@@ -614,6 +614,7 @@ private slots:
         QTest::newRow("past the cents, rounded as shown") << "10.005" << qint64(1001);
         QTest::newRow("eighteen digits") << "1234567890123456.78" << qint64(123456789012345678);
         QTest::newRow("nineteen digits") << "1234567890123456.789" << qint64(-1);
+        QTest::newRow("more cents than 64 bits hold") << "999999999999999999" << qint64(-2);
         QTest::newRow("an exponent") << "1E5" << qint64(-1);
         QTest::newRow("grouped") << "1,000" << qint64(-1);
         QTest::newRow("two points") << "1.2.3" << qint64(-1);
@@ -628,7 +629,7 @@ private slots:
         if (!number)
             return;
         QCOMPARE(number->Plain(), text);
-        QCOMPARE(number->Cents(), std::optional<qint64>(cents));
+        QCOMPARE(number->Cents(), cents == -2 ? std::nullopt : std::optional<qint64>(cents));
         QCOMPARE(double(number->Value()), double(corvelle::ReadNumberText(text)));
     }
 

@@ -3,6 +3,7 @@
 #include "core/calc/TaxMath.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace corvelle {
 
@@ -68,7 +69,12 @@ long double Decimal::Value() const
 std::optional<qint64> Decimal::Cents() const
 {
     if (m_decimals <= 2) {
-        const qint64 cents = m_digits * PowerOfTen(2 - m_decimals);
+        const qint64 scale = PowerOfTen(2 - m_decimals);
+        // Eighteen whole digits are more cents than 64 bits hold: no sum the
+        // fields allow comes near.
+        if (m_digits > std::numeric_limits<qint64>::max() / scale)
+            return std::nullopt;
+        const qint64 cents = m_digits * scale;
         return m_negative ? -cents : cents;
     }
     // Past the cents: rounded as a result is when it is shown.

@@ -31,7 +31,7 @@ public:
     // The value as the calculations read the text (ReadNumberText).
     long double Value() const;
     // The cents the value comes to: exact for two decimals or fewer, else as
-    // a result of the value would be shown.
+    // a result of the value would be shown; nothing past 64 bits of cents.
     std::optional<qint64> Cents() const;
 
     friend bool operator==(const Decimal &, const Decimal &) = default;

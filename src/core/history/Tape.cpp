@@ -69,19 +69,20 @@ std::optional<TapeLine> TapeLineOf(const HistoryEntry &entry)
 {
     std::optional<qint64> net;
     std::optional<qint64> gross;
-    // An amount left empty was read as nothing by the calculation; results
-    // left empty are no sum of money.
-    const auto cents = [](const Decimal &number) { return number.Cents(); };
-    const std::optional<qint64> tax =
-        entry.tax.IsEmpty() ? std::nullopt : cents(entry.tax);
+    // An amount left empty was read as nothing by the calculation; a result
+    // left empty is no money.
+    const auto result = [](const Decimal &number) {
+        return number.IsEmpty() ? std::nullopt : number.Cents();
+    };
+    const std::optional<qint64> tax = result(entry.tax);
     switch (entry.operation) {
     case HistoryEntry::Operation::AddTax:
-        net = cents(entry.amount);
-        gross = entry.total.IsEmpty() ? std::nullopt : cents(entry.total);
+        net = entry.amount.Cents();
+        gross = result(entry.total);
         break;
     case HistoryEntry::Operation::RemoveTax:
-        net = entry.total.IsEmpty() ? std::nullopt : cents(entry.total);
-        gross = cents(entry.amount);
+        net = result(entry.total);
+        gross = entry.amount.Cents();
         break;
     default:
         return std::nullopt;
