@@ -1,6 +1,8 @@
 // The history of calculations: its file format, what makes a file damaged,
 // the cap, writes that wait for the event loop, a writer killed inside a
 // write; and the saved-rates setting.
+#include "support/Files.h"
+
 #include "core/calc/NumberText.h"
 #include "core/calc/TaxCalc.h"
 #include "core/history/History.h"
@@ -19,6 +21,7 @@
 
 using corvelle::HistoryEntry;
 using corvelle::HistoryLog;
+using corvelle::test::ReadAll;
 
 Q_DECLARE_METATYPE(corvelle::HistoryFault)
 
@@ -36,12 +39,6 @@ HistoryEntry Entry(int i, HistoryEntry::Operation operation = HistoryEntry::Oper
     e.tax = NumberFrom(QStringLiteral("1234.50"));
     e.total = NumberFrom(QString::number(i));
     return e;
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

@@ -48,7 +48,7 @@ HistoryEntry Calculated(Op operation, const QString &amount, const QString &rate
 
 QString Plain(__int128 cents)
 {
-    return corvelle::FormatNumber(corvelle::Cents{cents}, corvelle::NumberFormat{u'.', QChar()});
+    return corvelle::FormatNumber(corvelle::WideCents{cents}, corvelle::NumberFormat{u'.', QChar()});
 }
 
 QList<const HistoryEntry *> Pointers(const QList<HistoryEntry> &entries)

@@ -441,7 +441,7 @@ std::optional<qint64> ShownCents(Currency value)
     return CentsOf(ShownCurrency(value));
 }
 
-QString FormatNumber(Cents value, const NumberFormat &format)
+QString FormatNumber(WideCents value, const NumberFormat &format)
 {
     const bool negative = value.value < 0;
     const unsigned __int128 magnitude = negative ? 0 - static_cast<unsigned __int128>(value.value)
@@ -490,7 +490,7 @@ QString FormatMoney(Currency value, const NumberFormat &format, const QString &s
     return PlaceSymbol(FormatNumber(value, format), format, symbol);
 }
 
-QString FormatMoney(Cents value, const NumberFormat &format, const QString &symbol)
+QString FormatMoney(WideCents value, const NumberFormat &format, const QString &symbol)
 {
     return PlaceSymbol(FormatNumber(value, format), format, symbol);
 }

@@ -20,7 +20,7 @@ struct Currency
 };
 
 // A count of cents too large for any one sum: a tape's totals.
-struct Cents
+struct WideCents
 {
     __int128 value = 0;
 };
@@ -78,7 +78,7 @@ Currency ToCurrency(long double value);
 QString FormatNumber(long double value, const NumberFormat &format);
 QString FormatNumber(Currency value, const NumberFormat &format);
 // Cents as money is shown: two decimals, grouped thousands.
-QString FormatNumber(Cents value, const NumberFormat &format);
+QString FormatNumber(WideCents value, const NumberFormat &format);
 
 // The cents FormatNumber shows for a value (the same rounding), as a count;
 // nothing for a value shown in scientific form or not a number.
@@ -101,6 +101,6 @@ void AppendNumber(std::string &text, Currency value, const Utf8NumberFormat &for
 // one space, then the symbol.
 QString FormatMoney(long double value, const NumberFormat &format, const QString &symbol);
 QString FormatMoney(Currency value, const NumberFormat &format, const QString &symbol);
-QString FormatMoney(Cents value, const NumberFormat &format, const QString &symbol);
+QString FormatMoney(WideCents value, const NumberFormat &format, const QString &symbol);
 
 } // namespace corvelle

@@ -31,7 +31,7 @@ public:
             Cell(QString(), false);
             return;
         }
-        Cell(FormatNumber(Cents{*cents}, NumberFormat{m_form.decimal, QChar()}), false);
+        Cell(FormatNumber(WideCents{*cents}, NumberFormat{m_form.decimal, QChar()}), false);
     }
     // Text: quoted where it holds a separator, a quote or a line break, and
     // made text where a spreadsheet would run it as a formula.

@@ -63,7 +63,7 @@ const HistoryEntry &TapeModel::Entry(int row) const
 
 QString TapeModel::Money(__int128 cents) const
 {
-    return corvelle::FormatMoney(corvelle::Cents{cents}, m_format, m_symbol).trimmed();
+    return corvelle::FormatMoney(corvelle::WideCents{cents}, m_format, m_symbol).trimmed();
 }
 
 QString TapeModel::RateText(const QString &plainRate) const

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QString>
 
-class Tform_Message;
+class CheckingWindow;
 
 // What the main window says during an update check. It connects the update
 // component's signals to its handlers and answers its questions, shows the
@@ -24,7 +24,7 @@ public:
     QString ClientFileName(const QString &proposed) override;
 
     // The checking window, made after the main window at start-up.
-    void SetMessageWindow(Tform_Message *form);
+    void SetMessageWindow(CheckingWindow *form);
 
 private:
     void mxWebUpdate1BeforeGetInfo();
@@ -40,5 +40,5 @@ private:
     // The component while it is there: the window's children go in the
     // order they were made, the component first.
     QPointer<WebUpdate> m_component;
-    QPointer<Tform_Message> m_formMessage;
+    QPointer<CheckingWindow> m_formMessage;
 };

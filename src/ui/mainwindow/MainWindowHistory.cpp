@@ -1,5 +1,5 @@
 // The history of calculations and the saved rates.
-#include "ui/calcform/CalcForm.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include "core/calc/NumberText.h"
 #include "core/calc/TaxCalc.h"
@@ -7,15 +7,16 @@
 #include "ui/app/Dialogs.h"
 #include "ui/history/HistoryBox.h"
 #include "ui/history/HistoryNotices.h"
+#include "ui/panels/EntryPanel.h"
+#include "ui/panels/RatePanel.h"
+#include "ui/panels/ResultPanel.h"
 #include "ui/settings/DefaultsMenu.h"
-#include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
 #include "ui/widgets/RunHandler.h"
 
 #include <QDir>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QLabel>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
@@ -32,27 +33,27 @@ QString FaultText(HistoryFault fault)
 {
     switch (fault) {
     case HistoryFault::NoAccess:
-        return TCalcForm::tr("You do not have permission to read it.");
+        return MainWindow::tr("You do not have permission to read it.");
     case HistoryFault::NotAFile:
-        return TCalcForm::tr("It is not a file.");
+        return MainWindow::tr("It is not a file.");
     case HistoryFault::NotAHistory:
-        return TCalcForm::tr("It is not a history file, and it could not be moved aside.");
+        return MainWindow::tr("It is not a history file, and it could not be moved aside.");
     case HistoryFault::ReadOnly:
-        return TCalcForm::tr("The file is read-only.");
+        return MainWindow::tr("The file is read-only.");
     case HistoryFault::FolderNotWritable:
-        return TCalcForm::tr("Its folder cannot be written to.");
+        return MainWindow::tr("Its folder cannot be written to.");
     case HistoryFault::DiskFull:
-        return TCalcForm::tr("The disk is full.");
+        return MainWindow::tr("The disk is full.");
     case HistoryFault::None:
     case HistoryFault::Other:
         break;
     }
-    return TCalcForm::tr("The file could not be written.");
+    return MainWindow::tr("The file could not be written.");
 }
 
 } // namespace
 
-void TCalcForm::StartHistory()
+void MainWindow::StartHistory()
 {
     m_history->SetKeeping(m_prefs.KeepHistory());
     m_defaults->MarkKeepHistory(m_prefs.KeepHistory());
@@ -80,7 +81,7 @@ void TCalcForm::StartHistory()
     QTimer::singleShot(1000, this, [this] { corvelle::RunHandler([this] { LoadHistory(); }); });
 }
 
-void TCalcForm::LoadHistoryWhenPainted(QObject *watched, QEvent *event)
+void MainWindow::LoadHistoryWhenPainted(QObject *watched, QEvent *event)
 {
     if (m_historyLoaded || !windowHandle())
         return;
@@ -93,7 +94,7 @@ void TCalcForm::LoadHistoryWhenPainted(QObject *watched, QEvent *event)
     }
 }
 
-void TCalcForm::LoadHistory()
+void MainWindow::LoadHistory()
 {
     if (std::exchange(m_historyLoaded, true) || !m_prefs.KeepHistory())
         return;
@@ -108,42 +109,44 @@ void TCalcForm::LoadHistory()
                              corvelle::MessageKind::Warning);
 }
 
-void TCalcForm::RecordCalculation(HistoryEntry::Operation operation)
+void MainWindow::RecordCalculation(HistoryEntry::Operation operation)
 {
     // A calculation on an empty amount had no number to keep.
-    if (MemoInput->text().trimmed().isEmpty())
+    if (m_entry->Text(EntryPanel::Field::Amount).trimmed().isEmpty())
         return;
     HistoryEntry entry;
     entry.time = QDateTime::currentDateTimeUtc();
     entry.operation = operation;
     // The fields hold the point the window types (m_fieldPoint); the results
     // are the values the calculation just showed.
-    const auto field = [this](const QLineEdit *edit) {
+    using Row = ResultPanel::Row;
+    const auto field = [this](EntryPanel::Field which) {
         return corvelle::Decimal::FromPlain(
-                   corvelle::PlainNumber(edit->text().trimmed(), m_fieldPoint))
+                   corvelle::PlainNumber(m_entry->Text(which).trimmed(), m_fieldPoint))
             .value_or(corvelle::Decimal());
     };
-    const auto result = [](const corvelle::RowValue &row) {
-        return corvelle::Decimal::FromPlain(corvelle::RowNumber(row)).value_or(corvelle::Decimal());
+    const auto result = [this](Row row) {
+        return corvelle::Decimal::FromPlain(corvelle::RowNumber(m_results->Value(row)))
+            .value_or(corvelle::Decimal());
     };
     const auto rate = [](const QString &plain) {
         return corvelle::Rate::FromPlain(plain).value_or(corvelle::Rate());
     };
-    entry.amount = field(MemoInput);
-    entry.totalShown = m_totalRow.shown;
+    entry.amount = field(EntryPanel::Field::Amount);
+    entry.totalShown = m_results->Shown(Row::Total);
     if (operation == HistoryEntry::Operation::FindRate) {
-        entry.taxPaid = field(VatInput);
-        entry.rate = rate(corvelle::RowNumber(m_totalRow.value));
+        entry.taxPaid = field(EntryPanel::Field::TaxPaid);
+        entry.rate = rate(corvelle::RowNumber(m_results->Value(Row::Total)));
     } else {
-        entry.rate = rate(corvelle::PlainNumber(EditVATRate->text().trimmed(), m_fieldPoint));
-        entry.taxShown = m_taxRow.shown;
-        entry.tax = result(m_taxRow.value);
-        entry.total = result(m_totalRow.value);
+        entry.rate = rate(corvelle::PlainNumber(m_rate->Text().trimmed(), m_fieldPoint));
+        entry.taxShown = m_results->Shown(Row::Tax);
+        entry.tax = result(Row::Tax);
+        entry.total = result(Row::Total);
     }
     m_history->Append(entry);
 }
 
-void TCalcForm::History1Click()
+void MainWindow::OpenHistory()
 {
     if (!m_historyBox) {
         m_historyBox = new HistoryBox(*m_history, m_prefs.TapeView(), this);
@@ -155,27 +158,31 @@ void TCalcForm::History1Click()
                     corvelle::RunHandler([this, &view] { m_prefs.SetTapeView(view); });
                 });
     }
-    m_historyBox->SetMoneyForm(NumberFormat(), m_prefs.MoneySymbol);
+    m_historyBox->SetMoneyForm(m_numberFormat, m_prefs.MoneySymbol);
     m_historyBox->SetRateNames(m_prefs.RateNames());
     m_historyBox->Open();
 }
 
-void TCalcForm::ShowHistory()
+void MainWindow::ShowHistory()
 {
     RestoreFromTray();
-    History1Click();
+    OpenHistory();
 }
 
-void TCalcForm::HistoryEntryChosen(const HistoryEntry &entry)
+void MainWindow::HistoryEntryChosen(const HistoryEntry &entry)
 {
     const bool findRate = entry.operation == HistoryEntry::Operation::FindRate;
     // Both numbers are read before either field changes: an entry that does
     // not fit the fields changes nothing.
+    using corvelle::EntryField;
     const QString amountText = entry.amount.Plain();
     const QString secondText = findRate ? entry.taxPaid.Plain() : entry.rate.Plain();
-    const corvelle::EnteredNumber amount = StoredNumber(amountText, MemoInput);
+    const corvelle::EnteredNumber amount = StoredNumber(
+        amountText, EntryField::Amount, m_entry->Limit(EntryPanel::Field::Amount));
     const corvelle::EnteredNumber second =
-        StoredNumber(secondText, findRate ? VatInput : EditVATRate);
+        findRate ? StoredNumber(secondText, EntryField::Amount,
+                                m_entry->Limit(EntryPanel::Field::TaxPaid))
+                 : StoredNumber(secondText, EntryField::Rate, m_rate->Limit());
     if (!amount.accepted() || !second.accepted()) {
         if (!amount.accepted())
             ShowRefusal(amount.refusal, amountText);
@@ -186,45 +193,46 @@ void TCalcForm::HistoryEntryChosen(const HistoryEntry &entry)
         return;
     }
     if (findRate) {
-        if (!FindVatRateMode->Checked())
-            FindVatRateModeClick();
-        SetFieldText(MemoInput, amount.fieldText);
-        SetFieldText(VatInput, second.fieldText);
+        if (m_mode != CalcMode::FindRate)
+            ShowMode(CalcMode::FindRate);
+        m_entry->SetText(EntryPanel::Field::Amount, amount.fieldText);
+        m_entry->SetText(EntryPanel::Field::TaxPaid, second.fieldText);
     } else {
-        if (!StdVatCalcMode->Checked())
-            StdVatCalcModeClick();
-        SetFieldText(MemoInput, amount.fieldText);
-        SetFieldText(EditVATRate, second.fieldText);
+        if (m_mode != CalcMode::Standard)
+            ShowMode(CalcMode::Standard);
+        m_entry->SetText(EntryPanel::Field::Amount, amount.fieldText);
+        SetRate(second.fieldText);
     }
     raise();
     activateWindow();
-    MemoInput->setFocus();
+    m_entry->FocusAmount();
 }
 
-std::optional<corvelle::Rate> TCalcForm::CurrentPlainRate() const
+std::optional<corvelle::Rate> MainWindow::CurrentPlainRate() const
 {
-    return corvelle::PlainRate(EditVATRate->text(), m_fieldPoint);
+    return corvelle::PlainRate(m_rate->Text(), m_fieldPoint);
 }
 
-void TCalcForm::ShowSavedRates()
+void MainWindow::ShowSavedRates()
 {
     m_defaults->ShowRates(m_prefs.SavedRates(), m_prefs.RateNames(),
-                          NumberFormat().decimalSeparator, CurrentPlainRate());
+                          m_numberFormat.decimalSeparator, CurrentPlainRate());
     if (m_historyBox)
         m_historyBox->SetRateNames(m_prefs.RateNames());
 }
 
-void TCalcForm::RateChosen(const QString &plainRate)
+void MainWindow::RateChosen(const QString &plainRate)
 {
-    const corvelle::EnteredNumber rate = StoredNumber(plainRate, EditVATRate);
+    const corvelle::EnteredNumber rate =
+        StoredNumber(plainRate, corvelle::EntryField::Rate, m_rate->Limit());
     if (!rate.accepted()) {
         ShowRefusal(rate.refusal, plainRate);
         return;
     }
-    SetFieldText(EditVATRate, rate.fieldText);
+    SetRate(rate.fieldText);
 }
 
-void TCalcForm::SaveRateClick()
+void MainWindow::SaveRate()
 {
     const std::optional<corvelle::Rate> rate = CurrentPlainRate();
     QList<corvelle::Rate> rates = m_prefs.SavedRates();
@@ -235,7 +243,7 @@ void TCalcForm::SaveRateClick()
     ShowSavedRates();
 }
 
-void TCalcForm::RemoveRateClick()
+void MainWindow::RemoveRate()
 {
     QList<corvelle::Rate> rates = m_prefs.SavedRates();
     const std::optional<corvelle::Rate> rate = CurrentPlainRate();
@@ -247,19 +255,19 @@ void TCalcForm::RemoveRateClick()
     ShowSavedRates();
 }
 
-void TCalcForm::NameRate1Click()
+void MainWindow::NameRate()
 {
     const std::optional<corvelle::Rate> current = CurrentPlainRate();
     if (!current || !m_prefs.SavedRates().contains(*current))
         return;
     const corvelle::Rate &rate = *current;
     QInputDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("NameRateDialog"));
+    dialog.setObjectName(QStringLiteral("nameRateDialog"));
     dialog.setWindowTitle(tr("Name the Rate"));
     dialog.setLabelText(tr("A name for the rate of %1 % (for example Standard or Reduced); "
                            "empty for none:")
                             .arg(corvelle::LocalNumber(rate.Plain(),
-                                                       NumberFormat().decimalSeparator)));
+                                                       m_numberFormat.decimalSeparator)));
     dialog.setTextValue(m_prefs.RateNames().value(rate));
     dialog.setInputMode(QInputDialog::TextInput);
     if (auto *field = dialog.findChild<QLineEdit *>())
