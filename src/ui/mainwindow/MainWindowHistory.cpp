@@ -8,6 +8,7 @@
 #include "ui/history/HistoryBox.h"
 #include "ui/history/HistoryNotices.h"
 #include "ui/panels/EntryPanel.h"
+#include "ui/panels/Keypad.h"
 #include "ui/panels/RatePanel.h"
 #include "ui/panels/ResultPanel.h"
 #include "ui/settings/DefaultsMenu.h"
@@ -160,7 +161,7 @@ void MainWindow::OpenHistory()
     }
     m_historyBox->SetMoneyForm(m_numberFormat, m_prefs.MoneySymbol);
     m_historyBox->SetRateNames(m_prefs.RateNames());
-    m_historyBox->Open();
+    m_historyBox->Open(m_keypad->ScreenArea());
 }
 
 void MainWindow::ShowHistory()
