@@ -708,10 +708,6 @@ Ctrl+C copies a result.</source>
         <translation>Суми за периода</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Общо</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>ДДС събира данъка на изчисленията, както е бил показан; ДДС върху общото нето е общата нетна сума на всяка ставка, облагана веднъж и закръглена веднъж.</translation>
     </message>
@@ -738,6 +734,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Лентата не можа да бъде записана в %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Суми на избраните изчисления, без редовете за намиране на ставка (%1): намерената ставка не добавя пари.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Суми за периода, без редовете за намиране на ставка (%1): намерената ставка не добавя пари.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Всички ставки</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Какъв CSV файл?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>За електронната таблица на този компютър</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Обикновен, за скриптове</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Име на ставката</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Платен ДДС</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Файлът с историята не можа да бъде прочетен. Преместен е в %1 и историята започва празна.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Файлът с историята не можа да бъде прочетен изцяло. Преместен е непроменен в %1, а историята запазва редовете, които можаха да бъдат прочетени. Непрочетени редове: %2.</translation>
     </message>
 </context>
 <context>
@@ -836,10 +883,6 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
         <translation>Изчисленията не се запазват във файла с историята %1. %2 Corvelle продължава да смята и опитва отново при следващото изчисление.</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Файлът с историята не можа да бъде прочетен. Преместен е в %1 и историята започва празна.</translation>
     </message>
     <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
@@ -1317,17 +1360,6 @@ rates   ставките на ДДС на ДЪРЖАВА (DE) или на вси
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Страницата е твърде дълга, за да бъде показана тук изцяло.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1340,6 +1372,17 @@ rates   ставките на ДДС на ДЪРЖАВА (DE) или на вси
     <message>
         <source>Exit</source>
         <translation>Изход</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Страницата е твърде дълга, за да бъде показана тук изцяло.</translation>
     </message>
 </context>
 <context>

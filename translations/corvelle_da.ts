@@ -709,10 +709,6 @@ Ctrl+C copies a result.</source>
         <translation>Totaler for perioden</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>I alt</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Moms lægger beregningernes moms sammen, som den blev vist; moms af samlet netto er hver sats&apos; samlede netto beskattet én gang og afrundet én gang.</translation>
     </message>
@@ -739,6 +735,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Strimlen kunne ikke skrives til %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totaler for de valgte beregninger uden deres rækker med Find sats (%1): en fundet sats lægger ingen penge til.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totaler for perioden uden dens rækker med Find sats (%1): en fundet sats lægger ingen penge til.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Alle satser</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Hvilken slags CSV-fil?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Til denne computers regneark</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Enkel, til scripts</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Klokkeslæt</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Satsens navn</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Betalt moms</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Historikfilen kunne ikke læses. Den er flyttet til %1, og historikken starter tom.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Historikfilen kunne ikke læses helt. Den er flyttet uændret til %1, og historikken beholder de linjer, der kunne læses. Linjer, der ikke kunne læses: %2.</translation>
     </message>
 </context>
 <context>
@@ -837,10 +884,6 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
         <translation>Beregninger gemmes ikke i historikfilen %1. %2 Corvelle regner videre og prøver igen ved næste beregning.</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Historikfilen kunne ikke læses. Den er flyttet til %1, og historikken starter tom.</translation>
     </message>
     <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
@@ -1318,17 +1361,6 @@ En sats kan også skrives DE:standard eller DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Siden er for lang til at blive vist her i sin helhed.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1341,6 +1373,17 @@ En sats kan også skrives DE:standard eller DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Afslut</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Siden er for lang til at blive vist her i sin helhed.</translation>
     </message>
 </context>
 <context>

@@ -710,10 +710,6 @@ Ctrl+C copies a result.</source>
         <translation>Σύνολα της περιόδου</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Συνολικά</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Ο ΦΠΑ αθροίζει τον φόρο των υπολογισμών όπως εμφανίστηκε· ο ΦΠΑ επί του συνόλου καθαρού είναι το συνολικό καθαρό κάθε συντελεστή, φορολογημένο μία φορά και στρογγυλεμένο μία φορά.</translation>
     </message>
@@ -740,6 +736,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Η ταινία δεν ήταν δυνατό να γραφτεί στο %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Σύνολα των επιλεγμένων χωρίς εύρεση συντελεστή (%1): δεν προσθέτει χρήματα.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Σύνολα της περιόδου χωρίς εύρεση συντελεστή (%1): δεν προσθέτει χρήματα.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Όλοι οι συντελεστές</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Τι είδους αρχείο CSV;</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Για το υπολογιστικό φύλλο αυτού του υπολογιστή</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Απλό, για σενάρια</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ώρα</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Όνομα συντελεστή</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>ΦΠΑ που καταβλήθηκε</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Το αρχείο ιστορικού δεν ήταν δυνατό να διαβαστεί. Μετακινήθηκε στο %1 και το ιστορικό ξεκινά κενό.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Το αρχείο ιστορικού δεν ήταν δυνατό να διαβαστεί ολόκληρο. Μετακινήθηκε ως είχε στο %1 και το ιστορικό κρατά τις γραμμές που διαβάστηκαν. Γραμμές που δεν διαβάστηκαν: %2.</translation>
     </message>
 </context>
 <context>
@@ -838,10 +885,6 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
         <translation>Οι υπολογισμοί δεν αποθηκεύονται στο αρχείο ιστορικού %1. %2 Το Corvelle συνεχίζει τους υπολογισμούς και ξαναδοκιμάζει με τον επόμενο υπολογισμό.</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Το αρχείο ιστορικού δεν ήταν δυνατό να διαβαστεί. Μετακινήθηκε στο %1 και το ιστορικό ξεκινά κενό.</translation>
     </message>
     <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
@@ -1319,17 +1362,6 @@ rates   οι συντελεστές ΦΠΑ της ΧΩΡΑΣ (DE) ή όλων τ
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Η σελίδα είναι πολύ μεγάλη για να εμφανιστεί εδώ ολόκληρη.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1342,6 +1374,17 @@ rates   οι συντελεστές ΦΠΑ της ΧΩΡΑΣ (DE) ή όλων τ
     <message>
         <source>Exit</source>
         <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Η σελίδα είναι πολύ μεγάλη για να εμφανιστεί εδώ ολόκληρη.</translation>
     </message>
 </context>
 <context>

@@ -713,10 +713,6 @@ Ctrl+C copies a result.</source>
         <translation>Totales del periodo</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>En total</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>El IVA suma el IVA de los cálculos tal como se mostró; el IVA sobre el neto total es el neto total de cada tipo gravado una vez, redondeado una vez.</translation>
     </message>
@@ -743,6 +739,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>No se pudo escribir la cinta en %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totales de los cálculos elegidos, sin sus filas de averiguar el tipo (%1): un tipo averiguado no suma dinero.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totales del periodo, sin sus filas de averiguar el tipo (%1): un tipo averiguado no suma dinero.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Todos los tipos</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>¿Qué tipo de archivo CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Para la hoja de cálculo de este equipo</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Simple, para scripts</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Nombre del tipo</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>IVA pagado</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>No se pudo leer el archivo del historial. Se ha movido a %1 y el historial empieza vacío.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>No se pudo leer entero el archivo del historial. Se ha movido tal cual a %1 y el historial conserva las líneas que se pudieron leer. Líneas que no se pudieron leer: %2.</translation>
     </message>
 </context>
 <context>
@@ -841,10 +888,6 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
         <translation>Los cálculos no se están guardando en el archivo del historial %1. %2 Corvelle sigue calculando y lo vuelve a intentar con el próximo cálculo.</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>No se pudo leer el archivo del historial. Se ha movido a %1 y el historial empieza vacío.</translation>
     </message>
     <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
@@ -1322,17 +1365,6 @@ Un tipo también puede escribirse DE:standard o DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>La página es demasiado larga para mostrarla aquí completa.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1345,6 +1377,17 @@ Un tipo también puede escribirse DE:standard o DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>La página es demasiado larga para mostrarla aquí completa.</translation>
     </message>
 </context>
 <context>

@@ -708,10 +708,6 @@ Ctrl+C copies a result.</source>
         <translation>Az időszak összesítése</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Együtt</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Az áfa a számítások adóját adja össze úgy, ahogy megjelent; az áfa a teljes nettóra minden kulcs teljes nettója egyszer adóztatva és egyszer kerekítve.</translation>
     </message>
@@ -738,6 +734,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>A szalagot nem sikerült ide írni: %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>A kiválasztott számítások összesítése a kulcskeresési sorok nélkül (%1): a megtalált kulcs nem ad hozzá pénzt.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Az időszak összesítése a kulcskeresési sorok nélkül (%1): a megtalált kulcs nem ad hozzá pénzt.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Minden kulcs</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Milyen CSV-fájl legyen?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Ennek a számítógépnek a táblázatkezelőjéhez</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Egyszerű, szkriptekhez</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Időpont</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>A kulcs neve</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Megfizetett áfa</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Az előzményfájlt nem sikerült beolvasni. Áthelyeztük ide: %1, és az előzmények üresen indulnak.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Az előzményfájlt nem sikerült teljesen beolvasni. Változatlanul áthelyeztük ide: %1, és az előzmények megtartják a beolvasható sorokat. Be nem olvasható sorok: %2.</translation>
     </message>
 </context>
 <context>
@@ -836,10 +883,6 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
         <translation>A számítások nem kerülnek mentésre a(z) %1 előzményfájlba. %2 A Corvelle tovább számol, és a következő számításnál újra próbálkozik.</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Az előzményfájlt nem sikerült beolvasni. Áthelyeztük ide: %1, és az előzmények üresen indulnak.</translation>
     </message>
     <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
@@ -1317,17 +1360,6 @@ A kulcs így is írható: DE:standard vagy DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Az oldal túl hosszú ahhoz, hogy itt teljes egészében megjelenjen.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1340,6 +1372,17 @@ A kulcs így is írható: DE:standard vagy DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Kilépés</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Az oldal túl hosszú ahhoz, hogy itt teljes egészében megjelenjen.</translation>
     </message>
 </context>
 <context>

@@ -707,10 +707,6 @@ Ctrl+C copies a result.</source>
         <translation>Laikotarpio sumos</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Iš viso</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>PVM sudeda skaičiavimų mokestį taip, kaip jis buvo parodytas; PVM nuo visos sumos be PVM yra kiekvieno tarifo visa suma be PVM, apmokestinta vieną kartą ir suapvalinta vieną kartą.</translation>
     </message>
@@ -737,6 +733,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Juostos nepavyko įrašyti į %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Pasirinktų skaičiavimų sumos be tarifo radimo eilučių (%1): rastas tarifas pinigų neprideda.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Laikotarpio sumos be tarifo radimo eilučių (%1): rastas tarifas pinigų neprideda.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Visi tarifai</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Kokio CSV failo?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Šio kompiuterio skaičiuoklei</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Paprastas, scenarijams</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Laikas</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Tarifo pavadinimas</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Sumokėtas PVM</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Istorijos failo nepavyko perskaityti. Jis perkeltas į %1, o istorija pradedama tuščia.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Istorijos failo nepavyko perskaityti visiškai. Jis nepakeistas perkeltas į %1, o istorija išlaiko eilutes, kurias pavyko perskaityti. Neperskaitytos eilutės: %2.</translation>
     </message>
 </context>
 <context>
@@ -835,10 +882,6 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
         <translation>Skaičiavimai neįrašomi į istorijos failą %1. %2 Corvelle skaičiuoja toliau ir bandys dar kartą su kitu skaičiavimu.</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Istorijos failo nepavyko perskaityti. Jis perkeltas į %1, o istorija pradedama tuščia.</translation>
     </message>
     <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
@@ -1316,17 +1359,6 @@ Tarifą galima užrašyti ir DE:standard arba DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Puslapis per ilgas, kad būtų čia parodytas visas.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1339,6 +1371,17 @@ Tarifą galima užrašyti ir DE:standard arba DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Baigti</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Puslapis per ilgas, kad būtų čia parodytas visas.</translation>
     </message>
 </context>
 <context>

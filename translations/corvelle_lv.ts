@@ -707,10 +707,6 @@ Ctrl+C copies a result.</source>
         <translation>Perioda kopsummas</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Kopā</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>PVN saskaita aprēķinu nodokli tā, kā tas tika parādīts; PVN no kopsummas bez PVN ir katras likmes kopsumma bez PVN, aplikta ar nodokli vienreiz un noapaļota vienreiz.</translation>
     </message>
@@ -737,6 +733,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Lenti neizdevās ierakstīt %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Izvēlēto aprēķinu kopsummas bez likmes atrašanas rindām (%1): atrasta likme naudu nepieskaita.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Perioda kopsummas bez likmes atrašanas rindām (%1): atrasta likme naudu nepieskaita.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Visas likmes</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Kāda veida CSV failu?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Šī datora izklājlapai</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Vienkāršs, skriptiem</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datums</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Laiks</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Likmes nosaukums</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Samaksātais PVN</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Vēstures failu neizdevās nolasīt. Tas pārvietots uz %1, un vēsture sākas tukša.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Vēstures failu neizdevās nolasīt pilnībā. Tas nemainīts pārvietots uz %1, un vēsture saglabā rindas, kuras izdevās nolasīt. Nenolasītās rindas: %2.</translation>
     </message>
 </context>
 <context>
@@ -835,10 +882,6 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
         <translation>Aprēķini netiek saglabāti vēstures failā %1. %2 Corvelle turpina rēķināt un mēģinās vēlreiz ar nākamo aprēķinu.</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Vēstures failu neizdevās nolasīt. Tas pārvietots uz %1, un vēsture sākas tukša.</translation>
     </message>
     <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
@@ -1316,17 +1359,6 @@ Likmi var rakstīt arī DE:standard vai DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Lapa ir pārāk gara, lai to šeit parādītu pilnībā.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1339,6 +1371,17 @@ Likmi var rakstīt arī DE:standard vai DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Iziet</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Lapa ir pārāk gara, lai to šeit parādītu pilnībā.</translation>
     </message>
 </context>
 <context>

@@ -707,10 +707,6 @@ Ctrl+C copies a result.</source>
         <translation>It-totali tal-perjodu</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Flimkien</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Il-VAT tgħodd flimkien il-VAT tal-kalkoli kif intweriet; il-VAT fuq in-nett totali hija n-nett totali ta&apos; kull rata intaxxat darba u mqarreb darba.</translation>
     </message>
@@ -737,6 +733,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>It-tejp ma setax jinkiteb f&apos;%1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>It-totali tal-kalkoli magħżula, mingħajr il-linji tagħhom ta&apos; Sib ir-rata (%1): rata misjuba ma żżid l-ebda flus.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>It-totali tal-perjodu, mingħajr il-linji tiegħu ta&apos; Sib ir-rata (%1): rata misjuba ma żżid l-ebda flus.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Ir-rati kollha</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>X&apos;tip ta&apos; fajl CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Għall-ispreadsheet ta&apos; dan il-kompjuter</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Sempliċi, għall-iskripts</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ħin</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Isem ir-rata</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>VAT imħallas</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Il-fajl tal-istorja ma setax jinqara. Ġie mċaqlaq għal %1, u l-istorja tibda vojta.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Il-fajl tal-istorja ma setax jinqara kollu. Ġie mċaqlaq kif kien għal %1, u l-istorja żżomm il-linji li setgħu jinqraw. Linji li ma setgħux jinqraw: %2.</translation>
     </message>
 </context>
 <context>
@@ -835,10 +882,6 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
         <translation>Il-kalkoli mhumiex qed jiġu ssejvjati fil-fajl tal-istorja %1. %2 Corvelle jkompli jikkalkula u jerġa&apos; jipprova mal-kalkolu li jmiss.</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Il-fajl tal-istorja ma setax jinqara. Ġie mċaqlaq għal %1, u l-istorja tibda vojta.</translation>
     </message>
     <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
@@ -1316,17 +1359,6 @@ Rata tista&apos; tinkiteb ukoll DE:standard jew DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Il-paġna hija twila wisq biex tintwera kollha hawn.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1339,6 +1371,17 @@ Rata tista&apos; tinkiteb ukoll DE:standard jew DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Oħroġ</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Il-paġna hija twila wisq biex tintwera kollha hawn.</translation>
     </message>
 </context>
 <context>

@@ -709,10 +709,6 @@ Ctrl+C copies a result.</source>
         <translation>Sumy okresu</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Razem</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>VAT sumuje VAT obliczeń tak, jak był pokazany; VAT od łącznej kwoty netto to łączna kwota netto każdej stawki opodatkowana raz i zaokrąglona raz.</translation>
     </message>
@@ -739,6 +735,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Nie udało się zapisać taśmy do %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Sumy wybranych obliczeń bez wierszy ustalania stawki (%1): ustalona stawka nie dodaje pieniędzy.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Sumy okresu bez wierszy ustalania stawki (%1): ustalona stawka nie dodaje pieniędzy.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Wszystkie stawki</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Jaki plik CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Dla arkusza kalkulacyjnego tego komputera</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Zwykły, dla skryptów</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Nazwa stawki</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Zapłacony VAT</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Nie udało się odczytać pliku historii. Przeniesiono go do %1, a historia zaczyna się od nowa.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Nie udało się odczytać całego pliku historii. Przeniesiono go w niezmienionej postaci do %1, a historia zachowuje wiersze, które udało się odczytać. Nieodczytane wiersze: %2.</translation>
     </message>
 </context>
 <context>
@@ -837,10 +884,6 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
         <translation>Obliczenia nie są zapisywane w pliku historii %1. %2 Corvelle liczy dalej i spróbuje ponownie przy następnym obliczeniu.</translation>
-    </message>
-    <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Nie udało się odczytać pliku historii. Przeniesiono go do %1, a historia zaczyna się od nowa.</translation>
     </message>
     <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
@@ -1318,17 +1361,6 @@ Stawkę można też zapisać jako DE:standard lub DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Strona jest zbyt długa, by pokazać ją tutaj w całości.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1341,6 +1373,17 @@ Stawkę można też zapisać jako DE:standard lub DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Strona jest zbyt długa, by pokazać ją tutaj w całości.</translation>
     </message>
 </context>
 <context>

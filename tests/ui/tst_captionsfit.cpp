@@ -11,7 +11,7 @@
 #include "core/calc/EntryRules.h"
 #include "ui/app/Translations.h"
 #include "ui/rates/CountryRatesWindow.h"
-#include "ui/update/ShowInfoUpdate.h"
+#include "ui/update/UpdateInfoWindow.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
 #include "ui/widgets/FilterEdit.h"
@@ -406,7 +406,7 @@ private slots:
         checkWindow(p.windows.helpWindow.get(), QStringLiteral("Help"));
         emit ui.webUpdate->beforeGetInfo();
         checkWindow(p.windows.checkingWindow.get(), QStringLiteral("checking window"));
-        Tfrm_ShowInfoUpdate info;
+        UpdateInfoWindow info;
         info.SetCaptions(TInfoCaption());
         info.show();
         checkWindow(&info, QStringLiteral("information window"));

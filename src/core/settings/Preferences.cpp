@@ -45,7 +45,7 @@ void Preferences::SetCashStep(qint64 cents)
     m_cashStep = cents;
 }
 
-void Preferences::SetRateOrigins(const QMap<QString, QString> &origins)
+void Preferences::SetRateOrigins(const QMap<Rate, QString> &origins)
 {
     SettingsStore store;
     store.WriteSettingText(setting::Section, setting::RateOrigins, JoinRateNames(origins));
@@ -68,14 +68,14 @@ void Preferences::SetTapeView(const corvelle::TapeView &view)
     m_tapeView = view;
 }
 
-void Preferences::SetRateNames(const QMap<QString, QString> &names)
+void Preferences::SetRateNames(const QMap<Rate, QString> &names)
 {
     SettingsStore store;
     store.WriteSettingText(setting::Section, setting::RateNames, JoinRateNames(names));
     m_rateNames = names;
 }
 
-void Preferences::SetSavedRates(const QStringList &rates)
+void Preferences::SetSavedRates(const QList<Rate> &rates)
 {
     SettingsStore store;
     store.WriteSettingText(setting::Section, setting::Rates, JoinSavedRates(rates));

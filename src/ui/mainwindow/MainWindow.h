@@ -37,7 +37,7 @@ class Keypad;
 class MenuItem;
 class RatePanel;
 class ResultPanel;
-class TmxWebUpdate;
+class WebUpdate;
 class TrayController;
 class UpdateMessages;
 
@@ -66,7 +66,7 @@ class UpdateMessages;
 //  - TrayController owns the notification-area icon and the tray menu; it
 //    hides and restores the window and signals the tray menu's About and
 //    Exit back to it.
-//  - TmxWebUpdate reads the update page and downloads; UpdateMessages binds
+//  - WebUpdate reads the update page and downloads; UpdateMessages binds
 //    its events and tells each outcome in a message box, with the checking
 //    window handed to it.
 //
@@ -182,7 +182,7 @@ private:
     void LoadHistoryWhenPainted(QObject *watched, QEvent *event);
     void LoadHistory();
     // The rate field's rate, plain; and the Defaults menu's rate list marked by it.
-    QString CurrentPlainRate() const;
+    std::optional<corvelle::Rate> CurrentPlainRate() const;
     void ShowSavedRates();
     // A saved rate chosen from the Defaults menu goes into the rate field as if typed.
     void RateChosen(const QString &plainRate);
@@ -252,7 +252,7 @@ private:
     DefaultsMenu *m_defaults = nullptr;
     RatesFromCatalogue *m_catalogueRates = nullptr;
     CashRoundingMenu *m_cashRounding = nullptr;
-    TmxWebUpdate *m_webUpdate = nullptr;
+    WebUpdate *m_webUpdate = nullptr;
     UpdateMessages *m_updates = nullptr;
     corvelle::HistoryLog *m_history = nullptr;
     corvelle::ExitSave *m_exitSave = nullptr;

@@ -272,7 +272,7 @@ void MainWindow::EndSession()
 
 void MainWindow::CreateUpdateCheck()
 {
-    m_webUpdate = new TmxWebUpdate(this);
+    m_webUpdate = new WebUpdate(this);
     m_webUpdate->setObjectName(parts::webUpdate);
     TUpdateSettings update;
     update.ProductInfo.URL = QStringLiteral(CORVELLE_UPDATE_URL);

@@ -85,7 +85,7 @@
     X(CuePlayer, cues)                                                                             \
     X(TrayController, tray)                                                                        \
     X(QSystemTrayIcon, trayIcon)                                                                   \
-    X(TmxWebUpdate, webUpdate)                                                                     \
+    X(WebUpdate, webUpdate)                                                                     \
     X(UpdateMessages, updateMessages)
 
 namespace corvelle::parts {
