@@ -28,6 +28,17 @@ void Preferences::Read(const QPoint &defaultPosition)
     m_rateNames = ParseRateNames(store.ReadSettingText(setting::Section, setting::RateNames, {}),
                                  m_savedRates);
     m_tapeView = ParseTapeView(store.ReadSettingText(setting::Section, setting::TapeView, {}));
+    m_priceShare = store.ReadSettingNumber(setting::Section, setting::PriceShare, 0) == 1
+                       ? PriceShare::Markup
+                       : PriceShare::Margin;
+}
+
+void Preferences::SetPriceShare(corvelle::PriceShare share)
+{
+    SettingsStore store;
+    store.WriteSettingNumber(setting::Section, setting::PriceShare,
+                             share == PriceShare::Markup ? 1 : 0);
+    m_priceShare = share;
 }
 
 void Preferences::SetTapeView(const corvelle::TapeView &view)

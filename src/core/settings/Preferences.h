@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calc/PriceMath.h"
 #include "core/settings/SavedRates.h"
 
 #include <QMap>
@@ -59,6 +60,11 @@ public:
     bool KeepHistory() const { return m_keepHistory; }
     void SetKeepHistory(bool keep);
 
+    // Whether a price is worked out from a margin or a mark-up; stored at
+    // each change.
+    corvelle::PriceShare PriceShare() const { return m_priceShare; }
+    void SetPriceShare(corvelle::PriceShare share);
+
     // Stores position, sound and symbol in one save; throws the store's
     // error (naming "Left") when it fails, and nothing is written then.
     void StoreAtExit(const QPoint &position);
@@ -72,6 +78,7 @@ private:
     QMap<QString, QString> m_rateNames;
     corvelle::TapeView m_tapeView;
     bool m_keepHistory = true;
+    corvelle::PriceShare m_priceShare = corvelle::PriceShare::Margin;
 };
 
 } // namespace corvelle

@@ -194,6 +194,7 @@ void MainWindow::ConnectPanels()
         {&CalcButtons::removeTaxPressed, &MainWindow::RemoveTax},
         {&CalcButtons::clearPressed, &MainWindow::ClearClicked},
         {&CalcButtons::findRatePressed, &MainWindow::FindRate},
+        {&CalcButtons::pricePressed, &MainWindow::WorkOutPrice},
     };
     for (const auto &[signal, handler] : presses)
         connect(m_buttons, signal, this,
@@ -207,6 +208,12 @@ void MainWindow::ConnectPanels()
             });
     connect(m_entry, &EntryPanel::findRateRequested, this,
             [this] { RunHandler([this] { FindRate(); }); });
+    connect(m_entry, &EntryPanel::priceRequested, this,
+            [this] { RunHandler([this] { WorkOutPrice(); }); });
+    connect(m_entry, &EntryPanel::shareSwitchPressed, this,
+            [this] { RunHandler([this] { SwitchShare(); }); });
+    connect(m_entry, &EntryPanel::fieldChanged, this,
+            [this](EntryPanel::Field field) { PriceFieldChanged(field); });
     connect(m_rate, &RatePanel::edited, this, [this] {
         RunHandler([this] {
             m_controls.statusBar->clearMessage();
