@@ -1,6 +1,6 @@
 // Every language's captions, hints, buttons and menu titles fit where the
 // windows put them, drawn in the program's own fonts: the windows are made
-// under each catalogue in turn, both modes of the main window shown with
+// under each catalogue in turn, each mode of the main window shown with
 // results in their rows, and every visible text measured against the room it
 // has. The main window keeps its English size in every language, and the keys
 // Alt opens stay unique.
@@ -208,7 +208,8 @@ private:
             if (table->isColumnHidden(column))
                 continue;
             const QString caption = table->model()->headerData(column, Qt::Horizontal).toString();
-            const int needed = std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+            const int needed =
+                std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
             if (needed > table->columnWidth(column))
                 fault(where + QStringLiteral(" (column)"), table, caption, needed,
                       table->columnWidth(column));
@@ -313,8 +314,7 @@ private slots:
             for (const auto &[context, text] :
                  {std::pair{"QPlatformTheme", "Cancel"}, std::pair{"QPlatformTheme", "&Yes"},
                   std::pair{"QLineEdit", "&Paste"}, std::pair{"QWidgetTextControl", "Select All"}})
-                QVERIFY2(QCoreApplication::translate(context, text) != QLatin1String(text),
-                         text);
+                QVERIFY2(QCoreApplication::translate(context, text) != QLatin1String(text), text);
         }
 
         ProgramFixture p;
@@ -349,6 +349,35 @@ private slots:
         Press(ui.findRateButton);
         checkWindow(p.form, QStringLiteral("rate found"));
         checkResultRow(ui.totalCaption, ui.totalResult, QStringLiteral("rate found"));
+
+        // Price mode: a large price from the cost and a margin, then as a
+        // mark-up, then a loss, each row beside its caption.
+        Trigger(ui.priceModeItem);
+        checkWindow(p.form, QStringLiteral("price mode"));
+        const std::pair<QLabel *, QLabel *> priceRows[] = {
+            {ui.priceNetCaption, ui.priceNetResult},     {ui.priceTaxCaption, ui.priceTaxResult},
+            {ui.priceGrossCaption, ui.priceGrossResult}, {ui.profitCaption, ui.profitResult},
+            {ui.otherShareCaption, ui.otherShareResult},
+        };
+        auto checkPrice = [&](const QString &where) {
+            checkWindow(p.form, where);
+            for (const auto &[caption, result] : priceRows)
+                checkResultRow(caption, result, where);
+        };
+        p.form->SetFieldText(ui.costField, QStringLiteral("1234567"));
+        p.form->SetFieldText(ui.shareField, QStringLiteral("20"));
+        Press(ui.priceButton);
+        checkPrice(QStringLiteral("price found"));
+        Press(ui.shareSwitch);
+        checkPrice(QStringLiteral("price found from a mark-up"));
+        p.form->SetFieldText(ui.shareField, QString());
+        p.form->SetFieldText(ui.netPriceField, QStringLiteral("1000000"));
+        Press(ui.priceButton);
+        QVERIFY(!ui.profitResult->text().isEmpty());
+        checkPrice(QStringLiteral("price at a loss"));
+        Press(ui.shareSwitch);
+        checkPrice(QStringLiteral("loss as a margin"));
+        Press(ui.clearButton);
         Trigger(ui.standardModeItem);
 
         checkMenuBar(ui.mainMenu, QStringLiteral("menu bar"));
@@ -359,7 +388,8 @@ private slots:
         for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui.addTaxButton),
                                         static_cast<QAbstractButton *>(ui.removeTaxButton),
                                         static_cast<QAbstractButton *>(ui.clearButton),
-                                        static_cast<QAbstractButton *>(ui.findRateButton)})
+                                        static_cast<QAbstractButton *>(ui.findRateButton),
+                                        static_cast<QAbstractButton *>(ui.priceButton)})
             altKeys << button->text();
         if (language != QLatin1String("en"))
             checkAccelerators(altKeys, QStringLiteral("main window"));
@@ -432,7 +462,7 @@ private slots:
         auto *totals = history->findChild<QTableView *>(QStringLiteral("TotalsTable"));
         QVERIFY(totals);
         QVERIFY(!totals->isColumnHidden(4)); // the tax of the total net, differing
-        QCoreApplication::processEvents(); // laid out as the user then sees it
+        QCoreApplication::processEvents();   // laid out as the user then sees it
         checkWindow(history, QStringLiteral("History"));
         checkTable(history->findChild<QTableView *>(QStringLiteral("TapeTable")),
                    QStringLiteral("History"));

@@ -18,11 +18,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 using namespace corvelle;
@@ -122,11 +122,12 @@ private slots:
     {
         start();
         const QList<QAction *> mode = ui.modeMenu->actions();
-        QCOMPARE(mode.size(), 4);
+        QCOMPARE(mode.size(), 5);
         QCOMPARE(mode[0]->objectName(), QStringLiteral("standardModeItem"));
         QCOMPARE(mode[1]->objectName(), QStringLiteral("findRateModeItem"));
-        QVERIFY(mode[2]->isSeparator());
-        QCOMPARE(mode[3], ui.historyItem);
+        QCOMPARE(mode[2], ui.priceModeItem);
+        QVERIFY(mode[3]->isSeparator());
+        QCOMPARE(mode[4], ui.historyItem);
         QCOMPARE(ui.historyItem->text(), QStringLiteral("&History"));
         const QList<QAction *> defaults = ui.defaultsMenu->actions();
         const QStringList first{"poundItem", "dollarItem",  "euroItem", "francItem",
@@ -194,8 +195,10 @@ private slots:
         QTableView *list = tape();
         list->setFocus();
         list->clearSelection();
-        list->selectionModel()->select(cell(0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        list->selectionModel()->select(cell(2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        list->selectionModel()->select(cell(0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        list->selectionModel()->select(cell(2),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
         const QStringList lines =
             QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);

@@ -33,7 +33,6 @@ class TestMainWindow : public WindowTest
     Q_OBJECT
 
 private:
-
     QStringList cues(QSignalSpy &spy)
     {
         QStringList names;
@@ -98,9 +97,9 @@ private slots:
     // this test program run for a test that shows one.
     void unexpectedBoxFailsTheTest()
     {
-        const ThisTestRun run = RunThisTest(QStringLiteral("boxShownOnPurpose"),
-                                            {{QStringLiteral("CORVELLE_BOX_ON_PURPOSE"),
-                                              QStringLiteral("1")}});
+        const ThisTestRun run =
+            RunThisTest(QStringLiteral("boxShownOnPurpose"),
+                        {{QStringLiteral("CORVELLE_BOX_ON_PURPOSE"), QStringLiteral("1")}});
         QVERIFY2(run.exitCode > 0, qUtf8Printable(run.log));
         QVERIFY2(run.log.contains(QStringLiteral(
                      "FAIL!  : TestMainWindow::boxShownOnPurpose() a message box the test did "
@@ -307,8 +306,8 @@ private slots:
         };
         // The history and the saved rates come after the old items.
         QCOMPARE(captions(ui.modeMenu),
-                 (QStringList{"&Standard Vat Calculator Mode", "&Find out the Vat Rate Mode", "",
-                              "&History"}));
+                 (QStringList{"&Standard Vat Calculator Mode", "&Find out the Vat Rate Mode",
+                              "&Price from Cost Mode", "", "&History"}));
         QCOMPARE(captions(ui.defaultsMenu),
                  (QStringList{QString::fromUtf8("£ - Pound"), "$ - Dollar",
                               QString::fromUtf8("€ - Euro"), "Fr - Franc",

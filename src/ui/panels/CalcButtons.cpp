@@ -51,11 +51,10 @@ CalcButtons::CalcButtons(QWidget *face, QObject *parent)
     b.findRate->SetGlyph(QStringLiteral(":/pictures/plusvat.png"),
                          QStringLiteral(":/pictures/plusvat_disabled.png"));
     b.findRate->hide();
-    b.price = FlatButton::Make(
-        parts::priceButton, {145, 179, 192, 35},
-        QCoreApplication::translate("PricePanel", "Work out the &Price"),
-        QCoreApplication::translate("PricePanel", "Work out the price from two figures"),
-        UiFont(15, true), face);
+    b.price = FlatButton::Make(parts::priceButton, {145, 179, 192, 35},
+                               QCoreApplication::translate("PricePanel", "Work out the &Price"),
+                               QCoreApplication::translate("PricePanel", "Work out the price"),
+                               UiFont(15, true), face);
     b.price->SetGlyph(QStringLiteral(":/pictures/plusvat.png"),
                       QStringLiteral(":/pictures/plusvat_disabled.png"));
     b.price->hide();

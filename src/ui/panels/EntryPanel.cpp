@@ -94,8 +94,7 @@ const FieldSpec Fields[] = {
         .name = corvelle::parts::grossPriceField,
         .box = {PriceFieldLeft, 109, PriceFieldWidth, PriceFieldHeight},
         .pixels = PriceFieldPixels,
-        .hint = QT_TRANSLATE_NOOP("PricePanel",
-                                  "Enter a shelf price with tax to see the margin it earns"),
+        .hint = QT_TRANSLATE_NOOP("PricePanel", "Enter the shelf price with tax"),
         .shownIn = {false, false, true},
         .captionName = corvelle::parts::grossPriceCaption,
         .caption = QT_TRANSLATE_NOOP("PricePanel", "Gross shelf price"),
@@ -110,18 +109,21 @@ const std::array<const char *, CalcModeCount> AmountCaptions = {
     QT_TRANSLATE_NOOP("EntryPanel", "Amount"),
 };
 
-// The share switch's caption and hint for each share, margin first.
+// The share switch's caption, hint and tooltip for each share, margin first.
 struct ShareLook
 {
     const char *caption;
     const char *hint;
+    const char *tooltip;
 };
 const std::array<ShareLook, 2> ShareLooks = {{
     {QT_TRANSLATE_NOOP("PricePanel", "Margin % of the price"),
+     QT_TRANSLATE_NOOP("PricePanel", "Profit per cent of the price"),
      QT_TRANSLATE_NOOP("PricePanel",
                        "Margin: the profit as a percentage of the net selling price. Click "
                        "for mark-up.")},
     {QT_TRANSLATE_NOOP("PricePanel", "Mark-up % on the cost"),
+     QT_TRANSLATE_NOOP("PricePanel", "Profit per cent of the cost"),
      QT_TRANSLATE_NOOP("PricePanel",
                        "Mark-up: the profit as a percentage of the cost. Click for margin.")},
 }};
@@ -255,15 +257,20 @@ void EntryPanel::ShowShare(corvelle::PriceShare share)
     Controls &c = *m_controls;
     const ShareLook &look = ShareLooks[share == corvelle::PriceShare::Markup ? 1 : 0];
     const QString hint = QCoreApplication::translate("PricePanel", look.hint);
+    const QString tooltip = QCoreApplication::translate("PricePanel", look.tooltip);
     c.shareSwitch->SetCaption(QCoreApplication::translate("PricePanel", look.caption));
-    c.shareSwitch->setToolTip(hint);
+    // As wide as its caption, which so starts where the other rows' captions do.
+    c.shareSwitch->resize(std::min(c.shareSwitch->sizeHint().width(),
+                                   FieldWidget(Field::Share)->x() - c.shareSwitch->x()),
+                          c.shareSwitch->height());
+    c.shareSwitch->setToolTip(tooltip);
     c.shareSwitch->setStatusTip(hint);
-    c.shareSwitch->setAccessibleDescription(hint);
+    c.shareSwitch->setAccessibleDescription(tooltip);
     FilterEdit *field = FieldWidget(Field::Share);
-    field->setToolTip(hint);
+    field->setToolTip(tooltip);
     field->setStatusTip(hint);
     field->setAccessibleName(QCoreApplication::translate("PricePanel", look.caption));
-    field->setAccessibleDescription(hint);
+    field->setAccessibleDescription(tooltip);
 }
 
 void EntryPanel::ClearFields()
