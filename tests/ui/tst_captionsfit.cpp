@@ -208,8 +208,7 @@ private:
             if (table->isColumnHidden(column))
                 continue;
             const QString caption = table->model()->headerData(column, Qt::Horizontal).toString();
-            const int needed =
-                std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+            const int needed = std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
             if (needed > table->columnWidth(column))
                 fault(where + QStringLiteral(" (column)"), table, caption, needed,
                       table->columnWidth(column));
@@ -314,7 +313,8 @@ private slots:
             for (const auto &[context, text] :
                  {std::pair{"QPlatformTheme", "Cancel"}, std::pair{"QPlatformTheme", "&Yes"},
                   std::pair{"QLineEdit", "&Paste"}, std::pair{"QWidgetTextControl", "Select All"}})
-                QVERIFY2(QCoreApplication::translate(context, text) != QLatin1String(text), text);
+                QVERIFY2(QCoreApplication::translate(context, text) != QLatin1String(text),
+                         text);
         }
 
         ProgramFixture p;
@@ -462,7 +462,7 @@ private slots:
         auto *totals = history->findChild<QTableView *>(QStringLiteral("TotalsTable"));
         QVERIFY(totals);
         QVERIFY(!totals->isColumnHidden(4)); // the tax of the total net, differing
-        QCoreApplication::processEvents();   // laid out as the user then sees it
+        QCoreApplication::processEvents(); // laid out as the user then sees it
         checkWindow(history, QStringLiteral("History"));
         checkTable(history->findChild<QTableView *>(QStringLiteral("TapeTable")),
                    QStringLiteral("History"));

@@ -18,11 +18,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
-#include <QTableView>
 #include <QTimer>
 
 using namespace corvelle;
@@ -195,10 +195,8 @@ private slots:
         QTableView *list = tape();
         list->setFocus();
         list->clearSelection();
-        list->selectionModel()->select(cell(0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        list->selectionModel()->select(cell(2),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        list->selectionModel()->select(cell(0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        list->selectionModel()->select(cell(2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
         const QStringList lines =
             QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);

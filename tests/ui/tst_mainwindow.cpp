@@ -33,6 +33,7 @@ class TestMainWindow : public WindowTest
     Q_OBJECT
 
 private:
+
     QStringList cues(QSignalSpy &spy)
     {
         QStringList names;
@@ -97,9 +98,9 @@ private slots:
     // this test program run for a test that shows one.
     void unexpectedBoxFailsTheTest()
     {
-        const ThisTestRun run =
-            RunThisTest(QStringLiteral("boxShownOnPurpose"),
-                        {{QStringLiteral("CORVELLE_BOX_ON_PURPOSE"), QStringLiteral("1")}});
+        const ThisTestRun run = RunThisTest(QStringLiteral("boxShownOnPurpose"),
+                                            {{QStringLiteral("CORVELLE_BOX_ON_PURPOSE"),
+                                              QStringLiteral("1")}});
         QVERIFY2(run.exitCode > 0, qUtf8Printable(run.log));
         QVERIFY2(run.log.contains(QStringLiteral(
                      "FAIL!  : TestMainWindow::boxShownOnPurpose() a message box the test did "

@@ -99,11 +99,11 @@ void MainWindow::LoadHistory()
                                  .arg(QDir::toNativeSeparators(loaded.movedAside)),
                              corvelle::MessageKind::Warning);
     else if (loaded.fault != HistoryFault::None)
-        corvelle::MessageDlg(
-            tr("The history file %1 could not be read. %2 It has been left as it "
-               "is, and no calculations are kept until Corvelle is started again.")
-                .arg(QDir::toNativeSeparators(m_history->Path()), FaultText(loaded.fault)),
-            corvelle::MessageKind::Warning);
+        corvelle::MessageDlg(tr("The history file %1 could not be read. %2 It has been left as it "
+                                "is, and no calculations are kept until Corvelle is started again.")
+                                 .arg(QDir::toNativeSeparators(m_history->Path()),
+                                      FaultText(loaded.fault)),
+                             corvelle::MessageKind::Warning);
 }
 
 void MainWindow::RecordCalculation(HistoryEntry::Operation operation)
@@ -159,8 +159,8 @@ void MainWindow::HistoryEntryChosen(const HistoryEntry &entry)
     // Both numbers are read before either field changes: an entry that does
     // not fit the fields changes nothing.
     using corvelle::EntryField;
-    const corvelle::EnteredNumber amount =
-        StoredNumber(entry.amount, EntryField::Amount, m_entry->Limit(EntryPanel::Field::Amount));
+    const corvelle::EnteredNumber amount = StoredNumber(
+        entry.amount, EntryField::Amount, m_entry->Limit(EntryPanel::Field::Amount));
     const corvelle::EnteredNumber second =
         findRate ? StoredNumber(entry.taxPaid, EntryField::Amount,
                                 m_entry->Limit(EntryPanel::Field::TaxPaid))
