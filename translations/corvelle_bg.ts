@@ -899,8 +899,8 @@ Exit without saving them?</source>
         <translation>Брутна цена на рафта</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Марж % от цената</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Марж % &amp;от цената</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -911,8 +911,8 @@ Exit without saving them?</source>
         <translation>Марж: печалбата като процент от нетната продажна цена. Щракнете за надценка.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Надценка % от себестойност</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Н&amp;адценка % от себестойност</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

@@ -897,8 +897,8 @@ Ukončit bez uložení?</translation>
         <translation>Cena s DPH</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Marže % z ceny</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marže % &amp;z ceny</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -909,8 +909,8 @@ Ukončit bez uložení?</translation>
         <translation>Marže: zisk jako procento z prodejní ceny bez DPH. Klepněte pro přirážku.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Přirážka % k nákladům</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>P&amp;řirážka % k nákladům</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

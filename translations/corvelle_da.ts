@@ -900,8 +900,8 @@ Afslut uden at gemme dem?</translation>
         <translation>Hyldepris inkl. moms</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Dækningsgrad % af pris</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>&amp;Dækningsgrad % af pris</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -912,8 +912,8 @@ Afslut uden at gemme dem?</translation>
         <translation>Dækningsgrad: fortjenesten i procent af nettosalgsprisen. Klik for avance.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Avance % af kostprisen</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Avance % af &amp;kostprisen</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

@@ -901,8 +901,8 @@ Ohne Speichern beenden?</translation>
         <translation>Bruttoregalpreis</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Marge % vom Preis</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marge % &amp;vom Preis</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -913,8 +913,8 @@ Ohne Speichern beenden?</translation>
         <translation>Marge: der Gewinn in Prozent des Nettoverkaufspreises. Klicken für Aufschlag.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Aufschlag % auf die Kosten</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Aufschlag % auf die Kosten</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

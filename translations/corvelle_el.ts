@@ -901,8 +901,8 @@ Exit without saving them?</source>
         <translation>Τελική τιμή ραφιού</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Περιθώριο % της τιμής</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>&amp;Περιθώριο % της τιμής</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -913,8 +913,8 @@ Exit without saving them?</source>
         <translation>Περιθώριο: το κέρδος ως ποσοστό της καθαρής τιμής πώλησης. Πατήστε για επιβάρυνση.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Επιβάρυνση % στο κόστος</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Επ&amp;ιβάρυνση % στο κόστος</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

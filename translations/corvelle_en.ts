@@ -839,7 +839,7 @@ Exit without saving them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
+        <source>Mar&amp;gin % of the price</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -851,7 +851,7 @@ Exit without saving them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
+        <source>Mark-&amp;up % on the cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -904,8 +904,8 @@ Exit without saving them?</source>
         <translation>Precio bruto de venta</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Margen % del precio</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Margen % &amp;del precio</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -916,8 +916,8 @@ Exit without saving them?</source>
         <translation>Margen: el beneficio como porcentaje del precio de venta neto. Pulse para recargo.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Recargo % sobre el coste</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Recargo % sobre el coste</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

@@ -897,8 +897,8 @@ Kas väljuda salvestamata?</translation>
         <translation>Hind koos KM-ga</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Marginaal % hinnast</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Mar&amp;ginaal % hinnast</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -909,8 +909,8 @@ Kas väljuda salvestamata?</translation>
         <translation>Marginaal: kasum protsendina netomüügihinnast. Klõpsake juurdehindluse jaoks.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Juurdehindlus % omahinnale</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Juurdehindlus % omahinnale</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

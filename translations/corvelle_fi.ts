@@ -898,8 +898,8 @@ Lopetetaanko tallentamatta?</translation>
         <translation>Verollinen hyllyhinta</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Kate % hinnasta</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Ka&amp;te % hinnasta</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -910,8 +910,8 @@ Lopetetaanko tallentamatta?</translation>
         <translation>Kate: voitto prosentteina verottomasta myyntihinnasta. Napsauta: lisäys.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Lisäys % kustannukseen</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Lis&amp;äys % kustannukseen</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

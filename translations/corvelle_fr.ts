@@ -902,8 +902,8 @@ Quitter sans les enregistrer&#xa0;?</translation>
         <translation>Prix en rayon TTC</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Marge % du prix</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marge % &amp;du prix</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -914,8 +914,8 @@ Quitter sans les enregistrer&#xa0;?</translation>
         <translation>Marge : le bénéfice en pourcentage du prix de vente HT. Cliquez pour la marge sur coût.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Marge % sur le coût</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Marge % &amp;sur le coût</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

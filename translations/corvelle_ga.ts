@@ -902,8 +902,8 @@ Scoir gan iad a shábháil?</translation>
         <translation>Ollphraghas seilfe</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Corrlach % den phraghas</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Corrlach % &amp;den phraghas</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -914,8 +914,8 @@ Scoir gan iad a shábháil?</translation>
         <translation>Corrlach: an brabús mar chéatadán den ghlanphraghas díola. Cliceáil don harcáil.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Harcáil % ar an gcostas</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Harc&amp;áil % ar an gcostas</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

@@ -897,8 +897,8 @@ Izaći bez spremanja?</translation>
         <translation>Cijena s PDV-om</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Marža % od cijene</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>M&amp;arža % od cijene</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -909,8 +909,8 @@ Izaći bez spremanja?</translation>
         <translation>Marža: dobit kao postotak neto prodajne cijene. Kliknite za nadoplatu.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Nadoplata % na trošak</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Nadoplata % na &amp;trošak</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

@@ -899,8 +899,8 @@ Kilép mentés nélkül?</translation>
         <translation>Bruttó polci ár</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Árrés % az árból</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Árrés % &amp;az árból</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -911,8 +911,8 @@ Kilép mentés nélkül?</translation>
         <translation>Árrés: a nyereség a nettó eladási ár százalékában. Kattintson a haszonkulcshoz.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Haszonkulcs % a költségre</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Haszonkulcs % a költségre</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

@@ -905,8 +905,8 @@ Uscire senza salvarle?</translation>
         <translation>Prezzo lordo a scaffale</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Margine % sul prezzo</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Margine % &amp;sul prezzo</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -917,8 +917,8 @@ Uscire senza salvarle?</translation>
         <translation>Margine: l&apos;utile in percentuale del prezzo di vendita netto. Fare clic per il ricarico.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Ricarico % sul costo</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Ricarico % s&amp;ul costo</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

@@ -898,8 +898,8 @@ Baigti jų neįrašius?</translation>
         <translation>Kaina su PVM</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Marža % nuo kainos</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Ma&amp;rža % nuo kainos</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -910,8 +910,8 @@ Baigti jų neįrašius?</translation>
         <translation>Marža: pelnas procentais nuo pardavimo kainos be PVM. Spustelėkite antkainiui.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Antkainis % savikainai</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>An&amp;tkainis % savikainai</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

@@ -898,8 +898,8 @@ Iziet, tos nesaglabājot?</translation>
         <translation>Cena ar PVN</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Peļņas norma % no cenas</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Pe&amp;ļņas norma % no cenas</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -910,8 +910,8 @@ Iziet, tos nesaglabājot?</translation>
         <translation>Peļņas norma: peļņa procentos no pārdošanas cenas bez PVN. Noklikšķiniet uzcenojumam.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Uzcenojums % pašizmaksai</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Uzcenojums % pašizmaksai</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

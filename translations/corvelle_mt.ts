@@ -898,8 +898,8 @@ Toħroġ mingħajr ma tissejvjahom?</translation>
         <translation>Prezz gross fuq l-ixkaffa</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Marġni % tal-prezz</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marġni % &amp;tal-prezz</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -910,8 +910,8 @@ Toħroġ mingħajr ma tissejvjahom?</translation>
         <translation>Marġni: il-profitt bħala perċentwal tal-prezz nett tal-bejgħ. Ikklikkja għaż-żieda.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Żieda % fuq l-ispiża</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Żieda % fuq l-ispiża</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

@@ -901,8 +901,8 @@ Afsluiten zonder ze op te slaan?</translation>
         <translation>Schapprijs incl. btw</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Marge % van de prijs</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marge % &amp;van de prijs</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -913,8 +913,8 @@ Afsluiten zonder ze op te slaan?</translation>
         <translation>Marge: de winst als percentage van de netto verkoopprijs. Klik voor opslag.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Opslag % op de kostprijs</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Opslag % op &amp;de kostprijs</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

@@ -900,8 +900,8 @@ Zakończyć bez zapisywania?</translation>
         <translation>Cena półkowa brutto</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Marża % ceny</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Ma&amp;rża % ceny</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -912,8 +912,8 @@ Zakończyć bez zapisywania?</translation>
         <translation>Marża: zysk jako procent ceny sprzedaży netto. Kliknij, aby wybrać narzut.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Narzut % na koszt</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Narzut % na koszt</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

@@ -902,8 +902,8 @@ Sair sem as guardar?</translation>
         <translation>Preço com IVA</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Margem % do preço</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Margem % &amp;do preço</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -914,8 +914,8 @@ Sair sem as guardar?</translation>
         <translation>Margem: o lucro em percentagem do preço de venda sem IVA. Clique para markup.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Markup % sobre o custo</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Ma&amp;rkup % sobre o custo</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

@@ -898,8 +898,8 @@ Ieșiți fără a le salva?</translation>
         <translation>Preț la raft cu TVA</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Marjă % din preț</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marjă % &amp;din preț</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -910,8 +910,8 @@ Ieșiți fără a le salva?</translation>
         <translation>Marjă: profitul ca procent din prețul de vânzare fără TVA. Clic pentru adaos.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Adaos % la cost</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Adaos % &amp;la cost</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

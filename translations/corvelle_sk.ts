@@ -897,8 +897,8 @@ Ukončiť bez uloženia?</translation>
         <translation>Cena s DPH</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Marža % z ceny</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>M&amp;arža % z ceny</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -909,8 +909,8 @@ Ukončiť bez uloženia?</translation>
         <translation>Marža: zisk ako percento z predajnej ceny bez DPH. Kliknite pre prirážku.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Prirážka % k nákladom</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Pr&amp;irážka % k nákladom</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

@@ -895,8 +895,8 @@ Exit without saving them?</source>
         <translation>Cena z DDV</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Marža % od cene</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marža % &amp;od cene</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -907,8 +907,8 @@ Exit without saving them?</source>
         <translation>Marža: dobiček kot odstotek neto prodajne cene. Kliknite za pribitek.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Pribitek % na strošek</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>P&amp;ribitek % na strošek</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

@@ -900,8 +900,8 @@ Avsluta utan att spara dem?</translation>
         <translation>Hyllpris inkl. moms</translation>
     </message>
     <message>
-        <source>Margin % of the price</source>
-        <translation>Marginal % av priset</translation>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Mar&amp;ginal % av priset</translation>
     </message>
     <message>
         <source>Profit per cent of the price</source>
@@ -912,8 +912,8 @@ Avsluta utan att spara dem?</translation>
         <translation>Marginal: vinsten i procent av nettoförsäljningspriset. Klicka för påslag.</translation>
     </message>
     <message>
-        <source>Mark-up % on the cost</source>
-        <translation>Påslag % på inköpspriset</translation>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>P&amp;åslag % på inköpspriset</translation>
     </message>
     <message>
         <source>Profit per cent of the cost</source>

@@ -391,6 +391,9 @@ private slots:
                                         static_cast<QAbstractButton *>(ui.findRateButton),
                                         static_cast<QAbstractButton *>(ui.priceButton)})
             altKeys << button->text();
+        // Price mode's switch, either way it stands.
+        altKeys << QCoreApplication::translate("PricePanel", "Mar&gin % of the price")
+                << QCoreApplication::translate("PricePanel", "Mark-&up % on the cost");
         if (language != QLatin1String("en"))
             checkAccelerators(altKeys, QStringLiteral("main window"));
         // (The English Defaults menu's captions, as they are given, share S

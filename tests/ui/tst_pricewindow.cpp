@@ -39,11 +39,13 @@ private:
         QCOMPARE(field->text(), text);
     }
 
+    bool markupShown() const { return ui.shareSwitch->text().startsWith(QLatin1String("Mark-")); }
+
     void toMarkup()
     {
-        if (ui.shareSwitch->text().startsWith(QLatin1String("Margin")))
+        if (!markupShown())
             Press(ui.shareSwitch);
-        QVERIFY(ui.shareSwitch->text().startsWith(QLatin1String("Mark-up")));
+        QVERIFY(markupShown());
     }
 
     QStringList rows() const
@@ -75,11 +77,16 @@ private slots:
                  ui.removeTaxButton, ui.findRateButton, ui.totalResult, ui.totalFrame})
             QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
         // Margin is said to be of the price, mark-up of the cost.
-        QCOMPARE(ui.shareSwitch->text(), QStringLiteral("Margin % of the price"));
+        QCOMPARE(ui.shareSwitch->text(), QStringLiteral("Mar&gin % of the price"));
         QVERIFY(ui.shareField->toolTip().contains(QLatin1String("net selling price")));
         Press(ui.shareSwitch);
-        QCOMPARE(ui.shareSwitch->text(), QStringLiteral("Mark-up % on the cost"));
+        QCOMPARE(ui.shareSwitch->text(), QStringLiteral("Mark-&up % on the cost"));
         QVERIFY(ui.shareField->toolTip().contains(QLatin1String("of the cost")));
+        // The switch by its Alt letter, whichever way it stands.
+        QTest::keyClick(f, Qt::Key_U, Qt::AltModifier);
+        QVERIFY(!markupShown());
+        QTest::keyClick(f, Qt::Key_G, Qt::AltModifier);
+        QVERIFY(markupShown());
 
         // Back in the standard mode nothing of the price mode is left.
         Trigger(ui.standardModeItem);
@@ -254,7 +261,7 @@ private slots:
         QVERIFY(ui.standardModeItem->isChecked());
         QVERIFY(!ui.costField->isVisible());
         Trigger(ui.priceModeItem);
-        QCOMPARE(ui.shareSwitch->text(), QStringLiteral("Mark-up % on the cost"));
+        QCOMPARE(ui.shareSwitch->text(), QStringLiteral("Mark-&up % on the cost"));
         type(ui.costField, QStringLiteral("100"));
         type(ui.shareField, QStringLiteral("25"));
         f->SetFieldText(ui.rateField, QStringLiteral("0"));
@@ -452,7 +459,7 @@ private slots:
         for (int i = 0; i < 1000; ++i) {
             const Sum &sum = sums[i];
             Press(ui.clearButton);
-            if (sum.markup != ui.shareSwitch->text().startsWith(QLatin1String("Mark-up")))
+            if (sum.markup != markupShown())
                 Press(ui.shareSwitch);
             f->SetFieldText(ui.rateField, sum.rate);
             f->SetFieldText(ui.costField, sum.cost);

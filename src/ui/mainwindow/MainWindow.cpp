@@ -237,12 +237,15 @@ void MainWindow::SetFieldText(FilterEdit *field, const QString &text)
 
 QAbstractButton *MainWindow::AcceleratorTarget(QChar ch) const
 {
-    // The calculation buttons first, then the keypad, then the rate's cover.
+    // The calculation buttons first, then the keypad, then the rate's
+    // cover, then price mode's margin / mark-up switch.
     if (QAbstractButton *button = m_buttons->AcceleratorTarget(ch))
         return button;
     if (QAbstractButton *button = m_keypad->AcceleratorTarget(ch))
         return button;
-    return m_rate->AcceleratorTarget(ch);
+    if (QAbstractButton *button = m_rate->AcceleratorTarget(ch))
+        return button;
+    return m_entry->AcceleratorTarget(ch);
 }
 
 QLabel *MainWindow::HintPanel() const

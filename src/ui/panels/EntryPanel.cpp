@@ -31,6 +31,8 @@ struct FieldSpec
     std::array<bool, CalcModeCount> shownIn;
     QLatin1String captionName = QLatin1String();
     const char *caption = nullptr;
+    // The translation context of the hint and caption.
+    const char *context = "EntryPanel";
 };
 
 // Price mode's fields, one under the other below the rate, each with its
@@ -69,6 +71,7 @@ const FieldSpec Fields[] = {
         .shownIn = {false, false, true},
         .captionName = corvelle::parts::costCaption,
         .caption = QT_TRANSLATE_NOOP("PricePanel", "Cost"),
+        .context = "PricePanel",
     },
     {
         .field = Field::Share,
@@ -78,6 +81,7 @@ const FieldSpec Fields[] = {
         // The hint follows the switch (ShowShare).
         .hint = nullptr,
         .shownIn = {false, false, true},
+        .context = "PricePanel",
     },
     {
         .field = Field::NetPrice,
@@ -88,6 +92,7 @@ const FieldSpec Fields[] = {
         .shownIn = {false, false, true},
         .captionName = corvelle::parts::netPriceCaption,
         .caption = QT_TRANSLATE_NOOP("PricePanel", "Net selling price"),
+        .context = "PricePanel",
     },
     {
         .field = Field::GrossPrice,
@@ -98,6 +103,7 @@ const FieldSpec Fields[] = {
         .shownIn = {false, false, true},
         .captionName = corvelle::parts::grossPriceCaption,
         .caption = QT_TRANSLATE_NOOP("PricePanel", "Gross shelf price"),
+        .context = "PricePanel",
     },
 };
 constexpr std::size_t FieldCount = std::size(Fields);
@@ -117,12 +123,12 @@ struct ShareLook
     const char *tooltip;
 };
 const std::array<ShareLook, 2> ShareLooks = {{
-    {QT_TRANSLATE_NOOP("PricePanel", "Margin % of the price"),
+    {QT_TRANSLATE_NOOP("PricePanel", "Mar&gin % of the price"),
      QT_TRANSLATE_NOOP("PricePanel", "Profit per cent of the price"),
      QT_TRANSLATE_NOOP("PricePanel",
                        "Margin: the profit as a percentage of the net selling price. Click "
                        "for mark-up.")},
-    {QT_TRANSLATE_NOOP("PricePanel", "Mark-up % on the cost"),
+    {QT_TRANSLATE_NOOP("PricePanel", "Mark-&up % on the cost"),
      QT_TRANSLATE_NOOP("PricePanel", "Profit per cent of the cost"),
      QT_TRANSLATE_NOOP("PricePanel",
                        "Mark-up: the profit as a percentage of the cost. Click for margin.")},
@@ -139,8 +145,7 @@ FilterEdit *MakeAmountField(const FieldSpec &spec, QWidget *face)
     palette.setColor(QPalette::Text, Qt::black);
     field->setPalette(palette);
     if (spec.hint) {
-        const QString hint = QCoreApplication::translate(
-            spec.caption || spec.field == Field::Share ? "PricePanel" : "EntryPanel", spec.hint);
+        const QString hint = QCoreApplication::translate(spec.context, spec.hint);
         field->setStatusTip(hint);
         field->setAccessibleDescription(hint);
     }
@@ -176,7 +181,8 @@ EntryPanel::EntryPanel(QWidget *face, QObject *parent)
         if (Fields[i].caption) {
             const QRect box = Fields[i].box;
             c.captions[i] = corvelle::MakePlainLabel(
-                Fields[i].captionName, QCoreApplication::translate("PricePanel", Fields[i].caption),
+                Fields[i].captionName,
+                QCoreApplication::translate(Fields[i].context, Fields[i].caption),
                 {PriceCaptionLeft, box.y() + 2, box.x() - PriceCaptionLeft - 4, box.height() - 2},
                 corvelle::UiFont(PriceCaptionPixels), face);
             c.captions[i]->adjustSize();
@@ -287,6 +293,11 @@ bool EntryPanel::eventFilter(QObject *watched, QEvent *event)
             m_priceTyping = *field;
     }
     return QObject::eventFilter(watched, event);
+}
+
+QAbstractButton *EntryPanel::AcceleratorTarget(QChar ch) const
+{
+    return corvelle::MarkedButton({m_controls->shareSwitch}, ch);
 }
 
 EntryPanel::Field EntryPanel::TypingField() const

@@ -11,6 +11,7 @@
 #include <optional>
 
 class FilterEdit;
+class QAbstractButton;
 class QWidget;
 
 // The amount fields: the amount with its caption, and in find-rate mode the
@@ -43,6 +44,9 @@ public:
     void ShowShare(corvelle::PriceShare share);
     // Empties every field.
     void ClearFields();
+    // The share switch when its caption marks this character for Alt and
+    // it is shown, or none.
+    QAbstractButton *AcceleratorTarget(QChar ch) const;
 
     QString Text(Field field) const;
     // The number of characters the user can type into the field.
