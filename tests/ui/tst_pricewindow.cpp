@@ -359,6 +359,23 @@ private slots:
             QVERIFY(row.isEmpty());
     }
 
+    // A saved rate's Ctrl+digit puts it in the rate, and the next price is
+    // taxed at it.
+    void savedRateByKey()
+    {
+        QVERIFY(StartWindow({{setting::Rates, QStringLiteral("20;5")}}));
+        Trigger(ui.priceModeItem);
+        type(ui.costField, QStringLiteral("100"));
+        type(ui.shareField, QStringLiteral("20"));
+        QTest::keyClick(ui.shareField, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(ui.rateField->text(), QStringLiteral("5"));
+        QTest::keyClick(ui.shareField, Qt::Key_Return);
+        QCOMPARE(ui.priceTaxResult->text(), QStringLiteral(" 6.25"));
+        QTest::keyClick(ui.shareField, Qt::Key_1, Qt::ControlModifier);
+        QTest::keyClick(ui.shareField, Qt::Key_Return);
+        QCOMPARE(ui.priceTaxResult->text(), QStringLiteral(" 25.00"));
+    }
+
     // The keypad types into the price field last typed in; a paste goes
     // through the number reader, a bad one refused with the field kept.
     void keypadAndPaste()
