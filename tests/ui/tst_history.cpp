@@ -126,11 +126,12 @@ private slots:
     {
         start();
         const QList<QAction *> mode = ui.modeMenu->actions();
-        QCOMPARE(mode.size(), 4);
+        QCOMPARE(mode.size(), 5);
         QCOMPARE(mode[0]->objectName(), QStringLiteral("standardModeItem"));
         QCOMPARE(mode[1]->objectName(), QStringLiteral("findRateModeItem"));
-        QVERIFY(mode[2]->isSeparator());
-        QCOMPARE(mode[3], ui.historyItem);
+        QCOMPARE(mode[2], ui.priceModeItem);
+        QVERIFY(mode[3]->isSeparator());
+        QCOMPARE(mode[4], ui.historyItem);
         QCOMPARE(ui.historyItem->text(), QStringLiteral("&History"));
         const QList<QAction *> defaults = ui.defaultsMenu->actions();
         const QStringList first{"poundItem", "dollarItem",  "euroItem", "francItem",

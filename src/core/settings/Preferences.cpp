@@ -35,6 +35,17 @@ void Preferences::Read(const QPoint &defaultPosition)
         store.ReadSettingText(setting::Section, setting::RateNoticeDay, {}), Qt::ISODate);
     m_cashStep =
         CashStepCents(store.ReadSettingText(setting::Section, setting::CashStep, {})).value_or(0);
+    m_priceShare = store.ReadSettingNumber(setting::Section, setting::PriceShare, 0) == 1
+                       ? PriceShare::Markup
+                       : PriceShare::Margin;
+}
+
+void Preferences::SetPriceShare(corvelle::PriceShare share)
+{
+    SettingsStore store;
+    store.WriteSettingNumber(setting::Section, setting::PriceShare,
+                             share == PriceShare::Markup ? 1 : 0);
+    m_priceShare = share;
 }
 
 void Preferences::SetCashStep(qint64 cents)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calc/PriceMath.h"
 #include "core/settings/SavedRates.h"
 
 #include <QDate>
@@ -73,6 +74,11 @@ public:
     bool KeepHistory() const { return m_keepHistory; }
     void SetKeepHistory(bool keep);
 
+    // Whether a price is worked out from a margin or a mark-up; stored at
+    // each change.
+    corvelle::PriceShare PriceShare() const { return m_priceShare; }
+    void SetPriceShare(corvelle::PriceShare share);
+
     // Stores position, sound and symbol in one save; throws the store's
     // error (naming "Left") when it fails, and nothing is written then.
     void StoreAtExit(const QPoint &position);
@@ -89,6 +95,7 @@ private:
     qint64 m_cashStep = 0;
     corvelle::TapeView m_tapeView;
     bool m_keepHistory = true;
+    corvelle::PriceShare m_priceShare = corvelle::PriceShare::Margin;
 };
 
 } // namespace corvelle

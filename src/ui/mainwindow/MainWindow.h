@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <optional>
+
 class QAbstractButton;
 class QKeyEvent;
 class QLabel;
@@ -162,6 +164,17 @@ private:
     void SetRate(const QString &text);
     bool CopyKeyPressed(QWidget *widget, QKeyEvent *key);
 
+    // Price mode (MainWindowPrice.cpp). Two of the cost, the share and the
+    // net price given, or the cost and the gross price, the rest is found;
+    // a figure found goes into its field and counts as not given until the
+    // user changes it.
+    void WorkOutPrice();
+    void SwitchShare();
+    void PriceFieldChanged(EntryPanel::Field field);
+    void ShowPrice(const corvelle::PriceFigures &figures, corvelle::PriceShare share);
+    // Says in the status bar, and to a screen reader, why there is no price.
+    void ShowPriceMessage(const QString &message);
+
     // The menu commands (MainWindowMenus.cpp).
     void ShowHelp();
     void ShowAbout();
@@ -236,6 +249,7 @@ private:
         QMenu *modeMenu = nullptr;
         MenuItem *standardModeItem = nullptr;
         MenuItem *findRateModeItem = nullptr;
+        MenuItem *priceModeItem = nullptr;
         MenuItem *historyItem = nullptr;
         QMenu *defaultsMenu = nullptr;
         MenuItem *checkForUpdatesItem = nullptr;
@@ -246,6 +260,9 @@ private:
     Controls m_controls;
 
     CalcMode m_mode = CalcMode::Standard;
+    // The price field the last price sum filled in, if the user has not
+    // changed it since.
+    std::optional<EntryPanel::Field> m_foundField;
     corvelle::Preferences m_prefs;
     CuePlayer *m_cues = nullptr;
     TrayController *m_tray = nullptr;
