@@ -981,6 +981,113 @@ Exit without saving them?</source>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Цена от себестойност</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Себестойността трябва да е повече от нула.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Маржът трябва да е по-малко от 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Нетната продажна цена трябва да е повече от нула.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Въведете две от себестойност, марж и нетна цена или себестойност и брутна цена.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Загуба</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Печалба</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Надценка %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Марж %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Изчисли &amp;цената</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Изчислява цената</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Въведете себестойността</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Себестойност</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Въведете цената без ДДС</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Нетна продажна цена</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Въведете цената с ДДС</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Брутна цена на рафта</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Марж % &amp;от цената</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Печалба в % от цената</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Марж: печалбата като процент от нетната продажна цена. Щракнете за надценка.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Н&amp;адценка % от себестойност</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Печалба в % от себестойността</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Надценка: печалбата като процент от себестойността. Щракнете за марж.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Нето</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ДДС</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Бруто</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1551,113 +1658,6 @@ Wait a moment and start it again. If it still does not answer, end the running C
     <message>
         <source>Close</source>
         <translation>Затваряне</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Цена от себестойност</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Себестойността трябва да е повече от нула.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Маржът трябва да е по-малко от 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Нетната продажна цена трябва да е повече от нула.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Въведете две от себестойност, марж и нетна цена или себестойност и брутна цена.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Загуба</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Печалба</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Надценка %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Марж %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Изчисли &amp;цената</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Изчислява цената</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Въведете себестойността</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Себестойност</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Въведете цената без ДДС</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Нетна продажна цена</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Въведете цената с ДДС</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Брутна цена на рафта</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Марж % &amp;от цената</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Печалба в % от цената</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Марж: печалбата като процент от нетната продажна цена. Щракнете за надценка.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>Н&amp;адценка % от себестойност</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Печалба в % от себестойността</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Надценка: печалбата като процент от себестойността. Щракнете за марж.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Нето</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>ДДС</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Бруто</translation>
     </message>
 </context>
 </TS>

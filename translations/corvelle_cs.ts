@@ -979,6 +979,113 @@ Ukončit bez uložení?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Cena z nákladů</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Náklady musí být větší než nula.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marže musí být menší než 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Prodejní cena bez DPH musí být větší než nula.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Zadejte dvě z hodnot náklady, marže a cena bez DPH, nebo náklady a cenu s DPH.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Ztráta</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Zisk</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Přirážka %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marže %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Spočítat &amp;cenu</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Spočítá cenu</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Zadejte nákupní cenu</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Náklady</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Zadejte prodejní cenu bez DPH</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Prodejní cena bez DPH</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Zadejte cenu s DPH</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Cena s DPH</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marže % &amp;z ceny</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Zisk v % z ceny</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marže: zisk jako procento z prodejní ceny bez DPH. Klepněte pro přirážku.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>P&amp;řirážka % k nákladům</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Zisk v % z nákladů</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Přirážka: zisk jako procento z nákladů. Klepněte pro marži.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DPH</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>S DPH</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1549,113 +1656,6 @@ Chvíli počkejte a spusťte jej znovu. Pokud stále neodpovídá, ukončete bě
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Cena z nákladů</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Náklady musí být větší než nula.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Marže musí být menší než 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Prodejní cena bez DPH musí být větší než nula.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Zadejte dvě z hodnot náklady, marže a cena bez DPH, nebo náklady a cenu s DPH.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Ztráta</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Zisk</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Přirážka %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Marže %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Spočítat &amp;cenu</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Spočítá cenu</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Zadejte nákupní cenu</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Náklady</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Zadejte prodejní cenu bez DPH</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Prodejní cena bez DPH</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Zadejte cenu s DPH</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Cena s DPH</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Marže % &amp;z ceny</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Zisk v % z ceny</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Marže: zisk jako procento z prodejní ceny bez DPH. Klepněte pro přirážku.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>P&amp;řirážka % k nákladům</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Zisk v % z nákladů</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Přirážka: zisk jako procento z nákladů. Klepněte pro marži.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Bez DPH</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>DPH</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>S DPH</translation>
     </message>
 </context>
 </TS>

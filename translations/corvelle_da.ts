@@ -982,6 +982,113 @@ Afslut uden at gemme dem?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Pris ud fra kostpris</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Kostprisen skal være over nul.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Dækningsgraden skal være under 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Salgsprisen ekskl. moms skal være over nul.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Angiv to af kostpris, avance og nettopris, eller kostpris og bruttopris.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Fortjeneste</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Avance % af kost</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Dækningsgrad %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Beregn &amp;prisen</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Beregner prisen</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Angiv varens kostpris</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kostpris</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Angiv salgsprisen ekskl. moms</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Salgspris ekskl. moms</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Angiv hyldeprisen inkl. moms</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Hyldepris inkl. moms</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>&amp;Dækningsgrad % af pris</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Fortjeneste i % af prisen</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Dækningsgrad: fortjenesten i procent af nettosalgsprisen. Klik for avance.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Avance % af &amp;kostprisen</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Fortjeneste i % af kostprisen</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Avance: fortjenesten i procent af kostprisen. Klik for dækningsgrad.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1552,113 +1659,6 @@ Vent et øjeblik, og start det igen. Svarer det stadig ikke, så afslut det kør
     <message>
         <source>Close</source>
         <translation>Luk</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Pris ud fra kostpris</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Kostprisen skal være over nul.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Dækningsgraden skal være under 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Salgsprisen ekskl. moms skal være over nul.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Angiv to af kostpris, avance og nettopris, eller kostpris og bruttopris.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Fortjeneste</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Avance % af kost</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Dækningsgrad %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Beregn &amp;prisen</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Beregner prisen</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Angiv varens kostpris</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Kostpris</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Angiv salgsprisen ekskl. moms</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Salgspris ekskl. moms</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Angiv hyldeprisen inkl. moms</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Hyldepris inkl. moms</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>&amp;Dækningsgrad % af pris</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Fortjeneste i % af prisen</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Dækningsgrad: fortjenesten i procent af nettosalgsprisen. Klik for avance.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>Avance % af &amp;kostprisen</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Fortjeneste i % af kostprisen</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Avance: fortjenesten i procent af kostprisen. Klik for dækningsgrad.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Netto</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>Moms</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Brutto</translation>
     </message>
 </context>
 </TS>

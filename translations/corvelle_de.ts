@@ -983,6 +983,113 @@ Ohne Speichern beenden?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Preis aus Kosten</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Die Kosten müssen größer als null sein.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Die Marge muss unter 100 % liegen.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Der Nettoverkaufspreis muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Geben Sie zwei von Kosten, Marge und Nettopreis an, oder Kosten und Bruttopreis.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Aufschlag %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marge %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>&amp;Preis berechnen</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Berechnet den Preis</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Einkaufspreis eingeben</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Verkaufspreis ohne MwSt.</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Nettoverkaufspreis</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Regalpreis mit MwSt. eingeben</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Bruttoregalpreis</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marge % &amp;vom Preis</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Gewinn in % vom Preis</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marge: der Gewinn in Prozent des Nettoverkaufspreises. Klicken für Aufschlag.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Aufschlag % auf die Kosten</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Gewinn in % der Kosten</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Aufschlag: der Gewinn in Prozent der Kosten. Klicken für Marge.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>MwSt.</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1553,113 +1660,6 @@ Warten Sie einen Moment und starten Sie es erneut. Antwortet es dann immer noch 
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Preis aus Kosten</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Die Kosten müssen größer als null sein.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Die Marge muss unter 100 % liegen.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Der Nettoverkaufspreis muss größer als null sein.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Geben Sie zwei von Kosten, Marge und Nettopreis an, oder Kosten und Bruttopreis.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Verlust</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Gewinn</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Aufschlag %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Marge %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>&amp;Preis berechnen</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Berechnet den Preis</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Einkaufspreis eingeben</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Kosten</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Verkaufspreis ohne MwSt.</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Nettoverkaufspreis</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Regalpreis mit MwSt. eingeben</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Bruttoregalpreis</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Marge % &amp;vom Preis</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Gewinn in % vom Preis</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Marge: der Gewinn in Prozent des Nettoverkaufspreises. Klicken für Aufschlag.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>&amp;Aufschlag % auf die Kosten</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Gewinn in % der Kosten</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Aufschlag: der Gewinn in Prozent der Kosten. Klicken für Marge.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Netto</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>MwSt.</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Brutto</translation>
     </message>
 </context>
 </TS>

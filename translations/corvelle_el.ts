@@ -983,6 +983,113 @@ Exit without saving them?</source>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Τιμή από κόστος</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Το κόστος πρέπει να είναι μεγαλύτερο από μηδέν.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Το περιθώριο κέρδους πρέπει να είναι κάτω από 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Η καθαρή τιμή πώλησης πρέπει να είναι μεγαλύτερη από μηδέν.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Δώστε δύο από κόστος, περιθώριο και καθαρή τιμή, ή κόστος και τελική τιμή.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Ζημία</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Κέρδος</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Επιβάρυνση %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Περιθώριο %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>&amp;Υπολογισμός τιμής</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Υπολογίζει την τιμή</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Δώστε το κόστος του είδους</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Κόστος</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Δώστε την τιμή χωρίς ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Καθαρή τιμή πώλησης</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Δώστε την τιμή με ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Τελική τιμή ραφιού</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>&amp;Περιθώριο % της τιμής</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Κέρδος % της τιμής</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Περιθώριο: το κέρδος ως ποσοστό της καθαρής τιμής πώλησης. Πατήστε για επιβάρυνση.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Επ&amp;ιβάρυνση % στο κόστος</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Κέρδος % του κόστους</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Επιβάρυνση: το κέρδος ως ποσοστό του κόστους. Πατήστε για περιθώριο.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Καθαρό</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Τελικό</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1553,113 +1660,6 @@ Wait a moment and start it again. If it still does not answer, end the running C
     <message>
         <source>Close</source>
         <translation>Κλείσιμο</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Τιμή από κόστος</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Το κόστος πρέπει να είναι μεγαλύτερο από μηδέν.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Το περιθώριο κέρδους πρέπει να είναι κάτω από 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Η καθαρή τιμή πώλησης πρέπει να είναι μεγαλύτερη από μηδέν.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Δώστε δύο από κόστος, περιθώριο και καθαρή τιμή, ή κόστος και τελική τιμή.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Ζημία</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Κέρδος</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Επιβάρυνση %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Περιθώριο %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>&amp;Υπολογισμός τιμής</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Υπολογίζει την τιμή</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Δώστε το κόστος του είδους</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Κόστος</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Δώστε την τιμή χωρίς ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Καθαρή τιμή πώλησης</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Δώστε την τιμή με ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Τελική τιμή ραφιού</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>&amp;Περιθώριο % της τιμής</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Κέρδος % της τιμής</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Περιθώριο: το κέρδος ως ποσοστό της καθαρής τιμής πώλησης. Πατήστε για επιβάρυνση.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>Επ&amp;ιβάρυνση % στο κόστος</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Κέρδος % του κόστους</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Επιβάρυνση: το κέρδος ως ποσοστό του κόστους. Πατήστε για περιθώριο.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Καθαρό</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Τελικό</translation>
     </message>
 </context>
 </TS>

@@ -921,6 +921,113 @@ Exit without saving them?</source>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1475,113 +1582,6 @@ Wait a moment and start it again. If it still does not answer, end the running C
     <name>corvelle::TitleStrip</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gross</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -986,6 +986,113 @@ Exit without saving them?</source>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Precio desde el coste</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>El coste debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>El margen debe ser inferior al 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>El precio de venta neto debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Indique dos de coste, margen y precio neto, o el coste y el precio bruto.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Pérdida</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Beneficio</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Recargo %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Margen %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Calcular el &amp;precio</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Calcula el precio</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Indique el coste del artículo</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Indique el precio sin IVA</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Precio de venta neto</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Indique el precio con IVA</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Precio bruto de venta</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Margen % &amp;del precio</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Beneficio en % del precio</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Margen: el beneficio como porcentaje del precio de venta neto. Pulse para recargo.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Recargo % sobre el coste</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Beneficio en % del coste</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Recargo: el beneficio como porcentaje del coste. Pulse para margen.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1556,113 +1663,6 @@ Espere un momento y vuelva a iniciarlo. Si sigue sin responder, termine el Corve
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Precio desde el coste</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>El coste debe ser mayor que cero.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>El margen debe ser inferior al 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>El precio de venta neto debe ser mayor que cero.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Indique dos de coste, margen y precio neto, o el coste y el precio bruto.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Pérdida</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Beneficio</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Recargo %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Margen %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Calcular el &amp;precio</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Calcula el precio</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Indique el coste del artículo</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Coste</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Indique el precio sin IVA</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Precio de venta neto</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Indique el precio con IVA</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Precio bruto de venta</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Margen % &amp;del precio</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Beneficio en % del precio</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Margen: el beneficio como porcentaje del precio de venta neto. Pulse para recargo.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>&amp;Recargo % sobre el coste</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Beneficio en % del coste</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Recargo: el beneficio como porcentaje del coste. Pulse para margen.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Neto</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>IVA</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Bruto</translation>
     </message>
 </context>
 </TS>

@@ -979,6 +979,113 @@ Kas väljuda salvestamata?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Hind omahinnast</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Omahind peab olema suurem kui null.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marginaal peab olema alla 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Müügihind ilma KM-ta peab olema suurem kui null.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Sisestage kaks: omahind, marginaal ja netohind, või omahind ja brutohind.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Kahjum</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Kasum</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Juurdehindlus %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marginaal %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Arvuta &amp;hind</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Arvutab hinna</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Sisestage kauba omahind</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Omahind</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Sisestage hind ilma KM-ita</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Netomüügihind</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Sisestage hind koos KM-ga</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Hind koos KM-ga</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Mar&amp;ginaal % hinnast</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Kasum % hinnast</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marginaal: kasum protsendina netomüügihinnast. Klõpsake juurdehindluse jaoks.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Juurdehindlus % omahinnale</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Kasum % omahinnast</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Juurdehindlus: kasum protsendina omahinnast. Klõpsake marginaali jaoks.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>KM</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1549,113 +1656,6 @@ Oodake hetk ja käivitage see uuesti. Kui see ikka ei vasta, lõpetage töötav 
     <message>
         <source>Close</source>
         <translation>Sulge</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Hind omahinnast</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Omahind peab olema suurem kui null.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Marginaal peab olema alla 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Müügihind ilma KM-ta peab olema suurem kui null.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Sisestage kaks: omahind, marginaal ja netohind, või omahind ja brutohind.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Kahjum</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Kasum</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Juurdehindlus %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Marginaal %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Arvuta &amp;hind</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Arvutab hinna</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Sisestage kauba omahind</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Omahind</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Sisestage hind ilma KM-ita</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Netomüügihind</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Sisestage hind koos KM-ga</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Hind koos KM-ga</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Mar&amp;ginaal % hinnast</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Kasum % hinnast</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Marginaal: kasum protsendina netomüügihinnast. Klõpsake juurdehindluse jaoks.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>&amp;Juurdehindlus % omahinnale</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Kasum % omahinnast</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Juurdehindlus: kasum protsendina omahinnast. Klõpsake marginaali jaoks.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Neto</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>KM</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Bruto</translation>
     </message>
 </context>
 </TS>

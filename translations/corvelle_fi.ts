@@ -980,6 +980,113 @@ Lopetetaanko tallentamatta?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>Hinta &amp;kustannuksesta</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Kustannuksen on oltava suurempi kuin nolla.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Katteen on oltava alle 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Verottoman myyntihinnan on oltava suurempi kuin nolla.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Anna kaksi: kustannus, kate ja veroton hinta, tai kustannus ja verollinen hinta.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Tappio</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Voitto</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Lisäys %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Kate %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Laske &amp;hinta</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Laskee hinnan</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Anna tuotteen kustannus</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kustannus</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Anna veroton myyntihinta</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Veroton myyntihinta</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Anna verollinen hyllyhinta</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Verollinen hyllyhinta</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Ka&amp;te % hinnasta</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Voitto % hinnasta</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Kate: voitto prosentteina verottomasta myyntihinnasta. Napsauta: lisäys.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Lis&amp;äys % kustannukseen</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Voitto % kustannuksesta</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Lisäys: voitto prosentteina kustannuksesta. Napsauta: kate.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Veroton</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ALV</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Verollinen</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1550,113 +1657,6 @@ Odota hetki ja käynnistä se uudelleen. Jos se ei vieläkään vastaa, lopeta k
     <message>
         <source>Close</source>
         <translation>Sulje</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>Hinta &amp;kustannuksesta</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Kustannuksen on oltava suurempi kuin nolla.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Katteen on oltava alle 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Verottoman myyntihinnan on oltava suurempi kuin nolla.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Anna kaksi: kustannus, kate ja veroton hinta, tai kustannus ja verollinen hinta.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Tappio</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Voitto</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Lisäys %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Kate %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Laske &amp;hinta</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Laskee hinnan</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Anna tuotteen kustannus</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Kustannus</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Anna veroton myyntihinta</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Veroton myyntihinta</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Anna verollinen hyllyhinta</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Verollinen hyllyhinta</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Ka&amp;te % hinnasta</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Voitto % hinnasta</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Kate: voitto prosentteina verottomasta myyntihinnasta. Napsauta: lisäys.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>Lis&amp;äys % kustannukseen</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Voitto % kustannuksesta</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Lisäys: voitto prosentteina kustannuksesta. Napsauta: kate.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Veroton</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>ALV</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Verollinen</translation>
     </message>
 </context>
 </TS>

@@ -984,6 +984,113 @@ Quitter sans les enregistrer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Prix depuis le coût</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Le coût doit être supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>La marge doit être inférieure à 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Le prix de vente HT doit être supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Saisissez deux valeurs parmi coût, marge et prix HT, ou le coût et le prix TTC.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Perte</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Bénéfice</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Marge s/coût %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marge %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Calculer le &amp;prix</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Calcule le prix</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Saisissez le coût de l&apos;article</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Saisissez le prix de vente HT</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Prix de vente HT</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Saisissez le prix TTC</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Prix en rayon TTC</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marge % &amp;du prix</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Bénéfice en % du prix</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marge : le bénéfice en pourcentage du prix de vente HT. Cliquez pour la marge sur coût.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Marge % &amp;sur le coût</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Bénéfice en % du coût</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Marge sur coût : le bénéfice en pourcentage du coût. Cliquez pour la marge.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>HT</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>TTC</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1554,113 +1661,6 @@ Patientez un moment et relancez-le. S&apos;il ne répond toujours pas, arrêtez 
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Prix depuis le coût</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Le coût doit être supérieur à zéro.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>La marge doit être inférieure à 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Le prix de vente HT doit être supérieur à zéro.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Saisissez deux valeurs parmi coût, marge et prix HT, ou le coût et le prix TTC.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Perte</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Bénéfice</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Marge s/coût %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Marge %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Calculer le &amp;prix</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Calcule le prix</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Saisissez le coût de l&apos;article</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Coût</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Saisissez le prix de vente HT</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Prix de vente HT</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Saisissez le prix TTC</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Prix en rayon TTC</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Marge % &amp;du prix</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Bénéfice en % du prix</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Marge : le bénéfice en pourcentage du prix de vente HT. Cliquez pour la marge sur coût.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>Marge % &amp;sur le coût</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Bénéfice en % du coût</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Marge sur coût : le bénéfice en pourcentage du coût. Cliquez pour la marge.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>HT</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>TVA</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>TTC</translation>
     </message>
 </context>
 </TS>

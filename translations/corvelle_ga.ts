@@ -984,6 +984,113 @@ Scoir gan iad a shábháil?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Praghas ón gcostas</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Caithfidh an costas a bheith níos mó ná nialas.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Caithfidh an corrlach a bheith níos lú ná 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Caithfidh an glanphraghas díola a bheith níos mó ná nialas.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Iontráil dhá cheann de chostas, corrlach agus glanphraghas, nó costas agus ollphraghas.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Caillteanas</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Brabús</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Harcáil %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Corrlach %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Ríomh an &amp;praghas</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Ríomhann sé an praghas</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Iontráil costas na hearra</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costas</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Iontráil an praghas gan CBL</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Glanphraghas díola</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Iontráil an praghas le CBL</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Ollphraghas seilfe</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Corrlach % &amp;den phraghas</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Brabús mar % den phraghas</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Corrlach: an brabús mar chéatadán den ghlanphraghas díola. Cliceáil don harcáil.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Harc&amp;áil % ar an gcostas</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Brabús mar % den chostas</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Harcáil: an brabús mar chéatadán den chostas. Cliceáil don chorrlach.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Glan</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>CBL</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Oll</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1554,113 +1661,6 @@ Fan nóiméad agus tosaigh arís é. Mura bhfreagraíonn sé fós, stop an Corve
     <message>
         <source>Close</source>
         <translation>Dún</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Praghas ón gcostas</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Caithfidh an costas a bheith níos mó ná nialas.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Caithfidh an corrlach a bheith níos lú ná 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Caithfidh an glanphraghas díola a bheith níos mó ná nialas.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Iontráil dhá cheann de chostas, corrlach agus glanphraghas, nó costas agus ollphraghas.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Caillteanas</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Brabús</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Harcáil %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Corrlach %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Ríomh an &amp;praghas</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Ríomhann sé an praghas</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Iontráil costas na hearra</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Costas</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Iontráil an praghas gan CBL</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Glanphraghas díola</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Iontráil an praghas le CBL</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Ollphraghas seilfe</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Corrlach % &amp;den phraghas</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Brabús mar % den phraghas</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Corrlach: an brabús mar chéatadán den ghlanphraghas díola. Cliceáil don harcáil.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>Harc&amp;áil % ar an gcostas</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Brabús mar % den chostas</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Harcáil: an brabús mar chéatadán den chostas. Cliceáil don chorrlach.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Glan</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>CBL</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Oll</translation>
     </message>
 </context>
 </TS>

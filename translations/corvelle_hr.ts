@@ -979,6 +979,113 @@ Izaći bez spremanja?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Cijena iz troška</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Trošak mora biti veći od nule.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marža mora biti manja od 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Neto prodajna cijena mora biti veća od nule.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Unesite dvije od vrijednosti trošak, marža i neto cijena, ili trošak i bruto cijenu.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Gubitak</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Dobit</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Nadoplata %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marža %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Izračunaj &amp;cijenu</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Izračunava cijenu</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Unesite nabavnu cijenu</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Trošak</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Unesite cijenu bez PDV-a</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Neto prodajna cijena</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Unesite cijenu s PDV-om</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Cijena s PDV-om</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>M&amp;arža % od cijene</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Dobit u % od cijene</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marža: dobit kao postotak neto prodajne cijene. Kliknite za nadoplatu.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Nadoplata % na &amp;trošak</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Dobit u % od troška</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Nadoplata: dobit kao postotak troška. Kliknite za maržu.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>PDV</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1549,113 +1656,6 @@ Pričekajte trenutak i ponovno ga pokrenite. Ako se i dalje ne odaziva, zaustavi
     <message>
         <source>Close</source>
         <translation>Zatvori</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Cijena iz troška</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Trošak mora biti veći od nule.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Marža mora biti manja od 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Neto prodajna cijena mora biti veća od nule.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Unesite dvije od vrijednosti trošak, marža i neto cijena, ili trošak i bruto cijenu.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Gubitak</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Dobit</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Nadoplata %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Marža %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Izračunaj &amp;cijenu</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Izračunava cijenu</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Unesite nabavnu cijenu</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Trošak</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Unesite cijenu bez PDV-a</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Neto prodajna cijena</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Unesite cijenu s PDV-om</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Cijena s PDV-om</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>M&amp;arža % od cijene</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Dobit u % od cijene</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Marža: dobit kao postotak neto prodajne cijene. Kliknite za nadoplatu.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>Nadoplata % na &amp;trošak</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Dobit u % od troška</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Nadoplata: dobit kao postotak troška. Kliknite za maržu.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Neto</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>PDV</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Bruto</translation>
     </message>
 </context>
 </TS>

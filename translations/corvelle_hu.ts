@@ -981,6 +981,113 @@ Kilép mentés nélkül?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Ár költségből</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>A költségnek nullánál nagyobbnak kell lennie.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Az árrésnek 100 % alatt kell lennie.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>A nettó eladási árnak nullánál nagyobbnak kell lennie.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Adjon meg kettőt: költség, árrés és nettó ár, vagy költség és bruttó ár.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Veszteség</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Nyereség</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Haszonkulcs %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Árrés %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Ár k&amp;iszámítása</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Kiszámítja az árat</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Adja meg a beszerzési árat</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Költség</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Adja meg a nettó eladási árat</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Nettó eladási ár</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Adja meg a bruttó polci árat</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Bruttó polci ár</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Árrés % &amp;az árból</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Nyereség az ár %-ában</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Árrés: a nyereség a nettó eladási ár százalékában. Kattintson a haszonkulcshoz.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Haszonkulcs % a költségre</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Nyereség a költség %-ában</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Haszonkulcs: a nyereség a költség százalékában. Kattintson az árréshez.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Nettó</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ÁFA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruttó</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1551,113 +1658,6 @@ Várjon egy kicsit, és indítsa újra. Ha továbbra sem válaszol, állítsa le
     <message>
         <source>Close</source>
         <translation>Bezárás</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Ár költségből</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>A költségnek nullánál nagyobbnak kell lennie.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Az árrésnek 100 % alatt kell lennie.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>A nettó eladási árnak nullánál nagyobbnak kell lennie.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Adjon meg kettőt: költség, árrés és nettó ár, vagy költség és bruttó ár.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Veszteség</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Nyereség</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Haszonkulcs %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Árrés %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Ár k&amp;iszámítása</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Kiszámítja az árat</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Adja meg a beszerzési árat</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Költség</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Adja meg a nettó eladási árat</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Nettó eladási ár</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Adja meg a bruttó polci árat</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Bruttó polci ár</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Árrés % &amp;az árból</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Nyereség az ár %-ában</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Árrés: a nyereség a nettó eladási ár százalékában. Kattintson a haszonkulcshoz.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>&amp;Haszonkulcs % a költségre</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Nyereség a költség %-ában</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Haszonkulcs: a nyereség a költség százalékában. Kattintson az árréshez.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Nettó</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>ÁFA</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Bruttó</translation>
     </message>
 </context>
 </TS>

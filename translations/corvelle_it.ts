@@ -987,6 +987,113 @@ Uscire senza salvarle?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Prezzo dal costo</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Il costo deve essere maggiore di zero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Il margine deve essere inferiore al 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Il prezzo di vendita netto deve essere maggiore di zero.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Inserire due tra costo, margine e prezzo netto, oppure costo e prezzo lordo.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Perdita</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Utile</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Ricarico %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Margine %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Calcola il &amp;prezzo</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Calcola il prezzo</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Inserire il costo dell&apos;articolo</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Inserire il prezzo senza IVA</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Prezzo di vendita netto</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Inserire il prezzo con IVA</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Prezzo lordo a scaffale</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Margine % &amp;sul prezzo</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Utile in % del prezzo</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Margine: l&apos;utile in percentuale del prezzo di vendita netto. Fare clic per il ricarico.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Ricarico % s&amp;ul costo</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Utile in % del costo</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Ricarico: l&apos;utile in percentuale del costo. Fare clic per il margine.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Lordo</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1557,113 +1664,6 @@ Attendere un momento e avviarlo di nuovo. Se ancora non risponde, terminare il C
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Prezzo dal costo</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Il costo deve essere maggiore di zero.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Il margine deve essere inferiore al 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Il prezzo di vendita netto deve essere maggiore di zero.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Inserire due tra costo, margine e prezzo netto, oppure costo e prezzo lordo.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Perdita</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Utile</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Ricarico %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Margine %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Calcola il &amp;prezzo</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Calcola il prezzo</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Inserire il costo dell&apos;articolo</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Costo</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Inserire il prezzo senza IVA</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Prezzo di vendita netto</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Inserire il prezzo con IVA</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Prezzo lordo a scaffale</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Margine % &amp;sul prezzo</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Utile in % del prezzo</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Margine: l&apos;utile in percentuale del prezzo di vendita netto. Fare clic per il ricarico.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>Ricarico % s&amp;ul costo</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Utile in % del costo</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Ricarico: l&apos;utile in percentuale del costo. Fare clic per il margine.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Netto</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>IVA</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Lordo</translation>
     </message>
 </context>
 </TS>

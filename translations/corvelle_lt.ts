@@ -980,6 +980,113 @@ Baigti jų neįrašius?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Kaina iš savikainos</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Savikaina turi būti didesnė už nulį.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marža turi būti mažesnė nei 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Pardavimo kaina be PVM turi būti didesnė už nulį.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Įveskite du iš savikainos, maržos ir kainos be PVM, arba savikainą ir kainą su PVM.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Nuostolis</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Pelnas</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Antkainis %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marža %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Apskaičiuoti &amp;kainą</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Apskaičiuoja kainą</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Įveskite prekės savikainą</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Savikaina</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Įveskite kainą be PVM</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Pardavimo kaina be PVM</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Įveskite kainą su PVM</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Kaina su PVM</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Ma&amp;rža % nuo kainos</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Pelnas % nuo kainos</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marža: pelnas procentais nuo pardavimo kainos be PVM. Spustelėkite antkainiui.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>An&amp;tkainis % savikainai</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Pelnas % nuo savikainos</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Antkainis: pelnas procentais nuo savikainos. Spustelėkite maržai.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Be PVM</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>PVM</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Su PVM</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1550,113 +1657,6 @@ Palaukite šiek tiek ir paleiskite ją dar kartą. Jei ji vis tiek neatsako, už
     <message>
         <source>Close</source>
         <translation>Užverti</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Kaina iš savikainos</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Savikaina turi būti didesnė už nulį.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Marža turi būti mažesnė nei 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Pardavimo kaina be PVM turi būti didesnė už nulį.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Įveskite du iš savikainos, maržos ir kainos be PVM, arba savikainą ir kainą su PVM.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Nuostolis</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Pelnas</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Antkainis %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Marža %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Apskaičiuoti &amp;kainą</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Apskaičiuoja kainą</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Įveskite prekės savikainą</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Savikaina</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Įveskite kainą be PVM</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Pardavimo kaina be PVM</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Įveskite kainą su PVM</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Kaina su PVM</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Ma&amp;rža % nuo kainos</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Pelnas % nuo kainos</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Marža: pelnas procentais nuo pardavimo kainos be PVM. Spustelėkite antkainiui.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>An&amp;tkainis % savikainai</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Pelnas % nuo savikainos</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Antkainis: pelnas procentais nuo savikainos. Spustelėkite maržai.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Be PVM</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>PVM</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Su PVM</translation>
     </message>
 </context>
 </TS>

@@ -980,6 +980,113 @@ Iziet, tos nesaglabājot?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Cena no pašizmaksas</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Pašizmaksai jābūt lielākai par nulli.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Peļņas maržai jābūt mazākai par 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Pārdošanas cenai bez PVN jābūt lielākai par nulli.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Ievadiet divus no pašizmaksas, peļņas normas un cenas bez PVN vai pašizmaksu un cenu ar PVN.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Zaudējumi</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Peļņa</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Uzcenojums %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Peļņas norma %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Aprēķināt &amp;cenu</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Aprēķina cenu</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Ievadiet preces pašizmaksu</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Pašizmaksa</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Ievadiet cenu bez PVN</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Pārdošanas cena bez PVN</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Ievadiet cenu ar PVN</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Cena ar PVN</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Pe&amp;ļņas norma % no cenas</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Peļņa % no cenas</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Peļņas norma: peļņa procentos no pārdošanas cenas bez PVN. Noklikšķiniet uzcenojumam.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Uzcenojums % pašizmaksai</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Peļņa % no pašizmaksas</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Uzcenojums: peļņa procentos no pašizmaksas. Noklikšķiniet peļņas normai.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Bez PVN</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>PVN</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Ar PVN</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1550,113 +1657,6 @@ Pagaidiet brīdi un palaidiet to vēlreiz. Ja tā joprojām neatbild, apturiet s
     <message>
         <source>Close</source>
         <translation>Aizvērt</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Cena no pašizmaksas</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Pašizmaksai jābūt lielākai par nulli.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Peļņas maržai jābūt mazākai par 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Pārdošanas cenai bez PVN jābūt lielākai par nulli.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Ievadiet divus no pašizmaksas, peļņas normas un cenas bez PVN vai pašizmaksu un cenu ar PVN.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Zaudējumi</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Peļņa</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Uzcenojums %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Peļņas norma %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Aprēķināt &amp;cenu</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Aprēķina cenu</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Ievadiet preces pašizmaksu</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Pašizmaksa</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Ievadiet cenu bez PVN</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Pārdošanas cena bez PVN</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Ievadiet cenu ar PVN</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Cena ar PVN</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Pe&amp;ļņas norma % no cenas</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Peļņa % no cenas</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Peļņas norma: peļņa procentos no pārdošanas cenas bez PVN. Noklikšķiniet uzcenojumam.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>&amp;Uzcenojums % pašizmaksai</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Peļņa % no pašizmaksas</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Uzcenojums: peļņa procentos no pašizmaksas. Noklikšķiniet peļņas normai.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Bez PVN</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>PVN</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Ar PVN</translation>
     </message>
 </context>
 </TS>

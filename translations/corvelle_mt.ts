@@ -980,6 +980,113 @@ Toħroġ mingħajr ma tissejvjahom?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Prezz mill-ispiża</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>L-ispiża għandha tkun aktar minn żero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Il-marġni għandu jkun inqas minn 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Il-prezz tal-bejgħ nett għandu jkun aktar minn żero.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Daħħal tnejn mill-ispiża, il-marġni u l-prezz nett, jew l-ispiża u l-prezz gross.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Telf</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Profitt</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Żieda %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marġni %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Ikkalkula l-&amp;prezz</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Jikkalkula l-prezz</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Daħħal l-ispiża tal-oġġett</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Spiża</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Daħħal il-prezz bla VAT</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Prezz nett tal-bejgħ</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Daħħal il-prezz bil-VAT</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Prezz gross fuq l-ixkaffa</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marġni % &amp;tal-prezz</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Profitt f&apos;% tal-prezz</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marġni: il-profitt bħala perċentwal tal-prezz nett tal-bejgħ. Ikklikkja għaż-żieda.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Żieda % fuq l-ispiża</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Profitt f&apos;% tal-ispiża</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Żieda: il-profitt bħala perċentwal tal-ispiża. Ikklikkja għall-marġni.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Nett</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Gross</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1550,113 +1657,6 @@ Stenna ftit u erġa&apos; ibdih. Jekk xorta ma jweġibx, waqqaf il-Corvelle li q
     <message>
         <source>Close</source>
         <translation>Agħlaq</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Prezz mill-ispiża</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>L-ispiża għandha tkun aktar minn żero.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Il-marġni għandu jkun inqas minn 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Il-prezz tal-bejgħ nett għandu jkun aktar minn żero.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Daħħal tnejn mill-ispiża, il-marġni u l-prezz nett, jew l-ispiża u l-prezz gross.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Telf</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Profitt</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Żieda %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Marġni %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Ikkalkula l-&amp;prezz</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Jikkalkula l-prezz</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Daħħal l-ispiża tal-oġġett</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Spiża</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Daħħal il-prezz bla VAT</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Prezz nett tal-bejgħ</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Daħħal il-prezz bil-VAT</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Prezz gross fuq l-ixkaffa</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Marġni % &amp;tal-prezz</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Profitt f&apos;% tal-prezz</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Marġni: il-profitt bħala perċentwal tal-prezz nett tal-bejgħ. Ikklikkja għaż-żieda.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>&amp;Żieda % fuq l-ispiża</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Profitt f&apos;% tal-ispiża</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Żieda: il-profitt bħala perċentwal tal-ispiża. Ikklikkja għall-marġni.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Nett</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>VAT</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Gross</translation>
     </message>
 </context>
 </TS>

@@ -983,6 +983,113 @@ Afsluiten zonder ze op te slaan?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Prijs uit kostprijs</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>De kostprijs moet groter dan nul zijn.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>De marge moet kleiner dan 100 % zijn.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>De netto verkoopprijs moet groter dan nul zijn.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Vul twee in van kostprijs, marge en nettoprijs, of kostprijs en brutoprijs.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Verlies</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Winst</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Opslag %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marge %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>&amp;Prijs berekenen</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Berekent de prijs</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Vul de kostprijs in</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kostprijs</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Vul de verkoopprijs excl. btw in</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Netto verkoopprijs</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Vul de schapprijs incl. btw in</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Schapprijs incl. btw</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marge % &amp;van de prijs</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Winst in % van de prijs</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marge: de winst als percentage van de netto verkoopprijs. Klik voor opslag.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Opslag % op &amp;de kostprijs</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Winst in % van de kostprijs</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Opslag: de winst als percentage van de kostprijs. Klik voor marge.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Btw</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1553,113 +1660,6 @@ Wacht even en start het opnieuw. Reageert het dan nog steeds niet, beëindig dan
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Prijs uit kostprijs</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>De kostprijs moet groter dan nul zijn.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>De marge moet kleiner dan 100 % zijn.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>De netto verkoopprijs moet groter dan nul zijn.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Vul twee in van kostprijs, marge en nettoprijs, of kostprijs en brutoprijs.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Verlies</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Winst</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Opslag %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Marge %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>&amp;Prijs berekenen</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Berekent de prijs</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Vul de kostprijs in</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Kostprijs</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Vul de verkoopprijs excl. btw in</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Netto verkoopprijs</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Vul de schapprijs incl. btw in</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Schapprijs incl. btw</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Marge % &amp;van de prijs</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Winst in % van de prijs</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Marge: de winst als percentage van de netto verkoopprijs. Klik voor opslag.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>Opslag % op &amp;de kostprijs</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Winst in % van de kostprijs</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Opslag: de winst als percentage van de kostprijs. Klik voor marge.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Netto</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>Btw</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Bruto</translation>
     </message>
 </context>
 </TS>

@@ -982,6 +982,113 @@ Zakończyć bez zapisywania?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Cena z kosztu</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Koszt musi być większy od zera.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marża musi być mniejsza niż 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Cena sprzedaży netto musi być większa od zera.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Podaj dwie z wartości: koszt, marża i cena netto, albo koszt i cenę brutto.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Strata</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Zysk</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Narzut %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marża %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Oblicz &amp;cenę</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Oblicza cenę</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Podaj koszt towaru</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Koszt</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Podaj cenę sprzedaży netto</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Cena sprzedaży netto</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Podaj cenę półkową brutto</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Cena półkowa brutto</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Ma&amp;rża % ceny</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Zysk w % ceny</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marża: zysk jako procent ceny sprzedaży netto. Kliknij, aby wybrać narzut.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Narzut % na koszt</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Zysk w % kosztu</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Narzut: zysk jako procent kosztu. Kliknij, aby wybrać marżę.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1552,113 +1659,6 @@ Odczekaj chwilę i uruchom go ponownie. Jeśli nadal nie odpowiada, zakończ dzi
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Cena z kosztu</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Koszt musi być większy od zera.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Marża musi być mniejsza niż 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Cena sprzedaży netto musi być większa od zera.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Podaj dwie z wartości: koszt, marża i cena netto, albo koszt i cenę brutto.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Strata</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Zysk</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Narzut %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Marża %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Oblicz &amp;cenę</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Oblicza cenę</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Podaj koszt towaru</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Koszt</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Podaj cenę sprzedaży netto</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Cena sprzedaży netto</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Podaj cenę półkową brutto</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Cena półkowa brutto</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Ma&amp;rża % ceny</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Zysk w % ceny</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Marża: zysk jako procent ceny sprzedaży netto. Kliknij, aby wybrać narzut.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>&amp;Narzut % na koszt</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Zysk w % kosztu</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Narzut: zysk jako procent kosztu. Kliknij, aby wybrać marżę.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Netto</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>VAT</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Brutto</translation>
     </message>
 </context>
 </TS>

@@ -984,6 +984,113 @@ Sair sem as guardar?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Preço a partir do custo</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>O custo tem de ser maior do que zero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>A margem tem de ser inferior a 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>O preço de venda sem IVA tem de ser maior do que zero.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Indique dois de custo, margem e preço sem IVA, ou o custo e o preço com IVA.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Prejuízo</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Lucro</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Markup %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Margem %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Calcular o &amp;preço</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Calcula o preço</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Indique o custo do artigo</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Indique o preço sem IVA</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Preço de venda sem IVA</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Indique o preço com IVA</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Preço com IVA</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Margem % &amp;do preço</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Lucro em % do preço</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Margem: o lucro em percentagem do preço de venda sem IVA. Clique para markup.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Ma&amp;rkup % sobre o custo</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Lucro em % do custo</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Markup: o lucro em percentagem do custo. Clique para margem.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1554,113 +1661,6 @@ Aguarde um momento e inicie-o de novo. Se continuar sem responder, termine o Cor
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Preço a partir do custo</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>O custo tem de ser maior do que zero.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>A margem tem de ser inferior a 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>O preço de venda sem IVA tem de ser maior do que zero.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Indique dois de custo, margem e preço sem IVA, ou o custo e o preço com IVA.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Prejuízo</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Lucro</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Markup %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Margem %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Calcular o &amp;preço</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Calcula o preço</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Indique o custo do artigo</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Custo</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Indique o preço sem IVA</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Preço de venda sem IVA</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Indique o preço com IVA</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Preço com IVA</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Margem % &amp;do preço</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Lucro em % do preço</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Margem: o lucro em percentagem do preço de venda sem IVA. Clique para markup.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>Ma&amp;rkup % sobre o custo</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Lucro em % do custo</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Markup: o lucro em percentagem do custo. Clique para margem.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Líquido</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>IVA</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Bruto</translation>
     </message>
 </context>
 </TS>

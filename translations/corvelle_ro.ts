@@ -980,6 +980,113 @@ Ieșiți fără a le salva?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Preț din cost</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Costul trebuie să fie mai mare decât zero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marja trebuie să fie sub 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Prețul de vânzare fără TVA trebuie să fie mai mare decât zero.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Introduceți două dintre cost, marjă și preț fără TVA, sau costul și prețul cu TVA.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Pierdere</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Profit</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Adaos %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marjă %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Calculează &amp;prețul</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Calculează prețul</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Introduceți costul articolului</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Introduceți prețul fără TVA</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Preț de vânzare fără TVA</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Introduceți prețul cu TVA</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Preț la raft cu TVA</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marjă % &amp;din preț</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Profit în % din preț</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marjă: profitul ca procent din prețul de vânzare fără TVA. Clic pentru adaos.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Adaos % &amp;la cost</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Profit în % din cost</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Adaos: profitul ca procent din cost. Clic pentru marjă.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Fără TVA</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Cu TVA</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1550,113 +1657,6 @@ Așteptați puțin și porniți-l din nou. Dacă tot nu răspunde, opriți Corve
     <message>
         <source>Close</source>
         <translation>Închide</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Preț din cost</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Costul trebuie să fie mai mare decât zero.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Marja trebuie să fie sub 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Prețul de vânzare fără TVA trebuie să fie mai mare decât zero.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Introduceți două dintre cost, marjă și preț fără TVA, sau costul și prețul cu TVA.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Pierdere</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Profit</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Adaos %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Marjă %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Calculează &amp;prețul</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Calculează prețul</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Introduceți costul articolului</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Cost</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Introduceți prețul fără TVA</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Preț de vânzare fără TVA</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Introduceți prețul cu TVA</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Preț la raft cu TVA</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Marjă % &amp;din preț</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Profit în % din preț</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Marjă: profitul ca procent din prețul de vânzare fără TVA. Clic pentru adaos.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>Adaos % &amp;la cost</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Profit în % din cost</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Adaos: profitul ca procent din cost. Clic pentru marjă.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Fără TVA</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>TVA</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Cu TVA</translation>
     </message>
 </context>
 </TS>

@@ -979,6 +979,113 @@ Ukončiť bez uloženia?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Cena z nákladov</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Náklady musia byť väčšie ako nula.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marža musí byť menšia ako 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Predajná cena bez DPH musí byť väčšia ako nula.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Zadajte dve z hodnôt náklady, marža a cena bez DPH, alebo náklady a cenu s DPH.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Strata</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Zisk</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Prirážka %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marža %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Vypočítať &amp;cenu</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Vypočíta cenu</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Zadajte nákupnú cenu</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Náklady</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Zadajte predajnú cenu bez DPH</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Predajná cena bez DPH</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Zadajte cenu s DPH</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Cena s DPH</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>M&amp;arža % z ceny</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Zisk v % z ceny</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marža: zisk ako percento z predajnej ceny bez DPH. Kliknite pre prirážku.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Pr&amp;irážka % k nákladom</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Zisk v % z nákladov</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Prirážka: zisk ako percento z nákladov. Kliknite pre maržu.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DPH</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>S DPH</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1549,113 +1656,6 @@ Chvíľu počkajte a spustite ho znova. Ak stále neodpovedá, ukončite bežiac
     <message>
         <source>Close</source>
         <translation>Zavrieť</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Cena z nákladov</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Náklady musia byť väčšie ako nula.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Marža musí byť menšia ako 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Predajná cena bez DPH musí byť väčšia ako nula.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Zadajte dve z hodnôt náklady, marža a cena bez DPH, alebo náklady a cenu s DPH.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Strata</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Zisk</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Prirážka %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Marža %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Vypočítať &amp;cenu</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Vypočíta cenu</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Zadajte nákupnú cenu</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Náklady</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Zadajte predajnú cenu bez DPH</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Predajná cena bez DPH</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Zadajte cenu s DPH</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Cena s DPH</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>M&amp;arža % z ceny</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Zisk v % z ceny</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Marža: zisk ako percento z predajnej ceny bez DPH. Kliknite pre prirážku.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>Pr&amp;irážka % k nákladom</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Zisk v % z nákladov</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Prirážka: zisk ako percento z nákladov. Kliknite pre maržu.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Bez DPH</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>DPH</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>S DPH</translation>
     </message>
 </context>
 </TS>

@@ -977,6 +977,113 @@ Exit without saving them?</source>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Cena iz stroška</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Nabavna cena mora biti večja od nič.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marža mora biti manjša od 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Prodajna cena brez DDV mora biti večja od nič.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Vnesite dve od vrednosti strošek, marža in neto cena ali strošek in bruto ceno.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Izguba</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Dobiček</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Pribitek %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marža %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Izračunaj &amp;ceno</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Izračuna ceno</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Vnesite nabavno ceno</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Strošek</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Vnesite ceno brez DDV</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Neto prodajna cena</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Vnesite ceno z DDV</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Cena z DDV</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marža % &amp;od cene</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Dobiček v % od cene</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marža: dobiček kot odstotek neto prodajne cene. Kliknite za pribitek.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>P&amp;ribitek % na strošek</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Dobiček v % od stroška</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Pribitek: dobiček kot odstotek stroška. Kliknite za maržo.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DDV</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1547,113 +1654,6 @@ Počakajte trenutek in ga znova zaženite. Če se še vedno ne odziva, končajte
     <message>
         <source>Close</source>
         <translation>Zapri</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Cena iz stroška</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Nabavna cena mora biti večja od nič.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Marža mora biti manjša od 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Prodajna cena brez DDV mora biti večja od nič.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Vnesite dve od vrednosti strošek, marža in neto cena ali strošek in bruto ceno.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Izguba</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Dobiček</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Pribitek %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Marža %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Izračunaj &amp;ceno</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Izračuna ceno</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Vnesite nabavno ceno</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Strošek</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Vnesite ceno brez DDV</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Neto prodajna cena</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Vnesite ceno z DDV</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Cena z DDV</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Marža % &amp;od cene</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Dobiček v % od cene</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Marža: dobiček kot odstotek neto prodajne cene. Kliknite za pribitek.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>P&amp;ribitek % na strošek</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Dobiček v % od stroška</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Pribitek: dobiček kot odstotek stroška. Kliknite za maržo.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Neto</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>DDV</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Bruto</translation>
     </message>
 </context>
 </TS>

@@ -982,6 +982,113 @@ Avsluta utan att spara dem?</translation>
     </message>
 </context>
 <context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Pris från inköpspris</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Kostnaden måste vara större än noll.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marginalen måste vara under 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Försäljningspriset exkl. moms måste vara större än noll.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Ange två av inköpspris, marginal och nettopris, eller inköpspris och bruttopris.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Förlust</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Vinst</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Påslag %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marginal %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Beräkna &amp;pris</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Beräknar priset</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Ange varans inköpspris</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Inköpspris</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Ange priset exkl. moms</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Försäljningspris exkl. moms</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Ange hyllpriset inkl. moms</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Hyllpris inkl. moms</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Mar&amp;ginal % av priset</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Vinst i % av priset</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marginal: vinsten i procent av nettoförsäljningspriset. Klicka för påslag.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>P&amp;åslag % på inköpspriset</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Vinst i % av inköpspriset</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Påslag: vinsten i procent av inköpspriset. Klicka för marginal.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1552,113 +1659,6 @@ Vänta en stund och starta det igen. Om det fortfarande inte svarar, avsluta det
     <message>
         <source>Close</source>
         <translation>Stäng</translation>
-    </message>
-</context>
-<context>
-    <name>PricePanel</name>
-    <message>
-        <source>&amp;Price from Cost Mode</source>
-        <translation>&amp;Pris från inköpspris</translation>
-    </message>
-    <message>
-        <source>The cost must be more than zero.</source>
-        <translation>Kostnaden måste vara större än noll.</translation>
-    </message>
-    <message>
-        <source>The margin must be less than 100 %.</source>
-        <translation>Marginalen måste vara under 100 %.</translation>
-    </message>
-    <message>
-        <source>The net selling price must be more than zero.</source>
-        <translation>Försäljningspriset exkl. moms måste vara större än noll.</translation>
-    </message>
-    <message>
-        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
-        <translation>Ange två av inköpspris, marginal och nettopris, eller inköpspris och bruttopris.</translation>
-    </message>
-    <message>
-        <source>Loss</source>
-        <translation>Förlust</translation>
-    </message>
-    <message>
-        <source>Profit</source>
-        <translation>Vinst</translation>
-    </message>
-    <message>
-        <source>Mark-up %</source>
-        <translation>Påslag %</translation>
-    </message>
-    <message>
-        <source>Margin %</source>
-        <translation>Marginal %</translation>
-    </message>
-    <message>
-        <source>Work out the &amp;Price</source>
-        <translation>Beräkna &amp;pris</translation>
-    </message>
-    <message>
-        <source>Work out the price</source>
-        <translation>Beräknar priset</translation>
-    </message>
-    <message>
-        <source>Enter what the item cost you</source>
-        <translation>Ange varans inköpspris</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Inköpspris</translation>
-    </message>
-    <message>
-        <source>Enter the selling price before tax</source>
-        <translation>Ange priset exkl. moms</translation>
-    </message>
-    <message>
-        <source>Net selling price</source>
-        <translation>Försäljningspris exkl. moms</translation>
-    </message>
-    <message>
-        <source>Enter the shelf price with tax</source>
-        <translation>Ange hyllpriset inkl. moms</translation>
-    </message>
-    <message>
-        <source>Gross shelf price</source>
-        <translation>Hyllpris inkl. moms</translation>
-    </message>
-    <message>
-        <source>Mar&amp;gin % of the price</source>
-        <translation>Mar&amp;ginal % av priset</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the price</source>
-        <translation>Vinst i % av priset</translation>
-    </message>
-    <message>
-        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
-        <translation>Marginal: vinsten i procent av nettoförsäljningspriset. Klicka för påslag.</translation>
-    </message>
-    <message>
-        <source>Mark-&amp;up % on the cost</source>
-        <translation>P&amp;åslag % på inköpspriset</translation>
-    </message>
-    <message>
-        <source>Profit per cent of the cost</source>
-        <translation>Vinst i % av inköpspriset</translation>
-    </message>
-    <message>
-        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
-        <translation>Påslag: vinsten i procent av inköpspriset. Klicka för marginal.</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Netto</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>Moms</translation>
-    </message>
-    <message>
-        <source>Gross</source>
-        <translation>Brutto</translation>
     </message>
 </context>
 </TS>
