@@ -555,7 +555,7 @@ void CalcCliTest::version()
 {
     for (const char *option : {"--version", "-v"}) {
         const Run run = RunCalc({option});
-        QCOMPARE(run.out, QStringLiteral("corvelle-calc ") + corvelle::ProgramVersion() + u'\n');
+        QCOMPARE(run.out, QStringLiteral("corvelle-calc ") + corvelle::BuildVersion() + u'\n');
         QCOMPARE(run.exitCode, 0);
     }
     QVERIFY(RunCalc({"-h"}).out.contains(QLatin1String("--rate RATE")));

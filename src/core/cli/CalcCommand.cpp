@@ -1021,7 +1021,7 @@ int corvelle::RunCalcCommand(int argc, char **argv)
     }
     if (parser.isSet(version)) {
         Print(stdout,
-              QStringLiteral("corvelle-calc ") + corvelle::ProgramVersion() + QLatin1Char('\n'));
+              QStringLiteral("corvelle-calc ") + corvelle::BuildVersion() + QLatin1Char('\n'));
         return 0;
     }
     if (!parsed)

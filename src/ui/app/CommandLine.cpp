@@ -115,7 +115,7 @@ std::optional<int> RunInformationOptions(int argc, char **argv)
     int namedCount = argc;
     QCoreApplication core(namedCount, named.data());
     QCoreApplication::setApplicationName(QStringLiteral("corvelle"));
-    QString text = QStringLiteral("corvelle ") + ProgramVersion() + QLatin1Char('\n');
+    QString text = QStringLiteral("corvelle ") + BuildVersion() + QLatin1Char('\n');
     if (wantsHelp) {
         InstallTranslations(core);
         QCommandLineParser parser;
