@@ -170,6 +170,7 @@ for lang in $(ls "$SRC"/translations/corvelle_*.ts | sed -n 's/.*corvelle_\(.*\)
       fail "the desktop entry's action $action has no Name[$lang]"
   done
   grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "metainfo has no summary in $lang"
+  grep -q "<keyword xml:lang=\"$lang\">" "$metainfo" || fail "metainfo has no keywords in $lang"
   [[ "$(grep -c "<caption xml:lang=\"$lang\">" "$metainfo")" == "$(grep -c '<screenshot[ >]' "$metainfo")" ]] ||
     fail "metainfo has not every screenshot's caption in $lang"
   languages+=("$lang")

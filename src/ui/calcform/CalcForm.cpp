@@ -88,7 +88,7 @@ TCalcForm::TCalcForm(QWidget *parent) : QMainWindow(parent)
     m_cues->setObjectName(QStringLiteral("Cues"));
     m_tray = new TrayController(this);
     m_history =
-        new corvelle::HistoryLog(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+        new corvelle::HistoryLog(corvelle::Application::DataFolder() +
                                      QStringLiteral("/history.txt"),
                                  this);
     m_history->setObjectName(QStringLiteral("History"));

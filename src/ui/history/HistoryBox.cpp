@@ -5,6 +5,7 @@
 #include "ui/app/Dialogs.h"
 #include "ui/history/TapeModel.h"
 #include "ui/history/TapeReport.h"
+#include "ui/widgets/FileDialog.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -516,7 +517,7 @@ void HistoryBox::CopySelected()
 
 void HistoryBox::ExportClick()
 {
-    QFileDialog dialog(this, tr("Export the History"));
+    corvelle::FileDialog dialog(this, tr("Export the History"));
     dialog.setObjectName(QStringLiteral("ExportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -570,7 +571,7 @@ void HistoryBox::PrintClick()
 
 void HistoryBox::SavePdfClick()
 {
-    QFileDialog dialog(this, tr("Save the Tape as PDF"));
+    corvelle::FileDialog dialog(this, tr("Save the Tape as PDF"));
     dialog.setObjectName(QStringLiteral("PdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
