@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The software centre's and the README's pictures, taken of the real program
-# on a virtual display of their own (Xvfb, openbox), each cropped to its
-# window with openbox's frame:
+# on a virtual display of their own (Xvfb, openbox), each of its window alone:
 #   docs/screenshot.png   the calculator, 20 % added to 100
 #   docs/tape.png         the History window: five sums at two named rates
 #
@@ -14,7 +13,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CORVELLE_BINARY_DIR="$(cd "${1:-$ROOT/build}" && pwd)"
 source "$ROOT/tests/system/tools/xsession.sh"
 [[ -x "$BIN" ]] || fail "no program at $BIN: build first"
-for tool in Xvfb openbox xdotool xprop import convert; do
+for tool in Xvfb openbox xdotool import convert identify; do
   command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/corvelle.sh deps)"
 done
 TITLE="^Corvelle v[0-9.]*\$"
@@ -47,27 +46,17 @@ xdotool key ctrl+1
 for amount in 200 50; do sum "$amount"; xdotool key alt+c; done
 sum 100
 
-# frame WINDOW: the window with the frame openbox draws, as WxH+X+Y.
-frame() {
-  local extents left right top bottom X Y WIDTH HEIGHT
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  extents="$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ' ')"
-  IFS=, read -r left right top bottom <<<"${extents:-0,0,0,0}"
-  echo "$((WIDTH + left + right))x$((HEIGHT + top + bottom))+$((X - left))+$((Y - top))"
-}
 # shoot WINDOW FILE: once the window is drawn (more than a few colours), its
 # picture; no time or date chunks, so an unchanged window gives the same file.
 shoot() {
-  local geometry picture="$WORK/shot.png"
-  geometry="$(frame "$1")"
+  local picture="$WORK/shot.png"
   drawn() {
-    import -window root -crop "$geometry" +repage "$picture" 2>/dev/null &&
-      (($(convert "$picture" -format %k info:) > 16))
+    import -window "$1" "$picture" 2>/dev/null && (($(convert "$picture" -format %k info:) > 16))
   }
-  wait_for drawn || fail "the window $1 was never drawn"
+  wait_for drawn "$1" || fail "the window $1 was never drawn"
   # Hints and the caret settle before the picture that is kept.
   sleep 1
-  import -window root -crop "$geometry" +repage "$picture"
+  import -window "$1" "$picture"
   convert "$picture" -strip -define png:exclude-chunks=date,time "PNG24:$2"
   echo "$2: $(identify -format '%wx%h' "$2"), $(stat -c %s "$2") bytes"
 }
