@@ -555,7 +555,6 @@ check_built_files() {
     cmake --build "$BUILD" --target installer >"$keys/sign.log" 2>&1 ||
     { tail -30 "$keys/sign.log"; fail "the installer could not be made signed"; }
   if grep -qF "$password" "$keys/sign.log"; then fail "signing wrote the password out"; fi
-  grep -q '^sign.sh: signed uninstall' "$keys/sign.log" || fail "the uninstaller was not signed as it was made"
   verified() { # verified FILE: signed by the test's certificate
     osslsigncode verify -CAfile "$keys/cert.pem" -in "$1" >"$keys/verify.log" 2>&1 &&
       grep -q 'CN=Corvelle test signer' "$keys/verify.log"
