@@ -8,9 +8,20 @@ SRC="${CORVELLE_SOURCE_DIR:?}"
 source "$SRC/tests/system/tools/xsession.sh"
 
 VERSION="$CORVELLE_VERSION"
-# What the package and --version call this build: VERSION for a release,
-# between releases VERSION+gitDATE.HASH.
-BUILD_VERSION="${CORVELLE_BUILD_VERSION:?}"
+# What the package and --version call this build, by the rule as a packager
+# reads it: VERSION for a commit tagged vVERSION (or VERSION) whose NEWS.md has
+# the version's dated section, else VERSION+gitDATE.HASH, the commit's date in
+# UTC and its hash; a tree without .git, as its build says.
+if head="$(git -C "$SRC" rev-parse HEAD 2>/dev/null)"; then
+  if git -C "$SRC" tag --points-at HEAD | grep -qxE "v?${VERSION//./\\.}" &&
+    grep -qE "^## ${VERSION//./\\.} \([0-9]{4}-[0-9]{2}-[0-9]{2}\)" "$SRC/NEWS.md"; then
+    BUILD_VERSION="$VERSION"
+  else
+    BUILD_VERSION="$VERSION+git$(TZ=UTC git -C "$SRC" log -1 --format=%cd --date=format-local:%Y%m%d HEAD).${head:0:7}"
+  fi
+else
+  BUILD_VERSION="${CORVELLE_BUILD_VERSION:?}"
+fi
 ID=example.mossgrove.corvelle
 # Kept between runs, so a second run only rebuilds what changed. No tests and no
 # sanitizers: only what goes into the package is built.
