@@ -27,12 +27,19 @@ private:
 // program alike (on Windows under the key Software\QtProject of the user),
 // where the uninstaller could not remove it without removing other
 // programs' too; under the program's key it goes with "remove settings".
+//
+// It is Qt's own dialog, not the desktop's: Qt reads the state as it builds
+// its widgets, which it does when told not to use the desktop's.
 class FileDialog : private DialogStateScope, public QFileDialog
 {
 public:
     // The scope is begun first (a base before QFileDialog), so Qt reads the
     // state from the program's key as it builds the dialog.
-    FileDialog(QWidget *parent, const QString &caption) : QFileDialog(parent, caption) { End(); }
+    FileDialog(QWidget *parent, const QString &caption) : QFileDialog(parent, caption)
+    {
+        setOption(QFileDialog::DontUseNativeDialog);
+        End();
+    }
     // Qt writes the state as QFileDialog goes, after this body and before the
     // scope's own end.
     ~FileDialog() override { Begin(); }
