@@ -36,8 +36,9 @@ function(corvelle_build_version out_var)
   endif()
 
   if(NOT commit STREQUAL "")
-    # A new commit or tag changes the version: the build looks again.
-    foreach(ref HEAD packed-refs)
+    # A new commit or tag changes the version: the build looks again (a
+    # folder's time changes as a tag is made in it).
+    foreach(ref HEAD packed-refs refs/tags)
       execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --git-path ${ref}
                       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                       OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)

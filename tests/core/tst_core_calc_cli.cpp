@@ -1,4 +1,4 @@
-#include "core/Version.h"
+#include "core/BuildVersion.h"
 #include "support/tax_examples.h"
 
 #include <QLocale>

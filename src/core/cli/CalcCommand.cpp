@@ -6,7 +6,7 @@
 #include "core/cli/CommandArguments.h"
 #include "core/cli/ConsoleOutput.h"
 
-#include "core/Version.h"
+#include "core/BuildVersion.h"
 #include "core/calc/RegionalFormat.h"
 #include "core/calc/StrictNumber.h"
 #include "core/calc/TaxCalc.h"

@@ -1,6 +1,6 @@
 #include "ui/app/CommandLine.h"
 
-#include "core/Version.h"
+#include "core/BuildVersion.h"
 #include "ui/app/Translations.h"
 
 #include <QCommandLineOption>
