@@ -450,22 +450,19 @@ check_zip() {
 # installation's (a name with a space, outside Program Files), corvelle-calc
 # does a sum there and corvelle.exe shows its window.
 check_portable() {
-  local failures=0 folder out line
+  local failures=0 folder out
   fail() { echo "portable: $*"; failures=$((failures + 1)); }
   folder="$(unix_path 'C:\users\Public\Some tools')"
   rm -rf "$folder"
   mkdir -p "$folder"
   unzip -q "$(zip_file)" -d "$folder"
-  local scratch
-  scratch="$(mktemp -d)"
-  local to="Z:${scratch//\//\\}\\out.txt"
-  (cd / && WINEPATH="" "$WINE" cmd /c "cd /d \"C:\\users\\Public\\Some tools\\Corvelle\" && corvelle-calc.exe add 100 17.5 > $to") \
-    >/dev/null 2>&1 || fail "corvelle-calc failed"
-  out="$(tr -d '\r' <"$scratch/out.txt" 2>/dev/null)" || true
-  rm -rf "$scratch"
+  # Started in its folder, with nothing else on Wine's path: everything it
+  # loads comes from the zip.
+  out="$(cd "$folder/Corvelle" && WINEPATH="" "$WINE" corvelle-calc.exe add 100 17.5 2>/dev/null | tr -d '\r')" ||
+    fail "corvelle-calc failed"
   [[ "$out" == $' 17.50\n 117.50' ]] || fail "corvelle-calc add 100 17.5 printed: $out"
-  (cd / && WINEPATH="" "$WINE" 'C:\users\Public\Some tools\Corvelle\corvelle.exe' >/dev/null 2>&1 &)
-  line="$(wait_for_window '"Corvelle v[0-9.]*": \("corvelle.exe"')" || fail "the unpacked corvelle.exe showed no window"
+  (cd "$folder/Corvelle" && WINEPATH="" "$WINE" corvelle.exe >/dev/null 2>&1 &)
+  wait_for_window '"Corvelle v[0-9.]*": \("corvelle.exe"' >/dev/null || fail "the unpacked corvelle.exe showed no window"
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   /usr/lib/wine/wineserver -w 2>/dev/null || true
   rm -rf "$folder"
@@ -508,7 +505,7 @@ check_built_files() {
     wrestool -x --type=group_icon "$stage/$program" >"$BUILD/icon.ico"
     sizes="$(icotool -l "$BUILD/icon.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | tr '\n' ' ')"
     [[ "$sizes" == "16 20 24 32 40 48 64 256 " ]] || fail "$program's icon has the sizes $sizes"
-    for name in $(sed -n 's/.*type=icon --name=\([0-9]*\).*/\1/p' <<<"$listing"); do
+    for name in $(sed -n 's/^--type=3 --name=\([0-9]*\) .*type=icon .*/\1/p' <<<"$listing"); do
       [[ "$(wrestool -x --raw --type=icon --name="$name" "$stage/$program" | head -c 4 | od -An -tx1 | tr -d ' ')" == 89504e47 ]] &&
         png+="$name "
     done

@@ -38,8 +38,11 @@ void DialogStateScope::Begin()
         return;
     // What HKEY_CURRENT_USER stands for now (the user's key, or one another
     // part of the program put in its place), to be given back at the end.
+    // RegCreateKeyEx with no subkey gives a handle of that key itself, where
+    // RegOpenKeyEx would only give HKEY_CURRENT_USER back.
     HKEY previous = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"", 0, KEY_ALL_ACCESS, &previous) != ERROR_SUCCESS)
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &previous,
+                        nullptr) != ERROR_SUCCESS)
         return;
     HKEY state = nullptr;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, kStateKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
