@@ -298,6 +298,100 @@ earned  маржът и надценката, получени, когато Б�
         <source>The net selling price must be more than zero.</source>
         <translation>Нетната продажна цена трябва да е повече от нула.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>стъпката за закръгляне в брой трябва да е 0.05, 0.10, 0.50 или 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Закръгляне &amp;в брой</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Изключено</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, както в %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Ставки на държава</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Ставки</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Ставките на държавата на датата, по вид.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Замяна на запазените ставки</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Запазва тези ставки с имената им вместо запазените ставки.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>Добавяне &amp;към запазените ставки</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Запазва тези ставки с имената им до запазените ставки.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Държава:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>Д&amp;ата:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Каталогът на ставките не може да бъде прочетен, затова не могат да се покажат ставки на държава. Останалата част от Corvelle работи както преди.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Ставки от %1 (%2), към %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Каталогът няма ставки за %1 на тази дата.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Запазени ставки: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Запазени ставки: %1. Незапазени: %2, тъй като се пазят най-много %3 ставки.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -356,6 +450,14 @@ earned  маржът и надценката, получени, когато Б�
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Ставки на &amp;държава...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Обновяване на запазените ставки от &amp;каталога</translation>
     </message>
 </context>
 <context>
@@ -428,6 +530,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Към програмата</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Всяко изчисление се пази в историята. Ctrl+H отваря прозореца История – лента с изчисленията за даден период и сумите им по ставки; изберете редове, за да сумирате само тях, а Enter връща изчисление в калкулатора. Нова лента започва нова партида. Лентата може да се копира, изнесе в CSV, отпечата или запише като PDF. Пазене на историята в менюто Настройки спира пазенето.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Запазване на текущата ставка в менюто Настройки пази показаната ставка: пазят се до девет ставки, а Ctrl+1 до Ctrl+9 ги избират. Именуване на текущата ставка дава на запазена ставка име, например Стандартна или Намалена, което се показва в менюто и в сумите на лентата. Премахване на текущата ставка я маха от списъка.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V поставя сума или ставка в полето ѝ, прочетена както бихте я прочели вие: може да съдържа знак на валута, групиране на хилядите или знак %. Текст, който не е число, се отказва със съобщение и полето остава както е било. Ctrl+C копира резултат.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -462,10 +586,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV файлове (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>istoria.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -600,10 +720,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, избраните изчисления</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>От %1 до %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Лента на Corvelle</translation>
     </message>
@@ -618,10 +734,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF файлове (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>lenta.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -907,6 +1019,114 @@ Exit without saving them?</source>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>стандартна</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>свръхнамалена</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>междинна</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>намалена</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 стандартна</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 свръхнамалена</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 междинна</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 намалена</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Стандартната ставка на ДДС в %1 е %2 % от %3; запазената ви ставка е %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Свръхнамалената ставка на ДДС в %1 е %2 % от %3; запазената ви ставка е %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Междинната ставка на ДДС в %1 е %2 % от %3; запазената ви ставка е %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Намалената ставка на ДДС в %1 е %2 % от %3; запазената ви ставка е %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>каталогът на ставките липсва</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>каталогът на ставките е повреден на ред %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>непозната държава &apos;%1&apos;; каталогът има %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>каталогът няма ставки за %1 на %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>не е дата: &apos;%1&apos; (ГГГГ-ММ-ДД)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates приема най-много една държава</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>каталогът няма ставки преди %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 няма ставка от вида &apos;%2&apos; на %3; видовете тогава: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [ОПЦИИ] rates [ДЪРЖАВА]
+
+rates   ставките на ДДС на ДЪРЖАВА (DE) или на всички държави в деня, по
+        една на ред: държава, вид, ставка и денят на влизане в сила, с табулации
+Ставката може да се запише и като DE:standard или DE:reduced@2020-08-15.
+  --date ДЕН      денят на ставките, ГГГГ-ММ-ДД (по подразбиране: днес)
+  --cash СТЪПКА   добавя сумата в брой, закръглена до СТЪПКА (0.05, 0.10, 0.50 или 1),
+                  половината далеч от нулата
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1005,6 +1225,88 @@ Exit without saving them?</source>
     <message>
         <source>Gross</source>
         <translation>Бруто</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Лента %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Лента %1 до %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Папката %1 не съществува.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Нямате право да записвате в папката %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>На диска не остана място за файла.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Системата посочва причина: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Няма настроен принтер. Да се запише ли лентата като PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Сървърът за печат не отговаря. Да се запише ли лентата като PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Лентата не можа да бъде изпратена до принтера %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Лентата е изпратена до принтера %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Лентата е отпечатана на %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Принтерът %1 не приема задания: лентата не е отпечатана.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Принтерът %1 е спрян: лентата чака в опашката му.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Принтерът %1 отмени лентата: тя не е отпечатана.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Лентата все още не е отпечатана на %1 след една минута.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Лента</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Период: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Отпечатано на %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 от %2</translation>
     </message>
 </context>
 <context>
@@ -1185,6 +1487,13 @@ You can get the new version from the author&apos;s website: %2</source>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle вече работи, но не отговаря, затова не може да бъде стартиран отново.<byte value="xd"/>
 Изчакайте малко и го стартирайте отново. Ако пак не отговаря, прекратете работещия Corvelle (в диспечера на задачите или с командата kill) и го стартирайте отново.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Затваряне</translation>
     </message>
 </context>
 </TS>

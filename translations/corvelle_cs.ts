@@ -296,6 +296,100 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
         <source>The net selling price must be more than zero.</source>
         <translation>Prodejní cena bez DPH musí být větší než nula.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>krok zaokrouhlení hotovosti musí být 0.05, 0.10, 0.50 nebo 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Zaokrouhlení &amp;hotovosti</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Vypnuto</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, jako v zemi %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Sazby země</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Druh</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sazba</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Sazby</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Sazby země k datu, podle druhu.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Nahradit uložené sazby</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Uloží tyto sazby s jejich názvy místo uložených sazeb.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Přidat k uloženým sazbám</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Uloží tyto sazby s jejich názvy vedle uložených sazeb.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Země:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Katalog sazeb nelze přečíst, proto nelze zobrazit sazby žádné země. Zbytek Corvelle funguje jako dosud.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Sazby z %1 (%2), stav k %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Katalog nemá sazby pro %1 k tomuto datu.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Uložené sazby: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Uložené sazby: %1. Neuloženo: %2, protože se uchovává nejvýše %3 sazeb.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -354,6 +448,14 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Sazb&amp;y země...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Ak&amp;tualizovat uložené sazby z katalogu</translation>
     </message>
 </context>
 <context>
@@ -426,6 +528,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Zpět do programu</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Každý výpočet se uchovává v historii. Ctrl+H otevře okno Historie, pásku výpočtů za období se součty podle sazeb; vyberte řádky, chcete-li sečíst jen je, a klávesou Enter vrátíte výpočet do kalkulačky. Nová páska začne novou dávku. Pásku lze zkopírovat, exportovat do CSV, vytisknout nebo uložit jako PDF. Uchovávat historii v nabídce Předvolby uchovávání vypne.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Uložit aktuální sazbu v nabídce Předvolby uloží zobrazenou sazbu: uchová se až devět sazeb a Ctrl+1 až Ctrl+9 je vybírají. Pojmenovat aktuální sazbu dá uložené sazbě název, například Základní nebo Snížená, který ukazuje nabídka i součty pásky. Odebrat aktuální sazbu ji ze seznamu odebere.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V vloží částku nebo sazbu do jejího pole, přečtenou tak, jak byste ji přečetli vy: může obsahovat symbol měny, oddělení tisíců nebo znak %. Text, který není číslem, se odmítne se zprávou a pole zůstane, jak bylo. Ctrl+C zkopíruje výsledek.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -460,10 +584,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Soubory CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historie.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -598,10 +718,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, vybrané výpočty</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Páska Corvelle</translation>
     </message>
@@ -616,10 +732,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Soubory PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>paska.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -905,6 +1017,114 @@ Ukončit bez uložení?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>základní</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>supersnížená</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>parkovací</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>snížená</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 základní</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 supersnížená</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 parkovací</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 snížená</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Základní sazba DPH v zemi %1 je od %3 %2 %; vaše uložená sazba je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Supersnížená sazba DPH v zemi %1 je od %3 %2 %; vaše uložená sazba je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Parkovací sazba DPH v zemi %1 je od %3 %2 %; vaše uložená sazba je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Snížená sazba DPH v zemi %1 je od %3 %2 %; vaše uložená sazba je %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>katalog sazeb chybí</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>katalog sazeb je poškozen na řádku %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>neznámá země &apos;%1&apos;; katalog má %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>katalog nemá sazby pro %1 dne %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>není datum: &apos;%1&apos; (RRRR-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates bere nejvýše jednu zemi</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>katalog nemá sazby před %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 nemá dne %3 sazbu druhu &apos;%2&apos;; její druhy tehdy: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [VOLBY] rates [ZEMĚ]
+
+rates   sazby DPH ZEMĚ (DE) nebo všech zemí k danému dni, jedna na řádek:
+        země, druh, sazba a den účinnosti, oddělené tabulátory
+Sazbu lze zapsat i jako DE:standard nebo DE:reduced@2020-08-15.
+  --date DEN      den sazeb, RRRR-MM-DD (výchozí: dnes)
+  --cash KROK     přidá částku v hotovosti zaokrouhlenou na KROK (0.05, 0.10, 0.50 nebo 1),
+                  polovinu směrem od nuly
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1003,6 +1223,88 @@ Ukončit bez uložení?</translation>
     <message>
         <source>Gross</source>
         <translation>S DPH</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Páska %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Páska %1 až %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Složka %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Do složky %1 nemáte právo zapisovat.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Na disku nezbylo místo pro soubor.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Systém uvádí tento důvod: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Není nastavena žádná tiskárna. Uložit pásku raději jako PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Tiskový server neodpovídá. Uložit pásku raději jako PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Pásku se nepodařilo odeslat na tiskárnu %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Páska byla odeslána na tiskárnu %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Páska byla vytištěna na %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Tiskárna %1 nepřijímá úlohy: páska nebyla vytištěna.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Tiskárna %1 je zastavena: páska čeká v její frontě.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Tiskárna %1 pásku zrušila: nebyla vytištěna.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Páska ani po minutě není na %1 vytištěna.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Páska</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Období: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Vytištěno %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strana %1 z %2</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1485,13 @@ Novou verzi získáte na webu autora: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle už běží, ale neodpovídá, a proto jej nelze spustit znovu.<byte value="xd"/>
 Chvíli počkejte a spusťte jej znovu. Pokud stále neodpovídá, ukončete běžící Corvelle (ve správci úloh nebo příkazem kill) a spusťte jej znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
     </message>
 </context>
 </TS>

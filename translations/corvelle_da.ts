@@ -299,6 +299,100 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
         <source>The net selling price must be more than zero.</source>
         <translation>Salgsprisen ekskl. moms skal være over nul.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>kontanttrinnet skal være 0.05, 0.10, 0.50 eller 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>&amp;Kontantafrunding</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Fra</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, som i %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Et lands satser</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sats</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Satser</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Landets satser på datoen, efter art.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Erstat de gemte satser</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Gemmer disse satser med deres navne i stedet for de gemte satser.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Føj til de gemte satser</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Gemmer disse satser med deres navne ved siden af de gemte satser.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Land:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Dato:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Satskataloget kan ikke læses, så intet lands satser kan vises. Resten af Corvelle virker som før.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Satser fra %1 (%2), pr. %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Kataloget har ingen satser for %1 på denne dato.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Gemte satser: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Gemte satser: %1. Ikke gemt: %2, da der højst gemmes %3 satser.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -357,6 +451,14 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>E&amp;t lands satser...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Opdater &amp;de gemte satser fra kataloget</translation>
     </message>
 </context>
 <context>
@@ -429,6 +531,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Tilbage</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Hver beregning gemmes i historikken. Ctrl+H åbner vinduet Historik, en strimmel med en periodes beregninger og deres totaler pr. sats; markér rækker for kun at lægge dem sammen, og tryk Enter for at sætte en beregning tilbage i regnemaskinen. Ny strimmel starter en ny omgang. Strimlen kan kopieres, eksporteres til CSV, udskrives eller gemmes som PDF. Gem historik i menuen Indstillinger slår gemningen fra.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Gem aktuel sats i menuen Indstillinger gemmer den viste sats: op til ni satser gemmes, og Ctrl+1 til Ctrl+9 vælger dem. Navngiv aktuel sats giver en gemt sats et navn, for eksempel Standard eller Nedsat, som menuen og strimlens totaler viser. Fjern aktuel sats tager den af listen.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V indsætter et beløb eller en sats i feltet, læst som du selv ville læse det: et valutasymbol, tusindtalsadskillelse eller et %-tegn må følge med. En tekst, der ikke er et tal, afvises med en besked, og feltet forbliver som det var. Ctrl+C kopierer et resultat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -463,10 +587,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-filer (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historik.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -601,10 +721,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, de valgte beregninger</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Fra %1 til %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-strimmel</translation>
     </message>
@@ -619,10 +735,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-filer (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>strimmel.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -908,6 +1020,114 @@ Afslut uden at gemme dem?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>supernedsat</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>mellemsats</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>nedsat</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 normal</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 supernedsat</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 mellemsats</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 nedsat</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Den normale momssats i %1 er %2 % siden %3; din gemte sats er %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Den supernedsatte momssats i %1 er %2 % siden %3; din gemte sats er %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Mellemsatsen for moms i %1 er %2 % siden %3; din gemte sats er %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Den nedsatte momssats i %1 er %2 % siden %3; din gemte sats er %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>satskataloget mangler</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>satskataloget er beskadiget i linje %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>ukendt land &apos;%1&apos;; kataloget har %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>kataloget har ingen satser for %1 den %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>ikke en dato: &apos;%1&apos; (ÅÅÅÅ-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates tager højst ét land</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>kataloget har ingen satser før %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 har ingen sats af arten &apos;%2&apos; den %3; dets arter da: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [TILVALG] rates [LAND]
+
+rates   momssatserne for LAND (DE) eller alle lande på dagen, én pr. linje:
+        land, art, sats og dagen den trådte i kraft, adskilt af tabulatorer
+En sats kan også skrives DE:standard eller DE:reduced@2020-08-15.
+  --date DAG      dagen for satserne, ÅÅÅÅ-MM-DD (standard: i dag)
+  --cash TRIN     tilføjer kontantbeløbet afrundet til TRIN (0.05, 0.10, 0.50 eller 1),
+                  en halv væk fra nul
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1006,6 +1226,88 @@ Afslut uden at gemme dem?</translation>
     <message>
         <source>Gross</source>
         <translation>Brutto</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Strimmel %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Strimmel %1 til %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mappen %1 findes ikke.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Du må ikke skrive i mappen %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Disken har ikke plads til filen.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Systemet angiver denne årsag: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Der er ikke sat nogen printer op. Vil du gemme strimlen som PDF i stedet?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Udskrivningsserveren svarer ikke. Vil du gemme strimlen som PDF i stedet?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Strimlen kunne ikke sendes til printeren %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Strimlen er sendt til printeren %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Strimlen er udskrevet på %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Printeren %1 modtager ingen job: strimlen blev ikke udskrevet.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Printeren %1 er stoppet: strimlen venter i dens kø.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Printeren %1 annullerede strimlen: den blev ikke udskrevet.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Strimlen er stadig ikke udskrevet på %1 efter et minut.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Strimmel</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periode: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Udskrevet %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Side %1 af %2</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1488,13 @@ Du kan hente den nye version på forfatterens hjemmeside: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle kører allerede, men svarer ikke, så det kan ikke startes igen.<byte value="xd"/>
 Vent et øjeblik, og start det igen. Svarer det stadig ikke, så afslut det kørende Corvelle (i opgavestyringen eller med kommandoen kill), og start det igen.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
     </message>
 </context>
 </TS>

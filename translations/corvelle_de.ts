@@ -300,6 +300,100 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <source>The net selling price must be more than zero.</source>
         <translation>Der Nettoverkaufspreis muss größer als null sein.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>der Bargeldschritt muss 0.05, 0.10, 0.50 oder 1 sein: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Ba&amp;rgeldrundung</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Aus</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, wie in %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Sätze eines Landes</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Sätze</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Die Sätze des Landes an dem Tag, nach Art.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Gespeicherte Sätze ersetzen</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Speichert diese Sätze mit ihren Namen anstelle der gespeicherten Sätze.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Zu den gespeicherten Sätzen</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Speichert diese Sätze mit ihren Namen neben den gespeicherten Sätzen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Land:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Der Satzkatalog kann nicht gelesen werden, daher können keine Sätze eines Landes gezeigt werden. Der Rest von Corvelle arbeitet wie bisher.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Sätze von %1 (%2), Stand %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Der Katalog hat keine Sätze für %1 an diesem Tag.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Gespeicherte Sätze: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Gespeicherte Sätze: %1. Nicht gespeichert: %2, da höchstens %3 Sätze behalten werden.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -358,6 +452,14 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>S&amp;ätze eines Landes...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Gespeicherte Sätze aus &amp;dem Katalog aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -430,6 +532,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Zum Programm</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Jede Rechnung wird im Verlauf gespeichert. Strg+H öffnet das Fenster Verlauf, einen Streifen mit den Rechnungen eines Zeitraums und ihren Summen je Satz; wählen Sie Zeilen, um nur diese zu summieren, und drücken Sie die Eingabetaste, um eine Rechnung in den Rechner zurückzuholen. Neuer Streifen beginnt einen neuen Stapel. Der Streifen lässt sich kopieren, als CSV exportieren, drucken oder als PDF speichern. Verlauf speichern im Menü Optionen schaltet das Speichern ab.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Aktuellen Satz speichern im Menü Optionen speichert den angezeigten Satz: Bis zu neun Sätze werden gespeichert, und Strg+1 bis Strg+9 wählen sie. Aktuellen Satz benennen gibt einem gespeicherten Satz einen Namen, etwa Regelsatz oder Ermäßigt, den das Menü und die Summen des Streifens zeigen. Aktuellen Satz entfernen nimmt ihn aus der Liste.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Strg+V fügt einen Betrag oder einen Satz in sein Feld ein, so gelesen, wie Sie ihn lesen würden: Ein Währungszeichen, die Gruppierung der Tausender oder ein %-Zeichen dürfen dabei sein. Ein Text, der keine Zahl ist, wird mit einer Meldung abgelehnt, und das Feld bleibt, wie es war. Strg+C kopiert ein Ergebnis.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -464,10 +588,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>verlauf.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -602,10 +722,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, die gewählten Rechnungen</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Vom %1 bis %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-Streifen</translation>
     </message>
@@ -620,10 +736,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>streifen.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -909,6 +1021,114 @@ Ohne Speichern beenden?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>Normalsatz</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>stark ermäßigter Satz</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>Zwischensatz</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>ermäßigter Satz</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 Normalsatz</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 stark ermäßigt</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 Zwischensatz</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 ermäßigt</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Der Normalsatz von %1 ist seit dem %3 %2 %; Ihr gespeicherter Satz ist %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Der stark ermäßigte Satz von %1 ist seit dem %3 %2 %; Ihr gespeicherter Satz ist %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Der Zwischensatz von %1 ist seit dem %3 %2 %; Ihr gespeicherter Satz ist %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Der ermäßigte Satz von %1 ist seit dem %3 %2 %; Ihr gespeicherter Satz ist %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>der Satzkatalog fehlt</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>der Satzkatalog ist in Zeile %1 beschädigt</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>unbekanntes Land &apos;%1&apos;; der Katalog hat %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>der Katalog hat keine Sätze für %1 am %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>kein Datum: &apos;%1&apos; (JJJJ-MM-TT)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates nimmt höchstens ein Land</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>der Katalog hat keine Sätze vor dem %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 hat am %3 keinen Satz der Art &apos;%2&apos;; seine Arten dann: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPTIONEN] rates [LAND]
+
+rates   die MwSt.-Sätze von LAND (DE) oder aller Länder am Tag, einer je Zeile:
+        Land, Art, Satz und der Tag des Inkrafttretens, durch Tabulatoren getrennt
+Ein Satz kann auch als DE:standard oder DE:reduced@2020-08-15 angegeben werden.
+  --date TAG      der Tag der Sätze, JJJJ-MM-TT (Standard: heute)
+  --cash SCHRITT  fügt den Barbetrag an, gerundet auf SCHRITT (0.05, 0.10, 0.50 oder 1),
+                  Hälften von null weg
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1007,6 +1227,88 @@ Ohne Speichern beenden?</translation>
     <message>
         <source>Gross</source>
         <translation>Brutto</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Streifen %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Streifen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Sie dürfen nicht in den Ordner %1 schreiben.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Auf dem Datenträger ist kein Platz mehr für die Datei.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Das System nennt diesen Grund: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Es ist kein Drucker eingerichtet. Den Streifen stattdessen als PDF speichern?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Der Druckserver antwortet nicht. Den Streifen stattdessen als PDF speichern?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Der Streifen konnte nicht an den Drucker %1 gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Der Streifen ging an den Drucker %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Der Streifen wurde auf %1 gedruckt.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an: Der Streifen wurde nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Der Drucker %1 ist angehalten: Der Streifen wartet in seiner Warteschlange.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Der Drucker %1 hat den Streifen abgebrochen: Er wurde nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Der Streifen ist nach einer Minute noch nicht auf %1 gedruckt.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Streifen</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Zeitraum: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Gedruckt am %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1489,13 @@ Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle läuft bereits, antwortet aber nicht, und kann daher nicht erneut gestartet werden.<byte value="xd"/>
 Warten Sie einen Moment und starten Sie es erneut. Antwortet es dann immer noch nicht, beenden Sie das laufende Corvelle (im Task-Manager oder mit dem Befehl kill) und starten Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -300,6 +300,100 @@ earned  το περιθώριο και η προσαύξηση που επιτυ
         <source>The net selling price must be more than zero.</source>
         <translation>Η καθαρή τιμή πώλησης πρέπει να είναι μεγαλύτερη από μηδέν.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>το βήμα στρογγυλοποίησης μετρητών πρέπει να είναι 0.05, 0.10, 0.50 ή 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Στρογγυλοποίηση &amp;μετρητών</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Ανενεργή</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, όπως σε: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Συντελεστές χώρας</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Είδος</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Συντελεστής</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Συντελεστές</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Οι συντελεστές της χώρας την ημερομηνία, ανά είδος.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Αντικατάσταση αποθηκευμένων</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Αποθηκεύει αυτούς τους συντελεστές με τα ονόματά τους στη θέση των αποθηκευμένων.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Προσθήκη στους αποθηκευμένους</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Αποθηκεύει αυτούς τους συντελεστές με τα ονόματά τους δίπλα στους αποθηκευμένους.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Χώρα:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Ημερομηνία:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Ο κατάλογος συντελεστών δεν μπορεί να διαβαστεί, οπότε δεν εμφανίζονται συντελεστές χωρών. Το υπόλοιπο Corvelle λειτουργεί όπως πριν.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Συντελεστές από %1 (%2), με ημερομηνία %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Ο κατάλογος δεν έχει συντελεστές για %1 αυτή την ημερομηνία.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Αποθηκευμένοι συντελεστές: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Αποθηκευμένοι συντελεστές: %1. Δεν αποθηκεύτηκαν: %2, αφού κρατούνται το πολύ %3 συντελεστές.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -358,6 +452,14 @@ earned  το περιθώριο και η προσαύξηση που επιτυ
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Σ&amp;υντελεστές χώρας...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Ενημέρωση αποθηκευμένων συντελεστών από &amp;τον κατάλογο</translation>
     </message>
 </context>
 <context>
@@ -430,6 +532,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Επιστροφή</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Κάθε υπολογισμός διατηρείται στο ιστορικό. Το Ctrl+H ανοίγει το παράθυρο Ιστορικό, μια ταινία με τους υπολογισμούς μιας περιόδου και τα σύνολά τους ανά συντελεστή· επιλέξτε γραμμές για να αθροίσετε μόνο αυτές και πατήστε Enter για να επιστρέψει ένας υπολογισμός στην αριθμομηχανή. Η Νέα ταινία ξεκινά νέα δέσμη. Η ταινία μπορεί να αντιγραφεί, να εξαχθεί σε CSV, να εκτυπωθεί ή να αποθηκευτεί ως PDF. Η Διατήρηση ιστορικού στο μενού Ρυθμίσεις σταματά τη διατήρηση.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Η Αποθήκευση τρέχοντος συντελεστή στο μενού Ρυθμίσεις κρατά τον συντελεστή που φαίνεται: διατηρούνται έως εννέα συντελεστές και τα Ctrl+1 έως Ctrl+9 τους επιλέγουν. Η Ονομασία τρέχοντος συντελεστή δίνει σε έναν αποθηκευμένο συντελεστή όνομα, όπως Κανονικός ή Μειωμένος, που το δείχνουν το μενού και τα σύνολα της ταινίας. Η Αφαίρεση τρέχοντος συντελεστή τον βγάζει από τη λίστα.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Το Ctrl+V επικολλά ένα ποσό ή έναν συντελεστή στο πεδίο του, διαβασμένο όπως θα το διαβάζατε εσείς: μπορεί να έχει σύμβολο νομίσματος, ομαδοποίηση χιλιάδων ή σύμβολο %. Ένα κείμενο που δεν είναι αριθμός απορρίπτεται με μήνυμα και το πεδίο μένει όπως ήταν. Το Ctrl+C αντιγράφει ένα αποτέλεσμα.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -464,10 +588,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Αρχεία CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>istoriko.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -602,10 +722,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, οι επιλεγμένοι υπολογισμοί</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Από %1 έως %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Ταινία Corvelle</translation>
     </message>
@@ -620,10 +736,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Αρχεία PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>tainia.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -909,6 +1021,114 @@ Exit without saving them?</source>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>κανονικός</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>υπερμειωμένος</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>ενδιάμεσος</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>μειωμένος</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 κανονικός</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 υπερμειωμένος</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 ενδιάμεσος</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 μειωμένος</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Ο κανονικός συντελεστής ΦΠΑ (%1) είναι %2 % από %3· ο αποθηκευμένος σας είναι %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Ο υπερμειωμένος συντελεστής ΦΠΑ (%1) είναι %2 % από %3· ο αποθηκευμένος σας είναι %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Ο ενδιάμεσος συντελεστής ΦΠΑ (%1) είναι %2 % από %3· ο αποθηκευμένος σας είναι %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Ο μειωμένος συντελεστής ΦΠΑ (%1) είναι %2 % από %3· ο αποθηκευμένος σας είναι %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>ο κατάλογος συντελεστών λείπει</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>ο κατάλογος συντελεστών είναι κατεστραμμένος στη γραμμή %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>άγνωστη χώρα &apos;%1&apos;· ο κατάλογος έχει %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>ο κατάλογος δεν έχει συντελεστές για %1 στις %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>δεν είναι ημερομηνία: &apos;%1&apos; (ΕΕΕΕ-ΜΜ-ΗΗ)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>το rates δέχεται το πολύ μία χώρα</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>ο κατάλογος δεν έχει συντελεστές πριν από %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>η %1 δεν έχει συντελεστή του είδους &apos;%2&apos; στις %3· τα είδη τότε: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [ΕΠΙΛΟΓΕΣ] rates [ΧΩΡΑ]
+
+rates   οι συντελεστές ΦΠΑ της ΧΩΡΑΣ (DE) ή όλων των χωρών την ημέρα, ένας ανά
+        γραμμή: χώρα, είδος, συντελεστής και ημέρα ισχύος, με στηλοθέτες
+Ένας συντελεστής γράφεται και ως DE:standard ή DE:reduced@2020-08-15.
+  --date ΗΜΕΡΑ    η ημέρα των συντελεστών, ΕΕΕΕ-ΜΜ-ΗΗ (προεπιλογή: σήμερα)
+  --cash ΒΗΜΑ     προσθέτει το ποσό σε μετρητά, στρογγυλεμένο στο ΒΗΜΑ (0.05, 0.10, 0.50 ή 1),
+                  το μισό μακριά από το μηδέν
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1007,6 +1227,88 @@ Exit without saving them?</source>
     <message>
         <source>Gross</source>
         <translation>Μικτό</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Ταινία %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Ταινία %1 έως %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Ο φάκελος %1 δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Δεν έχετε δικαίωμα εγγραφής στον φάκελο %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Ο δίσκος δεν έχει πια χώρο για το αρχείο.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Το σύστημα δίνει αυτή την αιτία: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Δεν έχει ρυθμιστεί εκτυπωτής. Να αποθηκευτεί η ταινία ως PDF;</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Ο διακομιστής εκτύπωσης δεν απαντά. Να αποθηκευτεί η ταινία ως PDF;</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Η ταινία δεν ήταν δυνατό να σταλεί στον εκτυπωτή %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Η ταινία στάλθηκε στον εκτυπωτή %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Η ταινία εκτυπώθηκε στον %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Ο εκτυπωτής %1 δεν δέχεται εργασίες: η ταινία δεν εκτυπώθηκε.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Ο εκτυπωτής %1 είναι σταματημένος: η ταινία περιμένει στην ουρά του.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Ο εκτυπωτής %1 ακύρωσε την ταινία: δεν εκτυπώθηκε.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Η ταινία δεν έχει εκτυπωθεί ακόμη στον %1 μετά από ένα λεπτό.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Ταινία</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Περίοδος: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Εκτυπώθηκε %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Σελίδα %1 από %2</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1489,13 @@ You can get the new version from the author&apos;s website: %2</source>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Το Corvelle τρέχει ήδη αλλά δεν αποκρίνεται, οπότε δεν μπορεί να ξεκινήσει ξανά.<byte value="xd"/>
 Περιμένετε λίγο και ξεκινήστε το ξανά. Αν εξακολουθεί να μην αποκρίνεται, τερματίστε το Corvelle που τρέχει (στη διαχείριση εργασιών ή με την εντολή kill) και ξεκινήστε το ξανά.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 </TS>

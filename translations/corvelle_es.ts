@@ -303,6 +303,100 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <source>The net selling price must be more than zero.</source>
         <translation>El precio de venta neto debe ser mayor que cero.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>el paso de redondeo del efectivo debe ser 0.05, 0.10, 0.50 o 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>&amp;Redondeo del efectivo</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desactivado</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, como en %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Tipos de un país</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Tipos</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Los tipos del país en la fecha, por clase.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Sustituir los tipos guardados</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Guarda estos tipos con sus nombres en lugar de los tipos guardados.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Añadir a los tipos guardados</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Guarda estos tipos con sus nombres junto a los tipos guardados.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;País:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Fecha:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>No se puede leer el catálogo de tipos, así que no se pueden mostrar los tipos de ningún país. El resto de Corvelle funciona como antes.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Tipos de %1 (%2), a %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>El catálogo no tiene tipos de %1 en esta fecha.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Tipos guardados: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Tipos guardados: %1. Sin guardar: %2, ya que se conservan %3 tipos como máximo.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -361,6 +455,14 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Tipos de &amp;un país...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Actualizar &amp;los tipos guardados desde el catálogo</translation>
     </message>
 </context>
 <context>
@@ -433,6 +535,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Volver al programa</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Cada cálculo se guarda en el historial. Ctrl+H abre la ventana Historial, una cinta con los cálculos de un periodo y sus totales por tipo; seleccione filas para sumar solo esas y pulse Intro para devolver un cálculo a la calculadora. Nueva cinta empieza un lote nuevo. La cinta se puede copiar, exportar a CSV, imprimir o guardar como PDF. Conservar el historial, en el menú Opciones, deja de guardarlo.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Guardar el tipo actual, en el menú Opciones, guarda el tipo mostrado: se guardan hasta nueve tipos, y Ctrl+1 a Ctrl+9 los eligen. Nombrar el tipo actual da un nombre a un tipo guardado, como General o Reducido, que muestran el menú y los totales de la cinta. Eliminar el tipo actual lo quita de la lista.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V pega un importe o un tipo en su campo, leído como usted lo leería: puede llevar un símbolo de moneda, separadores de miles o un signo %. Un texto que no es un número se rechaza con un mensaje y el campo queda como estaba. Ctrl+C copia un resultado.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -467,10 +591,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historial.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -605,10 +725,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, los cálculos elegidos</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Del %1 al %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Cinta de Corvelle</translation>
     </message>
@@ -623,10 +739,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>cinta.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -912,6 +1024,114 @@ Exit without saving them?</source>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>general</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>superreducido</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>intermedio</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>reducido</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 general</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 superreducido</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 intermedio</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 reducido</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>El tipo general de %1 es del %2 % desde el %3; su tipo guardado es del %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>El tipo superreducido de %1 es del %2 % desde el %3; su tipo guardado es del %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>El tipo intermedio de %1 es del %2 % desde el %3; su tipo guardado es del %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>El tipo reducido de %1 es del %2 % desde el %3; su tipo guardado es del %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>falta el catálogo de tipos</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>el catálogo de tipos está dañado en la línea %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>país desconocido &apos;%1&apos;; el catálogo tiene %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>el catálogo no tiene tipos de %1 el %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>no es una fecha: &apos;%1&apos; (AAAA-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates admite un país como máximo</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>el catálogo no tiene tipos antes del %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 no tiene ningún tipo de la clase &apos;%2&apos; el %3; sus clases entonces: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPCIONES] rates [PAÍS]
+
+rates   los tipos de IVA de PAÍS (DE) o de todos los países en el día, uno por
+        línea: país, clase, tipo y el día en que entró en vigor, separados por tabuladores
+Un tipo también puede escribirse DE:standard o DE:reduced@2020-08-15.
+  --date DÍA      el día de los tipos, AAAA-MM-DD (por defecto: hoy)
+  --cash PASO     añade el importe en efectivo redondeado a PASO (0.05, 0.10, 0.50 o 1),
+                  la mitad lejos de cero
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1010,6 +1230,88 @@ Exit without saving them?</source>
     <message>
         <source>Gross</source>
         <translation>Bruto</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Cinta %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Cinta %1 a %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>No tiene permiso para escribir en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>No queda espacio en el disco para el archivo.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>El sistema da este motivo: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>No hay ninguna impresora configurada. ¿Guardar la cinta como PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>El servidor de impresión no responde. ¿Guardar la cinta como PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>No se pudo enviar la cinta a la impresora %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>La cinta se envió a la impresora %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>La cinta se imprimió en %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>La impresora %1 no acepta trabajos: la cinta no se imprimió.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>La impresora %1 está detenida: la cinta espera en su cola.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>La impresora %1 canceló la cinta: no se imprimió.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>La cinta aún no se ha impreso en %1 tras un minuto.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Cinta</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periodo: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Impreso el %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1492,13 @@ Puedes conseguir la nueva versión en el sitio web del autor: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle ya se está ejecutando pero no responde, así que no se puede iniciar de nuevo.<byte value="xd"/>
 Espere un momento y vuelva a iniciarlo. Si sigue sin responder, termine el Corvelle en ejecución (en el administrador de tareas o con la orden kill) y vuelva a iniciarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

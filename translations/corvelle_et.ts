@@ -296,6 +296,100 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
         <source>The net selling price must be more than zero.</source>
         <translation>Müügihind ilma KM-ta peab olema suurem kui null.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>sularaha ümardussamm peab olema 0.05, 0.10, 0.50 või 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Sularaha &amp;ümardamine</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Väljas</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, nagu riigis %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Riigi määrad</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Liik</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Määr</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Määrad</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Riigi määrad sel kuupäeval, liigi järgi.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Asenda salvestatud määrad</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Salvestab need määrad koos nimedega salvestatud määrade asemele.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Lisa salvestatud määradele</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Salvestab need määrad koos nimedega salvestatud määrade kõrvale.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Riik:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Kuupäev:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Määrade kataloogi ei saa lugeda, seega ei saa ühegi riigi määrasid näidata. Ülejäänud Corvelle töötab nagu enne.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Määrad: %1 (%2), seisuga %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Kataloogis pole riigi %1 määrasid sel kuupäeval.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Salvestatud määrad: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Salvestatud määrad: %1. Salvestamata: %2, sest hoitakse kuni %3 määra.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -354,6 +448,14 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>R&amp;iigi määrad...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Uuenda salvestatud määrad &amp;kataloogist</translation>
     </message>
 </context>
 <context>
@@ -426,6 +528,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Tagasi programmi</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Iga arvutus säilitatakse ajaloos. Ctrl+H avab akna Ajalugu, lindi perioodi arvutuste ja nende summadega määrade kaupa; valige read, et liita ainult need, ja vajutage Enter, et viia arvutus kalkulaatorisse tagasi. Uus lint alustab uut kogumit. Linti saab kopeerida, eksportida CSV-na, printida või salvestada PDF-ina. Säilita ajalugu menüüs Sätted lülitab säilitamise välja.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Salvesta praegune määr menüüs Sätted salvestab näidatud määra: säilitatakse kuni üheksa määra ja Ctrl+1 kuni Ctrl+9 valivad need. Nimeta praegune määr annab salvestatud määrale nime, näiteks Tavamäär või Vähendatud, mida näitavad menüü ja lindi summad. Eemalda praegune määr võtab selle loendist ära.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V kleebib summa või määra selle väljale, loetuna nii, nagu te seda ise loeksite: kaasas võib olla valuutasümbol, tuhandete rühmitus või %-märk. Tekst, mis pole arv, lükatakse teatega tagasi ja väli jääb endiseks. Ctrl+C kopeerib tulemuse.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -460,10 +584,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-failid (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>ajalugu.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -598,10 +718,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, valitud arvutused</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>%1 kuni %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle&apos;i lint</translation>
     </message>
@@ -616,10 +732,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-failid (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>lint.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -905,6 +1017,114 @@ Kas väljuda salvestamata?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>standardmäär</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>eriti vähendatud</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>vahemäär</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>vähendatud</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 standardmäär</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 eriti vähendatud</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 vahemäär</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 vähendatud</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Riigi %1 KM-i standardmäär on alates %3 %2 %; teie salvestatud määr on %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Riigi %1 eriti vähendatud KM-i määr on alates %3 %2 %; teie salvestatud määr on %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Riigi %1 KM-i vahemäär on alates %3 %2 %; teie salvestatud määr on %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Riigi %1 vähendatud KM-i määr on alates %3 %2 %; teie salvestatud määr on %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>määrade kataloog puudub</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>määrade kataloog on real %1 vigane</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>tundmatu riik &apos;%1&apos;; kataloogis on %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>kataloogis pole riigi %1 määrasid kuupäeval %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>pole kuupäev: &apos;%1&apos; (AAAA-KK-PP)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates võtab kõige rohkem ühe riigi</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>kataloogis pole määrasid enne %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>riigil %1 pole kuupäeval %3 liigi &apos;%2&apos; määra; liigid siis: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [VALIKUD] rates [RIIK]
+
+rates   RIIGI (DE) või kõigi riikide KM-i määrad sel päeval, üks real:
+        riik, liik, määr ja jõustumise päev, tabeldusmärkidega eraldatud
+Määra võib kirjutada ka DE:standard või DE:reduced@2020-08-15.
+  --date PÄEV     määrade päev, AAAA-KK-PP (vaikimisi: täna)
+  --cash SAMM     lisab sularahasumma, ümardatud SAMMUNI (0.05, 0.10, 0.50 või 1),
+                  pool nullist eemale
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1003,6 +1223,88 @@ Kas väljuda salvestamata?</translation>
     <message>
         <source>Gross</source>
         <translation>Koos KM-ga</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Lint %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Lint %1 kuni %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Kausta %1 ei ole olemas.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Teil pole lubatud kausta %1 kirjutada.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Kettal pole failile enam ruumi.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Süsteem annab põhjuseks: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Ühtegi printerit pole seadistatud. Kas salvestada lint hoopis PDF-ina?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Prindiserver ei vasta. Kas salvestada lint hoopis PDF-ina?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Linti ei õnnestunud printerisse %1 saata.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Lint saadeti printerisse %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Lint prinditi printeris %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Printer %1 ei võta töid vastu: linti ei prinditud.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Printer %1 on peatatud: lint ootab selle järjekorras.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Printer %1 tühistas lindi: seda ei prinditud.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Lint pole minuti pärast printeris %1 ikka veel prinditud.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Lint</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periood: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Prinditud %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Lehekülg %1/%2</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1485,13 @@ Uue versiooni saate autori veebisaidilt: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle juba töötab, kuid ei vasta, seega ei saa seda uuesti käivitada.<byte value="xd"/>
 Oodake hetk ja käivitage see uuesti. Kui see ikka ei vasta, lõpetage töötav Corvelle (tegumihalduris või käsuga kill) ja käivitage see uuesti.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
     </message>
 </context>
 </TS>

@@ -297,6 +297,100 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
         <source>The net selling price must be more than zero.</source>
         <translation>Verottoman myyntihinnan on oltava suurempi kuin nolla.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>käteisen pyöristysaskeleen on oltava 0.05, 0.10, 0.50 tai 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Kät&amp;eisen pyöristys</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Pois</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, kuten maassa %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Maan verokannat</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Laji</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Kanta</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Kannat</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Maan verokannat päivänä lajeittain.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Korvaa tallennetut kannat</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Tallentaa nämä kannat nimineen tallennettujen kantojen tilalle.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Lisää tallennettuihin</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Tallentaa nämä kannat nimineen tallennettujen kantojen rinnalle.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Maa:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Päivä:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Verokantaluetteloa ei voi lukea, joten minkään maan kantoja ei voi näyttää. Muu Corvelle toimii kuten ennenkin.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Kannat: %1 (%2), tilanne %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Luettelossa ei ole maan %1 kantoja tältä päivältä.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Tallennetut kannat: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Tallennetut kannat: %1. Tallentamatta: %2, koska kantoja säilytetään enintään %3.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -355,6 +449,14 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>M&amp;aan verokannat...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>P&amp;äivitä tallennetut kannat luettelosta</translation>
     </message>
 </context>
 <context>
@@ -427,6 +529,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Takaisin</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Jokainen laskelma säilytetään historiassa. Ctrl+H avaa Historia-ikkunan, nauhan jakson laskelmista ja niiden summista kannoittain; valitse rivejä laskeaksesi vain ne yhteen, ja Enter palauttaa laskelman laskimeen. Uusi nauha aloittaa uuden erän. Nauhan voi kopioida, viedä CSV-tiedostoon, tulostaa tai tallentaa PDF:nä. Oletukset-valikon Säilytä historia lopettaa säilyttämisen.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Oletukset-valikon Tallenna nykyinen kanta tallentaa näkyvän kannan: enintään yhdeksän kantaa säilytetään, ja Ctrl+1–Ctrl+9 valitsevat ne. Nimeä nykyinen kanta antaa tallennetulle kannalle nimen, kuten Yleinen tai Alennettu, jonka valikko ja nauhan summat näyttävät. Poista nykyinen kanta poistaa sen luettelosta.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V liittää summan tai kannan sen kenttään luettuna niin kuin itse lukisit sen: mukana saa olla valuuttasymboli, tuhaterottimet tai %-merkki. Teksti, joka ei ole luku, hylätään ilmoituksella, ja kenttä jää ennalleen. Ctrl+C kopioi tuloksen.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -461,10 +585,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-tiedostot (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historia.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -599,10 +719,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, valitut laskut</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>%1–%2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-nauha</translation>
     </message>
@@ -617,10 +733,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-tiedostot (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>nauha.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -906,6 +1018,114 @@ Lopetetaanko tallentamatta?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>yleinen</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>erittäin alennettu</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>välikanta</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>alennettu</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 yleinen</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 erittäin alennettu</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 välikanta</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 alennettu</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Maan %1 yleinen ALV-kanta on %3 alkaen %2 %; tallentamasi kanta on %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Maan %1 erittäin alennettu ALV-kanta on %3 alkaen %2 %; tallentamasi kanta on %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Maan %1 ALV:n välikanta on %3 alkaen %2 %; tallentamasi kanta on %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Maan %1 alennettu ALV-kanta on %3 alkaen %2 %; tallentamasi kanta on %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>verokantaluettelo puuttuu</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>verokantaluettelo on vioittunut rivillä %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>tuntematon maa &apos;%1&apos;; luettelossa on %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>luettelossa ei ole maan %1 kantoja päivältä %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>ei päivämäärä: &apos;%1&apos; (VVVV-KK-PP)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates ottaa enintään yhden maan</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>luettelossa ei ole kantoja ennen päivää %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>maalla %1 ei ole lajin &apos;%2&apos; kantaa päivänä %3; sen lajit silloin: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [VALITSIMET] rates [MAA]
+
+rates   MAAN (DE) tai kaikkien maiden ALV-kannat päivänä, yksi riville:
+        maa, laji, kanta ja voimaantulopäivä sarkaimin erotettuina
+Kannan voi kirjoittaa myös DE:standard tai DE:reduced@2020-08-15.
+  --date PÄIVÄ    kantojen päivä, VVVV-KK-PP (oletus: tänään)
+  --cash ASKEL    lisää käteissumman pyöristettynä ASKELEEN (0.05, 0.10, 0.50 tai 1),
+                  puolikas poispäin nollasta
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1004,6 +1224,88 @@ Lopetetaanko tallentamatta?</translation>
     <message>
         <source>Gross</source>
         <translation>Verollinen</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Nauha %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Nauha %1–%2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Kansiota %1 ei ole.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Sinulla ei ole oikeutta kirjoittaa kansioon %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Levyllä ei ole enää tilaa tiedostolle.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Järjestelmä ilmoittaa syyksi: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Tulostinta ei ole asetettu. Tallennetaanko nauha sen sijaan PDF:nä?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Tulostuspalvelin ei vastaa. Tallennetaanko nauha sen sijaan PDF:nä?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Nauhaa ei voitu lähettää tulostimelle %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Nauha lähti tulostimelle %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Nauha tulostettiin tulostimella %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Tulostin %1 ei ota vastaan töitä: nauhaa ei tulostettu.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Tulostin %1 on pysäytetty: nauha odottaa sen jonossa.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Tulostin %1 peruutti nauhan: sitä ei tulostettu.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Nauhaa ei ole minuutin jälkeenkään tulostettu tulostimella %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Nauha</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Jakso: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Tulostettu %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sivu %1/%2</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1486,13 @@ Uuden version saat tekijän verkkosivuilta: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle on jo käynnissä mutta ei vastaa, joten sitä ei voi käynnistää uudelleen.<byte value="xd"/>
 Odota hetki ja käynnistä se uudelleen. Jos se ei vieläkään vastaa, lopeta käynnissä oleva Corvelle (tehtävienhallinnassa tai kill-komennolla) ja käynnistä se uudelleen.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
     </message>
 </context>
 </TS>

@@ -301,6 +301,100 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <source>The net selling price must be more than zero.</source>
         <translation>Le prix de vente HT doit être supérieur à zéro.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>le pas d&apos;arrondi des espèces doit être 0.05, 0.10, 0.50 ou 1 : &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>&amp;Arrondi des espèces</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Désactivé</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, comme en %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Taux d&apos;un pays</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Les taux du pays à la date, par type.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Remplacer les taux enregistrés</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Enregistre ces taux avec leurs noms à la place des taux enregistrés.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Ajouter aux taux enregistrés</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Enregistre ces taux avec leurs noms à côté des taux enregistrés.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Pays :</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Date :</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Le catalogue des taux ne peut pas être lu : aucun taux de pays ne peut être affiché. Le reste de Corvelle fonctionne comme avant.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Taux de %1 (%2), à jour au %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Le catalogue n&apos;a pas de taux pour %1 à cette date.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Taux enregistrés : %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Taux enregistrés : %1. Non enregistrés : %2, car %3 taux au plus sont conservés.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -359,6 +453,14 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Taux d&apos;&amp;un pays...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Mettre &amp;à jour les taux enregistrés d&apos;après le catalogue</translation>
     </message>
 </context>
 <context>
@@ -431,6 +533,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Retour</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Chaque calcul est conservé dans l&apos;historique. Ctrl+H ouvre la fenêtre Historique, une bande des calculs d&apos;une période avec leurs totaux par taux ; sélectionnez des lignes pour ne totaliser qu&apos;elles, et Entrée remet un calcul dans la calculatrice. Nouvelle bande commence un nouveau lot. La bande peut être copiée, exportée en CSV, imprimée ou enregistrée en PDF. Conserver l&apos;historique, dans le menu Options, arrête la conservation.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Enregistrer le taux actuel, dans le menu Options, garde le taux affiché : jusqu&apos;à neuf taux sont gardés, et Ctrl+1 à Ctrl+9 les choisissent. Nommer le taux actuel donne à un taux enregistré un nom, comme Normal ou Réduit, que montrent le menu et les totaux de la bande. Supprimer le taux actuel le retire de la liste.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V colle un montant ou un taux dans son champ, lu comme vous le liriez : un symbole monétaire, les séparateurs de milliers ou un signe % peuvent l&apos;accompagner. Un texte qui n&apos;est pas un nombre est refusé avec un message, et le champ reste tel qu&apos;il était. Ctrl+C copie un résultat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -465,10 +589,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historique.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -603,10 +723,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, les calculs choisis</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Du %1 au %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Bande Corvelle</translation>
     </message>
@@ -621,10 +737,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>bande.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -910,6 +1022,114 @@ Quitter sans les enregistrer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>super réduit</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>parking</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>réduit</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 normal</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 super réduit</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 parking</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 réduit</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Le taux normal de TVA (%1) est de %2 % depuis le %3 ; votre taux enregistré est de %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Le taux super réduit de TVA (%1) est de %2 % depuis le %3 ; votre taux enregistré est de %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Le taux parking de TVA (%1) est de %2 % depuis le %3 ; votre taux enregistré est de %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Le taux réduit de TVA (%1) est de %2 % depuis le %3 ; votre taux enregistré est de %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>le catalogue des taux est absent</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>le catalogue des taux est endommagé à la ligne %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>pays inconnu &apos;%1&apos; ; le catalogue a %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>le catalogue n&apos;a pas de taux pour %1 le %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>pas une date : &apos;%1&apos; (AAAA-MM-JJ)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates prend un pays au plus</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>le catalogue n&apos;a pas de taux avant le %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 n&apos;a pas de taux du type &apos;%2&apos; le %3 ; ses types à cette date : %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPTIONS] rates [PAYS]
+
+rates   les taux de TVA de PAYS (DE) ou de tous les pays au jour, un par ligne :
+        pays, type, taux et jour d&apos;entrée en vigueur, séparés par des tabulations
+Un taux peut aussi s&apos;écrire DE:standard ou DE:reduced@2020-08-15.
+  --date JOUR     le jour des taux, AAAA-MM-JJ (par défaut : aujourd&apos;hui)
+  --cash PAS      ajoute le total en espèces arrondi au PAS (0.05, 0.10, 0.50 ou 1),
+                  une moitié vers l&apos;extérieur de zéro
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1008,6 +1228,88 @@ Quitter sans les enregistrer&#xa0;?</translation>
     <message>
         <source>Gross</source>
         <translation>TTC</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Bande %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Bande %1 au %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Vous n&apos;avez pas le droit d&apos;écrire dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Le disque n&apos;a plus de place pour le fichier.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Le système donne cette raison : %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Aucune imprimante n&apos;est configurée. Enregistrer plutôt la bande en PDF ?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Le serveur d&apos;impression ne répond pas. Enregistrer plutôt la bande en PDF ?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>La bande n&apos;a pas pu être envoyée à l&apos;imprimante %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>La bande est partie vers l&apos;imprimante %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>La bande a été imprimée sur %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>L&apos;imprimante %1 n&apos;accepte aucune tâche : la bande n&apos;a pas été imprimée.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>L&apos;imprimante %1 est arrêtée : la bande attend dans sa file.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>L&apos;imprimante %1 a annulé la bande : elle n&apos;a pas été imprimée.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>La bande n&apos;est toujours pas imprimée sur %1 après une minute.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Période : %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Imprimé le %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1490,13 @@ Vous pouvez obtenir la nouvelle version sur le site de l&apos;auteur&#xa0;: %2</
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle est déjà en cours d&apos;exécution mais ne répond pas ; il ne peut donc pas être redémarré.<byte value="xd"/>
 Patientez un moment et relancez-le. S&apos;il ne répond toujours pas, arrêtez le Corvelle en cours (dans le gestionnaire des tâches ou avec la commande kill) et relancez-le.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

@@ -301,6 +301,100 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
         <source>The net selling price must be more than zero.</source>
         <translation>Caithfidh an glanphraghas díola a bheith níos mó ná nialas.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>ní mór don chéim slánaithe airgid thirim a bheith 0.05, 0.10, 0.50 nó 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>S&amp;lánú airgid thirim</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;As</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, mar atá in %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Rátaí tíre</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Cineál</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Ráta</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Rátaí</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Rátaí na tíre ar an dáta, de réir cineáil.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Cuir in áit na rátaí sábháilte</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Sábhálann sé na rátaí seo lena n-ainmneacha in áit na rátaí sábháilte.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>Cuir &amp;leis na rátaí sábháilte</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Sábhálann sé na rátaí seo lena n-ainmneacha taobh leis na rátaí sábháilte.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Dún</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Tír:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Dáta:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Ní féidir catalóg na rátaí a léamh, mar sin ní féidir rátaí aon tíre a thaispeáint. Oibríonn an chuid eile de Corvelle mar a bhí.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Rátaí ó %1 (%2), amhail %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Níl aon rátaí ag an gcatalóg do %1 ar an dáta seo.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Rátaí sábháilte: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Rátaí sábháilte: %1. Gan sábháil: %2, mar ní choinnítear ach %3 ráta ar a mhéad.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -359,6 +453,14 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>R&amp;átaí tíre...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Nuashonraigh na rátaí sábháilte &amp;ón gcatalóg</translation>
     </message>
 </context>
 <context>
@@ -431,6 +533,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Ar ais go dtí an clár</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Coinnítear gach suim sa stair. Osclaíonn Ctrl+H an fhuinneog Stair, téip de shuimeanna tréimhse agus a n-iomláin de réir ráta; roghnaigh sraitheanna chun iad sin amháin a shuimiú, agus cuireann Enter suim ar ais san áireamhán. Tosaíonn Téip nua baisc nua. Is féidir an téip a chóipeáil, a easpórtáil go CSV, a phriontáil nó a shábháil mar PDF. Múchann Coinnigh an stair sa roghchlár Socruithe an coinneáil.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Coinníonn Sábháil an ráta reatha sa roghchlár Socruithe an ráta a thaispeántar: coinnítear suas le naoi ráta, agus roghnaíonn Ctrl+1 go Ctrl+9 iad. Tugann Ainmnigh an ráta reatha ainm do ráta sábháilte, mar shampla Caighdeánach nó Laghdaithe, a thaispeánann an roghchlár agus iomláin na téipe. Baineann Bain an ráta reatha den liosta é.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Greamaíonn Ctrl+V méid nó ráta ina réimse, léite mar a léifeá féin é: is féidir siombail airgeadra, grúpáil na mílte nó comhartha % a bheith leis. Diúltaítear do théacs nach uimhir é le teachtaireacht, agus fanann an réimse mar a bhí. Cóipeálann Ctrl+C toradh.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -465,10 +589,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Comhaid CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>stair.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -603,10 +723,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, na suimeanna roghnaithe</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Ó %1 go %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Téip Corvelle</translation>
     </message>
@@ -621,10 +737,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Comhaid PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>teip.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -910,6 +1022,114 @@ Scoir gan iad a shábháil?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>caighdeánach</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>sárlaghdaithe</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>páirceála</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>laghdaithe</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 caighdeánach</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 sárlaghdaithe</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 páirceála</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 laghdaithe</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Is é %2 % ráta caighdeánach CBL %1 ó %3; is é %4 % do ráta sábháilte.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Is é %2 % ráta sárlaghdaithe CBL %1 ó %3; is é %4 % do ráta sábháilte.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Is é %2 % ráta páirceála CBL %1 ó %3; is é %4 % do ráta sábháilte.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Is é %2 % ráta laghdaithe CBL %1 ó %3; is é %4 % do ráta sábháilte.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>tá catalóg na rátaí ar iarraidh</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>tá catalóg na rátaí damáistithe ag líne %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>tír anaithnid &apos;%1&apos;; tá %2 sa chatalóg</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>níl aon rátaí ag an gcatalóg do %1 ar %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>ní dáta é: &apos;%1&apos; (BBBB-MM-LL)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>ní ghlacann rates ach tír amháin ar a mhéad</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>níl aon rátaí ag an gcatalóg roimh %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>níl ráta den chineál &apos;%2&apos; ag %1 ar %3; a cineálacha ansin: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [ROGHANNA] rates [TÍR]
+
+rates   rátaí CBL na TÍRE (DE) nó gach tíre ar an lá, ceann in aghaidh an líne:
+        tír, cineál, ráta agus an lá a tháinig sé i bhfeidhm, idir táib
+Is féidir ráta a scríobh mar DE:standard nó DE:reduced@2020-08-15 freisin.
+  --date LÁ       lá na rátaí, BBBB-MM-LL (réamhshocrú: inniu)
+  --cash CÉIM     cuireann sé an tsuim airgid thirim leis, slánaithe go CÉIM (0.05, 0.10, 0.50 nó 1),
+                  leath ar shiúl ó nialas
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1008,6 +1228,88 @@ Scoir gan iad a shábháil?</translation>
     <message>
         <source>Gross</source>
         <translation>Oll</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Téip %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Téip %1 go %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Níl an fillteán %1 ann.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Níl cead agat scríobh chuig an bhfillteán %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Níl spás fágtha ar an diosca don chomhad.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Tugann an córas an chúis seo: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Níl aon phrintéir socraithe. An sábhálfar an téip mar PDF ina ionad?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Níl an freastalaí priontála ag freagairt. An sábhálfar an téip mar PDF ina ionad?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Níorbh fhéidir an téip a sheoladh chuig an bprintéir %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Seoladh an téip chuig an bprintéir %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Priontáladh an téip ar %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Ní ghlacann an printéir %1 le jabanna: níor priontáladh an téip.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Tá an printéir %1 stoptha: tá an téip ag fanacht ina scuaine.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Chealaigh an printéir %1 an téip: níor priontáladh í.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Níl an téip priontáilte fós ar %1 tar éis nóiméid.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Téip</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Tréimhse: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Priontáilte %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Leathanach %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1490,13 @@ Is féidir an leagan nua a fháil ó shuíomh Gréasáin an údair: %2</translat
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Tá Corvelle ag rith cheana ach ní fhreagraíonn sé, mar sin ní féidir é a thosú arís.<byte value="xd"/>
 Fan nóiméad agus tosaigh arís é. Mura bhfreagraíonn sé fós, stop an Corvelle atá ag rith (sa bhainisteoir tascanna, nó leis an ordú kill) agus tosaigh arís é.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Dún</translation>
     </message>
 </context>
 </TS>

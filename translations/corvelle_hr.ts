@@ -296,6 +296,100 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
         <source>The net selling price must be more than zero.</source>
         <translation>Neto prodajna cijena mora biti veća od nule.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>korak zaokruživanja gotovine mora biti 0.05, 0.10, 0.50 ili 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Zaokruživanje &amp;gotovine</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Isključeno</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, kao u zemlji %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Stope zemlje</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Vrsta</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Stopa</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Stope</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Stope zemlje na datum, po vrsti.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>Zamijeni &amp;spremljene stope</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Sprema ove stope s njihovim nazivima umjesto spremljenih stopa.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>D&amp;odaj spremljenim stopama</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Sprema ove stope s njihovim nazivima uz spremljene stope.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Zemlja:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Katalog stopa ne može se pročitati, pa se stope zemalja ne mogu prikazati. Ostatak Corvellea radi kao prije.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Stope iz %1 (%2), stanje na %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Katalog nema stopa za %1 na taj datum.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Spremljene stope: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Spremljene stope: %1. Nije spremljeno: %2, jer se čuva najviše %3 stopa.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -354,6 +448,14 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Sto&amp;pe zemlje...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Ažuriraj spremljene stope iz &amp;kataloga</translation>
     </message>
 </context>
 <context>
@@ -426,6 +528,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Povratak u program</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Svaki izračun čuva se u povijesti. Ctrl+H otvara prozor Povijest, traku izračuna jednog razdoblja sa zbrojevima po stopama; odaberite retke da zbrojite samo njih, a Enter vraća izračun u kalkulator. Nova traka započinje novu skupinu. Traku je moguće kopirati, izvesti u CSV, ispisati ili spremiti kao PDF. Čuvaj povijest u izborniku Postavke isključuje čuvanje.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Spremi trenutnu stopu u izborniku Postavke čuva prikazanu stopu: čuva se do devet stopa, a Ctrl+1 do Ctrl+9 ih odabiru. Imenuj trenutnu stopu daje spremljenoj stopi ime, primjerice Opća ili Snižena, koje prikazuju izbornik i zbrojevi trake. Ukloni trenutnu stopu uklanja je s popisa.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V lijepi iznos ili stopu u njezino polje, pročitan onako kako biste ga vi pročitali: uz njega smije biti simbol valute, grupiranje tisuća ili znak %. Tekst koji nije broj odbija se porukom, a polje ostaje kakvo je bilo. Ctrl+C kopira rezultat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -460,10 +584,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV datoteke (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>povijest.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -598,10 +718,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, odabrani izračuni</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle traka</translation>
     </message>
@@ -616,10 +732,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF datoteke (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>traka.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -905,6 +1017,114 @@ Izaći bez spremanja?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>opća</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>super snižena</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>parkirna</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>snižena</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 opća</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 super snižena</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 parkirna</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 snižena</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Opća stopa PDV-a u zemlji %1 od %3 iznosi %2 %; vaša spremljena stopa je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Super snižena stopa PDV-a u zemlji %1 od %3 iznosi %2 %; vaša spremljena stopa je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Parkirna stopa PDV-a u zemlji %1 od %3 iznosi %2 %; vaša spremljena stopa je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Snižena stopa PDV-a u zemlji %1 od %3 iznosi %2 %; vaša spremljena stopa je %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>katalog stopa nedostaje</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>katalog stopa oštećen je u retku %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>nepoznata zemlja &apos;%1&apos;; katalog ima %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>katalog nema stopa za %1 na dan %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>nije datum: &apos;%1&apos; (GGGG-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates prima najviše jednu zemlju</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>katalog nema stopa prije %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 nema stopu vrste &apos;%2&apos; na dan %3; njezine vrste tada: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPCIJE] rates [ZEMLJA]
+
+rates   stope PDV-a ZEMLJE (DE) ili svih zemalja na dan, jedna po retku:
+        zemlja, vrsta, stopa i dan stupanja na snagu, odvojeni tabulatorima
+Stopa se može napisati i kao DE:standard ili DE:reduced@2020-08-15.
+  --date DAN      dan stopa, GGGG-MM-DD (zadano: danas)
+  --cash KORAK    dodaje iznos u gotovini zaokružen na KORAK (0.05, 0.10, 0.50 ili 1),
+                  polovicu dalje od nule
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1003,6 +1223,88 @@ Izaći bez spremanja?</translation>
     <message>
         <source>Gross</source>
         <translation>Ukupno</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Traka %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Traka %1 do %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mapa %1 ne postoji.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Nemate dopuštenje pisati u mapu %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Na disku više nema mjesta za datoteku.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sustav navodi ovaj razlog: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nije postavljen nijedan pisač. Spremiti traku kao PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Poslužitelj ispisa ne odgovara. Spremiti traku kao PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Traku nije moguće poslati na pisač %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Traka je poslana na pisač %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Traka je ispisana na %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Pisač %1 ne prima zadatke: traka nije ispisana.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Pisač %1 je zaustavljen: traka čeka u njegovu redu.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Pisač %1 otkazao je traku: nije ispisana.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Traka ni nakon minute nije ispisana na %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Traka</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Razdoblje: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Ispisano %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Stranica %1 od %2</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1485,13 @@ Novu verziju možete preuzeti na autorovu web-mjestu: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle već radi, ali se ne odaziva, pa ga nije moguće ponovno pokrenuti.<byte value="xd"/>
 Pričekajte trenutak i ponovno ga pokrenite. Ako se i dalje ne odaziva, zaustavite pokrenuti Corvelle (u upravitelju zadataka ili naredbom kill) i ponovno ga pokrenite.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
     </message>
 </context>
 </TS>

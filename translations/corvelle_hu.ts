@@ -298,6 +298,100 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
         <source>The net selling price must be more than zero.</source>
         <translation>A nettó eladási árnak nullánál nagyobbnak kell lennie.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>a készpénzes kerekítés lépése 0.05, 0.10, 0.50 vagy 1 lehet: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>K&amp;észpénzes kerekítés</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Ki</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, mint itt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Egy ország kulcsai</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Fajta</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Kulcs</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Kulcsok</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Az ország kulcsai a napon, fajta szerint.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Mentett kulcsok cseréje</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Ezeket a kulcsokat a nevükkel a mentett kulcsok helyére menti.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Hozzáadás a mentettekhez</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Ezeket a kulcsokat a nevükkel a mentett kulcsok mellé menti.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Ország:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Dátum:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>A kulcsok katalógusa nem olvasható, így egyetlen ország kulcsai sem jeleníthetők meg. A Corvelle többi része ugyanúgy működik.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Kulcsok forrása: %1 (%2), állapot: %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>A katalógusban nincs kulcs a következőhöz ezen a napon: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Mentett kulcsok: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Mentett kulcsok: %1. Nem mentve: %2, mert legfeljebb %3 kulcs tárolható.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -356,6 +450,14 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>E&amp;gy ország kulcsai...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Mentett kulcsok frissítése &amp;a katalógusból</translation>
     </message>
 </context>
 <context>
@@ -428,6 +530,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Vissza</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Minden számítás megmarad az előzményekben. A Ctrl+H megnyitja az Előzmények ablakot, egy időszak számításainak szalagját kulcsonkénti összesítéssel; jelöljön ki sorokat, hogy csak azokat összesítse, és az Enter visszateszi a számítást a számológépbe. Az Új szalag új köteget kezd. A szalag másolható, CSV-be exportálható, nyomtatható vagy PDF-ként menthető. A Beállítások menü Előzmények megőrzése pontja kikapcsolja a megőrzést.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>A Beállítások menü A jelenlegi kulcs mentése pontja megőrzi a látható kulcsot: legfeljebb kilenc kulcs marad meg, és a Ctrl+1–Ctrl+9 választja ki őket. A jelenlegi kulcs elnevezése nevet ad egy mentett kulcsnak, például Általános vagy Kedvezményes, amelyet a menü és a szalag összesítése mutat. A jelenlegi kulcs törlése leveszi a listáról.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>A Ctrl+V beilleszt egy összeget vagy kulcsot a mezőjébe, úgy olvasva, ahogy Ön olvasná: lehet benne pénznemjel, ezres tagolás vagy %-jel. A nem számot tartalmazó szöveget üzenettel elutasítja, és a mező változatlan marad. A Ctrl+C átmásol egy eredményt.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -462,10 +586,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-fájlok (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>elozmenyek.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -600,10 +720,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, a kiválasztott számítások</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>%1 – %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-szalag</translation>
     </message>
@@ -618,10 +734,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-fájlok (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>szalag.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -907,6 +1019,114 @@ Kilép mentés nélkül?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>általános</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>szuperkedvezményes</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>parkoló</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>kedvezményes</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 általános</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 szuperkedvezményes</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 parkoló</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 kedvezményes</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Az általános áfakulcs (%1) %3 óta %2 %; az Ön mentett kulcsa %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>A szuperkedvezményes áfakulcs (%1) %3 óta %2 %; az Ön mentett kulcsa %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>A parkoló áfakulcs (%1) %3 óta %2 %; az Ön mentett kulcsa %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>A kedvezményes áfakulcs (%1) %3 óta %2 %; az Ön mentett kulcsa %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>hiányzik a kulcsok katalógusa</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>a kulcsok katalógusa sérült a(z) %1. sorban</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>ismeretlen ország: &apos;%1&apos;; a katalógusban: %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>a katalógusban nincs kulcs ehhez: %1, ekkor: %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>nem dátum: &apos;%1&apos; (ÉÉÉÉ-HH-NN)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>a rates legfeljebb egy országot fogad</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>a katalógusban nincs kulcs ez előtt: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1: nincs &apos;%2&apos; fajtájú kulcs ekkor: %3; a fajták akkor: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [KAPCSOLÓK] rates [ORSZÁG]
+
+rates   az ORSZÁG (DE) vagy minden ország áfakulcsai a napon, soronként egy:
+        ország, fajta, kulcs és a hatálybalépés napja, tabulátorral elválasztva
+A kulcs így is írható: DE:standard vagy DE:reduced@2020-08-15.
+  --date NAP      a kulcsok napja, ÉÉÉÉ-HH-NN (alapértelmezés: ma)
+  --cash LÉPÉS    hozzáadja a készpénzes összeget LÉPÉSRE kerekítve (0.05, 0.10, 0.50 vagy 1),
+                  a felet a nullától távolodva
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1005,6 +1225,88 @@ Kilép mentés nélkül?</translation>
     <message>
         <source>Gross</source>
         <translation>Bruttó</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Szalag %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Szalag %1 – %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>A(z) %1 mappa nem létezik.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Nincs jogosultsága írni a(z) %1 mappába.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>A lemezen nincs már hely a fájlnak.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>A rendszer ezt az okot adja meg: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nincs beállítva nyomtató. Mentse inkább PDF-ként a szalagot?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>A nyomtatókiszolgáló nem válaszol. Mentse inkább PDF-ként a szalagot?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>A szalagot nem sikerült elküldeni a(z) %1 nyomtatóra.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>A szalag elment a(z) %1 nyomtatóra.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>A szalag kinyomtatva ezen: %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>A(z) %1 nyomtató nem fogad feladatokat: a szalag nem lett kinyomtatva.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>A(z) %1 nyomtató le van állítva: a szalag a sorában várakozik.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>A(z) %1 nyomtató megszakította a szalagot: nem lett kinyomtatva.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>A szalag egy perc után sincs kinyomtatva ezen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Szalag</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Időszak: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Nyomtatva: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1. oldal / %2</translation>
     </message>
 </context>
 <context>
@@ -1185,6 +1487,13 @@ Az új verzió a szerző honlapjáról tölthető le: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>A Corvelle már fut, de nem válaszol, ezért nem indítható újra.<byte value="xd"/>
 Várjon egy kicsit, és indítsa újra. Ha továbbra sem válaszol, állítsa le a futó Corvelle-t (a feladatkezelőben vagy a kill paranccsal), és indítsa újra.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
     </message>
 </context>
 </TS>

@@ -304,6 +304,100 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <source>The net selling price must be more than zero.</source>
         <translation>Il prezzo di vendita netto deve essere maggiore di zero.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>il passo di arrotondamento dei contanti deve essere 0.05, 0.10, 0.50 o 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Arr&amp;otondamento contanti</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Disattivato</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, come in %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Aliquote di un paese</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Aliquota</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Aliquote</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Le aliquote del paese alla data, per tipo.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Sostituisci le aliquote memorizzate</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Memorizza queste aliquote con i loro nomi al posto di quelle memorizzate.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Aggiungi alle aliquote memorizzate</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Memorizza queste aliquote con i loro nomi accanto a quelle memorizzate.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Paese:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Il catalogo delle aliquote non può essere letto, quindi non si possono mostrare le aliquote di alcun paese. Il resto di Corvelle funziona come prima.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Aliquote da %1 (%2), aggiornate al %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Il catalogo non ha aliquote per %1 in questa data.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Aliquote memorizzate: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Aliquote memorizzate: %1. Non memorizzate: %2, perché se ne conservano al massimo %3.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -362,6 +456,14 @@ riuscito, 2 per una riga di comando o un numero non validi.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Aliquote di &amp;un paese...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>A&amp;ggiorna le aliquote memorizzate dal catalogo</translation>
     </message>
 </context>
 <context>
@@ -434,6 +536,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Torna al programma</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Ogni calcolo viene conservato nella cronologia. Ctrl+H apre la finestra Cronologia, un rotolo con i calcoli di un periodo e i loro totali per aliquota; seleziona delle righe per sommare solo quelle, e Invio riporta un calcolo nella calcolatrice. Nuovo rotolo inizia un nuovo gruppo. Il rotolo si può copiare, esportare in CSV, stampare o salvare come PDF. Conserva la cronologia nel menu Opzioni smette di conservarla.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Memorizza l&apos;aliquota attuale nel menu Opzioni conserva l&apos;aliquota mostrata: si conservano fino a nove aliquote, e Ctrl+1 a Ctrl+9 le scelgono. Dai un nome all&apos;aliquota attuale dà a un&apos;aliquota memorizzata un nome, come Ordinaria o Ridotta, che il menu e i totali del rotolo mostrano. Rimuovi l&apos;aliquota attuale la toglie dall&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V incolla un importo o un&apos;aliquota nel suo campo, letto come lo leggeresti tu: può avere un simbolo di valuta, il separatore delle migliaia o un segno %. Un testo che non è un numero viene rifiutato con un messaggio, e il campo resta com&apos;era. Ctrl+C copia un risultato.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -468,10 +592,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>cronologia.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -606,10 +726,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, i calcoli scelti</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Dal %1 al %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Rotolo di Corvelle</translation>
     </message>
@@ -624,10 +740,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>File PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>rotolo.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -913,6 +1025,114 @@ Uscire senza salvarle?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>ordinaria</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>super ridotta</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>intermedia</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>ridotta</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 ordinaria</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 super ridotta</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 intermedia</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 ridotta</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>L&apos;aliquota ordinaria di %1 è del %2 % dal %3; la sua aliquota memorizzata è del %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>L&apos;aliquota super ridotta di %1 è del %2 % dal %3; la sua aliquota memorizzata è del %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>L&apos;aliquota intermedia di %1 è del %2 % dal %3; la sua aliquota memorizzata è del %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>L&apos;aliquota ridotta di %1 è del %2 % dal %3; la sua aliquota memorizzata è del %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>manca il catalogo delle aliquote</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>il catalogo delle aliquote è danneggiato alla riga %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>paese sconosciuto &apos;%1&apos;; il catalogo ha %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>il catalogo non ha aliquote per %1 il %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>non è una data: &apos;%1&apos; (AAAA-MM-GG)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates accetta al massimo un paese</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>il catalogo non ha aliquote prima del %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 non ha aliquote del tipo &apos;%2&apos; il %3; i suoi tipi allora: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPZIONI] rates [PAESE]
+
+rates   le aliquote IVA di PAESE (DE) o di tutti i paesi nel giorno, una per riga:
+        paese, tipo, aliquota e giorno di entrata in vigore, separati da tabulazioni
+Un&apos;aliquota si può scrivere anche DE:standard o DE:reduced@2020-08-15.
+  --date GIORNO   il giorno delle aliquote, AAAA-MM-GG (predefinito: oggi)
+  --cash PASSO    aggiunge il totale in contanti arrotondato a PASSO (0.05, 0.10, 0.50 o 1),
+                  la metà lontano da zero
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1011,6 +1231,88 @@ Uscire senza salvarle?</translation>
     <message>
         <source>Gross</source>
         <translation>Totale</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Rotolo %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Rotolo %1 - %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Non hai il permesso di scrivere nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Sul disco non c&apos;è più spazio per il file.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Il sistema indica questo motivo: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nessuna stampante configurata. Salvare invece il rotolo come PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Il server di stampa non risponde. Salvare invece il rotolo come PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Impossibile inviare il rotolo alla stampante %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Il rotolo è stato inviato alla stampante %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Il rotolo è stato stampato su %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>La stampante %1 non accetta lavori: il rotolo non è stato stampato.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>La stampante %1 è ferma: il rotolo attende nella sua coda.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>La stampante %1 ha annullato il rotolo: non è stato stampato.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Il rotolo non è ancora stampato su %1 dopo un minuto.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Rotolo</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periodo: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Stampato il %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1493,13 @@ Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle è già in esecuzione ma non risponde, quindi non può essere avviato di nuovo.<byte value="xd"/>
 Attendere un momento e avviarlo di nuovo. Se ancora non risponde, terminare il Corvelle in esecuzione (nel gestore attività o con il comando kill) e avviarlo di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

@@ -297,6 +297,100 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
         <source>The net selling price must be more than zero.</source>
         <translation>Pardavimo kaina be PVM turi būti didesnė už nulį.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>grynųjų apvalinimo žingsnis turi būti 0.05, 0.10, 0.50 arba 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>G&amp;rynųjų apvalinimas</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Išjungta</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, kaip šalyje %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Šalies tarifai</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rūšis</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tarifas</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Tarifai</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Šalies tarifai tą dieną pagal rūšį.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Pakeisti įrašytus tarifus</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Įrašo šiuos tarifus su pavadinimais vietoje įrašytų tarifų.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>Pridėti prie &amp;įrašytų tarifų</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Įrašo šiuos tarifus su pavadinimais šalia įrašytų tarifų.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Šalis:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Tarifų katalogo perskaityti nepavyksta, todėl šalių tarifų parodyti negalima. Kita Corvelle dalis veikia kaip anksčiau.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Tarifai iš %1 (%2), %3 duomenimis.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Kataloge nėra šalies %1 tarifų šiai datai.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Įrašyti tarifai: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Įrašyti tarifai: %1. Neįrašyta: %2, nes laikoma ne daugiau kaip %3 tarifų.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -355,6 +449,14 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Ša&amp;lies tarifai...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Atnaujinti įrašytus tarifus &amp;iš katalogo</translation>
     </message>
 </context>
 <context>
@@ -427,6 +529,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Grįžti į programą</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Kiekvienas skaičiavimas saugomas istorijoje. Ctrl+H atveria langą Istorija – laikotarpio skaičiavimų juostą su sumomis pagal tarifus; pažymėkite eilutes, kad sudėtumėte tik jas, o Enter grąžina skaičiavimą į skaičiuotuvą. Nauja juosta pradeda naują paketą. Juostą galima kopijuoti, eksportuoti į CSV, spausdinti ar įrašyti kaip PDF. Saugoti istoriją meniu Nuostatos išjungia saugojimą.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Įrašyti dabartinį tarifą meniu Nuostatos išsaugo rodomą tarifą: saugoma iki devynių tarifų, o Ctrl+1–Ctrl+9 juos parenka. Pavadinti dabartinį tarifą suteikia išsaugotam tarifui pavadinimą, pavyzdžiui, Standartinis ar Lengvatinis, kurį rodo meniu ir juostos sumos. Pašalinti dabartinį tarifą išima jį iš sąrašo.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V įklijuoja sumą ar tarifą į jo lauką, perskaitytą taip, kaip perskaitytumėte jūs: gali būti valiutos simbolis, tūkstančių grupavimas ar ženklas %. Tekstas, kuris nėra skaičius, atmetamas pranešimu, o laukas lieka koks buvo. Ctrl+C nukopijuoja rezultatą.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -461,10 +585,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV failai (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>istorija.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -599,10 +719,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, pasirinkti skaičiavimai</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Nuo %1 iki %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle juosta</translation>
     </message>
@@ -617,10 +733,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF failai (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>juosta.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -906,6 +1018,114 @@ Baigti jų neįrašius?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>standartinis</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>ypač lengvatinis</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>tarpinis</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>lengvatinis</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 standartinis</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 ypač lengvatinis</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 tarpinis</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 lengvatinis</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Šalies %1 standartinis PVM tarifas nuo %3 yra %2 %; jūsų įrašytas tarifas yra %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Šalies %1 ypač lengvatinis PVM tarifas nuo %3 yra %2 %; jūsų įrašytas tarifas yra %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Šalies %1 tarpinis PVM tarifas nuo %3 yra %2 %; jūsų įrašytas tarifas yra %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Šalies %1 lengvatinis PVM tarifas nuo %3 yra %2 %; jūsų įrašytas tarifas yra %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>tarifų katalogo nėra</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>tarifų katalogas sugadintas %1 eilutėje</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>nežinoma šalis &apos;%1&apos;; kataloge yra %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>kataloge nėra šalies %1 tarifų %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>ne data: &apos;%1&apos; (MMMM-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates priima ne daugiau kaip vieną šalį</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>kataloge nėra tarifų iki %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 neturi rūšies &apos;%2&apos; tarifo %3; jos rūšys tada: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [PARINKTYS] rates [ŠALIS]
+
+rates   ŠALIES (DE) arba visų šalių PVM tarifai tą dieną, po vieną eilutėje:
+        šalis, rūšis, tarifas ir įsigaliojimo diena, atskirti tabuliacijomis
+Tarifą galima užrašyti ir DE:standard arba DE:reduced@2020-08-15.
+  --date DIENA    tarifų diena, MMMM-MM-DD (numatyta: šiandien)
+  --cash ŽINGSNIS prideda grynųjų sumą, suapvalintą iki ŽINGSNIO (0.05, 0.10, 0.50 arba 1),
+                  pusę tolyn nuo nulio
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1004,6 +1224,88 @@ Baigti jų neįrašius?</translation>
     <message>
         <source>Gross</source>
         <translation>Su PVM</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Juosta %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Juosta %1–%2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Aplanko %1 nėra.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Jums neleidžiama rašyti į aplanką %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Diske nebeliko vietos failui.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sistema nurodo šią priežastį: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nenustatytas joks spausdintuvas. Įrašyti juostą kaip PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Spausdinimo serveris neatsako. Įrašyti juostą kaip PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Juostos nepavyko nusiųsti į spausdintuvą %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Juosta nusiųsta į spausdintuvą %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Juosta išspausdinta spausdintuvu %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Spausdintuvas %1 nepriima užduočių: juosta neišspausdinta.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Spausdintuvas %1 sustabdytas: juosta laukia jo eilėje.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Spausdintuvas %1 atšaukė juostą: ji neišspausdinta.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Juosta po minutės vis dar neišspausdinta spausdintuvu %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Juosta</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Laikotarpis: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Išspausdinta %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1 puslapis iš %2</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1486,13 @@ Naują versiją rasite autoriaus svetainėje: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle jau veikia, bet neatsako, todėl jos negalima paleisti dar kartą.<byte value="xd"/>
 Palaukite šiek tiek ir paleiskite ją dar kartą. Jei ji vis tiek neatsako, užbaikite veikiančią Corvelle (užduočių tvarkytuvėje arba komanda kill) ir paleiskite ją dar kartą.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Užverti</translation>
     </message>
 </context>
 </TS>

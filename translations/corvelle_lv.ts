@@ -297,6 +297,100 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
         <source>The net selling price must be more than zero.</source>
         <translation>Pārdošanas cenai bez PVN jābūt lielākai par nulli.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>skaidras naudas noapaļošanas solim jābūt 0.05, 0.10, 0.50 vai 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Ska&amp;idras naudas noapaļošana</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Izslēgta</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, kā valstī %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Valsts likmes</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Veids</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Likme</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Likmes</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Valsts likmes dienā pēc veida.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Aizstāt saglabātās likmes</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Saglabā šīs likmes ar nosaukumiem saglabāto likmju vietā.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Pievienot saglabātajām</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Saglabā šīs likmes ar nosaukumiem blakus saglabātajām likmēm.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Aizvērt</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Valsts:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datums:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Likmju katalogu nevar nolasīt, tāpēc nevienas valsts likmes nevar parādīt. Pārējā Corvelle darbojas kā iepriekš.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Likmes no %1 (%2), uz %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Katalogā nav valsts %1 likmju šajā dienā.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Saglabātās likmes: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Saglabātās likmes: %1. Nesaglabātas: %2, jo glabā ne vairāk kā %3 likmes.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -355,6 +449,14 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Vals&amp;ts likmes...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Atjaunināt saglabātās likmes no &amp;kataloga</translation>
     </message>
 </context>
 <context>
@@ -427,6 +529,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Atpakaļ</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Katrs aprēķins tiek glabāts vēsturē. Ctrl+H atver logu Vēsture – perioda aprēķinu lenti ar kopsummām pa likmēm; atlasiet rindas, lai saskaitītu tikai tās, un Enter atgriež aprēķinu kalkulatorā. Jauna lente sāk jaunu partiju. Lenti var kopēt, eksportēt CSV, izdrukāt vai saglabāt kā PDF. Glabāt vēsturi izvēlnē Iestatījumi izslēdz glabāšanu.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Saglabāt pašreizējo likmi izvēlnē Iestatījumi saglabā redzamo likmi: tiek glabātas līdz deviņām likmēm, un Ctrl+1 līdz Ctrl+9 tās izvēlas. Dot nosaukumu pašreizējai likmei piešķir saglabātai likmei nosaukumu, piemēram, Standarta vai Samazinātā, ko rāda izvēlne un lentes kopsummas. Noņemt pašreizējo likmi to izņem no saraksta.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V ielīmē summu vai likmi tās laukā, nolasītu tā, kā jūs to nolasītu: tai var būt valūtas simbols, tūkstošu grupēšana vai zīme %. Teksts, kas nav skaitlis, tiek noraidīts ar ziņojumu, un lauks paliek, kāds bija. Ctrl+C nokopē rezultātu.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -461,10 +585,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV faili (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>vesture.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -599,10 +719,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, izvēlētie aprēķini</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>No %1 līdz %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle lente</translation>
     </message>
@@ -617,10 +733,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF faili (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>lente.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -906,6 +1018,114 @@ Iziet, tos nesaglabājot?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>standarta</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>īpaši samazinātā</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>starpposma</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>samazinātā</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 standarta</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 īpaši samazinātā</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 starpposma</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 samazinātā</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Valsts %1 standarta PVN likme kopš %3 ir %2 %; jūsu saglabātā likme ir %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Valsts %1 īpaši samazinātā PVN likme kopš %3 ir %2 %; jūsu saglabātā likme ir %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Valsts %1 starpposma PVN likme kopš %3 ir %2 %; jūsu saglabātā likme ir %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Valsts %1 samazinātā PVN likme kopš %3 ir %2 %; jūsu saglabātā likme ir %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>likmju katalogs trūkst</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>likmju katalogs ir bojāts %1. rindā</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>nezināma valsts &apos;%1&apos;; katalogā ir %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>katalogā nav valsts %1 likmju %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>nav datums: &apos;%1&apos; (GGGG-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates pieņem ne vairāk kā vienu valsti</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>katalogā nav likmju pirms %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 nav veida &apos;%2&apos; likmes %3; tās veidi tad: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPCIJAS] rates [VALSTS]
+
+rates   VALSTS (DE) vai visu valstu PVN likmes dienā, viena rindā:
+        valsts, veids, likme un spēkā stāšanās diena, atdalītas ar tabulācijām
+Likmi var rakstīt arī DE:standard vai DE:reduced@2020-08-15.
+  --date DIENA    likmju diena, GGGG-MM-DD (noklusējums: šodien)
+  --cash SOLIS    pievieno skaidras naudas summu, noapaļotu līdz SOLIM (0.05, 0.10, 0.50 vai 1),
+                  pusi prom no nulles
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1004,6 +1224,88 @@ Iziet, tos nesaglabājot?</translation>
     <message>
         <source>Gross</source>
         <translation>Ar PVN</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Lente %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Lente %1 līdz %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mape %1 nepastāv.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Jums nav atļauts rakstīt mapē %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Diskā vairs nav vietas failam.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sistēma norāda šādu iemeslu: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nav iestatīts neviens printeris. Vai saglabāt lenti kā PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Drukas serveris neatbild. Vai saglabāt lenti kā PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Lenti neizdevās nosūtīt uz printeri %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Lente nosūtīta uz printeri %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Lente izdrukāta ar %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Printeris %1 nepieņem darbus: lente netika izdrukāta.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Printeris %1 ir apturēts: lente gaida tā rindā.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Printeris %1 atcēla lenti: tā netika izdrukāta.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Lente pēc minūtes joprojām nav izdrukāta ar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periods: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Izdrukāts %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1. lapa no %2</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1486,13 @@ Jauno versiju varat iegūt autora tīmekļa vietnē: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle jau darbojas, bet neatbild, tāpēc to nevar palaist vēlreiz.<byte value="xd"/>
 Pagaidiet brīdi un palaidiet to vēlreiz. Ja tā joprojām neatbild, apturiet strādājošo Corvelle (uzdevumu pārvaldniekā vai ar komandu kill) un palaidiet to vēlreiz.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Aizvērt</translation>
     </message>
 </context>
 </TS>

@@ -297,6 +297,100 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
         <source>The net selling price must be more than zero.</source>
         <translation>Il-prezz tal-bejgħ nett għandu jkun aktar minn żero.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>il-pass tal-arrotondament tal-flus kontanti jrid ikun 0.05, 0.10, 0.50 jew 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Arrotondament tal-&amp;kontanti</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Mitfi</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, bħal f&apos;%2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Rati ta&apos; pajjiż</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rata</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Rati</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Ir-rati tal-pajjiż fid-data, skont it-tip.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Ibdel ir-rati ssejvjati</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Jissejvja dawn ir-rati bl-ismijiet tagħhom minflok ir-rati ssejvjati.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Żid mar-rati ssejvjati</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Jissejvja dawn ir-rati bl-ismijiet tagħhom ħdejn ir-rati ssejvjati.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Agħlaq</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Pajjiż:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Il-katalgu tar-rati ma jistax jinqara, għalhekk ma jistgħux jintwerew ir-rati ta&apos; ebda pajjiż. Il-bqija ta&apos; Corvelle jaħdem bħal qabel.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Rati minn %1 (%2), sa %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Il-katalgu m&apos;għandux rati għal %1 f&apos;din id-data.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Rati ssejvjati: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Rati ssejvjati: %1. Mhux issejvjati: %2, għax jinżammu mhux aktar minn %3 rati.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -355,6 +449,14 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Rati ta&apos; &amp;pajjiż...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Aġġorna r-rati ssejvjati &amp;mill-katalgu</translation>
     </message>
 </context>
 <context>
@@ -427,6 +529,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Lura għall-programm</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Kull kalkolu jinżamm fl-istorja. Ctrl+H jiftaħ it-tieqa Storja, tejp tal-kalkoli ta&apos; perjodu bit-totali tagħhom skont ir-rata; agħżel ringieli biex tgħodd dawk biss, u Enter iġib kalkolu lura fil-kalkulatur. Tejp ġdid jibda lott ġdid. It-tejp jista&apos; jiġi kkupjat, esportat f&apos;CSV, ipprintjat jew issejvjat bħala PDF. Żomm l-istorja fil-menu Għażliet iwaqqaf iż-żamma.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Issejvja r-rata attwali fil-menu Għażliet iżżomm ir-rata murija: jinżammu sa disa&apos; rati, u Ctrl+1 sa Ctrl+9 jagħżluhom. Semmi r-rata attwali jagħti isem lil rata ssejvjata, bħal Standard jew Imnaqqsa, li juru l-menu u t-totali tat-tejp. Neħħi r-rata attwali tneħħiha mil-lista.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V iwaħħal ammont jew rata fil-qasam tagħha, moqri kif taqrah int: jista&apos; jkollu simbolu tal-munita, il-grupp tal-eluf jew sinjal %. Test li mhuwiex numru jiġi rrifjutat b&apos;messaġġ, u l-qasam jibqa&apos; kif kien. Ctrl+C jikkopja riżultat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -461,10 +585,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Fajls CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>storja.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -599,10 +719,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, il-kalkoli magħżula</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Minn %1 sa %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Tejp ta&apos; Corvelle</translation>
     </message>
@@ -617,10 +733,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fajls PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>tejp.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -906,6 +1018,114 @@ Toħroġ mingħajr ma tissejvjahom?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>super mnaqqsa</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>intermedja</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>mnaqqsa</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 standard</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 super mnaqqsa</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 intermedja</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 mnaqqsa</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Ir-rata standard tal-VAT ta&apos; %1 hija %2 % minn %3; ir-rata ssejvjata tiegħek hija %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Ir-rata super mnaqqsa tal-VAT ta&apos; %1 hija %2 % minn %3; ir-rata ssejvjata tiegħek hija %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Ir-rata intermedja tal-VAT ta&apos; %1 hija %2 % minn %3; ir-rata ssejvjata tiegħek hija %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Ir-rata mnaqqsa tal-VAT ta&apos; %1 hija %2 % minn %3; ir-rata ssejvjata tiegħek hija %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>il-katalgu tar-rati nieqes</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>il-katalgu tar-rati huwa bil-ħsara fil-linja %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>pajjiż mhux magħruf &apos;%1&apos;; il-katalgu għandu %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>il-katalgu m&apos;għandux rati għal %1 fil-%2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>mhix data: &apos;%1&apos; (SSSS-XX-JJ)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates jieħu pajjiż wieħed l-aktar</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>il-katalgu m&apos;għandux rati qabel %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 m&apos;għandux rata tat-tip &apos;%2&apos; fil-%3; it-tipi tiegħu dak iż-żmien: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [GĦAŻLIET] rates [PAJJIŻ]
+
+rates   ir-rati tal-VAT tal-PAJJIŻ (DE) jew ta&apos; kull pajjiż fil-jum, waħda f&apos;kull linja:
+        pajjiż, tip, rata u l-jum li daħlet fis-seħħ, mifruda b&apos;tabs
+Rata tista&apos; tinkiteb ukoll DE:standard jew DE:reduced@2020-08-15.
+  --date JUM      il-jum tar-rati, SSSS-XX-JJ (default: illum)
+  --cash PASS     iżid it-total fi flus kontanti, arrotondat għall-PASS (0.05, 0.10, 0.50 jew 1),
+                  nofs &apos;il bogħod miż-żero
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1004,6 +1224,88 @@ Toħroġ mingħajr ma tissejvjahom?</translation>
     <message>
         <source>Gross</source>
         <translation>Gross</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Tejp %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Tejp %1 sa %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Il-folder %1 ma jeżistix.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>M&apos;għandekx permess tikteb fil-folder %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Id-diska m&apos;għandhiex aktar spazju għall-fajl.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Is-sistema tagħti din ir-raġuni: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>L-ebda printer ma hu mwaqqaf. Tissejvja t-tejp bħala PDF minflok?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Is-server tal-ipprintjar ma jwiġibx. Tissejvja t-tejp bħala PDF minflok?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>It-tejp ma setax jintbagħat lill-printer %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>It-tejp intbagħat lill-printer %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>It-tejp ġie pprintjat fuq %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Il-printer %1 ma jaċċettax xogħlijiet: it-tejp ma ġiex ipprintjat.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Il-printer %1 huwa mwaqqaf: it-tejp qed jistenna fil-kju tiegħu.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Il-printer %1 ikkanċella t-tejp: ma ġiex ipprintjat.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>It-tejp għadu ma ġiex ipprintjat fuq %1 wara minuta.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Tejp</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Perjodu: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Stampat %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Paġna %1 minn %2</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1486,13 @@ Tista&apos; ġġib il-verżjoni l-ġdida mis-sit web tal-awtur: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle diġà qed jaħdem iżda ma jweġibx, għalhekk ma jistax jerġa&apos; jinbeda.<byte value="xd"/>
 Stenna ftit u erġa&apos; ibdih. Jekk xorta ma jweġibx, waqqaf il-Corvelle li qed jaħdem (fil-task manager, jew bil-kmand kill) u erġa&apos; ibdih.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Agħlaq</translation>
     </message>
 </context>
 </TS>

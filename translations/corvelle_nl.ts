@@ -300,6 +300,100 @@ bij een foute opdrachtregel of een fout getal.
         <source>The net selling price must be more than zero.</source>
         <translation>De netto verkoopprijs moet groter dan nul zijn.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>de contante afrondingsstap moet 0.05, 0.10, 0.50 of 1 zijn: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>&amp;Contant afronden</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Uit</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, zoals in %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Tarieven van een land</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tarief</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Tarieven</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>De tarieven van het land op de datum, per soort.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Opgeslagen tarieven vervangen</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Slaat deze tarieven met hun namen op in plaats van de opgeslagen tarieven.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Bij opgeslagen tarieven zetten</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Slaat deze tarieven met hun namen op naast de opgeslagen tarieven.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Land:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>De tarievencatalogus kan niet worden gelezen, dus er kunnen geen tarieven van een land worden getoond. De rest van Corvelle werkt zoals voorheen.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Tarieven van %1 (%2), bijgewerkt tot %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>De catalogus heeft geen tarieven van %1 op deze datum.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Opgeslagen tarieven: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Opgeslagen tarieven: %1. Niet opgeslagen: %2, omdat er hoogstens %3 tarieven worden bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -358,6 +452,14 @@ bij een foute opdrachtregel of een fout getal.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Tarieven van een &amp;land...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Opgeslagen tarieven bijwerken uit &amp;de catalogus</translation>
     </message>
 </context>
 <context>
@@ -430,6 +532,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Terug</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Elke berekening wordt in de geschiedenis bewaard. Ctrl+H opent het venster Geschiedenis, een strook met de berekeningen van een periode en hun totalen per tarief; selecteer rijen om alleen die op te tellen, en Enter zet een berekening terug in de rekenmachine. Nieuwe strook begint een nieuwe reeks. De strook kan worden gekopieerd, naar CSV geëxporteerd, afgedrukt of als PDF opgeslagen. Geschiedenis bijhouden in het menu Opties zet het bewaren uit.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Huidig tarief opslaan in het menu Opties bewaart het getoonde tarief: tot negen tarieven worden bewaard, en Ctrl+1 tot Ctrl+9 kiezen ze. Huidig tarief een naam geven geeft een bewaard tarief een naam, zoals Algemeen of Verlaagd, die het menu en de totalen van de strook tonen. Huidig tarief verwijderen haalt het van de lijst.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V plakt een bedrag of tarief in zijn veld, gelezen zoals u het zou lezen: een valutateken, scheiding van duizendtallen of een %-teken mag erbij staan. Een tekst die geen getal is, wordt met een melding geweigerd en het veld blijft zoals het was. Ctrl+C kopieert een resultaat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -464,10 +588,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-bestanden (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>geschiedenis.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -602,10 +722,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, de gekozen berekeningen</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Van %1 tot %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-strook</translation>
     </message>
@@ -620,10 +736,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-bestanden (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>strook.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -909,6 +1021,114 @@ Afsluiten zonder ze op te slaan?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>algemeen</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>superverlaagd</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>parkeertarief</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>verlaagd</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 algemeen</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 superverlaagd</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 parkeertarief</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 verlaagd</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Het algemene btw-tarief van %1 is %2 % sinds %3; uw opgeslagen tarief is %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Het superverlaagde btw-tarief van %1 is %2 % sinds %3; uw opgeslagen tarief is %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Het parkeertarief van %1 is %2 % sinds %3; uw opgeslagen tarief is %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Het verlaagde btw-tarief van %1 is %2 % sinds %3; uw opgeslagen tarief is %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>de tarievencatalogus ontbreekt</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>de tarievencatalogus is beschadigd op regel %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>onbekend land &apos;%1&apos;; de catalogus heeft %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>de catalogus heeft geen tarieven van %1 op %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>geen datum: &apos;%1&apos; (JJJJ-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates neemt hoogstens één land</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>de catalogus heeft geen tarieven vóór %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 heeft op %3 geen tarief van de soort &apos;%2&apos;; de soorten dan: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPTIES] rates [LAND]
+
+rates   de btw-tarieven van LAND (DE) of van alle landen op de dag, één per regel:
+        land, soort, tarief en de dag van ingang, gescheiden door tabs
+Een tarief kan ook als DE:standard of DE:reduced@2020-08-15 worden geschreven.
+  --date DAG      de dag van de tarieven, JJJJ-MM-DD (standaard: vandaag)
+  --cash STAP     voegt het contante totaal toe, afgerond op STAP (0.05, 0.10, 0.50 of 1),
+                  een half van nul af
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1007,6 +1227,88 @@ Afsluiten zonder ze op te slaan?</translation>
     <message>
         <source>Gross</source>
         <translation>Bruto</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Strook %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Strook %1 tot %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>De map %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>U mag niet schrijven in de map %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Er is op de schijf geen ruimte meer voor het bestand.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Het systeem geeft deze reden: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Er is geen printer ingesteld. De strook in plaats daarvan als PDF opslaan?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>De afdrukserver antwoordt niet. De strook in plaats daarvan als PDF opslaan?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>De strook kon niet naar de printer %1 worden gestuurd.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>De strook is naar de printer %1 gestuurd.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>De strook is afgedrukt op %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>De printer %1 neemt geen taken aan: de strook is niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>De printer %1 is gestopt: de strook wacht in zijn wachtrij.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>De printer %1 heeft de strook geannuleerd: die is niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>De strook is na een minuut nog niet afgedrukt op %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Strook</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periode: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Afgedrukt %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1489,13 @@ Je kunt de nieuwe versie downloaden van de website van de auteur: %2</translatio
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle draait al maar reageert niet, en kan daarom niet opnieuw worden gestart.<byte value="xd"/>
 Wacht even en start het opnieuw. Reageert het dan nog steeds niet, beëindig dan de draaiende Corvelle (in taakbeheer of met het commando kill) en start het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 </TS>

@@ -299,6 +299,100 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
         <source>The net selling price must be more than zero.</source>
         <translation>Cena sprzedaży netto musi być większa od zera.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>krok zaokrąglania gotówki musi wynosić 0.05, 0.10, 0.50 lub 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Zaokrąglanie &amp;gotówki</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Wyłączone</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, jak w kraju %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Stawki kraju</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Stawka</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Stawki</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Stawki kraju w danym dniu, według rodzaju.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Zastąp zapisane stawki</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Zapisuje te stawki z ich nazwami zamiast zapisanych stawek.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>Dodaj do zapisanych &amp;stawek</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Zapisuje te stawki z ich nazwami obok zapisanych stawek.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Kraj:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Nie można odczytać katalogu stawek, więc nie można pokazać stawek żadnego kraju. Reszta programu Corvelle działa jak dotąd.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Stawki z %1 (%2), stan na %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Katalog nie ma stawek dla %1 w tym dniu.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Zapisane stawki: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Zapisane stawki: %1. Niezapisane: %2, bo przechowuje się najwyżej %3 stawek.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -357,6 +451,14 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>S&amp;tawki kraju...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Zaktua&amp;lizuj zapisane stawki z katalogu</translation>
     </message>
 </context>
 <context>
@@ -429,6 +531,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Powrót do programu</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Każde obliczenie jest zachowywane w historii. Ctrl+H otwiera okno Historia, taśmę obliczeń z danego okresu z sumami według stawek; zaznacz wiersze, aby zsumować tylko je, a Enter przenosi obliczenie z powrotem do kalkulatora. Nowa taśma zaczyna nową partię. Taśmę można skopiować, wyeksportować do CSV, wydrukować lub zapisać jako PDF. Zachowuj historię w menu Opcje wyłącza zachowywanie.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Zapisz bieżącą stawkę w menu Opcje zachowuje wyświetloną stawkę: zachowywanych jest do dziewięciu stawek, a Ctrl+1 do Ctrl+9 je wybierają. Nazwij bieżącą stawkę nadaje zapisanej stawce nazwę, np. Podstawowa lub Obniżona, którą pokazują menu i sumy taśmy. Usuń bieżącą stawkę usuwa ją z listy.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V wkleja kwotę lub stawkę do jej pola, odczytaną tak, jak odczytałbyś ją sam: może zawierać symbol waluty, grupowanie tysięcy lub znak %. Tekst, który nie jest liczbą, zostaje odrzucony z komunikatem, a pole pozostaje bez zmian. Ctrl+C kopiuje wynik.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -463,10 +587,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historia.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -601,10 +721,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, wybrane obliczenia</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Taśma Corvelle</translation>
     </message>
@@ -619,10 +735,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Pliki PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>tasma.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -908,6 +1020,114 @@ Zakończyć bez zapisywania?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>podstawowa</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>superobniżona</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>pośrednia</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>obniżona</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 podstawowa</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 superobniżona</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 pośrednia</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 obniżona</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Podstawowa stawka VAT w kraju %1 wynosi od %3 %2 %; Twoja zapisana stawka to %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Superobniżona stawka VAT w kraju %1 wynosi od %3 %2 %; Twoja zapisana stawka to %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Pośrednia stawka VAT w kraju %1 wynosi od %3 %2 %; Twoja zapisana stawka to %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Obniżona stawka VAT w kraju %1 wynosi od %3 %2 %; Twoja zapisana stawka to %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>brak katalogu stawek</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>katalog stawek jest uszkodzony w wierszu %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>nieznany kraj &apos;%1&apos;; katalog ma %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>katalog nie ma stawek dla %1 w dniu %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>to nie data: &apos;%1&apos; (RRRR-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates przyjmuje najwyżej jeden kraj</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>katalog nie ma stawek sprzed %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 nie ma stawki rodzaju &apos;%2&apos; w dniu %3; rodzaje wtedy: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPCJE] rates [KRAJ]
+
+rates   stawki VAT KRAJU (DE) lub wszystkich krajów w danym dniu, po jednej w wierszu:
+        kraj, rodzaj, stawka i dzień wejścia w życie, rozdzielone tabulatorami
+Stawkę można też zapisać jako DE:standard lub DE:reduced@2020-08-15.
+  --date DZIEŃ    dzień stawek, RRRR-MM-DD (domyślnie: dziś)
+  --cash KROK     dodaje kwotę gotówkową zaokrągloną do KROKU (0.05, 0.10, 0.50 lub 1),
+                  połowę w stronę od zera
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1006,6 +1226,88 @@ Zakończyć bez zapisywania?</translation>
     <message>
         <source>Gross</source>
         <translation>Brutto</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Taśma %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Taśma %1 do %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Folder %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Nie masz uprawnień do zapisu w folderze %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Na dysku nie ma już miejsca na plik.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>System podaje taki powód: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nie skonfigurowano żadnej drukarki. Zapisać taśmę jako PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Serwer wydruku nie odpowiada. Zapisać taśmę jako PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Nie udało się wysłać taśmy do drukarki %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Taśma została wysłana do drukarki %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Taśma została wydrukowana na %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Drukarka %1 nie przyjmuje zadań: taśma nie została wydrukowana.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Drukarka %1 jest zatrzymana: taśma czeka w jej kolejce.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Drukarka %1 anulowała taśmę: nie została wydrukowana.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Taśma po minucie nadal nie jest wydrukowana na %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Taśma</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Okres: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Wydrukowano %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1488,13 @@ Nową wersję można pobrać ze strony autora: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle już działa, ale nie odpowiada, więc nie można go uruchomić ponownie.<byte value="xd"/>
 Odczekaj chwilę i uruchom go ponownie. Jeśli nadal nie odpowiada, zakończ działający Corvelle (w menedżerze zadań lub poleceniem kill) i uruchom go ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 </TS>

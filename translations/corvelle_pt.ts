@@ -301,6 +301,100 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <source>The net selling price must be more than zero.</source>
         <translation>O preço de venda sem IVA tem de ser maior do que zero.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>o passo de arredondamento em numerário tem de ser 0.05, 0.10, 0.50 ou 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Arredondamento &amp;em numerário</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desligado</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, como em %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Taxas de um país</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Taxas</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>As taxas do país na data, por tipo.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Substituir as taxas guardadas</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Guarda estas taxas com os seus nomes em vez das taxas guardadas.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Juntar às taxas guardadas</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Guarda estas taxas com os seus nomes ao lado das taxas guardadas.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;País:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Não é possível ler o catálogo de taxas, pelo que não se podem mostrar as taxas de nenhum país. O resto do Corvelle funciona como antes.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Taxas de %1 (%2), à data de %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>O catálogo não tem taxas de %1 nesta data.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Taxas guardadas: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Taxas guardadas: %1. Não guardadas: %2, pois guardam-se no máximo %3 taxas.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -359,6 +453,14 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Taxas de &amp;um país...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Atualizar as taxas guardadas a &amp;partir do catálogo</translation>
     </message>
 </context>
 <context>
@@ -431,6 +533,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Voltar ao programa</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Cada cálculo fica guardado no histórico. Ctrl+H abre a janela Histórico, uma fita com os cálculos de um período e os seus totais por taxa; selecione linhas para somar só essas, e Enter devolve um cálculo à calculadora. Nova fita começa um novo lote. A fita pode ser copiada, exportada para CSV, impressa ou guardada em PDF. Manter o histórico, no menu Opções, deixa de o guardar.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Guardar a taxa atual, no menu Opções, guarda a taxa mostrada: guardam-se até nove taxas, e Ctrl+1 a Ctrl+9 escolhem-nas. Dar nome à taxa atual dá a uma taxa guardada um nome, como Normal ou Reduzida, que o menu e os totais da fita mostram. Remover a taxa atual retira-a da lista.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V cola um montante ou uma taxa no seu campo, lido como o leria: pode trazer um símbolo de moeda, separadores de milhares ou um sinal %. Um texto que não é um número é recusado com uma mensagem, e o campo fica como estava. Ctrl+C copia um resultado.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -465,10 +589,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Ficheiros CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historico.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -603,10 +723,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, os cálculos escolhidos</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>De %1 a %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Fita do Corvelle</translation>
     </message>
@@ -621,10 +737,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Ficheiros PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>fita.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -910,6 +1022,114 @@ Sair sem as guardar?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>super-reduzida</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>intermédia</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>reduzida</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 normal</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 super-reduzida</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 intermédia</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 reduzida</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>A taxa normal de %1 é de %2 % desde %3; a sua taxa guardada é de %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>A taxa super-reduzida de %1 é de %2 % desde %3; a sua taxa guardada é de %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>A taxa intermédia de %1 é de %2 % desde %3; a sua taxa guardada é de %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>A taxa reduzida de %1 é de %2 % desde %3; a sua taxa guardada é de %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>falta o catálogo de taxas</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>o catálogo de taxas está danificado na linha %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>país desconhecido &apos;%1&apos;; o catálogo tem %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>o catálogo não tem taxas de %1 em %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>não é uma data: &apos;%1&apos; (AAAA-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates aceita no máximo um país</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>o catálogo não tem taxas antes de %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 não tem taxa do tipo &apos;%2&apos; em %3; os seus tipos nessa data: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPÇÕES] rates [PAÍS]
+
+rates   as taxas de IVA de PAÍS (DE) ou de todos os países no dia, uma por linha:
+        país, tipo, taxa e o dia em que entrou em vigor, separados por tabulações
+Uma taxa também pode ser escrita DE:standard ou DE:reduced@2020-08-15.
+  --date DIA      o dia das taxas, AAAA-MM-DD (predefinição: hoje)
+  --cash PASSO    acrescenta o total em numerário arredondado ao PASSO (0.05, 0.10, 0.50 ou 1),
+                  metade para longe do zero
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1008,6 +1228,88 @@ Sair sem as guardar?</translation>
     <message>
         <source>Gross</source>
         <translation>Bruto</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Fita %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Fita %1 a %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>A pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Não tem permissão para escrever na pasta %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>O disco já não tem espaço para o ficheiro.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>O sistema indica este motivo: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Não há nenhuma impressora configurada. Guardar a fita em PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>O servidor de impressão não responde. Guardar a fita em PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Não foi possível enviar a fita para a impressora %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>A fita foi enviada para a impressora %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>A fita foi impressa em %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>A impressora %1 não aceita trabalhos: a fita não foi impressa.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>A impressora %1 está parada: a fita aguarda na sua fila.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>A impressora %1 cancelou a fita: não foi impressa.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>A fita ainda não foi impressa em %1 passado um minuto.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Fita</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Período: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Impresso em %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1490,13 @@ Pode obter a nova versão no site do autor: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>O Corvelle já está em execução mas não responde, por isso não pode ser iniciado de novo.<byte value="xd"/>
 Aguarde um momento e inicie-o de novo. Se continuar sem responder, termine o Corvelle em execução (no gestor de tarefas ou com o comando kill) e inicie-o de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>

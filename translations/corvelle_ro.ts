@@ -297,6 +297,100 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
         <source>The net selling price must be more than zero.</source>
         <translation>Prețul de vânzare fără TVA trebuie să fie mai mare decât zero.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>pasul de rotunjire a numerarului trebuie să fie 0.05, 0.10, 0.50 sau 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Rotunjirea &amp;numerarului</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Oprită</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, ca în %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Cotele unei țări</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Cotă</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Cote</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Cotele țării la dată, după fel.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Înlocuiește cotele salvate</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Salvează aceste cote cu numele lor în locul cotelor salvate.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Adaugă la cotele salvate</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Salvează aceste cote cu numele lor alături de cotele salvate.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Țară:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Dată:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Catalogul cotelor nu poate fi citit, deci nu se pot afișa cotele niciunei țări. Restul Corvelle funcționează ca înainte.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Cote din %1 (%2), la data de %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Catalogul nu are cote pentru %1 la această dată.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Cote salvate: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Cote salvate: %1. Nesalvate: %2, deoarece se păstrează cel mult %3 cote.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -355,6 +449,14 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Cotele unei &amp;țări...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Ac&amp;tualizează cotele salvate din catalog</translation>
     </message>
 </context>
 <context>
@@ -427,6 +529,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Înapoi la program</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Fiecare calcul este păstrat în istoric. Ctrl+H deschide fereastra Istoric, o bandă cu calculele unei perioade și totalurile lor pe cote; selectați rânduri pentru a le totaliza doar pe acestea, iar Enter readuce un calcul în calculator. Bandă nouă începe un lot nou. Banda poate fi copiată, exportată în CSV, imprimată sau salvată ca PDF. Păstrează istoricul din meniul Opțiuni oprește păstrarea.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Salvează cota curentă din meniul Opțiuni păstrează cota afișată: se păstrează până la nouă cote, iar Ctrl+1 până la Ctrl+9 le aleg. Denumește cota curentă dă unei cote salvate un nume, de exemplu Standard sau Redusă, pe care îl arată meniul și totalurile benzii. Elimină cota curentă o scoate din listă.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V lipește o sumă sau o cotă în câmpul ei, citită așa cum ați citi-o dumneavoastră: poate avea un simbol de monedă, gruparea miilor sau un semn %. Un text care nu este număr este refuzat cu un mesaj, iar câmpul rămâne cum era. Ctrl+C copiază un rezultat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -461,10 +585,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Fișiere CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>istoric.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -599,10 +719,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, calculele alese</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>De la %1 la %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Banda Corvelle</translation>
     </message>
@@ -617,10 +733,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fișiere PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>banda.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -906,6 +1018,114 @@ Ieșiți fără a le salva?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>super-redusă</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>intermediară</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>redusă</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 standard</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 super-redusă</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 intermediară</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 redusă</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Cota standard de TVA din %1 este %2 % din %3; cota dumneavoastră salvată este %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Cota super-redusă de TVA din %1 este %2 % din %3; cota dumneavoastră salvată este %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Cota intermediară de TVA din %1 este %2 % din %3; cota dumneavoastră salvată este %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Cota redusă de TVA din %1 este %2 % din %3; cota dumneavoastră salvată este %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>catalogul cotelor lipsește</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>catalogul cotelor este deteriorat la linia %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>țară necunoscută &apos;%1&apos;; catalogul are %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>catalogul nu are cote pentru %1 la %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>nu este o dată: &apos;%1&apos; (AAAA-LL-ZZ)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates primește cel mult o țară</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>catalogul nu are cote înainte de %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 nu are cotă de felul &apos;%2&apos; la %3; felurile atunci: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPȚIUNI] rates [ȚARĂ]
+
+rates   cotele TVA ale ȚĂRII (DE) sau ale tuturor țărilor în ziua dată, câte una pe
+        rând: țara, felul, cota și ziua intrării în vigoare, separate prin tabulatori
+O cotă se poate scrie și DE:standard sau DE:reduced@2020-08-15.
+  --date ZI       ziua cotelor, AAAA-LL-ZZ (implicit: azi)
+  --cash PAS      adaugă totalul în numerar rotunjit la PAS (0.05, 0.10, 0.50 sau 1),
+                  jumătatea departe de zero
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1004,6 +1224,88 @@ Ieșiți fără a le salva?</translation>
     <message>
         <source>Gross</source>
         <translation>Cu TVA</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Bandă %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Bandă %1 - %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Dosarul %1 nu există.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Nu aveți dreptul să scrieți în dosarul %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Pe disc nu mai este loc pentru fișier.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sistemul dă acest motiv: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nu este configurată nicio imprimantă. Salvați banda ca PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Serverul de imprimare nu răspunde. Salvați banda ca PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Banda nu a putut fi trimisă la imprimanta %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Banda a fost trimisă la imprimanta %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Banda a fost imprimată pe %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Imprimanta %1 nu acceptă lucrări: banda nu a fost imprimată.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Imprimanta %1 este oprită: banda așteaptă în coada ei.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Imprimanta %1 a anulat banda: nu a fost imprimată.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Banda tot nu este imprimată pe %1 după un minut.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Bandă</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Perioada: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Imprimat %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 din %2</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1486,13 @@ Puteți obține noua versiune de pe site-ul autorului: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle rulează deja, dar nu răspunde, așa că nu poate fi pornit din nou.<byte value="xd"/>
 Așteptați puțin și porniți-l din nou. Dacă tot nu răspunde, opriți Corvelle care rulează (în managerul de activități sau cu comanda kill) și porniți-l din nou.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
     </message>
 </context>
 </TS>

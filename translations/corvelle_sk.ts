@@ -296,6 +296,100 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
         <source>The net selling price must be more than zero.</source>
         <translation>Predajná cena bez DPH musí byť väčšia ako nula.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>krok zaokrúhlenia hotovosti musí byť 0.05, 0.10, 0.50 alebo 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Zaokrúhlenie &amp;hotovosti</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Vypnuté</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, ako v krajine %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Sadzby krajiny</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Druh</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sadzba</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Sadzby</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Sadzby krajiny k dátumu, podľa druhu.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Nahradiť uložené sadzby</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Uloží tieto sadzby s ich názvami namiesto uložených sadzieb.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Pridať k uloženým sadzbám</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Uloží tieto sadzby s ich názvami vedľa uložených sadzieb.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Krajina:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Dátum:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Katalóg sadzieb sa nedá prečítať, preto nemožno zobraziť sadzby žiadnej krajiny. Zvyšok Corvelle funguje ako doteraz.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Sadzby z %1 (%2), stav k %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Katalóg nemá sadzby pre %1 k tomuto dátumu.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Uložené sadzby: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Uložené sadzby: %1. Neuložené: %2, lebo sa uchováva najviac %3 sadzieb.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -354,6 +448,14 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Sa&amp;dzby krajiny...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Aktua&amp;lizovať uložené sadzby z katalógu</translation>
     </message>
 </context>
 <context>
@@ -426,6 +528,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Späť do programu</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Každý výpočet sa uchováva v histórii. Ctrl+H otvorí okno História, pásku výpočtov za obdobie so súčtami podľa sadzieb; vyberte riadky, ak chcete sčítať len ich, a klávesom Enter vrátite výpočet do kalkulačky. Nová páska začne novú dávku. Pásku možno skopírovať, exportovať do CSV, vytlačiť alebo uložiť ako PDF. Uchovávať históriu v ponuke Možnosti uchovávanie vypne.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Uložiť aktuálnu sadzbu v ponuke Možnosti uloží zobrazenú sadzbu: uchová sa až deväť sadzieb a Ctrl+1 až Ctrl+9 ich vyberajú. Pomenovať aktuálnu sadzbu dá uloženej sadzbe názov, napríklad Základná alebo Znížená, ktorý ukazuje ponuka aj súčty pásky. Odstrániť aktuálnu sadzbu ju zo zoznamu odstráni.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V vloží sumu alebo sadzbu do jej poľa, prečítanú tak, ako by ste ju prečítali vy: môže obsahovať symbol meny, oddelenie tisícov alebo znak %. Text, ktorý nie je číslom, sa odmietne so správou a pole zostane, ako bolo. Ctrl+C skopíruje výsledok.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -460,10 +584,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Súbory CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historia.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -598,10 +718,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, vybrané výpočty</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Páska Corvelle</translation>
     </message>
@@ -616,10 +732,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Súbory PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>paska.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -905,6 +1017,114 @@ Ukončiť bez uloženia?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>základná</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>superznížená</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>parkovacia</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>znížená</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 základná</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 superznížená</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 parkovacia</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 znížená</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Základná sadzba DPH v krajine %1 je od %3 %2 %; vaša uložená sadzba je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Superznížená sadzba DPH v krajine %1 je od %3 %2 %; vaša uložená sadzba je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Parkovacia sadzba DPH v krajine %1 je od %3 %2 %; vaša uložená sadzba je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Znížená sadzba DPH v krajine %1 je od %3 %2 %; vaša uložená sadzba je %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>katalóg sadzieb chýba</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>katalóg sadzieb je poškodený na riadku %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>neznáma krajina &apos;%1&apos;; katalóg má %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>katalóg nemá sadzby pre %1 dňa %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>nie je dátum: &apos;%1&apos; (RRRR-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates berie najviac jednu krajinu</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>katalóg nemá sadzby pred %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 nemá dňa %3 sadzbu druhu &apos;%2&apos;; jej druhy vtedy: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [VOĽBY] rates [KRAJINA]
+
+rates   sadzby DPH KRAJINY (DE) alebo všetkých krajín k dňu, jedna na riadok:
+        krajina, druh, sadzba a deň účinnosti, oddelené tabulátormi
+Sadzbu možno zapísať aj ako DE:standard alebo DE:reduced@2020-08-15.
+  --date DEŇ      deň sadzieb, RRRR-MM-DD (predvolené: dnes)
+  --cash KROK     pridá sumu v hotovosti zaokrúhlenú na KROK (0.05, 0.10, 0.50 alebo 1),
+                  polovicu smerom od nuly
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1003,6 +1223,88 @@ Ukončiť bez uloženia?</translation>
     <message>
         <source>Gross</source>
         <translation>S DPH</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Páska %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Páska %1 až %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Priečinok %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Do priečinka %1 nemáte právo zapisovať.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Na disku nezostalo miesto pre súbor.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Systém uvádza tento dôvod: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nie je nastavená žiadna tlačiareň. Uložiť pásku radšej ako PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Tlačový server neodpovedá. Uložiť pásku radšej ako PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Pásku sa nepodarilo odoslať na tlačiareň %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Páska bola odoslaná na tlačiareň %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Páska bola vytlačená na %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Tlačiareň %1 neprijíma úlohy: páska nebola vytlačená.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Tlačiareň %1 je zastavená: páska čaká v jej fronte.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Tlačiareň %1 pásku zrušila: nebola vytlačená.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Páska ani po minúte nie je na %1 vytlačená.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Páska</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Obdobie: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Vytlačené %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strana %1 z %2</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1485,13 @@ Novú verziu získate na webe autora: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle už beží, ale neodpovedá, preto ho nemožno spustiť znova.<byte value="xd"/>
 Chvíľu počkajte a spustite ho znova. Ak stále neodpovedá, ukončite bežiaci Corvelle (v správcovi úloh alebo príkazom kill) a spustite ho znova.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
     </message>
 </context>
 </TS>

@@ -294,6 +294,100 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
         <source>The net selling price must be more than zero.</source>
         <translation>Prodajna cena brez DDV mora biti večja od nič.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>korak zaokroževanja gotovine mora biti 0.05, 0.10, 0.50 ali 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Zaokroževanje &amp;gotovine</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Izklopljeno</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, kot v državi %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Stopnje države</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Vrsta</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Stopnja</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Stopnje</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Stopnje države na dan, po vrsti.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Zamenjaj shranjene stopnje</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Shrani te stopnje z njihovimi imeni namesto shranjenih stopenj.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>Dodaj &amp;shranjenim stopnjam</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Shrani te stopnje z njihovimi imeni poleg shranjenih stopenj.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Država:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>D&amp;atum:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Kataloga stopenj ni mogoče prebrati, zato stopenj nobene države ni mogoče prikazati. Preostali Corvelle deluje kot prej.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Stopnje iz %1 (%2), stanje na %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Katalog nima stopenj za %1 na ta dan.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Shranjene stopnje: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Shranjene stopnje: %1. Neshranjeno: %2, ker se hrani največ %3 stopenj.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -352,6 +446,14 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Stop&amp;nje države...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Posodobi shranjene stopnje iz &amp;kataloga</translation>
     </message>
 </context>
 <context>
@@ -424,6 +526,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Nazaj v program</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Vsak izračun se hrani v zgodovini. Ctrl+H odpre okno Zgodovina, trak izračunov obdobja s seštevki po stopnjah; izberite vrstice, da seštejete le te, Enter pa vrne izračun v kalkulator. Nov trak začne novo serijo. Trak lahko kopirate, izvozite v CSV, natisnete ali shranite kot PDF. Hrani zgodovino v meniju Nastavitve izklopi hranjenje.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Shrani trenutno stopnjo v meniju Nastavitve shrani prikazano stopnjo: hrani se do devet stopenj, Ctrl+1 do Ctrl+9 pa jih izberejo. Poimenuj trenutno stopnjo da shranjeni stopnji ime, na primer Splošna ali Znižana, ki ga pokažeta meni in seštevki traku. Odstrani trenutno stopnjo jo odstrani s seznama.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V prilepi znesek ali stopnjo v njeno polje, prebrano tako, kot bi jo prebrali vi: zraven je lahko simbol valute, združevanje tisočic ali znak %. Besedilo, ki ni število, je zavrnjeno s sporočilom in polje ostane, kakršno je bilo. Ctrl+C kopira rezultat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -458,10 +582,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Datoteke CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>zgodovina.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -596,10 +716,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, izbrani izračuni</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Trak Corvelle</translation>
     </message>
@@ -614,10 +730,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Datoteke PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>trak.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -903,6 +1015,114 @@ Exit without saving them?</source>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>splošna</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>super znižana</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>vmesna</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>znižana</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 splošna</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 super znižana</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 vmesna</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 znižana</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Splošna stopnja DDV v državi %1 je od %3 %2 %; vaša shranjena stopnja je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Super znižana stopnja DDV v državi %1 je od %3 %2 %; vaša shranjena stopnja je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Vmesna stopnja DDV v državi %1 je od %3 %2 %; vaša shranjena stopnja je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Znižana stopnja DDV v državi %1 je od %3 %2 %; vaša shranjena stopnja je %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>katalog stopenj manjka</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>katalog stopenj je poškodovan v vrstici %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>neznana država &apos;%1&apos;; katalog ima %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>katalog nima stopenj za %1 na dan %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>ni datum: &apos;%1&apos; (LLLL-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates sprejme največ eno državo</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>katalog nima stopenj pred %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 nima stopnje vrste &apos;%2&apos; na dan %3; njene vrste tedaj: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [MOŽNOSTI] rates [DRŽAVA]
+
+rates   stopnje DDV DRŽAVE (DE) ali vseh držav na dan, ena v vrstici:
+        država, vrsta, stopnja in dan uveljavitve, ločeni s tabulatorji
+Stopnjo lahko zapišete tudi kot DE:standard ali DE:reduced@2020-08-15.
+  --date DAN      dan stopenj, LLLL-MM-DD (privzeto: danes)
+  --cash KORAK    doda znesek v gotovini, zaokrožen na KORAK (0.05, 0.10, 0.50 ali 1),
+                  polovico stran od nič
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1001,6 +1221,88 @@ Exit without saving them?</source>
     <message>
         <source>Gross</source>
         <translation>Z DDV</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Trak %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Trak %1 do %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mapa %1 ne obstaja.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>V mapo %1 nimate pravice pisati.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Na disku ni več prostora za datoteko.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sistem navaja ta razlog: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Noben tiskalnik ni nastavljen. Želite trak raje shraniti kot PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Tiskalniški strežnik se ne odziva. Želite trak raje shraniti kot PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Traku ni bilo mogoče poslati na tiskalnik %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Trak je bil poslan na tiskalnik %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Trak je bil natisnjen na %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Tiskalnik %1 ne sprejema poslov: trak ni bil natisnjen.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Tiskalnik %1 je ustavljen: trak čaka v njegovi vrsti.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Tiskalnik %1 je preklical trak: ni bil natisnjen.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Trak po minuti še vedno ni natisnjen na %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Trak</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Obdobje: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Natisnjeno %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Stran %1 od %2</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1483,13 @@ Novo različico dobite na avtorjevi spletni strani: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle že teče, vendar se ne odziva, zato ga ni mogoče znova zagnati.<byte value="xd"/>
 Počakajte trenutek in ga znova zaženite. Če se še vedno ne odziva, končajte delujoči Corvelle (v upravitelju opravil ali z ukazom kill) in ga znova zaženite.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
     </message>
 </context>
 </TS>

@@ -299,6 +299,100 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
         <source>The net selling price must be more than zero.</source>
         <translation>Försäljningspriset exkl. moms måste vara större än noll.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>kontantsteget måste vara 0.05, 0.10, 0.50 eller 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>&amp;Kontantavrundning</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Av</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, som i %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Ett lands momssatser</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Slag</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sats</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Satser</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Landets satser på dagen, efter slag.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Ersätt de sparade satserna</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Sparar dessa satser med sina namn i stället för de sparade satserna.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>Lägg &amp;till de sparade satserna</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Sparar dessa satser med sina namn bredvid de sparade satserna.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Land:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Satskatalogen kan inte läsas, så inga länders satser kan visas. Resten av Corvelle fungerar som förut.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Satser från %1 (%2), per %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Katalogen har inga satser för %1 på den här dagen.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Sparade satser: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Sparade satser: %1. Inte sparade: %2, eftersom högst %3 satser sparas.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -357,6 +451,14 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Ett lan&amp;ds momssatser...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Uppdatera de sparade satserna &amp;från katalogen</translation>
     </message>
 </context>
 <context>
@@ -429,6 +531,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Tillbaka</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Varje beräkning sparas i historiken. Ctrl+H öppnar fönstret Historik, en remsa med en periods beräkningar och deras summor per sats; markera rader för att bara summera dem, och Retur lägger tillbaka en beräkning i räknaren. Ny remsa börjar en ny omgång. Remsan kan kopieras, exporteras till CSV, skrivas ut eller sparas som PDF. Spara historik i menyn Inställningar stänger av sparandet.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Spara aktuell sats i menyn Inställningar sparar satsen som visas: upp till nio satser sparas, och Ctrl+1 till Ctrl+9 väljer dem. Namnge aktuell sats ger en sparad sats ett namn, till exempel Normal eller Reducerad, som menyn och remsans summor visar. Ta bort aktuell sats tar bort den från listan.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V klistrar in ett belopp eller en sats i dess fält, läst som du själv skulle läsa det: en valutasymbol, tusentalsavgränsare eller ett %-tecken får följa med. En text som inte är ett tal avvisas med ett meddelande, och fältet förblir som det var. Ctrl+C kopierar ett resultat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -463,10 +587,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-filer (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historik.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -601,10 +721,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, de valda beräkningarna</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Från %1 till %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-remsa</translation>
     </message>
@@ -619,10 +735,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-filer (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>remsa.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -908,6 +1020,114 @@ Avsluta utan att spara dem?</translation>
     </message>
 </context>
 <context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>superreducerad</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>parkering</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>reducerad</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 normal</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 superreducerad</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 parkering</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 reducerad</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Normalskattesatsen i %1 är %2 % sedan %3; din sparade sats är %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Den superreducerade momssatsen i %1 är %2 % sedan %3; din sparade sats är %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Parkeringssatsen i %1 är %2 % sedan %3; din sparade sats är %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Den reducerade momssatsen i %1 är %2 % sedan %3; din sparade sats är %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>satskatalogen saknas</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>satskatalogen är skadad på rad %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>okänt land &apos;%1&apos;; katalogen har %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>katalogen har inga satser för %1 den %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>inte ett datum: &apos;%1&apos; (ÅÅÅÅ-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates tar högst ett land</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>katalogen har inga satser före %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 har ingen sats av slaget &apos;%2&apos; den %3; dess slag då: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [FLAGGOR] rates [LAND]
+
+rates   momssatserna för LAND (DE) eller alla länder på dagen, en per rad:
+        land, slag, sats och dagen den trädde i kraft, åtskilda av tabbar
+En sats kan också skrivas DE:standard eller DE:reduced@2020-08-15.
+  --date DAG      dagen för satserna, ÅÅÅÅ-MM-DD (standard: i dag)
+  --cash STEG     lägger till kontantsumman avrundad till STEG (0.05, 0.10, 0.50 eller 1),
+                  en halv bort från noll
+</translation>
+    </message>
+</context>
+<context>
     <name>ResultPanel</name>
     <message>
         <source>Tax</source>
@@ -1006,6 +1226,88 @@ Avsluta utan att spara dem?</translation>
     <message>
         <source>Gross</source>
         <translation>Brutto</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Remsa %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Remsa %1 till %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mappen %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Du får inte skriva i mappen %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Disken har inte plats för filen.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Systemet anger den här orsaken: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Ingen skrivare är inställd. Spara remsan som PDF i stället?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Utskriftsservern svarar inte. Spara remsan som PDF i stället?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Remsan kunde inte skickas till skrivaren %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Remsan skickades till skrivaren %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Remsan skrevs ut på %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Skrivaren %1 tar inte emot jobb: remsan skrevs inte ut.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Skrivaren %1 är stoppad: remsan väntar i dess kö.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Skrivaren %1 avbröt remsan: den skrevs inte ut.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Remsan är fortfarande inte utskriven på %1 efter en minut.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Remsa</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Period: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Utskriven %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sida %1 av %2</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1488,13 @@ Du kan hämta den nya versionen på upphovsmannens webbplats: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle körs redan men svarar inte, så det kan inte startas igen.<byte value="xd"/>
 Vänta en stund och starta det igen. Om det fortfarande inte svarar, avsluta det Corvelle som körs (i aktivitetshanteraren eller med kommandot kill) och starta det igen.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
     </message>
 </context>
 </TS>

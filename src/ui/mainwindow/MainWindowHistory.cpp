@@ -7,8 +7,10 @@
 #include "ui/app/Dialogs.h"
 #include "ui/history/HistoryBox.h"
 #include "ui/panels/EntryPanel.h"
+#include "ui/panels/Keypad.h"
 #include "ui/panels/RatePanel.h"
 #include "ui/panels/ResultPanel.h"
+#include "ui/rates/RatesFromCatalogue.h"
 #include "ui/settings/DefaultsMenu.h"
 #include "ui/widgets/MenuItem.h"
 #include "ui/widgets/RunHandler.h"
@@ -90,7 +92,11 @@ void MainWindow::LoadHistoryWhenPainted(QObject *watched, QEvent *event)
 
 void MainWindow::LoadHistory()
 {
-    if (std::exchange(m_historyLoaded, true) || !m_prefs.KeepHistory())
+    if (std::exchange(m_historyLoaded, true))
+        return;
+    // Once painted, the saved rates are checked against the catalogue too.
+    m_catalogueRates->CheckAtStart();
+    if (!m_prefs.KeepHistory())
         return;
     const corvelle::HistoryLog::Loaded loaded = m_history->Load();
     if (!loaded.movedAside.isEmpty())
@@ -144,7 +150,7 @@ void MainWindow::OpenHistory()
     }
     m_historyBox->SetMoneyForm(m_numberFormat, m_prefs.MoneySymbol);
     m_historyBox->SetRateNames(m_prefs.RateNames());
-    m_historyBox->Open();
+    m_historyBox->Open(m_keypad->ScreenArea());
 }
 
 void MainWindow::ShowHistory()
@@ -234,6 +240,7 @@ void MainWindow::RemoveRate()
     m_prefs.SetSavedRates(rates);
     if (QMap<QString, QString> names = m_prefs.RateNames(); names.remove(rate) > 0)
         m_prefs.SetRateNames(names);
+    m_catalogueRates->ForgetOrigin(rate);
     ShowSavedRates();
 }
 
