@@ -388,7 +388,7 @@ run_tests() {
     # user's own decimal symbol is set, as in Region settings.
     if [[ "$locale" == ar_EG.* ]]; then user_decimal_symbol $'\xd9\xab'; fi
     run_test tst_core_calc_cli "tst_core_calc_cli-${locale%%.*}" sameSeparators \
-      regionalResults csvPlainByDefault userLanguage listBytes
+      oneForm csvPlainByDefault userLanguage listBytes
   done
   TEST_ENV=()
   check_regional_rows
