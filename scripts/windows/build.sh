@@ -452,6 +452,9 @@ check_zip() {
 check_portable() {
   local failures=0 folder out
   fail() { echo "portable: $*"; failures=$((failures + 1)); }
+  # Whatever ran before (an uninstaller's copy of itself) has ended, or a
+  # minute has passed.
+  timeout 60 /usr/lib/wine/wineserver -w 2>/dev/null || true
   folder="$(unix_path 'C:\users\Public\Some tools')"
   rm -rf "$folder"
   mkdir -p "$folder"
