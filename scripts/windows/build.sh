@@ -381,7 +381,7 @@ run_tests() {
   for name in $tests; do
     if [[ "$name" == core_* && -f "$BUILD/tests/tst_$name.exe" ]]; then run_test "tst_$name"; fi
   done
-  for locale in de_DE.UTF-8 fr_FR.UTF-8 ar_EG.UTF-8; do
+  for locale in de_DE.UTF-8 fr_FR.UTF-8 ar_EG.UTF-8 cs_CZ.UTF-8; do
     TEST_ENV=(LC_ALL="$locale" CORVELLE_TEST_LOCALE="$locale")
     # Windows' Arabic (Egypt) has "." as its decimal symbol where the Unicode
     # data has U+066B; the rows want a separator of two UTF-8 bytes, so the
