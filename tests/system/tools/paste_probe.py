@@ -119,7 +119,7 @@ class Window:
     def __init__(self, language, source_dir):
         self.language = language
         self.texts = catalogue(source_dir, language)
-        self.app = find_app("corvelle")
+        self.app = find_app("Corvelle")
         self.amount = find(self.app, "text", None, self.tr("Enter Total Amount Here"))
         self.rate = find(self.app, "text", None, self.tr("Input Rate & press Enter"))
         self.cover = find(self.app, "push button", None, self.tr("Change VAT rate"))
