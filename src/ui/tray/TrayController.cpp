@@ -1,6 +1,8 @@
 #include "ui/tray/TrayController.h"
 
 #include "core/Version.h"
+#include "ui/tray/PanelWatch.h"
+#include "ui/tray/SwayIpc.h"
 #include "ui/widgets/MenuItem.h"
 #include "ui/widgets/RunHandler.h"
 
@@ -36,6 +38,7 @@ TrayController::TrayController(QWidget *window) : QObject(window), m_window(wind
     About3->OnClick(this, [this] { About3Click(); });
     Exit2->OnClick(this, [this] { emit exitRequested(); });
     PopupMenu1->installEventFilter(this);
+    m_sway = new SwayIpc(this);
     // A chosen command closes the menu also where it is a window of its own.
     connect(PopupMenu1, &QMenu::triggered, PopupMenu1, [this] {
         if (PopupMenu1->windowType() != Qt::Popup)
@@ -57,6 +60,20 @@ void TrayController::Setup()
     TrayIconData.szTip = corvelle::ProgramTitle();
     m_window->setWindowIcon(TrayIconData.hIcon);
 
+    MakeIcon();
+    m_panel = new PanelWatch(this);
+    connect(m_panel, &PanelWatch::changed, this, &TrayController::FollowPanel);
+
+    m_window->installEventFilter(this);
+    // A Wayland compositor may minimise the window (a key of its own, its
+    // title bar's button) without the program ever being told: the icon is
+    // there from the start to bring it back.
+    if (OnWayland() && !TrayUnavailable())
+        m_icon->show();
+}
+
+void TrayController::MakeIcon()
+{
     m_icon = new QSystemTrayIcon(TrayIconData.hIcon, this);
     m_icon->setObjectName(QStringLiteral("TrayIcon"));
     m_icon->setToolTip(TrayIconData.szTip);
@@ -68,12 +85,25 @@ void TrayController::Setup()
     // and Restore takes the icon away, which must not happen under its feet.
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayController::Activated,
             Qt::QueuedConnection);
+}
 
-    m_window->installEventFilter(this);
-    // A Wayland compositor may minimise the window (a key of its own, its
-    // title bar's button) without the program ever being told: the icon is
-    // there from the start to bring it back.
-    if (OnWayland() && !TrayUnavailable())
+void TrayController::FollowPanel()
+{
+    const bool shown = m_icon->isVisible();
+    if (TrayUnavailable()) {
+        // The tray the window was hidden in is gone: the window comes back
+        // rather than be left with no way to it.
+        if (shown && !m_window->isVisible())
+            RestoreFromTray();
+        return;
+    }
+    // The icon registers with a panel only as it is shown, and never again
+    // by itself: made anew, it is offered to the panel that is there now.
+    delete m_icon;
+    MakeIcon();
+    // On Wayland the icon is there from the start (see Setup), and now also
+    // where no tray was at the start.
+    if (shown || OnWayland())
         m_icon->show();
 }
 
@@ -190,8 +220,10 @@ void TrayController::ShowTrayMenuOnWayland()
     // compositor spreads over the screen. With no window shown, the menu is
     // a small window of its own size instead (a compositor floats a window
     // whose size is fixed), closed when it loses the focus or a command is
-    // chosen. Where it opens is the compositor's choice: a Wayland client
-    // does not know where the pointer is outside its windows.
+    // chosen. A Wayland client can neither tell where the pointer is outside
+    // its windows nor place a window: where the compositor is sway (whose
+    // bar asks the icon for its menu), sway is asked to move the menu to
+    // the pointer; elsewhere it opens where the compositor puts it.
     QWidget *anchor = ShownWindow(PopupMenu1);
     const Qt::WindowFlags wanted =
         anchor ? Qt::WindowFlags(Qt::Popup)
@@ -208,6 +240,10 @@ void TrayController::ShowTrayMenuOnWayland()
         PopupMenu1->show();
         PopupMenu1->raise();
         PopupMenu1->activateWindow();
+        // The menu is the program's only window shown.
+        if (SwayIpc::Available())
+            m_sway->RunUntilDone(QStringLiteral("[pid=%1 floating] move position cursor")
+                                     .arg(QCoreApplication::applicationPid()));
         return;
     }
     PopupMenu1->winId();

@@ -7,6 +7,8 @@
 
 class QMenu;
 class MenuItem;
+class PanelWatch;
+class SwayIpc;
 
 // The main window's notification-area icon and what goes with it: hiding the
 // window there instead of minimising (from the Minimize command, or when the
@@ -41,6 +43,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void MakeIcon();
+    // Offers the icon to the desktop's tray as it is now.
+    void FollowPanel();
     void Activated(QSystemTrayIcon::ActivationReason reason);
     void ShowTrayMenuOnWayland();
 
@@ -55,6 +60,8 @@ private:
 
     QWidget *m_window;
     QSystemTrayIcon *m_icon = nullptr;
+    PanelWatch *m_panel = nullptr;
+    SwayIpc *m_sway = nullptr;
     QMenu *PopupMenu1 = nullptr;
     MenuItem *Restore1 = nullptr;
     MenuItem *About3 = nullptr;
