@@ -546,6 +546,8 @@ void TCalcForm::FormCreate()
         });
     PlaceWindow(OnAScreen(m_prefs.Position()));
     m_startPosition = pos();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        m_frameToPlace = pos();
     FollowDecorationButtons();
     // The history and the saved rates do not depend on the settings above
     // being whole; a damaged history file is moved aside with a notice.
@@ -623,6 +625,22 @@ QPoint TCalcForm::OnAScreen(const QPoint &frameTopLeft)
     };
     return {inside(place.x(), window.width(), area.left(), area.width()),
             inside(place.y(), window.height(), area.top(), area.height())};
+}
+
+void TCalcForm::KeepFrameOnScreen()
+{
+    // The frame is known once the window manager has put the shown window
+    // into it (a move of the window tells; with no window manager there is
+    // none, and the start's placement was right). The window may not have
+    // reached its place yet: the place asked for is moved in by the frame.
+    if (!m_frameToPlace || !isVisible() || !windowHandle() ||
+        windowHandle()->frameMargins().isNull())
+        return;
+    const QPoint asked = *m_frameToPlace;
+    m_frameToPlace.reset();
+    const QPoint place = OnAScreen(asked);
+    if (place != asked)
+        move(place);
 }
 
 void TCalcForm::FollowDecorationButtons()
@@ -778,6 +796,9 @@ bool TCalcForm::event(QEvent *event)
         break;
     case QEvent::Hide:
         DropHint();
+        break;
+    case QEvent::Move:
+        KeepFrameOnScreen();
         break;
     case QEvent::WindowActivate:
         // Activation resets the display the first time the window gets the

@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <optional>
+
 class QAbstractButton;
 class QButtonGroup;
 class QFrame;
@@ -229,6 +231,9 @@ private:
     // whole window on a screen; the designed one on the primary screen when
     // the stored one would leave the window on no screen.
     QPoint OnAScreen(const QPoint &frameTopLeft);
+    // Once an X11 window manager has framed the shown window, moves the
+    // window in by the frame the start's placement could not count.
+    void KeepFrameOnScreen();
     // The minimise and maximise buttons of a title bar Qt draws itself.
     void FollowDecorationButtons();
     // Plays a cue when the sound switch is on.
@@ -299,6 +304,8 @@ private:
     corvelle::NumberFormat m_numberFormat;
     QChar m_fieldPoint = QLatin1Char('.');
     QPoint m_startPosition;
+    // Where the start put the frame on X11, until the frame is known.
+    std::optional<QPoint> m_frameToPlace;
     bool m_everActivated = false;
     bool m_historyLoaded = false;
     bool m_nonModalWindowHadFocus = false;
