@@ -25,14 +25,17 @@ printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Mo
 LOG="$WORK/orca.log"
 dbus-run-session -- bash -c '
   set -euo pipefail
-  BIN="$1" LOG="$2" WORK="$3" WAIT_SECONDS="$4"
+  BIN="$1" LOG="$2" WORK="$3" WAIT_SECONDS="$4" SRC_TOOLS="$5/tests/system/tools"
   source "$5/tests/system/tools/orca_session.sh"
   start_orca
 
   "$BIN" >"$WORK/program.log" 2>&1 &
   program=$!
   window="$(wait_window_titled "$TITLE")"
+  wait_on_accessibility_bus corvelle
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  # Orca follows the window once it has told of it.
+  spoken "Corvelle v[0-9.]* frame"
 
   xdotool type --delay 50 100
   xdotool key alt+t
