@@ -4,15 +4,17 @@
 #include <QObject>
 #include <QString>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 // Commands to sway through its IPC socket (SWAYSOCK), where sway runs the
 // desktop. A Wayland client cannot place its own windows; sway can be asked.
+// (A plain socket: Qt Network stays unloaded until an update check.)
 class SwayIpc : public QObject
 {
     Q_OBJECT
 public:
     explicit SwayIpc(QObject *parent);
+    ~SwayIpc() override;
 
     // Whether sway's socket is named in the environment.
     static bool Available();
@@ -26,9 +28,10 @@ public:
 private:
     void Send();
     void Read();
-    void Retry();
+    void Close();
 
-    QLocalSocket *m_socket;
+    int m_socket = -1;
+    QSocketNotifier *m_reader = nullptr;
     QByteArray m_command;
     QByteArray m_reply;
     int m_triesLeft = 0;
