@@ -62,7 +62,12 @@ PIDS+=("$PROGRAM")
 host show >/dev/null || fail "no icon on swaybar's tray: $(tail -3 "$WORK/sway.log")"
 
 # A right click on the icon, at the right end of swaybar at the top: the
-# menu opens by the pointer, not in the middle of the screen.
+# menu opens by the pointer, not in the middle of the screen, and just below
+# the bar (the workspace's area begins there), not over it.
+bar_height="$(as_session_user swaymsg -t get_workspaces | /usr/bin/python3 -c '
+import json, sys
+print([w for w in json.load(sys.stdin) if w["focused"]][0]["rect"]["y"])')"
+((bar_height > 0)) || fail "swaybar takes no room at the top: workspace at y=$bar_height"
 as_session_user /usr/bin/python3 "$TOOLS/wl_pointer.py" click 1270 10 right >/dev/null
 wait_for menu_window >/dev/null || fail "a right click on swaybar's icon showed no menu: $(sway_windows)"
 # Where the menu is once sway has placed it.
@@ -71,9 +76,10 @@ at_pointer() {
   read -r _ at size <<<"$(menu_window)"
   IFS=, read -r mx my <<<"$at"
   shown="$at ($size)"
-  ((mx <= 1270 && 1270 <= mx + ${size%x*} && my < 100))
+  ((mx <= 1270 && 1270 <= mx + ${size%x*} && my == bar_height))
 }
-wait_for at_pointer || fail "swaybar's menu opened at $shown, away from the pointer at 1270,10"
+wait_for at_pointer ||
+  fail "swaybar's menu opened at $shown, not below the pointer at 1270,10 and the bar's $bar_height pixels"
 pass "sway: a right click on swaybar's icon opens the menu at the pointer: $shown"
 as_session_user swaymsg workspace 2 >/dev/null
 wait_for no_windows || fail "the menu stayed when it lost the focus: $(sway_windows)"

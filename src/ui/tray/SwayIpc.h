@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QString>
 
 class QSocketNotifier;
 
@@ -19,20 +18,25 @@ public:
     // Whether sway's socket is named in the environment.
     static bool Available();
 
-    // Runs COMMAND, asked again every few milliseconds for up to a second
-    // while sway answers that it failed: a window just shown is known to
-    // sway only once its first picture reaches it, which the program cannot
-    // see. An earlier command still being tried is dropped.
-    void RunUntilDone(const QString &command);
+    // Moves the program's one floating window shown to the pointer, kept
+    // clear of the bars (inside its workspace's area). Asked again every
+    // few milliseconds for up to a second while sway finds no such window:
+    // a window just shown is known to sway only once its first picture
+    // reaches it, which the program cannot see. A move still being tried is
+    // dropped.
+    void MoveToPointer();
 
 private:
-    void Send();
+    enum class Step { Idle, ToPointer, ReadTree, IntoWorkspace };
+
+    void Send(quint32 type, const QByteArray &payload);
     void Read();
+    void Answered(const QByteArray &payload);
     void Close();
 
     int m_socket = -1;
     QSocketNotifier *m_reader = nullptr;
-    QByteArray m_command;
+    Step m_step = Step::Idle;
     QByteArray m_reply;
     int m_triesLeft = 0;
 };

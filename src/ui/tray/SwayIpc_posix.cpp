@@ -1,11 +1,14 @@
 #include "ui/tray/SwayIpc.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRect>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
@@ -20,13 +23,14 @@ constexpr char Magic[] = "i3-ipc";
 constexpr qsizetype MagicLength = sizeof(Magic) - 1;
 constexpr qsizetype HeaderLength = MagicLength + 8;
 constexpr quint32 RunCommand = 0;
+constexpr quint32 GetTree = 4;
 constexpr int Tries = 50;
 constexpr int RetryMs = 20;
 
-QByteArray Message(const QByteArray &payload)
+QByteArray Message(quint32 type, const QByteArray &payload)
 {
     QByteArray message(Magic, MagicLength);
-    const quint32 header[2] = {quint32(payload.size()), RunCommand};
+    const quint32 header[2] = {quint32(payload.size()), type};
     message.append(reinterpret_cast<const char *>(header), sizeof(header));
     return message + payload;
 }
@@ -49,6 +53,50 @@ int Connect(const QByteArray &path)
     return fd;
 }
 
+// The criteria for this program's floating windows.
+QByteArray Ours()
+{
+    return QByteArray("[pid=") + QByteArray::number(QCoreApplication::applicationPid()) +
+           QByteArray(" floating] ");
+}
+
+bool Succeeded(const QJsonArray &results)
+{
+    bool succeeded = !results.isEmpty();
+    for (const QJsonValue &result : results)
+        succeeded = succeeded && result.toObject().value(QLatin1String("success")).toBool();
+    return succeeded;
+}
+
+QRect Rect(const QJsonObject &node)
+{
+    const QJsonObject r = node.value(QLatin1String("rect")).toObject();
+    return {r.value(QLatin1String("x")).toInt(), r.value(QLatin1String("y")).toInt(),
+            r.value(QLatin1String("width")).toInt(), r.value(QLatin1String("height")).toInt()};
+}
+
+// The rectangle of this program's floating window in sway's tree and that
+// of the workspace holding it (its area without the bars), if found.
+bool FindOurs(const QJsonObject &node, const QRect &workspace, QRect &window, QRect &area)
+{
+    const QRect here = node.value(QLatin1String("type")).toString() == QLatin1String("workspace")
+                           ? Rect(node)
+                           : workspace;
+    if (node.value(QLatin1String("type")).toString() == QLatin1String("floating_con") &&
+        node.value(QLatin1String("pid")).toInteger() == QCoreApplication::applicationPid()) {
+        window = Rect(node);
+        area = here;
+        return true;
+    }
+    for (const char *children : {"nodes", "floating_nodes"}) {
+        for (const QJsonValue &child : node.value(QLatin1String(children)).toArray()) {
+            if (FindOurs(child.toObject(), here, window, area))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 SwayIpc::SwayIpc(QObject *parent) : QObject(parent) {}
@@ -63,42 +111,41 @@ bool SwayIpc::Available()
     return !qEnvironmentVariableIsEmpty("SWAYSOCK");
 }
 
-void SwayIpc::RunUntilDone(const QString &command)
+void SwayIpc::MoveToPointer()
 {
-    m_command = command.toUtf8();
+    m_step = Step::ToPointer;
     m_triesLeft = Tries;
-    Send();
+    Send(RunCommand, Ours() + "move position cursor");
 }
 
-void SwayIpc::Send()
+void SwayIpc::Send(quint32 type, const QByteArray &payload)
 {
     if (m_socket < 0) {
         m_socket = Connect(qgetenv("SWAYSOCK"));
-        if (m_socket < 0)
+        if (m_socket < 0) {
+            m_step = Step::Idle;
             return;
+        }
         m_reader = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
         connect(m_reader, &QSocketNotifier::activated, this, &SwayIpc::Read);
     }
     m_reply.clear();
-    // A few dozen bytes into a socket just opened: written whole, or sway is
-    // not answering, and the command is given up.
-    const QByteArray message = Message(m_command);
+    // A few dozen bytes into a socket sway reads: written whole, or sway is
+    // not answering, and the move is given up.
+    const QByteArray message = Message(type, payload);
     if (::send(m_socket, message.constData(), size_t(message.size()), MSG_NOSIGNAL) !=
-        message.size()) {
+        message.size())
         Close();
-        m_triesLeft = 0;
-    }
 }
 
 void SwayIpc::Read()
 {
-    char chunk[4096];
+    char chunk[65536];
     const ssize_t got = ::recv(m_socket, chunk, sizeof(chunk), 0);
     if (got <= 0) {
         if (got < 0 && (errno == EAGAIN || errno == EINTR))
             return;
         Close();
-        m_triesLeft = 0;
         return;
     }
     m_reply.append(chunk, got);
@@ -108,25 +155,56 @@ void SwayIpc::Read()
     std::memcpy(&length, m_reply.constData() + MagicLength, sizeof(length));
     if (m_reply.size() < HeaderLength + qsizetype(length))
         return;
-    const QJsonArray results = QJsonDocument::fromJson(m_reply.mid(HeaderLength, length)).array();
+    const QByteArray payload = m_reply.mid(HeaderLength, length);
     m_reply.clear();
-    bool succeeded = !results.isEmpty();
-    for (const QJsonValue &result : results)
-        succeeded = succeeded && result.toObject().value(QLatin1String("success")).toBool();
-    if (succeeded || --m_triesLeft <= 0) {
-        m_triesLeft = 0;
-        return;
+    Answered(payload);
+}
+
+void SwayIpc::Answered(const QByteArray &payload)
+{
+    const QJsonDocument answer = QJsonDocument::fromJson(payload);
+    switch (m_step) {
+    case Step::ToPointer:
+        if (Succeeded(answer.array())) {
+            // Centred on the pointer and kept on the output, the window may
+            // lie over the bar the pointer is on.
+            m_step = Step::ReadTree;
+            Send(GetTree, {});
+        } else if (--m_triesLeft > 0) {
+            QTimer::singleShot(RetryMs, this, [this] {
+                if (m_step == Step::ToPointer)
+                    Send(RunCommand, Ours() + "move position cursor");
+            });
+        } else {
+            m_step = Step::Idle;
+        }
+        break;
+    case Step::ReadTree: {
+        QRect window, area;
+        m_step = Step::Idle;
+        if (!FindOurs(answer.object(), QRect(), window, area) || area.isEmpty() ||
+            area.contains(window))
+            break;
+        auto inside = [](int at, int length, int first, int span) {
+            return std::max(first, std::min(at, first + span - length));
+        };
+        const int x = inside(window.x(), window.width(), area.x(), area.width());
+        const int y = inside(window.y(), window.height(), area.y(), area.height());
+        m_step = Step::IntoWorkspace;
+        Send(RunCommand, Ours() + "move absolute position " + QByteArray::number(x) + ' ' +
+                             QByteArray::number(y));
+        break;
     }
-    const QByteArray command = m_command;
-    QTimer::singleShot(RetryMs, this, [this, command] {
-        // Only if no newer command took its place meanwhile.
-        if (m_triesLeft > 0 && m_command == command)
-            Send();
-    });
+    case Step::IntoWorkspace:
+    case Step::Idle:
+        m_step = Step::Idle;
+        break;
+    }
 }
 
 void SwayIpc::Close()
 {
+    m_step = Step::Idle;
     delete m_reader;
     m_reader = nullptr;
     if (m_socket >= 0)

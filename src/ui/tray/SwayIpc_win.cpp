@@ -10,4 +10,4 @@ bool SwayIpc::Available()
     return false;
 }
 
-void SwayIpc::RunUntilDone(const QString &) {}
+void SwayIpc::MoveToPointer() {}

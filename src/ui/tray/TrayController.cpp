@@ -242,8 +242,7 @@ void TrayController::ShowTrayMenuOnWayland()
         PopupMenu1->activateWindow();
         // The menu is the program's only window shown.
         if (SwayIpc::Available())
-            m_sway->RunUntilDone(QStringLiteral("[pid=%1 floating] move position cursor")
-                                     .arg(QCoreApplication::applicationPid()));
+            m_sway->MoveToPointer();
         return;
     }
     PopupMenu1->winId();
