@@ -141,7 +141,8 @@ HOST=$!
 PIDS+=("$HOST")
 wait_for grep -q ready "$WORK/host.log" || fail "the panel did not start: $(cat "$WORK/host.log")"
 XDG_CONFIG_HOME="$WORK/config" QT_QPA_PLATFORM=xcb "$BIN" --minimized >"$WORK/x11.log" 2>&1 &
-PIDS+=($!)
+PROGRAM=$!
+PIDS+=("$PROGRAM")
 host show >/dev/null || fail "X11: no icon on the panel"
 no_main_window || fail "X11: a minimised start showed the window"
 kill "$HOST"
@@ -160,5 +161,29 @@ wait_for no_main_window || fail "X11: Alt+Z did not hide the window with a panel
 host click Restore >/dev/null
 wait_for main_window >/dev/null || fail "X11: Restore from the panel that came back showed no window"
 pass "X11: with the panel back, Alt+Z hides the window into it and Restore brings it back"
+
+# An XEmbed tray (trayer) that goes while the window is hidden in it, on a
+# display of its own with no status-notifier panel.
+kill "$PROGRAM"
+wait "$PROGRAM" 2>/dev/null || true
+start_display
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/xembed-bus"
+dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >/dev/null 2>&1 &
+PIDS+=($!)
+wait_for test -S "$WORK/xembed-bus" || fail "the second session bus did not start"
+trayer --edge bottom --align right --widthtype pixel --width 200 --heighttype pixel --height 32 \
+  >/dev/null 2>&1 &
+TRAYER=$!
+PIDS+=("$TRAYER")
+wait_for xdotool search --classname trayer >/dev/null 2>&1 || fail "trayer did not start"
+XDG_CONFIG_HOME="$WORK/config-xembed" QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/xembed.log" 2>&1 &
+PIDS+=($!)
+main="$(wait_for main_window)" || fail "XEmbed: no main window"
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+xdotool key alt+z
+wait_for no_main_window || fail "XEmbed: Alt+Z did not hide the window into trayer"
+kill "$TRAYER"
+wait_for main_window >/dev/null || fail "XEmbed: trayer ended while the window was hidden in it, and the window stayed hidden"
+pass "XEmbed: the tray ends while the window is hidden in it, and the window comes back"
 
 echo "sys_tray_follows: all passed"
