@@ -632,15 +632,20 @@ void TCalcForm::KeepFrameOnScreen()
     // The frame is known once the window manager has put the shown window
     // into it (a move of the window tells; with no window manager there is
     // none, and the start's placement was right). The window may not have
-    // reached its place yet: the place asked for is moved in by the frame.
+    // reached its place yet, or a busy window manager may still apply the
+    // place the window was made at after it: the place asked for, moved in
+    // by the frame, is asked for again at each move until the window is
+    // there, a few times at most.
+    constexpr int Tries = 5;
     if (!m_frameToPlace || !isVisible() || !windowHandle() ||
         windowHandle()->frameMargins().isNull())
         return;
-    const QPoint asked = *m_frameToPlace;
-    m_frameToPlace.reset();
-    const QPoint place = OnAScreen(asked);
-    if (place != asked)
-        move(place);
+    const QPoint place = OnAScreen(*m_frameToPlace);
+    if (place == pos() || ++m_frameTries > Tries) {
+        m_frameToPlace.reset();
+        return;
+    }
+    move(place);
 }
 
 void TCalcForm::FollowDecorationButtons()

@@ -306,6 +306,7 @@ private:
     QPoint m_startPosition;
     // Where the start put the frame on X11, until the frame is known.
     std::optional<QPoint> m_frameToPlace;
+    int m_frameTries = 0;
     bool m_everActivated = false;
     bool m_historyLoaded = false;
     bool m_nonModalWindowHadFocus = false;
