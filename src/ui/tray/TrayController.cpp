@@ -61,8 +61,8 @@ void TrayController::Setup()
     m_window->setWindowIcon(TrayIconData.hIcon);
 
     MakeIcon();
-    m_panel = new PanelWatch(this);
-    connect(m_panel, &PanelWatch::changed, this, &TrayController::FollowPanel);
+    auto *panel = new PanelWatch(this);
+    connect(panel, &PanelWatch::changed, this, &TrayController::FollowPanel);
 
     m_window->installEventFilter(this);
     // A Wayland compositor may minimise the window (a key of its own, its

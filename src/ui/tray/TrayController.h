@@ -7,7 +7,6 @@
 
 class QMenu;
 class MenuItem;
-class PanelWatch;
 class SwayIpc;
 
 // The main window's notification-area icon and what goes with it: hiding the
@@ -60,7 +59,6 @@ private:
 
     QWidget *m_window;
     QSystemTrayIcon *m_icon = nullptr;
-    PanelWatch *m_panel = nullptr;
     SwayIpc *m_sway = nullptr;
     QMenu *PopupMenu1 = nullptr;
     MenuItem *Restore1 = nullptr;

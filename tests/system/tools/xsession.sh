@@ -46,6 +46,12 @@ wait_for() {
   done
 }
 
+# Settings, history and cache folders of the test's own, unless it sets
+# others: a program started without them would share the user's real ones
+# with every other run on the machine.
+export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_CACHE_HOME="$WORK/cache"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+
 # A session bus of the test's own, for every program it starts: with none,
 # libdbus would start one itself (dbus-launch --autolaunch), which outlives
 # the test and may be found by the next program on the same display number.
