@@ -637,8 +637,13 @@ void TCalcForm::KeepFrameOnScreen()
     // by the frame, is asked for again at each move until the window is
     // there, a few times at most.
     constexpr int Tries = 5;
-    if (!m_frameToPlace || !isVisible() || !windowHandle() ||
-        windowHandle()->frameMargins().isNull())
+    if (!m_frameToPlace || !isVisible() || !windowHandle())
+        return;
+    // While the window manager is still putting the window into its frame,
+    // the margins read can be nothing or less than nothing.
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 ||
+        frame.bottom() < 0)
         return;
     const QPoint place = OnAScreen(*m_frameToPlace);
     if (place == pos() || ++m_frameTries > Tries) {

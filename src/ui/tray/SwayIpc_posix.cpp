@@ -113,9 +113,34 @@ bool SwayIpc::Available()
 
 void SwayIpc::MoveToPointer()
 {
-    m_step = Step::ToPointer;
+    Begin(Step::FindWindow);
+}
+
+void SwayIpc::Begin(Step step)
+{
+    m_step = step;
     m_triesLeft = Tries;
-    Send(RunCommand, Ours() + "move position cursor");
+    if (step == Step::ToPointer)
+        Send(RunCommand, Ours() + "move position cursor");
+    else
+        Send(GetTree, {});
+}
+
+void SwayIpc::Again()
+{
+    if (--m_triesLeft <= 0) {
+        m_step = Step::Idle;
+        return;
+    }
+    const Step step = m_step;
+    QTimer::singleShot(RetryMs, this, [this, step] {
+        if (m_step != step)
+            return;
+        if (step == Step::ToPointer)
+            Send(RunCommand, Ours() + "move position cursor");
+        else
+            Send(GetTree, {});
+    });
 }
 
 void SwayIpc::Send(quint32 type, const QByteArray &payload)
@@ -163,27 +188,32 @@ void SwayIpc::Read()
 void SwayIpc::Answered(const QByteArray &payload)
 {
     const QJsonDocument answer = QJsonDocument::fromJson(payload);
+    QRect window, area;
     switch (m_step) {
-    case Step::ToPointer:
-        if (Succeeded(answer.array())) {
-            // Centred on the pointer and kept on the output, the window may
-            // lie over the bar the pointer is on.
-            m_step = Step::ReadTree;
-            Send(GetTree, {});
-        } else if (--m_triesLeft > 0) {
-            QTimer::singleShot(RetryMs, this, [this] {
-                if (m_step == Step::ToPointer)
-                    Send(RunCommand, Ours() + "move position cursor");
-            });
-        } else {
-            m_step = Step::Idle;
+    case Step::FindWindow:
+        if (!FindOurs(answer.object(), QRect(), window, area)) {
+            Again();
+            break;
         }
+        m_before = window;
+        Begin(Step::ToPointer);
+        break;
+    case Step::ToPointer:
+        if (Succeeded(answer.array()))
+            Begin(Step::ReadTree);
+        else
+            Again();
         break;
     case Step::ReadTree: {
-        QRect window, area;
+        // Centred on the pointer and kept on the output, the window may
+        // lie over the bar the pointer is on. (A pointer already at the
+        // window's centre leaves it where it was: read until the tries end.)
+        if (!FindOurs(answer.object(), QRect(), window, area) || window == m_before) {
+            Again();
+            break;
+        }
         m_step = Step::Idle;
-        if (!FindOurs(answer.object(), QRect(), window, area) || area.isEmpty() ||
-            area.contains(window))
+        if (area.isEmpty() || area.contains(window))
             break;
         auto inside = [](int at, int length, int first, int span) {
             return std::max(first, std::min(at, first + span - length));
