@@ -37,11 +37,11 @@ dbus-run-session -- bash -c '
   # Orca follows the window once it has told of it.
   spoken "Corvelle v[0-9.]* frame"
 
-  xdotool type --delay 50 100
+  type_heard 100
   xdotool key alt+t
   spoken "Grand total £ 117\.50"
   xdotool key alt+c
-  xdotool type --delay 50 200
+  type_heard 200
   xdotool key alt+t
   spoken "Grand total £ 235\.00"
 

@@ -36,7 +36,7 @@ dbus-run-session -- bash -c '
   # Orca follows the window once it has told of it.
   spoken "Corvelle v[0-9.]* frame"
 
-  xdotool type --delay 50 100
+  type_heard 100
   xdotool key alt+t
   spoken "Plus Tax £ 17\.50, Grand total £ 117\.50"
   echo "ok - Alt+T: the tax and the total are spoken"

@@ -104,6 +104,21 @@ spoken() {
   exit 1
 }
 
+# type_heard DIGITS: types each digit once Orca has said the one before.
+# Orca reads each key from the program while the accessibility registry,
+# and the program with it, waits on Orca: keys typed faster than a busy
+# Orca reads them leave the three waiting on one another, and nothing more
+# is said for a minute.
+type_heard() {
+  local text="$1" digit before i
+  for ((i = 0; i < ${#text}; i++)); do
+    digit="${text:i:1}"
+    before="$(said_count "'$digit '")"
+    xdotool key "$digit"
+    spoken "'$digit '" "$before"
+  done
+}
+
 # spoken_after KEY PATTERN: KEY is pressed, again each few seconds while
 # nothing new matching PATTERN is said (Orca takes in a new window first, and
 # keys pressed meanwhile are not read), until it is said or WAIT_SECONDS pass.
