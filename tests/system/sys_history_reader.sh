@@ -38,11 +38,11 @@ dbus-run-session -- bash -c '
   spoken "Corvelle v[0-9.]* frame"
 
   type_heard 100
-  xdotool key alt+t
+  alt_heard t
   spoken "Grand total £ 117\.50"
-  xdotool key alt+c
+  alt_heard c
   type_heard 200
-  xdotool key alt+t
+  alt_heard t
   spoken "Grand total £ 235\.00"
 
   xdotool key ctrl+h

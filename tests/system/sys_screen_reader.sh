@@ -37,10 +37,10 @@ dbus-run-session -- bash -c '
   spoken "Corvelle v[0-9.]* frame"
 
   type_heard 100
-  xdotool key alt+t
+  alt_heard t
   spoken "Plus Tax £ 17\.50, Grand total £ 117\.50"
   echo "ok - Alt+T: the tax and the total are spoken"
-  xdotool key alt+a
+  alt_heard a
   spoken "Minus Tax £ 14\.89, Sub total £ 85\.11"
   echo "ok - Alt+A: the tax and the net amount are spoken"
 

@@ -119,6 +119,19 @@ type_heard() {
   done
 }
 
+# alt_heard LETTER: Alt+LETTER the same way, Alt held down until Orca has
+# said it, then the letter.
+alt_heard() {
+  local before
+  before="$(said_count "'left alt '")"
+  xdotool keydown alt
+  spoken "'left alt '" "$before"
+  before="$(said_count "'$1 '")"
+  xdotool key "$1"
+  spoken "'$1 '" "$before"
+  xdotool keyup alt
+}
+
 # spoken_after KEY PATTERN: KEY is pressed, again each few seconds while
 # nothing new matching PATTERN is said (Orca takes in a new window first, and
 # keys pressed meanwhile are not read), until it is said or WAIT_SECONDS pass.
