@@ -17,7 +17,7 @@
 #include "ui/Program.h"
 #include "ui/app/Application.h"
 #include "ui/app/Fonts.h"
-#include "ui/calcform/CalcForm.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/widgets/FilterEdit.h"
 
 #include <QAbstractButton>
@@ -69,18 +69,18 @@ int main(int argc, char **argv)
     corvelle::Application app(argc, argv);
     corvelle::LoadFonts();
     corvelle::ProgramWindows windows = corvelle::CreateWindows(app);
-    TCalcForm &form = *windows.calcForm;
+    MainWindow &form = *windows.mainWindow;
     form.show();
-    auto *sound = form.findChild<QAction *>(QStringLiteral("SoundOnOff"));
+    auto *sound = form.findChild<QAction *>(QStringLiteral("soundItem"));
     if (!sound->isChecked())
         sound->trigger();
     const bool historyOff = argc > 2 && qstrcmp(argv[2], "history-off") == 0;
     if (historyOff)
-        form.findChild<QAction *>(QStringLiteral("KeepHistory1"))->trigger();
-    auto *plusTax = form.findChild<QAbstractButton *>(QStringLiteral("SpeedButtonPlusVAT"));
-    auto *amount = form.findChild<FilterEdit *>(QStringLiteral("MemoInput"));
-    auto *rate = form.findChild<QLineEdit *>(QStringLiteral("EditVATRate"));
-    auto *total = form.findChild<QLabel *>(QStringLiteral("LabelGrandTotal"));
+        form.findChild<QAction *>(QStringLiteral("keepHistoryItem"))->trigger();
+    auto *plusTax = form.findChild<QAbstractButton *>(QStringLiteral("addTaxButton"));
+    auto *amount = form.findChild<FilterEdit *>(QStringLiteral("amountField"));
+    auto *rate = form.findChild<QLineEdit *>(QStringLiteral("rateField"));
+    auto *total = form.findChild<QLabel *>(QStringLiteral("totalResult"));
     QCoreApplication::processEvents();
 
     // The first press loads what a cue needs; it is not counted.

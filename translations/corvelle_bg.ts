@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bg">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>За автора и програмата</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 е безплатна програма
+Калкулатор на ДДС</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Написана на C++ с инструментариума Qt. Коментари и предложения са добре дошли на адреса по-долу.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Моят уебсайт:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Моля, впишете се в книгата ми за гости </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Произведено в Англия</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;ДДС</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Добавяне на ДДС</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>ДД&amp;С</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Изваждане на ДДС</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Изчисти</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Изчистване на сумите</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Изчисли с&amp;тавка ДДС</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Изчисляване на ставката ДДС</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>употреба: corvelle-calc [--symbol ТЕКСТ] [--decimal З] [--thousands З] (add СУМА СТАВКА | remove СУМА СТАВКА | rate БРУТО ДДС | - | --rate СТАВКА [--column N] add|remove)
+        <translation>употреба: corvelle-calc [--symbol ТЕКСТ] [--decimal З] [--thousands З] (add СУМА СТАВКА | remove СУМА СТАВКА | rate БРУТО ДДС | price [СЕБЕСТОЙНОСТ] [--margin ПРОЦЕНТ|--markup ПРОЦЕНТ] [--net ЦЕНА] СТАВКА | earned БРУТО СЕБЕСТОЙНОСТ СТАВКА | - | --rate СТАВКА [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,19 +138,34 @@ command line or number.
         <translation>употреба: corvelle-calc [ОПЦИИ] add СУМА СТАВКА
           corvelle-calc [ОПЦИИ] remove СУМА СТАВКА
           corvelle-calc [ОПЦИИ] rate БРУТО ДДС
+          corvelle-calc [ОПЦИИ] price СЕБЕСТОЙНОСТ --margin|--markup ПРОЦЕНТ СТАВКА
+          corvelle-calc [ОПЦИИ] price СЕБЕСТОЙНОСТ --net ЦЕНА СТАВКА
+          corvelle-calc [ОПЦИИ] price --net ЦЕНА --margin|--markup ПРОЦЕНТ СТАВКА
+          corvelle-calc [ОПЦИИ] earned БРУТО СЕБЕСТОЙНОСТ СТАВКА
           corvelle-calc [ОПЦИИ] -
           corvelle-calc [ОПЦИИ] --rate СТАВКА [--column N] add|remove
+          corvelle-calc [ОПЦИИ] --rate СТАВКА [--column N] --margin|--markup ПРОЦЕНТ price
 
 add     добавя към нетната СУМА данък от СТАВКА процента; извежда данъка, после общата сума
 remove  изважда от брутната СУМА данъка от СТАВКА процента; извежда данъка,
         после нетната сума
 rate    ставката, начислена върху БРУТО, когато ДДС е платеният данък
+price   нетната продажна цена от СЕБЕСТОЙНОСТ и маржа (печалбата в проценти от
+        продажната цена) или надценката (печалбата в проценти от
+        себестойността), или третото от кои да е две от тях; после ДДС при
+        СТАВКА процента върху нея
+earned  маржът и надценката, получени, когато БРУТО с ДДС при СТАВКА процента е
+        продажната цена на нещо със СЕБЕСТОЙНОСТ
+        price и earned извеждат седем реда: себестойността, нетната продажна
+        цена, ДДС, брутната цена, печалбата, маржа и надценката
 -       чете изчисления от стандартния вход, по едно на ред със същите думи
         (&quot;add 100 17.5&quot;), и извежда по един ред за всяко: редовете,
         разделени с табулация
 --rate  чете CSV колона със суми от стандартния вход и добавя данъка към
         всяка (add) или го изважда (remove); извежда всеки запис с данъка
-        и общата (или нетната) сума, добавени като още две полета
+        и общата (или нетната) сума, добавени като още две полета; с price
+        колоната съдържа себестойности и се добавят шестте реда след
+        себестойността
 
 Число е целият аргумент: цифри с най-много един десетичен знак, незадължителни
 знак и степен; десетичният знак е &quot;.&quot;, освен ако --decimal не даде друг.
@@ -69,9 +174,15 @@ rate    ставката, начислена върху БРУТО, когато
 извеждат така, както ги показва прозорецът на Corvelle.
 
   --symbol ТЕКСТ  символ на валутата пред паричните резултати (по подразбиране: няма)
-  --decimal З     десетичен знак на прочетените и изведените числа (по подразбиране:
-                  &quot;.&quot; за прочетените, регионалните настройки за изведените)
-  --thousands З   разделител на хилядите; &apos;&apos; за никакъв (по подразбиране: регионалните настройки)
+  --decimal З     десетичен знак на прочетените и изведените числа (по
+                  подразбиране: &quot;.&quot;, независимо от регионалните настройки)
+  --thousands З   разделител на хилядите в резултатите; &apos;&apos; за никакъв (по
+                  подразбиране: &quot;,&quot;, никакъв при --decimal , и в CSV колона)
+  --margin ПРОЦЕНТ
+                  маржът на цена, в проценти от нетната продажна цена
+  --markup ПРОЦЕНТ
+                  надценката на цена, в проценти от себестойността
+  --net ЦЕНА      нетната продажна цена на цена
   --rate СТАВКА   данъчната ставка за CSV колона от стандартния вход
   --column N      CSV колоната със сумите (по подразбиране: 1)
   -h, --help      показва този текст
@@ -124,12 +235,12 @@ rate    ставката, начислена върху БРУТО, когато
         <translation>опцията &apos;%1&apos; изисква стойност</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>десетичният знак трябва да е един знак, който не е цифра, знак плюс или минус, &quot;e&quot;, &quot;E&quot;, интервал или управляващ знак: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>десетичният знак трябва да е един печатим знак, който не е цифра, знак плюс или минус, буква, комбиниращ знак или интервал: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>разделителят на хилядите трябва да е един знак, който не е цифра, знак плюс или минус, &quot;e&quot;, &quot;E&quot;, край на ред или управляващ знак, или &apos;&apos; за никакъв: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>разделителят на хилядите трябва да е един печатим знак, който не е цифра, знак плюс или минус, буква или комбиниращ знак, или &apos;&apos; за никакъв: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -144,8 +255,8 @@ rate    ставката, начислена върху БРУТО, когато
         <translation>не е зададено изчисление</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>непознато изчисление &apos;%1&apos;: add, remove или rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>непознато изчисление &apos;%1&apos;: add, remove, rate, price или earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -156,8 +267,36 @@ rate    ставката, начислена върху БРУТО, когато
         <translation>- чете изчисленията от стандартния вход и не приема повече думи</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate приема една дума след опциите: add или remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate приема една дума след опциите: add, remove или price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>запис, по-дълъг от %1 байта</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price приема две от себестойността, --margin или --markup и --net, после ставката</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned приема три числа: брутната цена, себестойността и ставката</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup и --net вървят с price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Себестойността трябва да е повече от нула.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Маржът трябва да е по-малко от 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Нетната продажна цена трябва да е повече от нула.</translation>
     </message>
 </context>
 <context>
@@ -220,6 +359,99 @@ rate    ставката, начислена върху БРУТО, когато
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Без ДДС</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Въведете сумата тук</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Въведете платения ДДС тук</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Сума с ДДС</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Сума</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Пиша тези приложения в свободното си време като хоби. Самоук съм и непрекъснато се уча от интернет, книги и списания.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Въведете сумата с мишката от бутоните с цифри или от клавиатурата. Натиснете бутона Плюс ДДС, за да добавите ДДС към сумата без ДДС, или бутона Минус ДДС, за да извадите ДДС от общата сума. Бутонът Изчисти изтрива сумите.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Ставката може да бъде променена и запазена по всяко време. Положението на прозореца също може да бъде запазено по всяко време. Звукът по желание се включва и изключва.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Засега можете да избирате между лири, долари, евро, франкове, йени или боливари. Пишете ми, ако искате да бъде включена и вашата страна.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Могат да се въведат най-много 10 знака, включително десетичния знак.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Ново в тази версия, по желание на потребителите: от версия %1 можете да намерите ставката на ДДС, когато знаете общата покупна цена с данъка. Просто въведете общата платена сума и платения данък и програмата ще ви покаже ставката на ДДС.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>УПЪТВАНЕ ЗА CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Помощ</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Към програмата</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Всяко изчисление се пази в историята. Ctrl+H отваря прозореца История – лента с изчисленията за даден период и сумите им по ставки; изберете редове, за да сумирате само тях, а Enter връща изчисление в калкулатора. Нова лента започва нова партида. Лентата може да се копира, изнесе в CSV, отпечата или запише като PDF. Пазене на историята в менюто Настройки спира пазенето.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Запазване на текущата ставка в менюто Настройки пази показаната ставка: пазят се до девет ставки, а Ctrl+1 до Ctrl+9 ги избират. Именуване на текущата ставка дава на запазена ставка име, например Стандартна или Намалена, което се показва в менюто и в сумите на лентата. Премахване на текущата ставка я маха от списъка.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V поставя сума или ставка в полето ѝ, прочетена както бихте я прочели вие: може да съдържа знак на валута, групиране на хилядите или знак %. Текст, който не е число, се отказва със съобщение и полето остава както е било. Ctrl+C копира резултат.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -252,10 +484,6 @@ rate    ставката, начислена върху БРУТО, когато
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV файлове (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>istoria.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -390,10 +618,6 @@ rate    ставката, начислена върху БРУТО, когато
         <translation>%1, избраните изчисления</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>От %1 до %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Лента на Corvelle</translation>
     </message>
@@ -410,12 +634,198 @@ rate    ставката, начислена върху БРУТО, когато
         <translation>PDF файлове (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>lenta.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Лентата не можа да бъде записана в %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Пет</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Седем</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Осем</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Девет</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Едно</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Десетичен знак</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Две</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Три</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Четири</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Шест</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Нула</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Корекция</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Изтриване на последната цифра</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Моля, въведете суми! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Нямате право да го четете.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Не е файл.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Не е файл с история и не можа да бъде преместен встрани.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Файлът е само за четене.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>В папката му не може да се записва.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Дискът е пълен.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Файлът не можа да бъде записан.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Изчисленията не се запазват във файла с историята %1. %2 Corvelle продължава да смята и опитва отново при следващото изчисление.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Файлът с историята не можа да бъде прочетен. Преместен е в %1 и историята започва празна.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Файлът с историята %1 не можа да бъде прочетен. %2 Оставен е както е и не се пазят изчисления до следващото стартиране на Corvelle.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Именуване на ставката</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Име за ставката от %1 % (например Стандартна или Намалена); празно за никакво:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Из&amp;ход</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>&amp;Минимизиране</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Настройки</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Обновления</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Помощ</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Помощ</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;За програмата</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Режим</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Стандартен калкулатор на ДДС</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Намиране на ставката на ДДС</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;История</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Някои изчисления не можаха да бъдат запазени в историята.<byte value="xd"/>
+Изход без запазването им?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Положението на прозореца и настройките за звук и валута не можаха да бъдат запазени.<byte value="xd"/>
+Изход без запазването им?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Няма число за поставяне.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Не е число: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Не могат да се въвеждат отрицателни числа: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Твърде дълго за това поле: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Файлът с настройките не можа да бъде прочетен. Преместен е в %1 и Corvelle започва с настройките по подразбиране.</translation>
     </message>
 </context>
 <context>
@@ -480,223 +890,18 @@ rate    ставката, начислена върху БРУТО, когато
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>За автора и програмата</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 е безплатна програма
-Калкулатор на ДДС</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Написана на C++ с инструментариума Qt. Коментари и предложения са добре дошли на адреса по-долу.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Моят уебсайт:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Моля, впишете се в книгата ми за гости </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Произведено в Англия</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;ДДС</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Добавяне на ДДС</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>ДД&amp;С</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Изваждане на ДДС</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Изчисти</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Изчистване на сумите</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>ДДС</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Без ДДС</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Ставка на ДДС</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Пет</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Седем</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Осем</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Девет</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Едно</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Десетичен знак</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Две</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Три</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Четири</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Шест</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Нула</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Корекция</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Изтриване на последната цифра</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Без/с ДДС</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Изчисли с&amp;тавка ДДС</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Изчисляване на ставката ДДС</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Въведете ставка и Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Въведете сумата тук</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Промяна на ставката на ДДС</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Въведете платения ДДС тук</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>Из&amp;ход</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>&amp;Минимизиране</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Режим</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Стандартен калкулатор на ДДС</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Намиране на ставката на ДДС</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Настройки</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Обновления</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Помощ</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Помощ</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;За програмата</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Файлът с настройките не можа да бъде прочетен. Преместен е в %1 и Corvelle започва с настройките по подразбиране.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копиране</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Копиране на числото</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Ставка ДДС</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Сума</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +912,39 @@ A Sales Tax (VAT) Calculator</source>
         <translation>Режим: намиране на ставката</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Ставка ДДС</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>ДДС</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Платен ДДС</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Сума с ДДС</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Без/с ДДС</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Ставка ДДС</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Моля, въведете суми! ***</translation>
+        <source>Tax%</source>
+        <translation>Ставка ДДС</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;История</translation>
+        <source>Copy</source>
+        <translation>Копиране</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Файлът с историята не можа да бъде прочетен. Преместен е в %1 и историята започва празна.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Положението на прозореца и настройките за звук и валута не можаха да бъдат запазени.<byte value="xd"/>
-Изход без запазването им?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Нямате право да го четете.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Не е файл.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Не е файл с история и не можа да бъде преместен встрани.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Файлът е само за четене.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>В папката му не може да се записва.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Дискът е пълен.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Файлът не можа да бъде записан.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Изчисленията не се запазват във файла с историята %1. %2 Corvelle продължава да смята и опитва отново при следващото изчисление.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Файлът с историята %1 не можа да бъде прочетен. %2 Оставен е както е и не се пазят изчисления до следващото стартиране на Corvelle.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Именуване на ставката</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Име за ставката от %1 % (например Стандартна или Намалена); празно за никакво:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Някои изчисления не можаха да бъдат запазени в историята.<byte value="xd"/>
-Изход без запазването им?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Няма число за поставяне.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Не е число: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Не могат да се въвеждат отрицателни числа: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Твърде дълго за това поле: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>УПЪТВАНЕ ЗА CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Могат да се въведат най-много 10 знака, включително десетичния знак.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Помощ</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Към програмата</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Пиша тези приложения в свободното си време като хоби. Самоук съм и непрекъснато се уча от интернет, книги и списания.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Въведете сумата с мишката от бутоните с цифри или от клавиатурата. Натиснете бутона Плюс ДДС, за да добавите ДДС към сумата без ДДС, или бутона Минус ДДС, за да извадите ДДС от общата сума. Бутонът Изчисти изтрива сумите.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Ставката може да бъде променена и запазена по всяко време. Положението на прозореца също може да бъде запазено по всяко време. Звукът по желание се включва и изключва.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Засега можете да избирате между лири, долари, евро, франкове, йени или боливари. Пишете ми, ако искате да бъде включена и вашата страна.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Ново в тази версия, по желание на потребителите: от версия %1 можете да намерите ставката на ДДС, когато знаете общата покупна цена с данъка. Просто въведете общата платена сума и платения данък и програмата ще ви покаже ставката на ДДС.</translation>
+        <source>Copy Number</source>
+        <translation>Копиране на числото</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1015,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Бруто</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Лента %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Лента %1 до %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Папката %1 не съществува.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Нямате право да записвате в папката %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>На диска не остана място за файла.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Системата посочва причина: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Няма настроен принтер. Да се запише ли лентата като PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Сървърът за печат не отговаря. Да се запише ли лентата като PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Лентата не можа да бъде изпратена до принтера %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Лентата е изпратена до принтера %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Лентата е отпечатана на %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Принтерът %1 не приема задания: лентата не е отпечатана.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Принтерът %1 е спрян: лентата чака в опашката му.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Принтерът %1 отмени лентата: тя не е отпечатана.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Лентата все още не е отпечатана на %1 след една минута.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Лента</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Период: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Отпечатано на %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 от %2</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1277,13 @@ You can get the new version from the author&apos;s website: %2</source>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle вече работи, но не отговаря, затова не може да бъде стартиран отново.<byte value="xd"/>
 Изчакайте малко и го стартирайте отново. Ако пак не отговаря, прекратете работещия Corvelle (в диспечера на задачите или с командата kill) и го стартирайте отново.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Затваряне</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>O autorovi a programu</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 je freeware
+Kalkulačka DPH</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Napsáno v C++ s knihovnou Qt. Připomínky a návrhy uvítám na adrese níže.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Můj web:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Zapište se do mé knihy návštěv </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Vyrobeno v Anglii</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;DPH</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Přičíst DPH</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>DP&amp;H</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Odečíst DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Smazat</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Smazat částky</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Vypo&amp;čítat sazbu DPH</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Vypočítat sazbu DPH</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>použití: corvelle-calc [--symbol TEXT] [--decimal Z] [--thousands Z] (add ČÁSTKA SAZBA | remove ČÁSTKA SAZBA | rate BRUTTO DAŇ | - | --rate SAZBA [--column N] add|remove)
+        <translation>použití: corvelle-calc [--symbol TEXT] [--decimal Z] [--thousands Z] (add ČÁSTKA SAZBA | remove ČÁSTKA SAZBA | rate BRUTTO DAŇ | price [NÁKLADY] [--margin PROCENTA|--markup PROCENTA] [--net CENA] SAZBA | earned BRUTTO NÁKLADY SAZBA | - | --rate SAZBA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,19 +138,32 @@ command line or number.
         <translation>použití: corvelle-calc [VOLBY] add ČÁSTKA SAZBA
          corvelle-calc [VOLBY] remove ČÁSTKA SAZBA
          corvelle-calc [VOLBY] rate BRUTTO DAŇ
+         corvelle-calc [VOLBY] price NÁKLADY --margin|--markup PROCENTA SAZBA
+         corvelle-calc [VOLBY] price NÁKLADY --net CENA SAZBA
+         corvelle-calc [VOLBY] price --net CENA --margin|--markup PROCENTA SAZBA
+         corvelle-calc [VOLBY] earned BRUTTO NÁKLADY SAZBA
          corvelle-calc [VOLBY] -
          corvelle-calc [VOLBY] --rate SAZBA [--column N] add|remove
+         corvelle-calc [VOLBY] --rate SAZBA [--column N] --margin|--markup PROCENTA price
 
 add     přičte k částce bez DPH (ČÁSTKA) daň v SAZBĚ procent; vypíše daň, pak celkem
 remove  odečte z částky s DPH (ČÁSTKA) daň v SAZBĚ procent; vypíše daň,
         pak částku bez DPH
 rate    sazba DPH u částky BRUTTO, když DAŇ byla zaplacená daň
+price   prodejní cena bez DPH z NÁKLADY a marže (zisk v procentech prodejní
+        ceny) nebo přirážky (zisk v procentech nákladů), nebo třetí údaj z
+        libovolných dvou; pak daň se sazbou SAZBA procent z ní
+earned  marže a přirážka dosažená, když BRUTTO s daní se sazbou SAZBA procent je
+        prodejní cena zboží, jehož náklady jsou NÁKLADY
+        price a earned vypíší sedm řádků: náklady, prodejní cenu bez DPH, daň,
+        cenu s DPH, zisk, marži a přirážku
 -       čte výpočty ze standardního vstupu, jeden na řádek ve stejném tvaru
         (&quot;add 100 17.5&quot;), a pro každý vypíše jeden řádek: řádky výsledku
         oddělené tabulátorem
 --rate  čte ze standardního vstupu sloupec částek ve formátu CSV a ke každé
         daň přičte (add) nebo ji odečte (remove); vypíše každý záznam
-        s daní a celkovou částkou (nebo částkou bez DPH) jako dvěma poli navíc
+        s daní a celkovou částkou (nebo částkou bez DPH) jako dvěma poli navíc;
+        s price obsahuje sloupec náklady a připojí se šest řádků po nákladech
 
 Číslo je celý argument: číslice s nejvýše jedním desetinným oddělovačem,
 volitelným znaménkem a exponentem; oddělovačem je &quot;.&quot;, pokud --decimal neurčí
@@ -69,9 +172,15 @@ vlastní chybový řádek; ostatní se vypíší všechny a návratový kód je 
 Výsledky se vypisují tak, jak je ukazuje okno Corvelle.
 
   --symbol TEXT  symbol měny před peněžními výsledky (výchozí: žádný)
-  --decimal Z    desetinný oddělovač čtených a vypisovaných čísel (výchozí:
-                 &quot;.&quot; pro čtená, místní nastavení pro vypisovaná)
-  --thousands Z  oddělovač tisíců; &apos;&apos; pro žádný (výchozí: místní nastavení)
+  --decimal Z    desetinný oddělovač čtených a vypisovaných čísel (výchozí: &quot;.&quot;,
+                 bez ohledu na místní nastavení)
+  --thousands Z  oddělovač tisíců ve výsledcích; &apos;&apos; pro žádný (výchozí: &quot;,&quot;,
+                 žádný s --decimal , a ve sloupci CSV)
+  --margin PROCENTA
+                 marže ceny, v procentech prodejní ceny bez DPH
+  --markup PROCENTA
+                 přirážka ceny, v procentech nákladů
+  --net CENA     prodejní cena bez DPH
   --rate SAZBA   sazba daně pro sloupec CSV ze standardního vstupu
   --column N     sloupec CSV s částkami (výchozí: 1)
   -h, --help     zobrazí tento text
@@ -124,12 +233,12 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
         <translation>volba &apos;%1&apos; vyžaduje hodnotu</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>desetinný oddělovač musí být jeden znak, který není číslice, znaménko, &quot;e&quot;, &quot;E&quot;, mezera ani řídicí znak: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>desetinný oddělovač musí být jeden tisknutelný znak, který není číslice, znaménko, písmeno, kombinující znak ani mezera: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>oddělovač tisíců musí být jeden znak, který není číslice, znaménko, &quot;e&quot;, &quot;E&quot;, konec řádku ani řídicí znak, nebo &apos;&apos; pro žádný: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>oddělovač tisíců musí být jeden tisknutelný znak, který není číslice, znaménko, písmeno ani kombinující znak, nebo &apos;&apos; pro žádný: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -144,8 +253,8 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
         <translation>není zadán žádný výpočet</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>neznámý výpočet &apos;%1&apos;: add, remove nebo rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>neznámý výpočet &apos;%1&apos;: add, remove, rate, price nebo earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -156,8 +265,36 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
         <translation>- čte výpočty ze standardního vstupu a nepřijímá další slova</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate přijímá za volbami jedno slovo: add nebo remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate přijímá za volbami jedno slovo: add, remove nebo price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>záznam delší než %1 bajtů</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price přijímá dva z údajů náklady, --margin nebo --markup a --net, pak sazbu</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned přijímá tři čísla: cenu s DPH, náklady a sazbu</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup a --net patří k price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Náklady musí být větší než nula.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marže musí být menší než 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Prodejní cena bez DPH musí být větší než nula.</translation>
     </message>
 </context>
 <context>
@@ -220,6 +357,99 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Sem zadejte částku</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Sem zadejte zaplacenou DPH</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Částka s DPH</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Částka</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Tyto aplikace píšu ve volném čase jako koníček. Jsem samouk a stále se učím z internetu, knih a časopisů.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Částku zadejte myší na číselných tlačítkách nebo z klávesnice. Klepnutím na tlačítko Plus DPH přičtete DPH k částce bez daně, tlačítkem Minus DPH odečtete DPH z celkové částky. Tlačítko Smazat vymaže částky.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Sazbu lze kdykoli změnit a uložit. Kdykoli lze uložit i polohu okna. Volitelný zvuk lze zapnout a vypnout.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Zatím si můžete vybrat libry, dolary, eura, franky, jeny nebo bolívary. Dejte mi vědět, pokud chcete přidat měnu své země.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Vstup může mít nejvýše 10 znaků včetně desetinné čárky.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novinka této verze na přání uživatelů: od verze %1 zjistíte sazbu DPH, když znáte celkovou kupní cenu včetně daně. Stačí zadat celkovou zaplacenou částku a zaplacenou daň a program vám ukáže sazbu DPH.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>NÁVOD K POUŽITÍ CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Zpět do programu</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Každý výpočet se uchovává v historii. Ctrl+H otevře okno Historie, pásku výpočtů za období se součty podle sazeb; vyberte řádky, chcete-li sečíst jen je, a klávesou Enter vrátíte výpočet do kalkulačky. Nová páska začne novou dávku. Pásku lze zkopírovat, exportovat do CSV, vytisknout nebo uložit jako PDF. Uchovávat historii v nabídce Předvolby uchovávání vypne.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Uložit aktuální sazbu v nabídce Předvolby uloží zobrazenou sazbu: uchová se až devět sazeb a Ctrl+1 až Ctrl+9 je vybírají. Pojmenovat aktuální sazbu dá uložené sazbě název, například Základní nebo Snížená, který ukazuje nabídka i součty pásky. Odebrat aktuální sazbu ji ze seznamu odebere.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V vloží částku nebo sazbu do jejího pole, přečtenou tak, jak byste ji přečetli vy: může obsahovat symbol měny, oddělení tisíců nebo znak %. Text, který není číslem, se odmítne se zprávou a pole zůstane, jak bylo. Ctrl+C zkopíruje výsledek.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -252,10 +482,6 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Soubory CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historie.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -390,10 +616,6 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
         <translation>%1, vybrané výpočty</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Páska Corvelle</translation>
     </message>
@@ -410,12 +632,198 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
         <translation>Soubory PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>paska.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Pásku se nepodařilo zapsat do %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Pět</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sedm</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Osm</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Devět</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Jedna</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Desetinná čárka</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dva</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tři</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Čtyři</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Šest</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nula</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Oprava</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Smazat poslední číslici</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Zadejte prosím částky! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nemáte oprávnění jej číst.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Není to soubor.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Není to soubor historie a nepodařilo se jej přesunout stranou.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Soubor je jen pro čtení.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Do jeho složky nelze zapisovat.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je plný.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Soubor se nepodařilo zapsat.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Výpočty se neukládají do souboru historie %1. %2 Corvelle počítá dál a zkusí to znovu při dalším výpočtu.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Soubor historie se nepodařilo přečíst. Byl přesunut do %1 a historie začíná prázdná.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Soubor historie %1 se nepodařilo přečíst. %2 Zůstal, jak byl, a do dalšího spuštění Corvelle se žádné výpočty neuchovávají.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Pojmenovat sazbu</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Název sazby %1 % (například Základní nebo Snížená); prázdné pro žádný:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimalizovat</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Předvolby</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Hledat aktualizace</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Nápo&amp;věda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programu</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>Reži&amp;m</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Běžná kalkulačka DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Zjistit sazbu DPH</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historie</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Některé výpočty se nepodařilo uložit do historie.<byte value="xd"/>
+Ukončit bez uložení?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Polohu okna ani nastavení zvuku a měny se nepodařilo uložit.<byte value="xd"/>
+Ukončit bez uložení?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Není k vložení žádné číslo.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Není číslo: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Záporná čísla nelze zadat: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Pro toto pole je příliš dlouhé: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Soubor nastavení se nepodařilo přečíst. Byl přesunut do %1 a Corvelle začíná s výchozím nastavením.</translation>
     </message>
 </context>
 <context>
@@ -480,223 +888,18 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>O autorovi a programu</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 je freeware
-Kalkulačka DPH</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Napsáno v C++ s knihovnou Qt. Připomínky a návrhy uvítám na adrese níže.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Můj web:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Zapište se do mé knihy návštěv </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Vyrobeno v Anglii</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;DPH</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Přičíst DPH</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>DP&amp;H</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Odečíst DPH</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Smazat</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Smazat částky</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>DPH</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Bez DPH</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Sazba DPH</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Pět</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sedm</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Osm</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Devět</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Jedna</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Desetinná čárka</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dva</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tři</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Čtyři</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Šest</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nula</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Oprava</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Smazat poslední číslici</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Bez DPH/s DPH</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Vypo&amp;čítat sazbu DPH</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Vypočítat sazbu DPH</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Zadejte sazbu a stiskněte Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Sem zadejte částku</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Změnit sazbu DPH</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Sem zadejte zaplacenou DPH</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Konec</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimalizovat</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>Reži&amp;m</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Běžná kalkulačka DPH</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Zjistit sazbu DPH</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Předvolby</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Hledat aktualizace</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Nápo&amp;věda</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Nápověda</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;O programu</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Soubor nastavení se nepodařilo přečíst. Byl přesunut do %1 a Corvelle začíná s výchozím nastavením.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopírovat</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopírovat číslo</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Sazba DPH</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Částka</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +910,39 @@ Kalkulačka DPH</translation>
         <translation>Režim: zjistit sazbu DPH</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Sazba DPH</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>DPH</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Zaplacená DPH</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Částka s DPH</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Bez DPH/s DPH</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Sazba DPH</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Zadejte prosím částky! ***</translation>
+        <source>Tax%</source>
+        <translation>Sazba DPH</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Historie</translation>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Soubor historie se nepodařilo přečíst. Byl přesunut do %1 a historie začíná prázdná.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Polohu okna ani nastavení zvuku a měny se nepodařilo uložit.<byte value="xd"/>
-Ukončit bez uložení?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Nemáte oprávnění jej číst.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Není to soubor.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Není to soubor historie a nepodařilo se jej přesunout stranou.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Soubor je jen pro čtení.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Do jeho složky nelze zapisovat.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Disk je plný.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Soubor se nepodařilo zapsat.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Výpočty se neukládají do souboru historie %1. %2 Corvelle počítá dál a zkusí to znovu při dalším výpočtu.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Soubor historie %1 se nepodařilo přečíst. %2 Zůstal, jak byl, a do dalšího spuštění Corvelle se žádné výpočty neuchovávají.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Pojmenovat sazbu</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Název sazby %1 % (například Základní nebo Snížená); prázdné pro žádný:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Některé výpočty se nepodařilo uložit do historie.<byte value="xd"/>
-Ukončit bez uložení?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Není k vložení žádné číslo.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Není číslo: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Záporná čísla nelze zadat: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Pro toto pole je příliš dlouhé: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>NÁVOD K POUŽITÍ CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Vstup může mít nejvýše 10 znaků včetně desetinné čárky.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Nápověda</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Zpět do programu</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Tyto aplikace píšu ve volném čase jako koníček. Jsem samouk a stále se učím z internetu, knih a časopisů.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Částku zadejte myší na číselných tlačítkách nebo z klávesnice. Klepnutím na tlačítko Plus DPH přičtete DPH k částce bez daně, tlačítkem Minus DPH odečtete DPH z celkové částky. Tlačítko Smazat vymaže částky.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Sazbu lze kdykoli změnit a uložit. Kdykoli lze uložit i polohu okna. Volitelný zvuk lze zapnout a vypnout.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Zatím si můžete vybrat libry, dolary, eura, franky, jeny nebo bolívary. Dejte mi vědět, pokud chcete přidat měnu své země.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Novinka této verze na přání uživatelů: od verze %1 zjistíte sazbu DPH, když znáte celkovou kupní cenu včetně daně. Stačí zadat celkovou zaplacenou částku a zaplacenou daň a program vám ukáže sazbu DPH.</translation>
+        <source>Copy Number</source>
+        <translation>Kopírovat číslo</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1013,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>S DPH</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Páska %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Páska %1 až %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Složka %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Do složky %1 nemáte právo zapisovat.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Na disku nezbylo místo pro soubor.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Systém uvádí tento důvod: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Není nastavena žádná tiskárna. Uložit pásku raději jako PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Tiskový server neodpovídá. Uložit pásku raději jako PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Pásku se nepodařilo odeslat na tiskárnu %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Páska byla odeslána na tiskárnu %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Páska byla vytištěna na %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Tiskárna %1 nepřijímá úlohy: páska nebyla vytištěna.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Tiskárna %1 je zastavena: páska čeká v její frontě.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Tiskárna %1 pásku zrušila: nebyla vytištěna.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Páska ani po minutě není na %1 vytištěna.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Páska</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Období: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Vytištěno %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strana %1 z %2</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1275,13 @@ Novou verzi získáte na webu autora: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle už běží, ale neodpovídá, a proto jej nelze spustit znovu.<byte value="xd"/>
 Chvíli počkejte a spusťte jej znovu. Pokud stále neodpovídá, ukončete běžící Corvelle (ve správci úloh nebo příkazem kill) a spusťte jej znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
     </message>
 </context>
 </TS>

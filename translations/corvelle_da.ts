@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Om forfatteren og programmet</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 er freeware
+En momsberegner</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Skrevet i C++ med Qt-værktøjssættet. Kommentarer og forslag modtages gerne på adressen nedenfor.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Min hjemmeside:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Skriv gerne i min gæstebog </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Fremstillet i England</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;Moms</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Læg momsen til</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>M&amp;oms</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Træk momsen fra</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Ryd</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Ryd beløbene</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Beregn momssatsen</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Beregn momssatsen</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>brug: corvelle-calc [--symbol TEKST] [--decimal T] [--thousands T] (add BELØB SATS | remove BELØB SATS | rate BRUTTO MOMS | - | --rate SATS [--column N] add|remove)
+        <translation>brug: corvelle-calc [--symbol TEKST] [--decimal T] [--thousands T] (add BELØB SATS | remove BELØB SATS | rate BRUTTO MOMS | price [KOSTPRIS] [--margin PROCENT|--markup PROCENT] [--net PRIS] SATS | earned BRUTTO KOSTPRIS SATS | - | --rate SATS [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,19 +138,34 @@ command line or number.
         <translation>brug: corvelle-calc [TILVALG] add BELØB SATS
       corvelle-calc [TILVALG] remove BELØB SATS
       corvelle-calc [TILVALG] rate BRUTTO MOMS
+      corvelle-calc [TILVALG] price KOSTPRIS --margin|--markup PROCENT SATS
+      corvelle-calc [TILVALG] price KOSTPRIS --net PRIS SATS
+      corvelle-calc [TILVALG] price --net PRIS --margin|--markup PROCENT SATS
+      corvelle-calc [TILVALG] earned BRUTTO KOSTPRIS SATS
       corvelle-calc [TILVALG] -
       corvelle-calc [TILVALG] --rate SATS [--column N] add|remove
+      corvelle-calc [TILVALG] --rate SATS [--column N] --margin|--markup PROCENT price
 
 add     lægger moms med SATS procent til nettobeløbet BELØB; skriver momsen, derefter totalen
 remove  trækker momsen med SATS procent ud af bruttobeløbet BELØB; skriver
         momsen, derefter nettobeløbet
 rate    momssatsen på BRUTTO, når MOMS var den betalte moms
+price   salgsprisen ekskl. moms ud fra KOSTPRIS og dækningsgraden (fortjenesten
+        i procent af salgsprisen) eller avancen (fortjenesten i procent af
+        kostprisen), eller den tredje ud fra to af dem; derefter momsen med SATS
+        procent af den
+earned  dækningsgraden og avancen, der tjenes, når BRUTTO med moms på SATS
+        procent er salgsprisen for det, der kostede KOSTPRIS
+        price og earned skriver syv rækker: kostprisen, salgsprisen ekskl. moms,
+        momsen, bruttoprisen, fortjenesten, dækningsgraden og avancen
 -       læser beregninger fra standardinput, én pr. linje med de samme ord
         (&quot;add 100 17.5&quot;), og skriver én linje for hver: rækkerne, adskilt
         af en tabulator
 --rate  læser en CSV-kolonne med beløb fra standardinput og lægger momsen
         til hvert (add) eller trækker den ud (remove); skriver hver post med
-        momsen og totalen (eller nettobeløbet) tilføjet som to felter mere
+        momsen og totalen (eller nettobeløbet) tilføjet som to felter mere; med
+        price indeholder kolonnen kostpriser, og de seks rækker efter kostprisen
+        tilføjes
 
 Et tal er hele argumentet: cifre med højst ét decimaltegn, et valgfrit
 fortegn og en eksponent; &quot;.&quot; er decimaltegnet, medmindre --decimal angiver et
@@ -69,9 +174,16 @@ på sin plads; de øvrige skrives alle, og afslutningsstatus er 1. Resultaterne
 skrives, som Corvelles vindue viser dem.
 
   --symbol TEKST  valutasymbol foran pengeresultater (standard: intet)
-  --decimal T     decimaltegn for tal, der læses og skrives (standard:
-                  &quot;.&quot; for dem, der læses, de regionale indstillinger for dem, der skrives)
-  --thousands T   tusindtalsseparator; &apos;&apos; for ingen (standard: de regionale indstillinger)
+  --decimal T     decimaltegn for tal, der læses og skrives (standard: &quot;.&quot;,
+                  uanset de regionale indstillinger)
+  --thousands T   tusindtalsseparator i resultaterne; &apos;&apos; for ingen (standard:
+                  &quot;,&quot;, ingen med --decimal , og i en CSV-kolonne)
+  --margin PROCENT
+                  dækningsgraden for en pris, i procent af salgsprisen ekskl.
+                  moms
+  --markup PROCENT
+                  avancen for en pris, i procent af kostprisen
+  --net PRIS      salgsprisen ekskl. moms for en pris
   --rate SATS     momssatsen for en CSV-kolonne fra standardinput
   --column N      CSV-kolonnen med beløbene (standard: 1)
   -h, --help      viser denne tekst
@@ -124,12 +236,12 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
         <translation>tilvalget &apos;%1&apos; kræver en værdi</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>decimaltegnet skal være ét tegn, som ikke er et ciffer, et fortegn, &quot;e&quot;, &quot;E&quot;, et blanktegn eller et kontroltegn: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>decimaltegnet skal være ét synligt tegn, som ikke er et ciffer, et fortegn, et bogstav, et kombinerende tegn eller et blanktegn: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>tusindtalsseparatoren skal være ét tegn, som ikke er et ciffer, et fortegn, &quot;e&quot;, &quot;E&quot;, et linjeskift eller et kontroltegn, eller &apos;&apos; for ingen: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tusindtalsseparatoren skal være ét synligt tegn, som ikke er et ciffer, et fortegn, et bogstav eller et kombinerende tegn, eller &apos;&apos; for ingen: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -144,8 +256,8 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
         <translation>ingen beregning angivet</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>ukendt beregning &apos;%1&apos;: add, remove eller rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>ukendt beregning &apos;%1&apos;: add, remove, rate, price eller earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -156,8 +268,36 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
         <translation>- læser beregningerne fra standardinput og tager ikke flere ord</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate tager ét ord efter tilvalgene: add eller remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate tager ét ord efter tilvalgene: add, remove eller price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>post længere end %1 byte</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price tager to af kostprisen, --margin eller --markup og --net, derefter satsen</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned tager tre tal: bruttoprisen, kostprisen og satsen</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup og --net hører til price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Kostprisen skal være over nul.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Dækningsgraden skal være under 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Salgsprisen ekskl. moms skal være over nul.</translation>
     </message>
 </context>
 <context>
@@ -220,6 +360,99 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Ekskl. moms</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Indtast beløbet her</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Indtast betalt moms her</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Beløb inkl. moms</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløb</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Jeg skriver disse programmer i min fritid som en hobby. Jeg er selvlært og lærer hele tiden af internettet, bøger og blade.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Indtast beløbet med musen på talknapperne eller med tastaturet. Klik på knappen Plus moms for at lægge moms til beløbet ekskl. moms, eller på knappen Minus moms for at trække momsen fra totalen. Knappen Ryd sletter beløbene.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Momssatsen kan til enhver tid ændres og gemmes. Vinduets placering kan også gemmes når som helst. Lyden er valgfri og kan slås til og fra.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Lige nu kan du vælge mellem pund, dollar, euro, franc, yen og bolívar. Skriv til mig, hvis du vil have dit land med.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Der kan højst indtastes 10 tegn inklusive decimaltegnet.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nyt i denne version, efter ønske fra brugerne: med version %1 kan du finde momssatsen, når du kender den samlede købspris inklusive moms. Indtast blot det samlede betalte beløb og den betalte moms, så viser programmet momssatsen.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>VEJLEDNING TIL CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Hver beregning gemmes i historikken. Ctrl+H åbner vinduet Historik, en strimmel med en periodes beregninger og deres totaler pr. sats; markér rækker for kun at lægge dem sammen, og tryk Enter for at sætte en beregning tilbage i regnemaskinen. Ny strimmel starter en ny omgang. Strimlen kan kopieres, eksporteres til CSV, udskrives eller gemmes som PDF. Gem historik i menuen Indstillinger slår gemningen fra.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Gem aktuel sats i menuen Indstillinger gemmer den viste sats: op til ni satser gemmes, og Ctrl+1 til Ctrl+9 vælger dem. Navngiv aktuel sats giver en gemt sats et navn, for eksempel Standard eller Nedsat, som menuen og strimlens totaler viser. Fjern aktuel sats tager den af listen.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V indsætter et beløb eller en sats i feltet, læst som du selv ville læse det: et valutasymbol, tusindtalsadskillelse eller et %-tegn må følge med. En tekst, der ikke er et tal, afvises med en besked, og feltet forbliver som det var. Ctrl+C kopierer et resultat.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -252,10 +485,6 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-filer (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historik.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -390,10 +619,6 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
         <translation>%1, de valgte beregninger</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Fra %1 til %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-strimmel</translation>
     </message>
@@ -410,12 +635,198 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
         <translation>PDF-filer (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>strimmel.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Strimlen kunne ikke skrives til %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Fem</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Syv</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Otte</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Ni</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>En</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Decimaltegn</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tre</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seks</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nul</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Slet sidste ciffer</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Indtast beløb! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Du har ikke tilladelse til at læse den.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Det er ikke en fil.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Det er ikke en historikfil, og den kunne ikke flyttes til side.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Filen er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Der kan ikke skrives i dens mappe.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disken er fuld.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Filen kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Beregninger gemmes ikke i historikfilen %1. %2 Corvelle regner videre og prøver igen ved næste beregning.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Historikfilen kunne ikke læses. Den er flyttet til %1, og historikken starter tom.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Historikfilen %1 kunne ikke læses. %2 Den er ladet, som den er, og ingen beregninger gemmes, før Corvelle startes igen.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Navngiv satsen</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Et navn til satsen på %1 % (for eksempel Standard eller Nedsat); tomt for intet:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afslut</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimer</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Indstillinger</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjælp</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Tilstand</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Almindelig momsberegner</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Find momssatsen</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historik</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Nogle beregninger kunne ikke gemmes i historikken.<byte value="xd"/>
+Afslut uden at gemme dem?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Vinduets placering og indstillingerne for lyd og valuta kunne ikke gemmes.<byte value="xd"/>
+Afslut uden at gemme dem?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Der er intet tal at indsætte.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Ikke et tal: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negative tal kan ikke indtastes: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>For langt til dette felt: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Indstillingsfilen kunne ikke læses. Den er flyttet til %1, og Corvelle starter med standardindstillingerne.</translation>
     </message>
 </context>
 <context>
@@ -480,223 +891,18 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Om forfatteren og programmet</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 er freeware
-En momsberegner</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Skrevet i C++ med Qt-værktøjssættet. Kommentarer og forslag modtages gerne på adressen nedenfor.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Min hjemmeside:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Skriv gerne i min gæstebog </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Fremstillet i England</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;Moms</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Læg momsen til</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>M&amp;oms</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Træk momsen fra</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Ryd</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Ryd beløbene</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>Moms</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Ekskl. moms</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Momssats</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Fem</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Syv</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Otte</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Ni</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>En</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Decimaltegn</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>To</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tre</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Fire</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Seks</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nul</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Slet</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Slet sidste ciffer</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Ekskl./inkl. moms</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Beregn momssatsen</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Beregn momssatsen</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Indtast sats, og tryk Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Indtast beløbet her</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Skift momssats</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Indtast betalt moms her</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Afslut</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimer</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Tilstand</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Almindelig momsberegner</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Find momssatsen</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Indstillinger</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Søg efter opdateringer</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hjælp</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hjælp</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Om</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Indstillingsfilen kunne ikke læses. Den er flyttet til %1, og Corvelle starter med standardindstillingerne.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiér</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopiér tallet</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Momssats</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Beløb</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +913,39 @@ En momsberegner</translation>
         <translation>Tilstand: find momssatsen</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Momssats</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Betalt moms</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Beløb inkl. moms</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Ekskl./inkl. moms</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Momssats</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Indtast beløb! ***</translation>
+        <source>Tax%</source>
+        <translation>Momssats</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Historik</translation>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Historikfilen kunne ikke læses. Den er flyttet til %1, og historikken starter tom.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Vinduets placering og indstillingerne for lyd og valuta kunne ikke gemmes.<byte value="xd"/>
-Afslut uden at gemme dem?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Du har ikke tilladelse til at læse den.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Det er ikke en fil.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Det er ikke en historikfil, og den kunne ikke flyttes til side.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Filen er skrivebeskyttet.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Der kan ikke skrives i dens mappe.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Disken er fuld.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Filen kunne ikke skrives.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Beregninger gemmes ikke i historikfilen %1. %2 Corvelle regner videre og prøver igen ved næste beregning.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Historikfilen %1 kunne ikke læses. %2 Den er ladet, som den er, og ingen beregninger gemmes, før Corvelle startes igen.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Navngiv satsen</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Et navn til satsen på %1 % (for eksempel Standard eller Nedsat); tomt for intet:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Nogle beregninger kunne ikke gemmes i historikken.<byte value="xd"/>
-Afslut uden at gemme dem?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Der er intet tal at indsætte.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Ikke et tal: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negative tal kan ikke indtastes: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>For langt til dette felt: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>VEJLEDNING TIL CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Der kan højst indtastes 10 tegn inklusive decimaltegnet.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hjælp</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Tilbage</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Jeg skriver disse programmer i min fritid som en hobby. Jeg er selvlært og lærer hele tiden af internettet, bøger og blade.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Indtast beløbet med musen på talknapperne eller med tastaturet. Klik på knappen Plus moms for at lægge moms til beløbet ekskl. moms, eller på knappen Minus moms for at trække momsen fra totalen. Knappen Ryd sletter beløbene.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Momssatsen kan til enhver tid ændres og gemmes. Vinduets placering kan også gemmes når som helst. Lyden er valgfri og kan slås til og fra.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Lige nu kan du vælge mellem pund, dollar, euro, franc, yen og bolívar. Skriv til mig, hvis du vil have dit land med.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Nyt i denne version, efter ønske fra brugerne: med version %1 kan du finde momssatsen, når du kender den samlede købspris inklusive moms. Indtast blot det samlede betalte beløb og den betalte moms, så viser programmet momssatsen.</translation>
+        <source>Copy Number</source>
+        <translation>Kopiér tallet</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1016,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Brutto</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Strimmel %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Strimmel %1 til %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mappen %1 findes ikke.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Du må ikke skrive i mappen %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Disken har ikke plads til filen.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Systemet angiver denne årsag: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Der er ikke sat nogen printer op. Vil du gemme strimlen som PDF i stedet?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Udskrivningsserveren svarer ikke. Vil du gemme strimlen som PDF i stedet?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Strimlen kunne ikke sendes til printeren %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Strimlen er sendt til printeren %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Strimlen er udskrevet på %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Printeren %1 modtager ingen job: strimlen blev ikke udskrevet.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Printeren %1 er stoppet: strimlen venter i dens kø.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Printeren %1 annullerede strimlen: den blev ikke udskrevet.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Strimlen er stadig ikke udskrevet på %1 efter et minut.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Strimmel</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periode: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Udskrevet %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Side %1 af %2</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1278,13 @@ Du kan hente den nye version på forfatterens hjemmeside: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle kører allerede, men svarer ikke, så det kan ikke startes igen.<byte value="xd"/>
 Vent et øjeblik, og start det igen. Svarer det stadig ikke, så afslut det kørende Corvelle (i opgavestyringen eller med kommandoen kill), og start det igen.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
     </message>
 </context>
 </TS>

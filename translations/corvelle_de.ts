@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Über den Autor und das Programm</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 ist Freeware
+Ein Mehrwertsteuer-Rechner</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>In C++ mit dem Qt-Toolkit geschrieben. Anmerkungen und Vorschläge sind an die Adresse unten willkommen.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Meine Website:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Tragen Sie sich in mein Gästebuch ein </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Made in England</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>M&amp;wSt.</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>MwSt. aufschlagen</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>MwS&amp;t.</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>MwSt. herausrechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Beträge löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>MwSt.-Satz be&amp;rechnen</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>MwSt.-Satz berechnen</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>Aufruf: corvelle-calc [--symbol TEXT] [--decimal Z] [--thousands Z] (add BETRAG SATZ | remove BETRAG SATZ | rate BRUTTO STEUER | - | --rate SATZ [--column N] add|remove)
+        <translation>Aufruf: corvelle-calc [--symbol TEXT] [--decimal Z] [--thousands Z] (add BETRAG SATZ | remove BETRAG SATZ | rate BRUTTO STEUER | price [KOSTEN] [--margin PROZENT|--markup PROZENT] [--net PREIS] SATZ | earned BRUTTO KOSTEN SATZ | - | --rate SATZ [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,21 +138,35 @@ command line or number.
         <translation>Aufruf: corvelle-calc [OPTIONEN] add BETRAG SATZ
         corvelle-calc [OPTIONEN] remove BETRAG SATZ
         corvelle-calc [OPTIONEN] rate BRUTTO STEUER
+        corvelle-calc [OPTIONEN] price KOSTEN --margin|--markup PROZENT SATZ
+        corvelle-calc [OPTIONEN] price KOSTEN --net PREIS SATZ
+        corvelle-calc [OPTIONEN] price --net PREIS --margin|--markup PROZENT SATZ
+        corvelle-calc [OPTIONEN] earned BRUTTO KOSTEN SATZ
         corvelle-calc [OPTIONEN] -
         corvelle-calc [OPTIONEN] --rate SATZ [--column N] add|remove
+        corvelle-calc [OPTIONEN] --rate SATZ [--column N] --margin|--markup PROZENT price
 
 add     schlägt die Steuer zu SATZ Prozent auf den Nettobetrag BETRAG auf;
         gibt die Steuer aus, dann den Gesamtbetrag
 remove  rechnet die Steuer zu SATZ Prozent aus dem Bruttobetrag BETRAG heraus;
         gibt die Steuer aus, dann den Nettobetrag
 rate    der Steuersatz, der auf BRUTTO erhoben wurde, wenn STEUER gezahlt wurde
+price   der Nettoverkaufspreis aus KOSTEN und der Marge (Gewinn in Prozent des
+        Verkaufspreises) oder dem Aufschlag (Gewinn in Prozent der Kosten), oder
+        das Dritte aus zwei davon; dann die Steuer zu SATZ Prozent darauf
+earned  Marge und Aufschlag, die erzielt werden, wenn BRUTTO mit Steuer zu SATZ
+        Prozent der Verkaufspreis dessen ist, was KOSTEN kostete
+        price und earned geben sieben Zeilen aus: die Kosten, den
+        Nettoverkaufspreis, die Steuer, den Bruttopreis, den Gewinn, die Marge
+        und den Aufschlag
 -       liest Rechnungen von der Standardeingabe, eine je Zeile in denselben
         Worten (&quot;add 100 17.5&quot;), und schreibt für jede eine Zeile: die
         Ergebniszeilen, durch einen Tabulator getrennt
 --rate  liest eine CSV-Spalte mit Beträgen von der Standardeingabe und
         schlägt auf jeden die Steuer auf (add) oder rechnet sie heraus (remove);
         schreibt jeden Datensatz mit Steuer und Gesamtbetrag (bzw. Nettobetrag)
-        als zwei zusätzliche Felder
+        als zwei zusätzliche Felder; mit price enthält die Spalte Kosten, und
+        die sechs Zeilen nach den Kosten werden angefügt
 
 Eine Zahl ist das ganze Argument: Ziffern mit höchstens einem Dezimaltrenn-
 zeichen, wahlweise mit Vorzeichen und Exponent; Trennzeichen ist &quot;.&quot;, sofern
@@ -73,10 +177,14 @@ ausgegeben, wie das Corvelle-Fenster sie anzeigt.
 
   --symbol TEXT  Währungssymbol vor Geldbeträgen (Standard: keines)
   --decimal Z    Dezimaltrennzeichen der gelesenen und geschriebenen Zahlen
-                 (Standard: &quot;.&quot; beim Lesen, die Regionaleinstellungen beim
-                 Schreiben)
-  --thousands Z  Tausendertrennzeichen; &apos;&apos; für keines (Standard: die
-                 Regionaleinstellungen)
+                 (Standard: &quot;.&quot;, unabhängig von den Regionaleinstellungen)
+  --thousands Z  Tausendertrennzeichen der Ergebnisse; &apos;&apos; für keines (Standard:
+                 &quot;,&quot;, keines bei --decimal , und in einer CSV-Spalte)
+  --margin PROZENT
+                 die Marge eines Preises, in Prozent des Nettoverkaufspreises
+  --markup PROZENT
+                 der Aufschlag eines Preises, in Prozent der Kosten
+  --net PREIS    der Nettoverkaufspreis eines Preises
   --rate SATZ    der Steuersatz für eine CSV-Spalte von der Standardeingabe
   --column N     die CSV-Spalte mit den Beträgen (Standard: 1)
   -h, --help     zeigt diesen Text
@@ -129,12 +237,12 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <translation>Option &apos;%1&apos; braucht einen Wert</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>das Dezimaltrennzeichen muss ein Zeichen sein, das keine Ziffer, kein Vorzeichen, kein &quot;e&quot; oder &quot;E&quot;, kein Leerraum und kein Steuerzeichen ist: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>das Dezimaltrennzeichen muss ein druckbares Zeichen sein, das keine Ziffer, kein Vorzeichen, kein Buchstabe, kein kombinierendes Zeichen und kein Leerraum ist: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>das Tausendertrennzeichen muss ein Zeichen sein, das keine Ziffer, kein Vorzeichen, kein &quot;e&quot; oder &quot;E&quot;, kein Zeilenende und kein Steuerzeichen ist, oder &apos;&apos; für keines: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>das Tausendertrennzeichen muss ein druckbares Zeichen sein, das keine Ziffer, kein Vorzeichen, kein Buchstabe und kein kombinierendes Zeichen ist, oder &apos;&apos; für keines: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -149,8 +257,8 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <translation>keine Rechnung angegeben</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>unbekannte Rechnung &apos;%1&apos;: add, remove oder rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>unbekannte Rechnung &apos;%1&apos;: add, remove, rate, price oder earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -161,8 +269,36 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <translation>- liest die Rechnungen von der Standardeingabe und nimmt keine weiteren Wörter</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate nimmt nach den Optionen ein Wort: add oder remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate nimmt nach den Optionen ein Wort: add, remove oder price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>Datensatz länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price nimmt zwei von Kosten, --margin oder --markup und --net, dann den Steuersatz</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned nimmt drei Zahlen: den Bruttopreis, die Kosten und den Steuersatz</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup und --net gehören zu price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Die Kosten müssen größer als null sein.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Die Marge muss unter 100 % liegen.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Der Nettoverkaufspreis muss größer als null sein.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +361,99 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Nettobetrag</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Betrag hier eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Gezahlte MwSt. hier eingeben</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Betrag inkl. MwSt.</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Ich schreibe diese Programme als Hobby in meiner Freizeit. Ich bin Autodidakt und lerne ständig dazu – aus dem Internet, aus Büchern und Zeitschriften.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Geben Sie den Betrag mit der Maus über die Zifferntasten oder per Tastatur ein. Klicken Sie auf „+ MwSt.“, um die MwSt. auf den Nettobetrag aufzuschlagen, oder auf „− MwSt.“, um die MwSt. aus dem Bruttobetrag herauszurechnen. „Löschen“ setzt die Beträge zurück.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Der Steuersatz lässt sich jederzeit ändern und speichern. Auch die Fensterposition kann jederzeit gespeichert werden. Der Ton lässt sich nach Wunsch ein- und ausschalten.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Zurzeit stehen Pfund, Dollar, Euro, Franken, Yen und Bolívar zur Auswahl. Schreiben Sie mir, wenn Ihr Land dazukommen soll.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Die Eingabe ist auf 10 Zeichen einschließlich Dezimalzeichen begrenzt.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Neu in dieser Version, auf Wunsch der Benutzer: Ab Version %1 können Sie den MwSt.-Satz ermitteln, wenn Sie den Gesamtpreis einschließlich Steuer kennen. Geben Sie einfach den gezahlten Gesamtbetrag und die gezahlte Steuer ein, dann zeigt Corvelle Ihnen den MwSt.-Satz an.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>ANLEITUNG ZU CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Zum Programm</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Jede Rechnung wird im Verlauf gespeichert. Strg+H öffnet das Fenster Verlauf, einen Streifen mit den Rechnungen eines Zeitraums und ihren Summen je Satz; wählen Sie Zeilen, um nur diese zu summieren, und drücken Sie die Eingabetaste, um eine Rechnung in den Rechner zurückzuholen. Neuer Streifen beginnt einen neuen Stapel. Der Streifen lässt sich kopieren, als CSV exportieren, drucken oder als PDF speichern. Verlauf speichern im Menü Optionen schaltet das Speichern ab.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Aktuellen Satz speichern im Menü Optionen speichert den angezeigten Satz: Bis zu neun Sätze werden gespeichert, und Strg+1 bis Strg+9 wählen sie. Aktuellen Satz benennen gibt einem gespeicherten Satz einen Namen, etwa Regelsatz oder Ermäßigt, den das Menü und die Summen des Streifens zeigen. Aktuellen Satz entfernen nimmt ihn aus der Liste.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Strg+V fügt einen Betrag oder einen Satz in sein Feld ein, so gelesen, wie Sie ihn lesen würden: Ein Währungszeichen, die Gruppierung der Tausender oder ein %-Zeichen dürfen dabei sein. Ein Text, der keine Zahl ist, wird mit einer Meldung abgelehnt, und das Feld bleibt, wie es war. Strg+C kopiert ein Ergebnis.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -257,10 +486,6 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>verlauf.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -395,10 +620,6 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <translation>%1, die gewählten Rechnungen</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Vom %1 bis %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-Streifen</translation>
     </message>
@@ -415,12 +636,198 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>streifen.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Der Streifen konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Eins</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Dezimalzeichen</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Letzte Ziffer löschen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Bitte Beträge eingeben! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Sie haben keine Berechtigung, sie zu lesen.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Sie ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Sie ist keine Verlaufsdatei und konnte nicht verschoben werden.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>In ihren Ordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Berechnungen werden nicht in der Verlaufsdatei %1 gespeichert. %2 Corvelle rechnet weiter und versucht es bei der nächsten Berechnung erneut.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Die Verlaufsdatei konnte nicht gelesen werden. Sie wurde nach %1 verschoben, und der Verlauf beginnt leer.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Die Verlaufsdatei %1 konnte nicht gelesen werden. %2 Sie bleibt unverändert, und bis zum nächsten Start von Corvelle werden keine Berechnungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Satz benennen</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Ein Name für den Satz von %1 % (zum Beispiel Normal oder Ermäßigt); leer für keinen:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modus</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Normaler MwSt.-Rechner</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>MwSt.-Satz &amp;ermitteln</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Einige Berechnungen konnten nicht im Verlauf gespeichert werden.<byte value="xd"/>
+Ohne Speichern beenden?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Die Fensterposition sowie die Ton- und Währungseinstellungen konnten nicht gespeichert werden.<byte value="xd"/>
+Ohne Speichern beenden?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Es gibt keine Zahl zum Einfügen.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Keine Zahl: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negative Zahlen können nicht eingegeben werden: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Zu lang für dieses Feld: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden. Sie wurde nach %1 verschoben, und Corvelle startet mit den Standardeinstellungen.</translation>
     </message>
 </context>
 <context>
@@ -485,223 +892,18 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Über den Autor und das Programm</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 ist Freeware
-Ein Mehrwertsteuer-Rechner</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>In C++ mit dem Qt-Toolkit geschrieben. Anmerkungen und Vorschläge sind an die Adresse unten willkommen.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Meine Website:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Tragen Sie sich in mein Gästebuch ein </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Made in England</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>M&amp;wSt.</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>MwSt. aufschlagen</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>MwS&amp;t.</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>MwSt. herausrechnen</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Beträge löschen</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>MwSt.</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Nettobetrag</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>MwSt.-Satz</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Fünf</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sieben</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Acht</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Neun</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Eins</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Dezimalzeichen</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Zwei</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Drei</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Vier</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Sechs</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Null</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Korrektur</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Letzte Ziffer löschen</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Netto/Brutto</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>MwSt.-Satz be&amp;rechnen</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>MwSt.-Satz berechnen</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Satz eingeben und Enter drücken</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Betrag hier eingeben</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>MwSt.-Satz ändern</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Gezahlte MwSt. hier eingeben</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimieren</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Modus</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Normaler MwSt.-Rechner</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>MwSt.-Satz &amp;ermitteln</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Optionen</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Die Einstellungsdatei konnte nicht gelesen werden. Sie wurde nach %1 verschoben, und Corvelle startet mit den Standardeinstellungen.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Zahl kopieren</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>MwSt.-Satz</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Betrag</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -712,152 +914,39 @@ Ein Mehrwertsteuer-Rechner</translation>
         <translation>Modus: MwSt.-Satz ermitteln</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>MwSt.-Satz</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>MwSt.</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Gezahlte MwSt.</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Betrag inkl. MwSt.</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Netto/Brutto</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>MwSt.-Satz</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Bitte Beträge eingeben! ***</translation>
+        <source>Tax%</source>
+        <translation>MwSt.-Satz</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Verlauf</translation>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Die Verlaufsdatei konnte nicht gelesen werden. Sie wurde nach %1 verschoben, und der Verlauf beginnt leer.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Die Fensterposition sowie die Ton- und Währungseinstellungen konnten nicht gespeichert werden.<byte value="xd"/>
-Ohne Speichern beenden?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Sie haben keine Berechtigung, sie zu lesen.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Sie ist keine Datei.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Sie ist keine Verlaufsdatei und konnte nicht verschoben werden.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Die Datei ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>In ihren Ordner kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Der Datenträger ist voll.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Die Datei konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Berechnungen werden nicht in der Verlaufsdatei %1 gespeichert. %2 Corvelle rechnet weiter und versucht es bei der nächsten Berechnung erneut.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Die Verlaufsdatei %1 konnte nicht gelesen werden. %2 Sie bleibt unverändert, und bis zum nächsten Start von Corvelle werden keine Berechnungen gespeichert.</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Einige Berechnungen konnten nicht im Verlauf gespeichert werden.<byte value="xd"/>
-Ohne Speichern beenden?</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Satz benennen</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Ein Name für den Satz von %1 % (zum Beispiel Normal oder Ermäßigt); leer für keinen:</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Es gibt keine Zahl zum Einfügen.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Keine Zahl: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negative Zahlen können nicht eingegeben werden: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Zu lang für dieses Feld: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>ANLEITUNG ZU CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Die Eingabe ist auf 10 Zeichen einschließlich Dezimalzeichen begrenzt.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Zum Programm</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Ich schreibe diese Programme als Hobby in meiner Freizeit. Ich bin Autodidakt und lerne ständig dazu – aus dem Internet, aus Büchern und Zeitschriften.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Geben Sie den Betrag mit der Maus über die Zifferntasten oder per Tastatur ein. Klicken Sie auf „+ MwSt.“, um die MwSt. auf den Nettobetrag aufzuschlagen, oder auf „− MwSt.“, um die MwSt. aus dem Bruttobetrag herauszurechnen. „Löschen“ setzt die Beträge zurück.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Der Steuersatz lässt sich jederzeit ändern und speichern. Auch die Fensterposition kann jederzeit gespeichert werden. Der Ton lässt sich nach Wunsch ein- und ausschalten.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Zurzeit stehen Pfund, Dollar, Euro, Franken, Yen und Bolívar zur Auswahl. Schreiben Sie mir, wenn Ihr Land dazukommen soll.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Neu in dieser Version, auf Wunsch der Benutzer: Ab Version %1 können Sie den MwSt.-Satz ermitteln, wenn Sie den Gesamtpreis einschließlich Steuer kennen. Geben Sie einfach den gezahlten Gesamtbetrag und die gezahlte Steuer ein, dann zeigt Corvelle Ihnen den MwSt.-Satz an.</translation>
+        <source>Copy Number</source>
+        <translation>Zahl kopieren</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1017,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Brutto</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Streifen %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Streifen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Sie dürfen nicht in den Ordner %1 schreiben.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Auf dem Datenträger ist kein Platz mehr für die Datei.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Das System nennt diesen Grund: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Es ist kein Drucker eingerichtet. Den Streifen stattdessen als PDF speichern?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Der Druckserver antwortet nicht. Den Streifen stattdessen als PDF speichern?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Der Streifen konnte nicht an den Drucker %1 gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Der Streifen ging an den Drucker %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Der Streifen wurde auf %1 gedruckt.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an: Der Streifen wurde nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Der Drucker %1 ist angehalten: Der Streifen wartet in seiner Warteschlange.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Der Drucker %1 hat den Streifen abgebrochen: Er wurde nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Der Streifen ist nach einer Minute noch nicht auf %1 gedruckt.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Streifen</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Zeitraum: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Gedruckt am %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1279,13 @@ Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle läuft bereits, antwortet aber nicht, und kann daher nicht erneut gestartet werden.<byte value="xd"/>
 Warten Sie einen Moment und starten Sie es erneut. Antwortet es dann immer noch nicht, beenden Sie das laufende Corvelle (im Task-Manager oder mit dem Befehl kill) und starten Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Σχετικά με τον δημιουργό και το πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>Το %1 είναι δωρεάν λογισμικό
+Υπολογιστής ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Γραμμένο σε C++ με το Qt. Σχόλια και προτάσεις είναι ευπρόσδεκτα στη διεύθυνση παρακάτω.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Ο ιστότοπός μου:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Υπογράψτε στο βιβλίο επισκεπτών μου </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Κατασκευή στην Αγγλία</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Προσθήκη του ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>ΦΠ&amp;Α</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Αφαίρεση του ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Σβήσιμο</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Καθαρισμός ποσών</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Εύρεση συντελεστή ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Υπολογισμός συντελεστή ΦΠΑ</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>χρήση: corvelle-calc [--symbol ΚΕΙΜΕΝΟ] [--decimal Χ] [--thousands Χ] (add ΠΟΣΟ ΣΥΝΤΕΛΕΣΤΗΣ | remove ΠΟΣΟ ΣΥΝΤΕΛΕΣΤΗΣ | rate ΜΙΚΤΟ ΦΟΡΟΣ | - | --rate ΣΥΝΤΕΛΕΣΤΗΣ [--column N] add|remove)
+        <translation>χρήση: corvelle-calc [--symbol ΚΕΙΜΕΝΟ] [--decimal Χ] [--thousands Χ] (add ΠΟΣΟ ΣΥΝΤΕΛΕΣΤΗΣ | remove ΠΟΣΟ ΣΥΝΤΕΛΕΣΤΗΣ | rate ΜΙΚΤΟ ΦΟΡΟΣ | price [ΚΟΣΤΟΣ] [--margin ΠΟΣΟΣΤΟ|--markup ΠΟΣΟΣΤΟ] [--net ΤΙΜΗ] ΣΥΝΤΕΛΕΣΤΗΣ | earned ΜΙΚΤΟ ΚΟΣΤΟΣ ΣΥΝΤΕΛΕΣΤΗΣ | - | --rate ΣΥΝΤΕΛΕΣΤΗΣ [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,19 +138,35 @@ command line or number.
         <translation>χρήση: corvelle-calc [ΕΠΙΛΟΓΕΣ] add ΠΟΣΟ ΣΥΝΤΕΛΕΣΤΗΣ
        corvelle-calc [ΕΠΙΛΟΓΕΣ] remove ΠΟΣΟ ΣΥΝΤΕΛΕΣΤΗΣ
        corvelle-calc [ΕΠΙΛΟΓΕΣ] rate ΜΙΚΤΟ ΦΟΡΟΣ
+       corvelle-calc [ΕΠΙΛΟΓΕΣ] price ΚΟΣΤΟΣ --margin|--markup ΠΟΣΟΣΤΟ ΣΥΝΤΕΛΕΣΤΗΣ
+       corvelle-calc [ΕΠΙΛΟΓΕΣ] price ΚΟΣΤΟΣ --net ΤΙΜΗ ΣΥΝΤΕΛΕΣΤΗΣ
+       corvelle-calc [ΕΠΙΛΟΓΕΣ] price --net ΤΙΜΗ --margin|--markup ΠΟΣΟΣΤΟ ΣΥΝΤΕΛΕΣΤΗΣ
+       corvelle-calc [ΕΠΙΛΟΓΕΣ] earned ΜΙΚΤΟ ΚΟΣΤΟΣ ΣΥΝΤΕΛΕΣΤΗΣ
        corvelle-calc [ΕΠΙΛΟΓΕΣ] -
        corvelle-calc [ΕΠΙΛΟΓΕΣ] --rate ΣΥΝΤΕΛΕΣΤΗΣ [--column N] add|remove
+       corvelle-calc [ΕΠΙΛΟΓΕΣ] --rate ΣΥΝΤΕΛΕΣΤΗΣ [--column N] --margin|--markup ΠΟΣΟΣΤΟ price
 
 add     προσθέτει στο καθαρό ΠΟΣΟ φόρο ΣΥΝΤΕΛΕΣΤΗ τοις εκατό· τυπώνει τον φόρο, μετά το σύνολο
 remove  αφαιρεί από το μικτό ΠΟΣΟ τον φόρο ΣΥΝΤΕΛΕΣΤΗ τοις εκατό· τυπώνει
         τον φόρο, μετά το καθαρό ποσό
 rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ όταν ο ΦΟΡΟΣ ήταν ο φόρος που πληρώθηκε
+price   η καθαρή τιμή πώλησης από το ΚΟΣΤΟΣ και το περιθώριο κέρδους (κέρδος ως
+        ποσοστό της τιμής πώλησης) ή την προσαύξηση (κέρδος ως ποσοστό του
+        κόστους), ή το τρίτο από οποιαδήποτε δύο· έπειτα ο φόρος με ΣΥΝΤΕΛΕΣΤΗΣ
+        τοις εκατό επ&apos; αυτής
+earned  το περιθώριο και η προσαύξηση που επιτυγχάνονται όταν το ΜΙΚΤΟ, με φόρο
+        ΣΥΝΤΕΛΕΣΤΗΣ τοις εκατό, είναι η τιμή πώλησης όσων κόστισαν ΚΟΣΤΟΣ
+        τα price και earned τυπώνουν επτά γραμμές: το κόστος, την καθαρή τιμή
+        πώλησης, τον φόρο, τη μικτή τιμή, το κέρδος, το περιθώριο και την
+        προσαύξηση
 -       διαβάζει υπολογισμούς από την τυπική είσοδο, έναν ανά γραμμή με τις ίδιες
         λέξεις (&quot;add 100 17.5&quot;), και γράφει μία γραμμή για τον καθένα: τις
         γραμμές, χωρισμένες με στηλοθέτη
 --rate  διαβάζει μια στήλη CSV με ποσά από την τυπική είσοδο και προσθέτει
         τον φόρο σε καθένα (add) ή τον αφαιρεί (remove)· γράφει κάθε εγγραφή
-        με τον φόρο και το σύνολο (ή το καθαρό ποσό) ως δύο επιπλέον πεδία
+        με τον φόρο και το σύνολο (ή το καθαρό ποσό) ως δύο επιπλέον πεδία· με
+        το price η στήλη περιέχει κόστη και προστίθενται οι έξι γραμμές μετά το
+        κόστος
 
 Αριθμός είναι ολόκληρο το όρισμα: ψηφία με το πολύ ένα δεκαδικό
 διαχωριστικό, προαιρετικό πρόσημο και εκθέτη· διαχωριστικό είναι η &quot;.&quot;
@@ -70,9 +176,15 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
 όπως τα δείχνει το παράθυρο του Corvelle.
 
   --symbol ΚΕΙΜΕΝΟ  σύμβολο νομίσματος πριν από τα χρηματικά αποτελέσματα (προεπιλογή: κανένα)
-  --decimal Χ       δεκαδικό διαχωριστικό των αριθμών που διαβάζονται και γράφονται
-                    (προεπιλογή: &quot;.&quot; για όσους διαβάζονται, οι τοπικές ρυθμίσεις για όσους γράφονται)
-  --thousands Χ     διαχωριστικό χιλιάδων· &apos;&apos; για κανένα (προεπιλογή: οι τοπικές ρυθμίσεις)
+  --decimal Χ       δεκαδικό διαχωριστικό των αριθμών που διαβάζονται και
+                    γράφονται (προεπιλογή: &quot;.&quot;, όποιες κι αν είναι οι τοπικές
+                    ρυθμίσεις)
+  --thousands Χ     διαχωριστικό χιλιάδων των αποτελεσμάτων· &apos;&apos; για κανένα
+                    (προεπιλογή: &quot;,&quot;, κανένα με --decimal , και σε στήλη CSV)
+  --margin ΠΟΣΟΣΤΟ  το περιθώριο κέρδους μιας τιμής, ως ποσοστό της καθαρής
+                    τιμής πώλησης
+  --markup ΠΟΣΟΣΤΟ  η προσαύξηση μιας τιμής, ως ποσοστό του κόστους
+  --net ΤΙΜΗ        η καθαρή τιμή πώλησης μιας τιμής
   --rate ΣΥΝΤΕΛΕΣΤΗΣ  ο συντελεστής φόρου για μια στήλη CSV από την τυπική είσοδο
   --column N        η στήλη CSV με τα ποσά (προεπιλογή: 1)
   -h, --help        εμφανίζει αυτό το κείμενο
@@ -125,12 +237,12 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
         <translation>η επιλογή &apos;%1&apos; χρειάζεται τιμή</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>το δεκαδικό διαχωριστικό πρέπει να είναι ένας χαρακτήρας που δεν είναι ψηφίο, πρόσημο, &quot;e&quot;, &quot;E&quot;, κενό ή χαρακτήρας ελέγχου: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>το δεκαδικό διαχωριστικό πρέπει να είναι ένας εκτυπώσιμος χαρακτήρας που δεν είναι ψηφίο, πρόσημο, γράμμα, συνδυαστικό σημάδι ή κενό: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>το διαχωριστικό χιλιάδων πρέπει να είναι ένας χαρακτήρας που δεν είναι ψηφίο, πρόσημο, &quot;e&quot;, &quot;E&quot;, τέλος γραμμής ή χαρακτήρας ελέγχου, ή &apos;&apos; για κανένα: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>το διαχωριστικό χιλιάδων πρέπει να είναι ένας εκτυπώσιμος χαρακτήρας που δεν είναι ψηφίο, πρόσημο, γράμμα ή συνδυαστικό σημάδι, ή &apos;&apos; για κανένα: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -145,8 +257,8 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
         <translation>δεν δόθηκε υπολογισμός</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>άγνωστος υπολογισμός &apos;%1&apos;: add, remove ή rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>άγνωστος υπολογισμός &apos;%1&apos;: add, remove, rate, price ή earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -157,8 +269,36 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
         <translation>- διαβάζει τους υπολογισμούς από την τυπική είσοδο και δεν δέχεται άλλες λέξεις</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>το --rate δέχεται μία λέξη μετά τις επιλογές: add ή remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>το --rate δέχεται μία λέξη μετά τις επιλογές: add, remove ή price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>εγγραφή μεγαλύτερη από %1 byte</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>το price δέχεται δύο από το κόστος, το --margin ή το --markup και το --net, έπειτα τον συντελεστή</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>το earned δέχεται τρεις αριθμούς: τη μικτή τιμή, το κόστος και τον συντελεστή</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>τα --margin, --markup και --net πάνε με το price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Το κόστος πρέπει να είναι μεγαλύτερο από μηδέν.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Το περιθώριο κέρδους πρέπει να είναι κάτω από 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Η καθαρή τιμή πώλησης πρέπει να είναι μεγαλύτερη από μηδέν.</translation>
     </message>
 </context>
 <context>
@@ -221,6 +361,99 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Καθαρό ποσό</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Εισαγάγετε εδώ το ποσό</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Εδώ ο ΦΠΑ που πληρώθηκε</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Ποσό με ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Ποσό</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Γράφω αυτές τις εφαρμογές στον ελεύθερο χρόνο μου ως χόμπι. Είμαι αυτοδίδακτος και μαθαίνω συνεχώς από το Διαδίκτυο, βιβλία και περιοδικά.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Εισαγάγετε το ποσό με το ποντίκι στα αριθμητικά πλήκτρα ή με το πληκτρολόγιο. Πατήστε το κουμπί Συν ΦΠΑ για να προσθέσετε τον ΦΠΑ στο καθαρό ποσό ή το κουμπί Μείον ΦΠΑ για να αφαιρέσετε τον ΦΠΑ από το συνολικό ποσό. Το κουμπί Σβήσιμο σβήνει τα ποσά.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Ο συντελεστής μπορεί να αλλάξει και να αποθηκευτεί οποιαδήποτε στιγμή. Και η θέση του παραθύρου μπορεί να αποθηκευτεί όποτε θέλετε. Ο προαιρετικός ήχος ανάβει και σβήνει.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Προς το παρόν μπορείτε να επιλέξετε ανάμεσα σε λίρες, δολάρια, ευρώ, φράγκα, γιεν ή μπολίβαρ. Γράψτε μου αν θέλετε να προστεθεί η χώρα σας.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Η είσοδος έχει το πολύ 10 χαρακτήρες μαζί με την υποδιαστολή.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Νέο σε αυτή την έκδοση, κατόπιν αιτήματος των χρηστών: από την έκδοση %1 μπορείτε να βρείτε τον συντελεστή ΦΠΑ όταν γνωρίζετε τη συνολική τιμή αγοράς μαζί με τον φόρο. Απλώς εισαγάγετε το συνολικό ποσό που πληρώσατε και τον φόρο που πληρώθηκε, και το πρόγραμμα δείχνει τον συντελεστή ΦΠΑ.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>ΟΔΗΓΙΕΣ ΧΡΗΣΗΣ ΤΟΥ CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Επιστροφή</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Κάθε υπολογισμός διατηρείται στο ιστορικό. Το Ctrl+H ανοίγει το παράθυρο Ιστορικό, μια ταινία με τους υπολογισμούς μιας περιόδου και τα σύνολά τους ανά συντελεστή· επιλέξτε γραμμές για να αθροίσετε μόνο αυτές και πατήστε Enter για να επιστρέψει ένας υπολογισμός στην αριθμομηχανή. Η Νέα ταινία ξεκινά νέα δέσμη. Η ταινία μπορεί να αντιγραφεί, να εξαχθεί σε CSV, να εκτυπωθεί ή να αποθηκευτεί ως PDF. Η Διατήρηση ιστορικού στο μενού Ρυθμίσεις σταματά τη διατήρηση.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Η Αποθήκευση τρέχοντος συντελεστή στο μενού Ρυθμίσεις κρατά τον συντελεστή που φαίνεται: διατηρούνται έως εννέα συντελεστές και τα Ctrl+1 έως Ctrl+9 τους επιλέγουν. Η Ονομασία τρέχοντος συντελεστή δίνει σε έναν αποθηκευμένο συντελεστή όνομα, όπως Κανονικός ή Μειωμένος, που το δείχνουν το μενού και τα σύνολα της ταινίας. Η Αφαίρεση τρέχοντος συντελεστή τον βγάζει από τη λίστα.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Το Ctrl+V επικολλά ένα ποσό ή έναν συντελεστή στο πεδίο του, διαβασμένο όπως θα το διαβάζατε εσείς: μπορεί να έχει σύμβολο νομίσματος, ομαδοποίηση χιλιάδων ή σύμβολο %. Ένα κείμενο που δεν είναι αριθμός απορρίπτεται με μήνυμα και το πεδίο μένει όπως ήταν. Το Ctrl+C αντιγράφει ένα αποτέλεσμα.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -253,10 +486,6 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Αρχεία CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>istoriko.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -391,10 +620,6 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
         <translation>%1, οι επιλεγμένοι υπολογισμοί</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Από %1 έως %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Ταινία Corvelle</translation>
     </message>
@@ -411,12 +636,198 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
         <translation>Αρχεία PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>tainia.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Η ταινία δεν ήταν δυνατό να γραφτεί στο %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Πέντε</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Επτά</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Οκτώ</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Εννέα</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Ένα</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Υποδιαστολή</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Δύο</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Τρία</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Τέσσερα</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Έξι</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Μηδέν</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διόρθωση</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Διαγραφή του τελευταίου ψηφίου</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Παρακαλώ εισαγάγετε ποσά! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Δεν έχετε δικαίωμα να το διαβάσετε.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Δεν είναι αρχείο.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Δεν είναι αρχείο ιστορικού και δεν ήταν δυνατό να μετακινηθεί στην άκρη.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Το αρχείο είναι μόνο για ανάγνωση.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή στον φάκελό του.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Ο δίσκος είναι πλήρης.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Οι υπολογισμοί δεν αποθηκεύονται στο αρχείο ιστορικού %1. %2 Το Corvelle συνεχίζει τους υπολογισμούς και ξαναδοκιμάζει με τον επόμενο υπολογισμό.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Το αρχείο ιστορικού δεν ήταν δυνατό να διαβαστεί. Μετακινήθηκε στο %1 και το ιστορικό ξεκινά κενό.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Το αρχείο ιστορικού %1 δεν ήταν δυνατό να διαβαστεί. %2 Έμεινε όπως ήταν και δεν κρατούνται υπολογισμοί μέχρι να ξεκινήσει ξανά το Corvelle.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Ονομασία συντελεστή</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Όνομα για τον συντελεστή %1 % (για παράδειγμα Κανονικός ή Μειωμένος)· κενό για κανένα:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Έ&amp;ξοδος</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Σμί&amp;κρυνση</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Ενημερώσεις</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Σ&amp;χετικά</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Τρόπος</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Κανονικός υπολογιστής ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Εύρεση συντελεστή ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Ιστορικό</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Ορισμένοι υπολογισμοί δεν ήταν δυνατό να αποθηκευτούν στο ιστορικό.<byte value="xd"/>
+Έξοδος χωρίς αποθήκευση;</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Η θέση του παραθύρου και οι ρυθμίσεις ήχου και νομίσματος δεν ήταν δυνατό να αποθηκευτούν.<byte value="xd"/>
+Έξοδος χωρίς αποθήκευση;</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Δεν υπάρχει αριθμός για επικόλληση.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Δεν είναι αριθμός: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Δεν μπορούν να εισαχθούν αρνητικοί αριθμοί: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Πολύ μεγάλο για αυτό το πεδίο: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Το αρχείο ρυθμίσεων δεν ήταν δυνατό να διαβαστεί. Μετακινήθηκε στο %1 και το Corvelle ξεκινά με τις προεπιλεγμένες ρυθμίσεις.</translation>
     </message>
 </context>
 <context>
@@ -481,223 +892,18 @@ rate    ο συντελεστής που χρεώθηκε στο ΜΙΚΤΟ ότ
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Σχετικά με τον δημιουργό και το πρόγραμμα</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>Το %1 είναι δωρεάν λογισμικό
-Υπολογιστής ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Γραμμένο σε C++ με το Qt. Σχόλια και προτάσεις είναι ευπρόσδεκτα στη διεύθυνση παρακάτω.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Ο ιστότοπός μου:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Υπογράψτε στο βιβλίο επισκεπτών μου </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Κατασκευή στην Αγγλία</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Προσθήκη του ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>ΦΠ&amp;Α</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Αφαίρεση του ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Σβήσιμο</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Καθαρισμός ποσών</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Καθαρό ποσό</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Συντελεστής ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Πέντε</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Επτά</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Οκτώ</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Εννέα</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Ένα</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Υποδιαστολή</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Δύο</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Τρία</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Τέσσερα</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Έξι</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Μηδέν</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Διόρθωση</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Διαγραφή του τελευταίου ψηφίου</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Καθαρό/μικτό</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Εύρεση συντελεστή ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Υπολογισμός συντελεστή ΦΠΑ</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Δώστε συντελεστή και Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Εισαγάγετε εδώ το ποσό</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Αλλαγή συντελεστή ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Εδώ ο ΦΠΑ που πληρώθηκε</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>Έ&amp;ξοδος</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Σμί&amp;κρυνση</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Τρόπος</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Κανονικός υπολογιστής ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Εύρεση συντελεστή ΦΠΑ</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Ρυθμίσεις</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Ενημερώσεις</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Βοήθεια</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Βοήθεια</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>Σ&amp;χετικά</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Το αρχείο ρυθμίσεων δεν ήταν δυνατό να διαβαστεί. Μετακινήθηκε στο %1 και το Corvelle ξεκινά με τις προεπιλεγμένες ρυθμίσεις.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Αντιγραφή</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Αντιγραφή αριθμού</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Συντελεστής</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Ποσό</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -708,152 +914,39 @@ A Sales Tax (VAT) Calculator</source>
         <translation>Τρόπος: εύρεση συντελεστή ΦΠΑ</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Συντελεστής</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>ΦΠΑ</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>ΦΠΑ που πληρώθηκε</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Ποσό με ΦΠΑ</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Καθαρό/μικτό</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Συντελεστής</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Παρακαλώ εισαγάγετε ποσά! ***</translation>
+        <source>Tax%</source>
+        <translation>Συντελεστής</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Ιστορικό</translation>
+        <source>Copy</source>
+        <translation>Αντιγραφή</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Το αρχείο ιστορικού δεν ήταν δυνατό να διαβαστεί. Μετακινήθηκε στο %1 και το ιστορικό ξεκινά κενό.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Η θέση του παραθύρου και οι ρυθμίσεις ήχου και νομίσματος δεν ήταν δυνατό να αποθηκευτούν.<byte value="xd"/>
-Έξοδος χωρίς αποθήκευση;</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Δεν έχετε δικαίωμα να το διαβάσετε.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Δεν είναι αρχείο.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Δεν είναι αρχείο ιστορικού και δεν ήταν δυνατό να μετακινηθεί στην άκρη.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Το αρχείο είναι μόνο για ανάγνωση.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Δεν είναι δυνατή η εγγραφή στον φάκελό του.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Ο δίσκος είναι πλήρης.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Οι υπολογισμοί δεν αποθηκεύονται στο αρχείο ιστορικού %1. %2 Το Corvelle συνεχίζει τους υπολογισμούς και ξαναδοκιμάζει με τον επόμενο υπολογισμό.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Το αρχείο ιστορικού %1 δεν ήταν δυνατό να διαβαστεί. %2 Έμεινε όπως ήταν και δεν κρατούνται υπολογισμοί μέχρι να ξεκινήσει ξανά το Corvelle.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Ονομασία συντελεστή</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Όνομα για τον συντελεστή %1 % (για παράδειγμα Κανονικός ή Μειωμένος)· κενό για κανένα:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Ορισμένοι υπολογισμοί δεν ήταν δυνατό να αποθηκευτούν στο ιστορικό.<byte value="xd"/>
-Έξοδος χωρίς αποθήκευση;</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Δεν υπάρχει αριθμός για επικόλληση.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Δεν είναι αριθμός: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Δεν μπορούν να εισαχθούν αρνητικοί αριθμοί: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Πολύ μεγάλο για αυτό το πεδίο: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>ΟΔΗΓΙΕΣ ΧΡΗΣΗΣ ΤΟΥ CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Η είσοδος έχει το πολύ 10 χαρακτήρες μαζί με την υποδιαστολή.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Βοήθεια</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Επιστροφή</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Γράφω αυτές τις εφαρμογές στον ελεύθερο χρόνο μου ως χόμπι. Είμαι αυτοδίδακτος και μαθαίνω συνεχώς από το Διαδίκτυο, βιβλία και περιοδικά.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Εισαγάγετε το ποσό με το ποντίκι στα αριθμητικά πλήκτρα ή με το πληκτρολόγιο. Πατήστε το κουμπί Συν ΦΠΑ για να προσθέσετε τον ΦΠΑ στο καθαρό ποσό ή το κουμπί Μείον ΦΠΑ για να αφαιρέσετε τον ΦΠΑ από το συνολικό ποσό. Το κουμπί Σβήσιμο σβήνει τα ποσά.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Ο συντελεστής μπορεί να αλλάξει και να αποθηκευτεί οποιαδήποτε στιγμή. Και η θέση του παραθύρου μπορεί να αποθηκευτεί όποτε θέλετε. Ο προαιρετικός ήχος ανάβει και σβήνει.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Προς το παρόν μπορείτε να επιλέξετε ανάμεσα σε λίρες, δολάρια, ευρώ, φράγκα, γιεν ή μπολίβαρ. Γράψτε μου αν θέλετε να προστεθεί η χώρα σας.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Νέο σε αυτή την έκδοση, κατόπιν αιτήματος των χρηστών: από την έκδοση %1 μπορείτε να βρείτε τον συντελεστή ΦΠΑ όταν γνωρίζετε τη συνολική τιμή αγοράς μαζί με τον φόρο. Απλώς εισαγάγετε το συνολικό ποσό που πληρώσατε και τον φόρο που πληρώθηκε, και το πρόγραμμα δείχνει τον συντελεστή ΦΠΑ.</translation>
+        <source>Copy Number</source>
+        <translation>Αντιγραφή αριθμού</translation>
     </message>
 </context>
 <context>
@@ -924,6 +1017,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Μικτό</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Ταινία %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Ταινία %1 έως %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Ο φάκελος %1 δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Δεν έχετε δικαίωμα εγγραφής στον φάκελο %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Ο δίσκος δεν έχει πια χώρο για το αρχείο.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Το σύστημα δίνει αυτή την αιτία: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Δεν έχει ρυθμιστεί εκτυπωτής. Να αποθηκευτεί η ταινία ως PDF;</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Ο διακομιστής εκτύπωσης δεν απαντά. Να αποθηκευτεί η ταινία ως PDF;</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Η ταινία δεν ήταν δυνατό να σταλεί στον εκτυπωτή %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Η ταινία στάλθηκε στον εκτυπωτή %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Η ταινία εκτυπώθηκε στον %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Ο εκτυπωτής %1 δεν δέχεται εργασίες: η ταινία δεν εκτυπώθηκε.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Ο εκτυπωτής %1 είναι σταματημένος: η ταινία περιμένει στην ουρά του.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Ο εκτυπωτής %1 ακύρωσε την ταινία: δεν εκτυπώθηκε.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Η ταινία δεν έχει εκτυπωθεί ακόμη στον %1 μετά από ένα λεπτό.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Ταινία</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Περίοδος: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Εκτυπώθηκε %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Σελίδα %1 από %2</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1279,13 @@ You can get the new version from the author&apos;s website: %2</source>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Το Corvelle τρέχει ήδη αλλά δεν αποκρίνεται, οπότε δεν μπορεί να ξεκινήσει ξανά.<byte value="xd"/>
 Περιμένετε λίγο και ξεκινήστε το ξανά. Αν εξακολουθεί να μην αποκρίνεται, τερματίστε το Corvelle που τρέχει (στη διαχείριση εργασιών ή με την εντολή kill) και ξεκινήστε το ξανά.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Acerca del autor y del programa</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 es software gratuito
+Una calculadora de IVA</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Escrito en C++ con la biblioteca Qt. Los comentarios y sugerencias son bienvenidos en la dirección de abajo.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Mi sitio web:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Firma en mi libro de visitas </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Hecho en Inglaterra</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;IVA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Añadir el IVA</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>I&amp;VA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Quitar el IVA</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Borrar los importes</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Calcular el tipo de IVA</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Calcular el tipo de IVA</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>uso: corvelle-calc [--symbol TEXTO] [--decimal C] [--thousands C] (add IMPORTE TIPO | remove IMPORTE TIPO | rate BRUTO PAGADO | - | --rate TIPO [--column N] add|remove)
+        <translation>uso: corvelle-calc [--symbol TEXTO] [--decimal C] [--thousands C] (add IMPORTE TIPO | remove IMPORTE TIPO | rate BRUTO PAGADO | price [COSTE] [--margin PORCENTAJE|--markup PORCENTAJE] [--net PRECIO] TIPO | earned BRUTO COSTE TIPO | - | --rate TIPO [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,21 +138,35 @@ command line or number.
         <translation>uso: corvelle-calc [OPCIONES] add IMPORTE TIPO
      corvelle-calc [OPCIONES] remove IMPORTE TIPO
      corvelle-calc [OPCIONES] rate BRUTO PAGADO
+     corvelle-calc [OPCIONES] price COSTE --margin|--markup PORCENTAJE TIPO
+     corvelle-calc [OPCIONES] price COSTE --net PRECIO TIPO
+     corvelle-calc [OPCIONES] price --net PRECIO --margin|--markup PORCENTAJE TIPO
+     corvelle-calc [OPCIONES] earned BRUTO COSTE TIPO
      corvelle-calc [OPCIONES] -
      corvelle-calc [OPCIONES] --rate TIPO [--column N] add|remove
+     corvelle-calc [OPCIONES] --rate TIPO [--column N] --margin|--markup PORCENTAJE price
 
 add     añade el impuesto al TIPO por ciento al IMPORTE neto; escribe el
         impuesto y después el total
 remove  descuenta el impuesto al TIPO por ciento del IMPORTE bruto; escribe
         el impuesto y después el importe neto
 rate    el tipo aplicado a BRUTO cuando el impuesto pagado fue PAGADO
+price   el precio de venta neto a partir del COSTE y el margen (beneficio en
+        porcentaje del precio de venta) o el recargo (beneficio en porcentaje
+        del coste), o el tercero a partir de dos cualesquiera; después el IVA al
+        TIPO por ciento sobre él
+earned  el margen y el recargo obtenidos cuando BRUTO, con IVA al TIPO por
+        ciento, es el precio de venta de lo que costó COSTE
+        price y earned escriben siete filas: el coste, el precio de venta neto,
+        el impuesto, el precio bruto, el beneficio, el margen y el recargo
 -       lee cálculos de la entrada estándar, uno por línea con las mismas
         palabras (&quot;add 100 17.5&quot;), y escribe una línea por cada uno: las
         filas de resultado, separadas por un tabulador
 --rate  lee una columna CSV de importes de la entrada estándar y añade el
         impuesto a cada uno (add) o lo descuenta (remove); escribe cada
         registro con el impuesto y el total (o el importe neto) añadidos
-        como dos campos más
+        como dos campos más; con price, la columna contiene costes y se añaden
+        las seis filas que siguen al coste
 
 Un número es el argumento entero: dígitos con un separador decimal como
 máximo, y signo y exponente opcionales; el separador es &quot;.&quot; salvo que
@@ -74,10 +178,15 @@ muestra la ventana de Corvelle.
   --symbol TEXTO símbolo de moneda delante de los importes (predeterminado:
                  ninguno)
   --decimal C    separador decimal de los números leídos y escritos
-                 (predeterminado: &quot;.&quot; para los leídos, la configuración
-                 regional para los escritos)
-  --thousands C  separador de miles; &apos;&apos; para ninguno (predeterminado: la
-                 configuración regional)
+                 (predeterminado: &quot;.&quot;, sea cual sea la configuración regional)
+  --thousands C  separador de miles de los resultados; &apos;&apos; para ninguno
+                 (predeterminado: &quot;,&quot;, ninguno con --decimal , y en una columna
+                 CSV)
+  --margin PORCENTAJE
+                 el margen de un precio, en porcentaje del precio de venta neto
+  --markup PORCENTAJE
+                 el recargo de un precio, en porcentaje del coste
+  --net PRECIO   el precio de venta neto de un precio
   --rate TIPO    el tipo impositivo de una columna CSV leída de la entrada
                  estándar
   --column N     la columna CSV que contiene los importes (predeterminado: 1)
@@ -131,12 +240,12 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <translation>la opción &apos;%1&apos; necesita un valor</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>el separador decimal debe ser un carácter que no sea una cifra, un signo, &quot;e&quot;, &quot;E&quot;, un espacio ni un carácter de control: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>el separador decimal debe ser un carácter imprimible que no sea una cifra, un signo, una letra, una marca combinable ni un espacio: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>el separador de miles debe ser un carácter que no sea una cifra, un signo, &quot;e&quot;, &quot;E&quot;, un fin de línea ni un carácter de control, o &apos;&apos; para ninguno: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>el separador de miles debe ser un carácter imprimible que no sea una cifra, un signo, una letra ni una marca combinable, o &apos;&apos; para ninguno: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -151,8 +260,8 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <translation>no se ha indicado ningún cálculo</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>operación desconocida &apos;%1&apos;: add, remove o rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>operación desconocida &apos;%1&apos;: add, remove, rate, price o earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -163,8 +272,36 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <translation>- lee los cálculos de la entrada estándar y no admite más palabras</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate admite una palabra tras las opciones: add o remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate admite una palabra tras las opciones: add, remove o price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>registro de más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price admite dos de el coste, --margin o --markup, y --net, y después el tipo</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned admite tres números: el precio bruto, el coste y el tipo</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup y --net van con price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>El coste debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>El margen debe ser inferior al 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>El precio de venta neto debe ser mayor que cero.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +364,99 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Introduce aquí el importe total</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Introduce aquí el IVA pagado</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Importe con IVA</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Escribo estas aplicaciones en mi tiempo libre, por afición. Soy autodidacta y aprendo continuamente gracias a Internet, los libros y las revistas.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Introduce el importe con el ratón en los botones numéricos o con el teclado. Haz clic en el botón Más IVA para añadir el IVA al subtotal, o haz clic en el botón Menos IVA para descontar el IVA del total. El botón Borrar pone a cero los importes.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>El tipo de IVA se puede cambiar y guardar en cualquier momento. La posición de la ventana también se puede guardar cuando quieras. El sonido es opcional y se puede activar o desactivar.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Por ahora puedes elegir entre libras, dólares, euros, francos, yenes o bolívares. Escríbeme si quieres que incluya tu país.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Se admiten como máximo 10 caracteres, incluido el separador decimal.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novedad de esta versión, a petición de los usuarios: con la versión %1 ya puedes averiguar el tipo de IVA cuando conoces el precio total de la compra con impuestos incluidos: basta con introducir el importe total pagado y el IVA pagado, y el programa te da el tipo de IVA.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>INSTRUCCIONES DE USO DE CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Volver al programa</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Cada cálculo se guarda en el historial. Ctrl+H abre la ventana Historial, una cinta con los cálculos de un periodo y sus totales por tipo; seleccione filas para sumar solo esas y pulse Intro para devolver un cálculo a la calculadora. Nueva cinta empieza un lote nuevo. La cinta se puede copiar, exportar a CSV, imprimir o guardar como PDF. Conservar el historial, en el menú Opciones, deja de guardarlo.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Guardar el tipo actual, en el menú Opciones, guarda el tipo mostrado: se guardan hasta nueve tipos, y Ctrl+1 a Ctrl+9 los eligen. Nombrar el tipo actual da un nombre a un tipo guardado, como General o Reducido, que muestran el menú y los totales de la cinta. Eliminar el tipo actual lo quita de la lista.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V pega un importe o un tipo en su campo, leído como usted lo leería: puede llevar un símbolo de moneda, separadores de miles o un signo %. Un texto que no es un número se rechaza con un mensaje y el campo queda como estaba. Ctrl+C copia un resultado.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -259,10 +489,6 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historial.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -397,10 +623,6 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <translation>%1, los cálculos elegidos</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Del %1 al %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Cinta de Corvelle</translation>
     </message>
@@ -417,12 +639,198 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>cinta.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>No se pudo escribir la cinta en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocho</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nueve</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Cero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Borrar el último dígito</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** ¡Introduce los importes! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>No tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>No es un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>No es un archivo de historial y no se pudo mover.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>El archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>No se puede escribir en su carpeta.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Los cálculos no se están guardando en el archivo del historial %1. %2 Corvelle sigue calculando y lo vuelve a intentar con el próximo cálculo.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>No se pudo leer el archivo del historial. Se ha movido a %1 y el historial empieza vacío.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>No se pudo leer el archivo del historial %1. %2 Se ha dejado como estaba, y no se guarda ningún cálculo hasta que Corvelle se vuelva a iniciar.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Nombrar el tipo</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Un nombre para el tipo del %1 % (por ejemplo General o Reducido); vacío para ninguno:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modo</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>Calculadora de IVA &amp;estándar</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Averiguar el tipo de IVA</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historial</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Algunos cálculos no se pudieron guardar en el historial.<byte value="xd"/>
+¿Salir sin guardarlos?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>No se pudo guardar la posición de la ventana ni la configuración del sonido y la moneda.<byte value="xd"/>
+¿Salir sin guardarlas?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>No hay ningún número que pegar.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>No es un número: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>No se pueden introducir números negativos: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Demasiado largo para este campo: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>No se pudo leer el archivo de configuración. Se ha movido a %1 y Corvelle se inicia con la configuración predeterminada.</translation>
     </message>
 </context>
 <context>
@@ -487,223 +895,18 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Acerca del autor y del programa</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 es software gratuito
-Una calculadora de IVA</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Escrito en C++ con la biblioteca Qt. Los comentarios y sugerencias son bienvenidos en la dirección de abajo.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Mi sitio web:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Firma en mi libro de visitas </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Hecho en Inglaterra</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;IVA</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Añadir el IVA</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>I&amp;VA</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Quitar el IVA</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Borrar</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Borrar los importes</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>IVA</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Subtotal</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Tipo de IVA</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinco</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Siete</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Ocho</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Nueve</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Uno</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Separador decimal</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dos</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tres</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Cuatro</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Seis</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Cero</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Retroceso</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Borrar el último dígito</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Subtotal/Total</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Calcular el tipo de IVA</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Calcular el tipo de IVA</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Escribe el tipo y pulsa Intro</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Introduce aquí el importe total</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Cambiar el tipo de IVA</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Introduce aquí el IVA pagado</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimizar</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Modo</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>Calculadora de IVA &amp;estándar</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Averiguar el tipo de IVA</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Opciones</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Acerca de</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>No se pudo leer el archivo de configuración. Se ha movido a %1 y Corvelle se inicia con la configuración predeterminada.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Copiar el número</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Tipo de IVA</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Importe</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -714,152 +917,39 @@ Una calculadora de IVA</translation>
         <translation>Modo: averiguar el tipo de IVA</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Tipo de IVA</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>IVA pagado</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Importe con IVA</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Subtotal/Total</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Tipo de IVA</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** ¡Introduce los importes! ***</translation>
+        <source>Tax%</source>
+        <translation>Tipo de IVA</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Historial</translation>
+        <source>Copy</source>
+        <translation>Copiar</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>No se pudo leer el archivo del historial. Se ha movido a %1 y el historial empieza vacío.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>No se pudo guardar la posición de la ventana ni la configuración del sonido y la moneda.<byte value="xd"/>
-¿Salir sin guardarlas?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>No tiene permiso para leerlo.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>No es un archivo.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>No es un archivo de historial y no se pudo mover.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>El archivo es de solo lectura.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>No se puede escribir en su carpeta.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>El disco está lleno.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>No se pudo escribir el archivo.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Los cálculos no se están guardando en el archivo del historial %1. %2 Corvelle sigue calculando y lo vuelve a intentar con el próximo cálculo.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>No se pudo leer el archivo del historial %1. %2 Se ha dejado como estaba, y no se guarda ningún cálculo hasta que Corvelle se vuelva a iniciar.</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Algunos cálculos no se pudieron guardar en el historial.<byte value="xd"/>
-¿Salir sin guardarlos?</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Nombrar el tipo</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Un nombre para el tipo del %1 % (por ejemplo General o Reducido); vacío para ninguno:</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>No hay ningún número que pegar.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>No es un número: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>No se pueden introducir números negativos: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Demasiado largo para este campo: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>INSTRUCCIONES DE USO DE CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Se admiten como máximo 10 caracteres, incluido el separador decimal.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Volver al programa</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Escribo estas aplicaciones en mi tiempo libre, por afición. Soy autodidacta y aprendo continuamente gracias a Internet, los libros y las revistas.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Introduce el importe con el ratón en los botones numéricos o con el teclado. Haz clic en el botón Más IVA para añadir el IVA al subtotal, o haz clic en el botón Menos IVA para descontar el IVA del total. El botón Borrar pone a cero los importes.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>El tipo de IVA se puede cambiar y guardar en cualquier momento. La posición de la ventana también se puede guardar cuando quieras. El sonido es opcional y se puede activar o desactivar.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Por ahora puedes elegir entre libras, dólares, euros, francos, yenes o bolívares. Escríbeme si quieres que incluya tu país.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Novedad de esta versión, a petición de los usuarios: con la versión %1 ya puedes averiguar el tipo de IVA cuando conoces el precio total de la compra con impuestos incluidos: basta con introducir el importe total pagado y el IVA pagado, y el programa te da el tipo de IVA.</translation>
+        <source>Copy Number</source>
+        <translation>Copiar el número</translation>
     </message>
 </context>
 <context>
@@ -930,6 +1020,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Bruto</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Cinta %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Cinta %1 a %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>No tiene permiso para escribir en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>No queda espacio en el disco para el archivo.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>El sistema da este motivo: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>No hay ninguna impresora configurada. ¿Guardar la cinta como PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>El servidor de impresión no responde. ¿Guardar la cinta como PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>No se pudo enviar la cinta a la impresora %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>La cinta se envió a la impresora %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>La cinta se imprimió en %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>La impresora %1 no acepta trabajos: la cinta no se imprimió.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>La impresora %1 está detenida: la cinta espera en su cola.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>La impresora %1 canceló la cinta: no se imprimió.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>La cinta aún no se ha impreso en %1 tras un minuto.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Cinta</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periodo: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Impreso el %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1110,6 +1282,13 @@ Puedes conseguir la nueva versión en el sitio web del autor: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle ya se está ejecutando pero no responde, así que no se puede iniciar de nuevo.<byte value="xd"/>
 Espere un momento y vuelva a iniciarlo. Si sigue sin responder, termine el Corvelle en ejecución (en el administrador de tareas o con la orden kill) y vuelva a iniciarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="et">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Autorist ja programmist</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 on vabavara
+Käibemaksukalkulaator</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Kirjutatud C++-is Qt tööriistakomplektiga. Kommentaarid ja ettepanekud on oodatud allolevale aadressile.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Minu veebisait:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Kirjutage mu külalisraamatusse </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Valmistatud Inglismaal</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;KM</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Lisa käibemaks</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>K&amp;M</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Arvuta käibemaks välja</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Puhasta</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Puhasta summad</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Arvuta KM-i määr</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Arvuta käibemaksumäär</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>kasutus: corvelle-calc [--symbol TEKST] [--decimal M] [--thousands M] (add SUMMA MÄÄR | remove SUMMA MÄÄR | rate BRUTO KM | - | --rate MÄÄR [--column N] add|remove)
+        <translation>kasutus: corvelle-calc [--symbol TEKST] [--decimal M] [--thousands M] (add SUMMA MÄÄR | remove SUMMA MÄÄR | rate BRUTO KM | price [OMAHIND] [--margin PROTSENT|--markup PROTSENT] [--net HIND] MÄÄR | earned BRUTO OMAHIND MÄÄR | - | --rate MÄÄR [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,19 +138,32 @@ command line or number.
         <translation>kasutus: corvelle-calc [VALIKUD] add SUMMA MÄÄR
          corvelle-calc [VALIKUD] remove SUMMA MÄÄR
          corvelle-calc [VALIKUD] rate BRUTO KM
+         corvelle-calc [VALIKUD] price OMAHIND --margin|--markup PROTSENT MÄÄR
+         corvelle-calc [VALIKUD] price OMAHIND --net HIND MÄÄR
+         corvelle-calc [VALIKUD] price --net HIND --margin|--markup PROTSENT MÄÄR
+         corvelle-calc [VALIKUD] earned BRUTO OMAHIND MÄÄR
          corvelle-calc [VALIKUD] -
          corvelle-calc [VALIKUD] --rate MÄÄR [--column N] add|remove
+         corvelle-calc [VALIKUD] --rate MÄÄR [--column N] --margin|--markup PROTSENT price
 
 add     lisab maksuta SUMMAle MÄÄR protsenti käibemaksu; väljastab maksu, siis kogusumma
 remove  arvutab maksuga SUMMAst välja MÄÄR protsenti käibemaksu; väljastab
         maksu, siis maksuta summa
 rate    BRUTO summalt arvestatud määr, kui KM oli makstud maks
+price   müügihind ilma KM-ta OMAHIND ja marginaali (kasum protsendina
+        müügihinnast) või juurdehindluse (kasum protsendina omahinnast) põhjal,
+        või kolmas suvalise kahe põhjal; seejärel KM MÄÄR protsenti sellelt
+earned  marginaal ja juurdehindlus, mis saadakse, kui BRUTO koos KM-ga MÄÄR
+        protsenti on müügihind kaubal, mille omahind on OMAHIND
+        price ja earned kirjutavad seitse rida: omahinna, müügihinna ilma KM-ta,
+        maksu, hinna koos KM-ga, kasumi, marginaali ja juurdehindluse
 -       loeb arvutusi standardsisendist, ühe rea kohta samade sõnadega
         (&quot;add 100 17.5&quot;), ja kirjutab igaühe kohta ühe rea: read
         tabeldusmärgiga eraldatult
 --rate  loeb standardsisendist CSV-veeru summasid ja lisab igaühele maksu
         (add) või arvutab selle välja (remove); kirjutab iga kirje koos maksu
-        ja kogusummaga (või maksuta summaga) kahe lisaväljana
+        ja kogusummaga (või maksuta summaga) kahe lisaväljana; price puhul on
+        veerus omahinnad ja lisatakse kuus rida omahinna järel
 
 Arv on kogu argument: numbrid ja kõige rohkem üks kümnenderaldaja, soovi
 korral märk ja astendaja; eraldaja on &quot;.&quot;, kui --decimal ei anna muud. Kõik
@@ -70,8 +173,14 @@ nii, nagu Corvelle&apos;i aken neid näitab.
 
   --symbol TEKST  rahatulemuste ette pandav valuutasümbol (vaikimisi: puudub)
   --decimal M     loetavate ja kirjutatavate arvude kümnenderaldaja (vaikimisi:
-                  &quot;.&quot; loetavatel, piirkonnasätted kirjutatavatel)
-  --thousands M   tuhandeliste eraldaja; &apos;&apos; tähendab puudub (vaikimisi: piirkonnasätted)
+                  &quot;.&quot;, piirkonnasätetest olenemata)
+  --thousands M   tulemuste tuhandeliste eraldaja; &apos;&apos; tähendab puudub
+                  (vaikimisi: &quot;,&quot;, puudub --decimal , korral ja CSV-veerus)
+  --margin PROTSENT
+                  hinna marginaal protsendina müügihinnast ilma KM-ta
+  --markup PROTSENT
+                  hinna juurdehindlus protsendina omahinnast
+  --net HIND      hinna müügihind ilma KM-ta
   --rate MÄÄR     maksumäär standardsisendist loetava CSV-veeru jaoks
   --column N      summasid sisaldav CSV-veerg (vaikimisi: 1)
   -h, --help      näitab seda teksti
@@ -124,12 +233,12 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
         <translation>võti &apos;%1&apos; vajab väärtust</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>kümnenderaldaja peab olema üks märk, mis pole number, pluss- või miinusmärk, &quot;e&quot;, &quot;E&quot;, tühik ega juhtmärk: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>kümnenderaldaja peab olema üks prinditav märk, mis pole number, märk, täht, kombineeruv märk ega tühik: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>tuhandeliste eraldaja peab olema üks märk, mis pole number, pluss- või miinusmärk, &quot;e&quot;, &quot;E&quot;, reavahetus ega juhtmärk, või &apos;&apos;, kui eraldajat pole: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tuhandeliste eraldaja peab olema üks prinditav märk, mis pole number, märk, täht ega kombineeruv märk, või &apos;&apos;, kui eraldajat pole: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -144,8 +253,8 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
         <translation>arvutust pole antud</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>tundmatu arvutus &apos;%1&apos;: add, remove või rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>tundmatu arvutus &apos;%1&apos;: add, remove, rate, price või earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -156,8 +265,36 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
         <translation>- loeb arvutused standardsisendist ega võta rohkem sõnu</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate võtab pärast võtmeid ühe sõna: add või remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate võtab pärast võtmeid ühe sõna: add, remove või price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>kirje on pikem kui %1 baiti</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price võtab kaks järgmistest: omahind, --margin või --markup ja --net, seejärel määra</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned võtab kolm arvu: hinna koos KM-ga, omahinna ja määra</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup ja --net käivad koos price&apos;iga</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Omahind peab olema suurem kui null.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marginaal peab olema alla 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Müügihind ilma KM-ta peab olema suurem kui null.</translation>
     </message>
 </context>
 <context>
@@ -220,6 +357,99 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Maksuta</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Sisestage siia summa</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Sisestage siia makstud KM</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Summa koos KM-ga</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Summa</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Kirjutan neid rakendusi vabal ajal hobi korras. Olen iseõppija ja õpin pidevalt internetist, raamatutest ja ajakirjadest.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Sisestage summa hiirega numbrinuppudel või klaviatuurilt. Klõpsake nuppu Pluss KM, et lisada maksuta summale käibemaks, või nuppu Miinus KM, et arvutada käibemaks kogusummast välja. Nupp Puhasta kustutab summad.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Maksumäära saab igal ajal muuta ja salvestada. Ka akna asukohta saab salvestada millal tahes. Valikulise heli saab sisse ja välja lülitada.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Praegu saate valida naela, dollari, euro, frangi, jeeni või bolívari vahel. Andke teada, kui soovite, et lisaksin teie riigi.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Sisestada saab kuni 10 märki koos kümnenderaldajaga.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Uus selles versioonis kasutajate soovil: alates versioonist %1 saate teada käibemaksumäära, kui teate ostu kogumaksumust koos maksuga. Sisestage lihtsalt makstud kogusumma ja makstud maks ning programm näitab käibemaksumäära.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>CORVELLE&apos;I KASUTUSJUHEND</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Abi</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Tagasi programmi</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Iga arvutus säilitatakse ajaloos. Ctrl+H avab akna Ajalugu, lindi perioodi arvutuste ja nende summadega määrade kaupa; valige read, et liita ainult need, ja vajutage Enter, et viia arvutus kalkulaatorisse tagasi. Uus lint alustab uut kogumit. Linti saab kopeerida, eksportida CSV-na, printida või salvestada PDF-ina. Säilita ajalugu menüüs Sätted lülitab säilitamise välja.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Salvesta praegune määr menüüs Sätted salvestab näidatud määra: säilitatakse kuni üheksa määra ja Ctrl+1 kuni Ctrl+9 valivad need. Nimeta praegune määr annab salvestatud määrale nime, näiteks Tavamäär või Vähendatud, mida näitavad menüü ja lindi summad. Eemalda praegune määr võtab selle loendist ära.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V kleebib summa või määra selle väljale, loetuna nii, nagu te seda ise loeksite: kaasas võib olla valuutasümbol, tuhandete rühmitus või %-märk. Tekst, mis pole arv, lükatakse teatega tagasi ja väli jääb endiseks. Ctrl+C kopeerib tulemuse.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -252,10 +482,6 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-failid (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>ajalugu.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -390,10 +616,6 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
         <translation>%1, valitud arvutused</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>%1 kuni %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle&apos;i lint</translation>
     </message>
@@ -410,12 +632,198 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
         <translation>PDF-failid (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>lint.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Linti ei õnnestunud kirjutada asukohta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Viis</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Seitse</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Kaheksa</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Üheksa</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Üks</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Kümnenderaldaja</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Kaks</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Kolm</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Neli</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Kuus</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Paranda</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Kustuta viimane number</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Palun sisestage summad! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Teil pole õigust seda lugeda.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>See pole fail.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>See pole ajaloofail ja seda ei õnnestunud kõrvale tõsta.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Fail on kirjutuskaitstud.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Selle kausta ei saa kirjutada.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Ketas on täis.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Faili ei õnnestunud kirjutada.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Arvutusi ei salvestata ajaloofaili %1. %2 Corvelle arvutab edasi ja proovib järgmise arvutusega uuesti.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Ajaloofaili ei õnnestunud lugeda. See teisaldati asukohta %1 ja ajalugu algab tühjana.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Ajaloofaili %1 ei õnnestunud lugeda. %2 See jäeti nii, nagu see oli, ja arvutusi ei säilitata enne, kui Corvelle uuesti käivitatakse.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Määra nimetamine</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Nimi määrale %1 % (näiteks Standard või Vähendatud); tühi, kui nime pole:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Välju</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimeeri</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Sätted</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Otsi uuendusi</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;bi</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Abi</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Teave</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Režiim</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Tavaline KM-i kalkulaator</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Leia KM-i määr</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Ajalugu</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Mõnda arvutust ei õnnestunud ajalukku salvestada.<byte value="xd"/>
+Kas väljuda salvestamata?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Akna asukohta ning heli- ja valuutasätteid ei õnnestunud salvestada.<byte value="xd"/>
+Kas väljuda salvestamata?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Kleepimiseks pole ühtegi arvu.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Pole arv: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negatiivseid arve ei saa sisestada: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Selle välja jaoks liiga pikk: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Sätete faili ei õnnestunud lugeda. See teisaldati asukohta %1 ja Corvelle alustab vaikesätetega.</translation>
     </message>
 </context>
 <context>
@@ -480,223 +888,18 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Autorist ja programmist</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 on vabavara
-Käibemaksukalkulaator</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Kirjutatud C++-is Qt tööriistakomplektiga. Kommentaarid ja ettepanekud on oodatud allolevale aadressile.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Minu veebisait:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Kirjutage mu külalisraamatusse </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Valmistatud Inglismaal</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;KM</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Lisa käibemaks</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>K&amp;M</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Arvuta käibemaks välja</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Puhasta</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Puhasta summad</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>KM</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Maksuta</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>KM-i määr</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Viis</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Seitse</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Kaheksa</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Üheksa</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Üks</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Kümnenderaldaja</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Kaks</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Kolm</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Neli</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Kuus</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Null</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Paranda</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Kustuta viimane number</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Maksuta/maksuga</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Arvuta KM-i määr</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Arvuta käibemaksumäär</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Sisestage määr ja vajutage Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Sisestage siia summa</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Muuda KM-i määra</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Sisestage siia makstud KM</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Välju</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimeeri</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Režiim</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Tavaline KM-i kalkulaator</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Leia KM-i määr</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Sätted</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Otsi uuendusi</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;bi</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Abi</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Teave</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Sätete faili ei õnnestunud lugeda. See teisaldati asukohta %1 ja Corvelle alustab vaikesätetega.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopeeri</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopeeri arv</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>KM-i määr</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Summa</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +910,39 @@ Käibemaksukalkulaator</translation>
         <translation>Režiim: leia KM-i määr</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>KM-i määr</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>KM</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Makstud KM</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Summa koos KM-ga</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Maksuta/maksuga</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>KM-i määr</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Palun sisestage summad! ***</translation>
+        <source>Tax%</source>
+        <translation>KM-i määr</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Ajalugu</translation>
+        <source>Copy</source>
+        <translation>Kopeeri</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Ajaloofaili ei õnnestunud lugeda. See teisaldati asukohta %1 ja ajalugu algab tühjana.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Akna asukohta ning heli- ja valuutasätteid ei õnnestunud salvestada.<byte value="xd"/>
-Kas väljuda salvestamata?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Teil pole õigust seda lugeda.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>See pole fail.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>See pole ajaloofail ja seda ei õnnestunud kõrvale tõsta.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Fail on kirjutuskaitstud.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Selle kausta ei saa kirjutada.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Ketas on täis.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Faili ei õnnestunud kirjutada.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Arvutusi ei salvestata ajaloofaili %1. %2 Corvelle arvutab edasi ja proovib järgmise arvutusega uuesti.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Ajaloofaili %1 ei õnnestunud lugeda. %2 See jäeti nii, nagu see oli, ja arvutusi ei säilitata enne, kui Corvelle uuesti käivitatakse.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Määra nimetamine</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Nimi määrale %1 % (näiteks Standard või Vähendatud); tühi, kui nime pole:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Mõnda arvutust ei õnnestunud ajalukku salvestada.<byte value="xd"/>
-Kas väljuda salvestamata?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Kleepimiseks pole ühtegi arvu.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Pole arv: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negatiivseid arve ei saa sisestada: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Selle välja jaoks liiga pikk: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>CORVELLE&apos;I KASUTUSJUHEND</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Sisestada saab kuni 10 märki koos kümnenderaldajaga.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Abi</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Tagasi programmi</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Kirjutan neid rakendusi vabal ajal hobi korras. Olen iseõppija ja õpin pidevalt internetist, raamatutest ja ajakirjadest.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Sisestage summa hiirega numbrinuppudel või klaviatuurilt. Klõpsake nuppu Pluss KM, et lisada maksuta summale käibemaks, või nuppu Miinus KM, et arvutada käibemaks kogusummast välja. Nupp Puhasta kustutab summad.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Maksumäära saab igal ajal muuta ja salvestada. Ka akna asukohta saab salvestada millal tahes. Valikulise heli saab sisse ja välja lülitada.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Praegu saate valida naela, dollari, euro, frangi, jeeni või bolívari vahel. Andke teada, kui soovite, et lisaksin teie riigi.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Uus selles versioonis kasutajate soovil: alates versioonist %1 saate teada käibemaksumäära, kui teate ostu kogumaksumust koos maksuga. Sisestage lihtsalt makstud kogusumma ja makstud maks ning programm näitab käibemaksumäära.</translation>
+        <source>Copy Number</source>
+        <translation>Kopeeri arv</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1013,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Koos KM-ga</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Lint %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Lint %1 kuni %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Kausta %1 ei ole olemas.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Teil pole lubatud kausta %1 kirjutada.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Kettal pole failile enam ruumi.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Süsteem annab põhjuseks: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Ühtegi printerit pole seadistatud. Kas salvestada lint hoopis PDF-ina?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Prindiserver ei vasta. Kas salvestada lint hoopis PDF-ina?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Linti ei õnnestunud printerisse %1 saata.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Lint saadeti printerisse %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Lint prinditi printeris %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Printer %1 ei võta töid vastu: linti ei prinditud.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Printer %1 on peatatud: lint ootab selle järjekorras.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Printer %1 tühistas lindi: seda ei prinditud.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Lint pole minuti pärast printeris %1 ikka veel prinditud.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Lint</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periood: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Prinditud %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Lehekülg %1/%2</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1275,13 @@ Uue versiooni saate autori veebisaidilt: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle juba töötab, kuid ei vasta, seega ei saa seda uuesti käivitada.<byte value="xd"/>
 Oodake hetk ja käivitage see uuesti. Kui see ikka ei vasta, lõpetage töötav Corvelle (tegumihalduris või käsuga kill) ja käivitage see uuesti.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
     </message>
 </context>
 </TS>

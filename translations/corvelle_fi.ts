@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Tietoja tekijästä ja ohjelmasta</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 on ilmaisohjelma
+ALV-laskin</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Kirjoitettu C++:lla Qt-kirjastoa käyttäen. Kommentit ja ehdotukset ovat tervetulleita alla olevaan osoitteeseen.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Verkkosivuni:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Kirjoita vieraskirjaani </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Tehty Englannissa</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;ALV</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Lisää ALV</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>AL&amp;V</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Erota ALV</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Pyyhi</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Tyhjennä summat</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>La&amp;ske ALV-kanta</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Laske ALV-kanta</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>käyttö: corvelle-calc [--symbol TEKSTI] [--decimal M] [--thousands M] (add SUMMA KANTA | remove SUMMA KANTA | rate BRUTTO VERO | - | --rate KANTA [--column N] add|remove)
+        <translation>käyttö: corvelle-calc [--symbol TEKSTI] [--decimal M] [--thousands M] (add SUMMA KANTA | remove SUMMA KANTA | rate BRUTTO VERO | price [KUSTANNUS] [--margin PROSENTTI|--markup PROSENTTI] [--net HINTA] KANTA | earned BRUTTO KUSTANNUS KANTA | - | --rate KANTA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,19 +138,33 @@ command line or number.
         <translation>käyttö: corvelle-calc [VALITSIMET] add SUMMA KANTA
         corvelle-calc [VALITSIMET] remove SUMMA KANTA
         corvelle-calc [VALITSIMET] rate BRUTTO VERO
+        corvelle-calc [VALITSIMET] price KUSTANNUS --margin|--markup PROSENTTI KANTA
+        corvelle-calc [VALITSIMET] price KUSTANNUS --net HINTA KANTA
+        corvelle-calc [VALITSIMET] price --net HINTA --margin|--markup PROSENTTI KANTA
+        corvelle-calc [VALITSIMET] earned BRUTTO KUSTANNUS KANTA
         corvelle-calc [VALITSIMET] -
         corvelle-calc [VALITSIMET] --rate KANTA [--column N] add|remove
+        corvelle-calc [VALITSIMET] --rate KANTA [--column N] --margin|--markup PROSENTTI price
 
 add     lisää verottomaan SUMMAan KANTA prosentin arvonlisäveron; tulostaa veron, sitten kokonaissumman
 remove  erottaa verollisesta SUMMAsta KANTA prosentin veron; tulostaa veron,
         sitten verottoman summan
 rate    verokanta BRUTTO-summassa, kun VERO oli maksettu vero
+price   veroton myyntihinta KUSTANNUKSESTA ja katteesta (voitto prosentteina
+        myyntihinnasta) tai lisästä (voitto prosentteina kustannuksesta), tai
+        kolmas mistä tahansa kahdesta; sitten ALV KANTA prosenttia siitä
+earned  kate ja lisä, jotka saadaan, kun BRUTTO, ALV KANTA prosenttia, on sen
+        myyntihinta, minkä kustannus oli KUSTANNUS
+        price ja earned tulostavat seitsemän riviä: kustannuksen, verottoman
+        myyntihinnan, veron, verollisen hinnan, voiton, katteen ja lisän
 -       lukee laskut vakiosyötteestä, yhden riviltä samoin sanoin
         (&quot;add 100 17.5&quot;), ja kirjoittaa kustakin yhden rivin: rivit
         sarkaimin erotettuina
 --rate  lukee vakiosyötteestä CSV-sarakkeen summia ja lisää kuhunkin veron
         (add) tai erottaa sen (remove); kirjoittaa jokaisen tietueen veron
-        ja kokonaissumman (tai verottoman summan) kanssa kahtena lisäkenttänä
+        ja kokonaissumman (tai verottoman summan) kanssa kahtena lisäkenttänä;
+        price-toiminnolla sarakkeessa ovat kustannukset, ja kustannuksen
+        jälkeiset kuusi riviä lisätään
 
 Luku on koko argumentti: numeroita ja enintään yksi desimaalierotin,
 valinnainen etumerkki ja eksponentti; erotin on &quot;.&quot;, ellei --decimal anna
@@ -70,8 +174,14 @@ tulostetaan niin kuin Corvellen ikkuna ne näyttää.
 
   --symbol TEKSTI  rahatulosten eteen tuleva valuuttasymboli (oletus: ei mitään)
   --decimal M      luettujen ja kirjoitettujen lukujen desimaalierotin (oletus:
-                   &quot;.&quot; luetuille, alueasetukset kirjoitetuille)
-  --thousands M    tuhaterotin; &apos;&apos; ei erotinta (oletus: alueasetukset)
+                   &quot;.&quot;, alueasetuksista riippumatta)
+  --thousands M    tulosten tuhaterotin; &apos;&apos; ei erotinta (oletus: &quot;,&quot;, ei
+                   erotinta, kun --decimal on , ja CSV-sarakkeessa)
+  --margin PROSENTTI
+                   hinnan kate prosentteina verottomasta myyntihinnasta
+  --markup PROSENTTI
+                   hinnan lisä prosentteina kustannuksesta
+  --net HINTA      hinnan veroton myyntihinta
   --rate KANTA     verokanta vakiosyötteestä luettavalle CSV-sarakkeelle
   --column N       summat sisältävä CSV-sarake (oletus: 1)
   -h, --help       näyttää tämän tekstin
@@ -124,12 +234,12 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
         <translation>valitsin &apos;%1&apos; tarvitsee arvon</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>desimaalierottimen on oltava yksi merkki, joka ei ole numero, etumerkki, &quot;e&quot;, &quot;E&quot;, tyhjä merkki eikä ohjausmerkki: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>desimaalierottimen on oltava yksi tulostettava merkki, joka ei ole numero, etumerkki, kirjain, yhdistyvä merkki eikä tyhjä merkki: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>tuhaterottimen on oltava yksi merkki, joka ei ole numero, etumerkki, &quot;e&quot;, &quot;E&quot;, rivinvaihto eikä ohjausmerkki, tai &apos;&apos;, jos erotinta ei ole: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tuhaterottimen on oltava yksi tulostettava merkki, joka ei ole numero, etumerkki, kirjain eikä yhdistyvä merkki, tai &apos;&apos;, jos erotinta ei ole: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -144,8 +254,8 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
         <translation>laskua ei annettu</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>tuntematon lasku &apos;%1&apos;: add, remove tai rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>tuntematon lasku &apos;%1&apos;: add, remove, rate, price tai earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -156,8 +266,36 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
         <translation>- lukee laskut vakiosyötteestä eikä ota muita sanoja</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate ottaa valitsinten jälkeen yhden sanan: add tai remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate ottaa valitsinten jälkeen yhden sanan: add, remove tai price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>tietue on yli %1 tavua pitkä</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price ottaa kaksi näistä: kustannus, --margin tai --markup ja --net, sitten kannan</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned ottaa kolme lukua: verollisen hinnan, kustannuksen ja kannan</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup ja --net kuuluvat price-toimintoon</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Kustannuksen on oltava suurempi kuin nolla.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Katteen on oltava alle 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Verottoman myyntihinnan on oltava suurempi kuin nolla.</translation>
     </message>
 </context>
 <context>
@@ -220,6 +358,99 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Veroton</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Syötä summa tähän</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Syötä maksettu ALV tähän</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Verollinen summa</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Summa</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Kirjoitan näitä ohjelmia vapaa-ajallani harrastuksena. Olen itseoppinut ja opin koko ajan lisää internetistä, kirjoista ja lehdistä.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Syötä summa hiirellä numeropainikkeista tai näppäimistöltä. Napsauta Plus ALV -painiketta lisätäksesi ALV:n verottomaan summaan, tai Miinus ALV -painiketta erottaaksesi ALV:n verollisesta summasta. Pyyhi-painike pyyhkii summat.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Verokantaa voi muuttaa ja sen voi tallentaa milloin tahansa. Myös ikkunan sijainnin voi tallentaa milloin vain. Valinnaiset äänet voi kytkeä päälle ja pois.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Tällä hetkellä voit valita puntien, dollarien, eurojen, frangien, jenien ja bolívarien välillä. Kerro minulle, jos haluat oman maasi mukaan.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Syötteessä voi olla enintään 10 merkkiä desimaalierotin mukaan lukien.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Uutta tässä versiossa käyttäjien pyynnöstä: versiosta %1 alkaen voit selvittää ALV-kannan, kun tiedät ostoksen kokonaishinnan veroineen. Syötä vain maksettu kokonaissumma ja maksetun veron määrä, niin ohjelma näyttää ALV-kannan.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>CORVELLEN KÄYTTÖOHJE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ohje</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Jokainen laskelma säilytetään historiassa. Ctrl+H avaa Historia-ikkunan, nauhan jakson laskelmista ja niiden summista kannoittain; valitse rivejä laskeaksesi vain ne yhteen, ja Enter palauttaa laskelman laskimeen. Uusi nauha aloittaa uuden erän. Nauhan voi kopioida, viedä CSV-tiedostoon, tulostaa tai tallentaa PDF:nä. Oletukset-valikon Säilytä historia lopettaa säilyttämisen.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Oletukset-valikon Tallenna nykyinen kanta tallentaa näkyvän kannan: enintään yhdeksän kantaa säilytetään, ja Ctrl+1–Ctrl+9 valitsevat ne. Nimeä nykyinen kanta antaa tallennetulle kannalle nimen, kuten Yleinen tai Alennettu, jonka valikko ja nauhan summat näyttävät. Poista nykyinen kanta poistaa sen luettelosta.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V liittää summan tai kannan sen kenttään luettuna niin kuin itse lukisit sen: mukana saa olla valuuttasymboli, tuhaterottimet tai %-merkki. Teksti, joka ei ole luku, hylätään ilmoituksella, ja kenttä jää ennalleen. Ctrl+C kopioi tuloksen.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -252,10 +483,6 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-tiedostot (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historia.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -390,10 +617,6 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
         <translation>%1, valitut laskut</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>%1–%2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-nauha</translation>
     </message>
@@ -410,12 +633,198 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
         <translation>PDF-tiedostot (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>nauha.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Nauhaa ei voitu kirjoittaa kohteeseen %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Viisi</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Seitsemän</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Kahdeksan</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Yhdeksän</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Yksi</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Desimaalierotin</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Kaksi</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Kolme</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Neljä</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Kuusi</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nolla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Korjaa</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Poista viimeinen numero</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Syötä summat! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Sinulla ei ole oikeutta lukea sitä.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Se ei ole tiedosto.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Se ei ole historiatiedosto, eikä sitä voitu siirtää syrjään.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Tiedosto on vain luku -tilassa.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Sen kansioon ei voi kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Levy on täynnä.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Tiedostoa ei voitu kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Laskuja ei tallenneta historiatiedostoon %1. %2 Corvelle laskee edelleen ja yrittää uudelleen seuraavan laskun kohdalla.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Historiatiedostoa ei voitu lukea. Se on siirretty kohteeseen %1, ja historia alkaa tyhjänä.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Historiatiedostoa %1 ei voitu lukea. %2 Se jätettiin ennalleen, eikä laskuja säilytetä ennen kuin Corvelle käynnistetään uudelleen.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Nimeä kanta</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Nimi kannalle %1 % (esimerkiksi Yleinen tai Alennettu); tyhjä, jos nimeä ei ole:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Lopeta</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Pie&amp;nennä</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Oletu&amp;kset</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Etsi päivityksiä</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ohje</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ohje</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Tietoja</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>T&amp;ila</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Tavallinen ALV-laskin</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Etsi ALV-kanta</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historia</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Joitakin laskuja ei voitu tallentaa historiaan.<byte value="xd"/>
+Lopetetaanko tallentamatta?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Ikkunan sijaintia sekä ääni- ja valuutta-asetuksia ei voitu tallentaa.<byte value="xd"/>
+Lopetetaanko tallentamatta?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Liitettävää lukua ei ole.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Ei ole luku: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negatiivisia lukuja ei voi syöttää: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Liian pitkä tähän kenttään: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Asetustiedostoa ei voitu lukea. Se on siirretty kohteeseen %1, ja Corvelle käynnistyy oletusasetuksin.</translation>
     </message>
 </context>
 <context>
@@ -480,223 +889,18 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Tietoja tekijästä ja ohjelmasta</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 on ilmaisohjelma
-ALV-laskin</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Kirjoitettu C++:lla Qt-kirjastoa käyttäen. Kommentit ja ehdotukset ovat tervetulleita alla olevaan osoitteeseen.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Verkkosivuni:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Kirjoita vieraskirjaani </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Tehty Englannissa</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;ALV</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Lisää ALV</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>AL&amp;V</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Erota ALV</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Pyyhi</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Tyhjennä summat</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>ALV</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Veroton</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>ALV-kanta</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Viisi</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Seitsemän</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Kahdeksan</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Yhdeksän</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Yksi</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Desimaalierotin</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Kaksi</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Kolme</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Neljä</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Kuusi</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nolla</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Korjaa</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Poista viimeinen numero</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Veroton/verollinen</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>La&amp;ske ALV-kanta</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Laske ALV-kanta</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Syötä kanta ja paina Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Syötä summa tähän</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Muuta ALV-kantaa</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Syötä maksettu ALV tähän</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Lopeta</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Pie&amp;nennä</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>T&amp;ila</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Tavallinen ALV-laskin</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Etsi ALV-kanta</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>Oletu&amp;kset</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Etsi päivityksiä</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Ohje</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ohje</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Tietoja</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Asetustiedostoa ei voitu lukea. Se on siirretty kohteeseen %1, ja Corvelle käynnistyy oletusasetuksin.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopioi</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopioi luku</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>ALV-kanta</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Summa</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +911,39 @@ ALV-laskin</translation>
         <translation>Tila: etsi ALV-kanta</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>ALV-kanta</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>ALV</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Maksettu ALV</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Verollinen summa</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Veroton/verollinen</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>ALV-kanta</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Syötä summat! ***</translation>
+        <source>Tax%</source>
+        <translation>ALV-kanta</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Historia</translation>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Historiatiedostoa ei voitu lukea. Se on siirretty kohteeseen %1, ja historia alkaa tyhjänä.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Ikkunan sijaintia sekä ääni- ja valuutta-asetuksia ei voitu tallentaa.<byte value="xd"/>
-Lopetetaanko tallentamatta?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Sinulla ei ole oikeutta lukea sitä.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Se ei ole tiedosto.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Se ei ole historiatiedosto, eikä sitä voitu siirtää syrjään.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Tiedosto on vain luku -tilassa.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Sen kansioon ei voi kirjoittaa.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Levy on täynnä.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Tiedostoa ei voitu kirjoittaa.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Laskuja ei tallenneta historiatiedostoon %1. %2 Corvelle laskee edelleen ja yrittää uudelleen seuraavan laskun kohdalla.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Historiatiedostoa %1 ei voitu lukea. %2 Se jätettiin ennalleen, eikä laskuja säilytetä ennen kuin Corvelle käynnistetään uudelleen.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Nimeä kanta</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Nimi kannalle %1 % (esimerkiksi Yleinen tai Alennettu); tyhjä, jos nimeä ei ole:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Joitakin laskuja ei voitu tallentaa historiaan.<byte value="xd"/>
-Lopetetaanko tallentamatta?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Liitettävää lukua ei ole.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Ei ole luku: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negatiivisia lukuja ei voi syöttää: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Liian pitkä tähän kenttään: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>CORVELLEN KÄYTTÖOHJE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Syötteessä voi olla enintään 10 merkkiä desimaalierotin mukaan lukien.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ohje</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Takaisin</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Kirjoitan näitä ohjelmia vapaa-ajallani harrastuksena. Olen itseoppinut ja opin koko ajan lisää internetistä, kirjoista ja lehdistä.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Syötä summa hiirellä numeropainikkeista tai näppäimistöltä. Napsauta Plus ALV -painiketta lisätäksesi ALV:n verottomaan summaan, tai Miinus ALV -painiketta erottaaksesi ALV:n verollisesta summasta. Pyyhi-painike pyyhkii summat.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Verokantaa voi muuttaa ja sen voi tallentaa milloin tahansa. Myös ikkunan sijainnin voi tallentaa milloin vain. Valinnaiset äänet voi kytkeä päälle ja pois.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Tällä hetkellä voit valita puntien, dollarien, eurojen, frangien, jenien ja bolívarien välillä. Kerro minulle, jos haluat oman maasi mukaan.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Uutta tässä versiossa käyttäjien pyynnöstä: versiosta %1 alkaen voit selvittää ALV-kannan, kun tiedät ostoksen kokonaishinnan veroineen. Syötä vain maksettu kokonaissumma ja maksetun veron määrä, niin ohjelma näyttää ALV-kannan.</translation>
+        <source>Copy Number</source>
+        <translation>Kopioi luku</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1014,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Verollinen</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Nauha %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Nauha %1–%2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Kansiota %1 ei ole.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Sinulla ei ole oikeutta kirjoittaa kansioon %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Levyllä ei ole enää tilaa tiedostolle.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Järjestelmä ilmoittaa syyksi: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Tulostinta ei ole asetettu. Tallennetaanko nauha sen sijaan PDF:nä?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Tulostuspalvelin ei vastaa. Tallennetaanko nauha sen sijaan PDF:nä?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Nauhaa ei voitu lähettää tulostimelle %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Nauha lähti tulostimelle %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Nauha tulostettiin tulostimella %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Tulostin %1 ei ota vastaan töitä: nauhaa ei tulostettu.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Tulostin %1 on pysäytetty: nauha odottaa sen jonossa.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Tulostin %1 peruutti nauhan: sitä ei tulostettu.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Nauhaa ei ole minuutin jälkeenkään tulostettu tulostimella %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Nauha</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Jakso: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Tulostettu %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sivu %1/%2</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1276,13 @@ Uuden version saat tekijän verkkosivuilta: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle on jo käynnissä mutta ei vastaa, joten sitä ei voi käynnistää uudelleen.<byte value="xd"/>
 Odota hetki ja käynnistä se uudelleen. Jos se ei vieläkään vastaa, lopeta käynnissä oleva Corvelle (tehtävienhallinnassa tai kill-komennolla) ja käynnistä se uudelleen.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>À propos de l&apos;auteur et du programme</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 est un logiciel gratuit
+Une calculatrice de TVA</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Écrit en C++ avec la bibliothèque Qt. Vos remarques et suggestions sont les bienvenues à l&apos;adresse ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Mon site web&#xa0;:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Signez mon livre d&apos;or </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Fait en Angleterre</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;TVA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Ajouter la TVA</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>T&amp;VA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Retirer la TVA</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Effacer les montants</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Calculer le taux de TVA</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Calculer le taux de TVA</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>usage : corvelle-calc [--symbol TEXTE] [--decimal C] [--thousands C] (add MONTANT TAUX | remove MONTANT TAUX | rate BRUT TAXE | - | --rate TAUX [--column N] add|remove)
+        <translation>usage : corvelle-calc [--symbol TEXTE] [--decimal C] [--thousands C] (add MONTANT TAUX | remove MONTANT TAUX | rate BRUT TAXE | price [COÛT] [--margin POURCENT|--markup POURCENT] [--net PRIX] TAUX | earned BRUT COÛT TAUX | - | --rate TAUX [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,21 +138,35 @@ command line or number.
         <translation>usage : corvelle-calc [OPTIONS] add MONTANT TAUX
         corvelle-calc [OPTIONS] remove MONTANT TAUX
         corvelle-calc [OPTIONS] rate BRUT TAXE
+        corvelle-calc [OPTIONS] price COÛT --margin|--markup POURCENT TAUX
+        corvelle-calc [OPTIONS] price COÛT --net PRIX TAUX
+        corvelle-calc [OPTIONS] price --net PRIX --margin|--markup POURCENT TAUX
+        corvelle-calc [OPTIONS] earned BRUT COÛT TAUX
         corvelle-calc [OPTIONS] -
         corvelle-calc [OPTIONS] --rate TAUX [--column N] add|remove
+        corvelle-calc [OPTIONS] --rate TAUX [--column N] --margin|--markup POURCENT price
 
 add     ajoute la taxe au TAUX indiqué (en pour cent) au MONTANT hors taxe ;
         affiche la taxe, puis le total
 remove  retire la taxe au TAUX indiqué (en pour cent) du MONTANT TTC ;
         affiche la taxe, puis le montant hors taxe
 rate    le taux appliqué au montant BRUT lorsque la taxe payée était TAXE
+price   le prix de vente HT à partir du COÛT et de la marge (bénéfice en pour
+        cent du prix de vente) ou de la majoration (bénéfice en pour cent du
+        coût), ou le troisième à partir de deux d&apos;entre eux ; puis la TVA à TAUX
+        pour cent sur ce prix
+earned  la marge et la majoration obtenues quand BRUT, TVA à TAUX pour cent
+        comprise, est le prix de vente de ce qui a coûté COÛT
+        price et earned écrivent sept lignes : le coût, le prix de vente HT, la
+        taxe, le prix TTC, le bénéfice, la marge et la majoration
 -       lit des calculs sur l&apos;entrée standard, un par ligne, avec les mêmes
         mots (&quot;add 100 17.5&quot;), et écrit une ligne pour chacun : les lignes
         de résultat, séparées par une tabulation
 --rate  lit une colonne CSV de montants sur l&apos;entrée standard et ajoute la
         taxe à chacun (add) ou la retire (remove) ; écrit chaque
         enregistrement suivi de la taxe et du total (ou du montant hors taxe)
-        en deux champs supplémentaires
+        en deux champs supplémentaires; avec price, la colonne contient des
+        coûts, et les six lignes qui suivent le coût sont ajoutées
 
 Un nombre occupe tout l&apos;argument : des chiffres avec au plus un séparateur
 décimal, un signe et un exposant facultatifs ; le séparateur est &quot;.&quot; sauf si
@@ -73,10 +177,15 @@ fenêtre de Corvelle les affiche.
 
   --symbol TEXTE symbole monétaire placé devant les montants (par défaut :
                  aucun)
-  --decimal C    séparateur décimal des nombres lus et écrits (par défaut :
-                 &quot;.&quot; pour ceux lus, les paramètres régionaux pour ceux écrits)
-  --thousands C  séparateur des milliers ; &apos;&apos; pour aucun (par défaut : les
-                 paramètres régionaux)
+  --decimal C    séparateur décimal des nombres lus et écrits (par défaut : &quot;.&quot;,
+                 quels que soient les paramètres régionaux)
+  --thousands C  séparateur des milliers des résultats ; &apos;&apos; pour aucun (par
+                 défaut : &quot;,&quot;, aucun avec --decimal , et dans une colonne CSV)
+  --margin POURCENT
+                 la marge d&apos;un prix, en pour cent du prix de vente HT
+  --markup POURCENT
+                 la majoration d&apos;un prix, en pour cent du coût
+  --net PRIX     le prix de vente HT d&apos;un prix
   --rate TAUX    le taux de taxe d&apos;une colonne CSV lue sur l&apos;entrée standard
   --column N     la colonne CSV qui contient les montants (par défaut : 1)
   -h, --help     affiche ce texte
@@ -129,12 +238,12 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <translation>l&apos;option &apos;%1&apos; demande une valeur</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>le séparateur décimal doit être un seul caractère qui n&apos;est ni un chiffre, ni un signe, ni &quot;e&quot;, ni &quot;E&quot;, ni un blanc, ni un caractère de contrôle&#xa0;: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>le séparateur décimal doit être un seul caractère imprimable qui n&apos;est ni un chiffre, ni un signe, ni une lettre, ni une marque combinante, ni un blanc&#xa0;: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>le séparateur de milliers doit être un seul caractère qui n&apos;est ni un chiffre, ni un signe, ni &quot;e&quot;, ni &quot;E&quot;, ni une fin de ligne, ni un caractère de contrôle, ou &apos;&apos; pour aucun&#xa0;: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>le séparateur de milliers doit être un seul caractère imprimable qui n&apos;est ni un chiffre, ni un signe, ni une lettre, ni une marque combinante, ou &apos;&apos; pour aucun&#xa0;: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -149,8 +258,8 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <translation>aucun calcul donné</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>opération inconnue &apos;%1&apos;&#xa0;: add, remove ou rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>opération inconnue &apos;%1&apos;&#xa0;: add, remove, rate, price ou earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -161,8 +270,36 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <translation>- lit les calculs sur l&apos;entrée standard et ne prend pas d&apos;autres mots</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate prend un mot après les options&#xa0;: add ou remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate prend un mot après les options&#xa0;: add, remove ou price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>enregistrement de plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price prend deux éléments parmi le coût, --margin ou --markup, et --net, puis le taux</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned prend trois nombres&#xa0;: le prix TTC, le coût et le taux</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup et --net vont avec price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Le coût doit être supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>La marge doit être inférieure à 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Le prix de vente HT doit être supérieur à zéro.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +362,99 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Sous-total</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Saisissez le montant ici</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Saisissez la TVA payée ici</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Montant payé TTC</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>J&apos;écris ces applications pendant mon temps libre, par passion. Autodidacte, j&apos;apprends sans cesse grâce à Internet, aux livres et aux magazines.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Saisissez le montant avec la souris sur les touches numériques ou au clavier. Cliquez sur le bouton Plus TVA pour ajouter la TVA au total HT, ou cliquez sur le bouton Moins TVA pour retirer la TVA du total TTC. Le bouton Effacer remet les montants à zéro.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Le taux peut être modifié et enregistré à tout moment. La position de la fenêtre peut aussi être enregistrée à tout moment. Le son, facultatif, peut être activé ou coupé.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Pour le moment, vous pouvez choisir entre livres, dollars, euros, francs, yens et bolivars. Écrivez-moi si vous souhaitez que votre pays soit ajouté.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>La saisie est limitée à 10 caractères, séparateur décimal compris.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nouveauté de cette version, à la demande des utilisateurs&#xa0;: avec la version %1, vous pouvez retrouver le taux de TVA quand vous connaissez le prix total payé, taxe comprise&#xa0;: saisissez simplement le montant total payé et la TVA payée, et Corvelle vous indique le taux de TVA.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>MODE D&apos;EMPLOI DE CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Chaque calcul est conservé dans l&apos;historique. Ctrl+H ouvre la fenêtre Historique, une bande des calculs d&apos;une période avec leurs totaux par taux ; sélectionnez des lignes pour ne totaliser qu&apos;elles, et Entrée remet un calcul dans la calculatrice. Nouvelle bande commence un nouveau lot. La bande peut être copiée, exportée en CSV, imprimée ou enregistrée en PDF. Conserver l&apos;historique, dans le menu Options, arrête la conservation.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Enregistrer le taux actuel, dans le menu Options, garde le taux affiché : jusqu&apos;à neuf taux sont gardés, et Ctrl+1 à Ctrl+9 les choisissent. Nommer le taux actuel donne à un taux enregistré un nom, comme Normal ou Réduit, que montrent le menu et les totaux de la bande. Supprimer le taux actuel le retire de la liste.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V colle un montant ou un taux dans son champ, lu comme vous le liriez : un symbole monétaire, les séparateurs de milliers ou un signe % peuvent l&apos;accompagner. Un texte qui n&apos;est pas un nombre est refusé avec un message, et le champ reste tel qu&apos;il était. Ctrl+C copie un résultat.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -257,10 +487,6 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historique.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -395,10 +621,6 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <translation>%1, les calculs choisis</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Du %1 au %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Bande Corvelle</translation>
     </message>
@@ -415,12 +637,198 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>bande.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>La bande n&apos;a pas pu être écrite dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Corriger</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Effacer le dernier chiffre</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Veuillez saisir des montants&#xa0;! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation de le lire.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Ce n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Ce n&apos;est pas un fichier d&apos;historique, et il n&apos;a pas pu être déplacé.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Son dossier n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Les calculs ne sont pas enregistrés dans le fichier d&apos;historique %1. %2 Corvelle continue de calculer et réessaie au prochain calcul.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Le fichier d&apos;historique n&apos;a pas pu être lu. Il a été déplacé vers %1 et l&apos;historique repart à vide.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être lu. %2 Il a été laissé tel quel, et aucun calcul n&apos;est conservé jusqu&apos;au prochain démarrage de Corvelle.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Nommer le taux</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Un nom pour le taux de %1 % (par exemple Normal ou Réduit)&#xa0;; vide pour aucun&#xa0;:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>&amp;Réduire</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mode</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>Calculatrice de TVA &amp;standard</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Trouver le taux de TVA</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historique</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Certains calculs n&apos;ont pas pu être enregistrés dans l&apos;historique.<byte value="xd"/>
+Quitter sans les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>La position de la fenêtre et les paramètres de son et de devise n&apos;ont pas pu être enregistrés.<byte value="xd"/>
+Quitter sans les enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Il n&apos;y a aucun nombre à coller.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Pas un nombre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Les nombres négatifs ne peuvent pas être saisis&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Trop long pour ce champ&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Le fichier de paramètres n&apos;a pas pu être lu. Il a été déplacé vers %1 et Corvelle démarre avec ses paramètres par défaut.</translation>
     </message>
 </context>
 <context>
@@ -485,223 +893,18 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>À propos de l&apos;auteur et du programme</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 est un logiciel gratuit
-Une calculatrice de TVA</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Écrit en C++ avec la bibliothèque Qt. Vos remarques et suggestions sont les bienvenues à l&apos;adresse ci-dessous.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Mon site web&#xa0;:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Signez mon livre d&apos;or </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Fait en Angleterre</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;TVA</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Ajouter la TVA</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>T&amp;VA</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Retirer la TVA</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Effacer</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Effacer les montants</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>TVA</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Sous-total</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Taux de TVA</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinq</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sept</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Huit</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Neuf</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Un</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Séparateur décimal</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Deux</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trois</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Quatre</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Six</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Zéro</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Corriger</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Effacer le dernier chiffre</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Total HT/TTC</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Calculer le taux de TVA</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Calculer le taux de TVA</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Saisissez le taux, puis Entrée</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Saisissez le montant ici</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Modifier le taux de TVA</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Saisissez la TVA payée ici</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>&amp;Réduire</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Mode</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>Calculatrice de TVA &amp;standard</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Trouver le taux de TVA</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Options</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Le fichier de paramètres n&apos;a pas pu être lu. Il a été déplacé vers %1 et Corvelle démarre avec ses paramètres par défaut.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Copier le nombre</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Taux de TVA</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Montant</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -712,152 +915,39 @@ Une calculatrice de TVA</translation>
         <translation>Mode&#xa0;: trouver le taux de TVA</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Taux de TVA</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>TVA payée</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Montant payé TTC</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Total HT/TTC</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Taux de TVA</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Veuillez saisir des montants&#xa0;! ***</translation>
+        <source>Tax%</source>
+        <translation>Taux de TVA</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Historique</translation>
+        <source>Copy</source>
+        <translation>Copier</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Le fichier d&apos;historique n&apos;a pas pu être lu. Il a été déplacé vers %1 et l&apos;historique repart à vide.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>La position de la fenêtre et les paramètres de son et de devise n&apos;ont pas pu être enregistrés.<byte value="xd"/>
-Quitter sans les enregistrer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Vous n&apos;avez pas l&apos;autorisation de le lire.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Ce n&apos;est pas un fichier.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Ce n&apos;est pas un fichier d&apos;historique, et il n&apos;a pas pu être déplacé.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Le fichier est en lecture seule.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Son dossier n&apos;est pas accessible en écriture.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Le disque est plein.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Les calculs ne sont pas enregistrés dans le fichier d&apos;historique %1. %2 Corvelle continue de calculer et réessaie au prochain calcul.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être lu. %2 Il a été laissé tel quel, et aucun calcul n&apos;est conservé jusqu&apos;au prochain démarrage de Corvelle.</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Certains calculs n&apos;ont pas pu être enregistrés dans l&apos;historique.<byte value="xd"/>
-Quitter sans les enregistrer ?</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Nommer le taux</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Un nom pour le taux de %1 % (par exemple Normal ou Réduit)&#xa0;; vide pour aucun&#xa0;:</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Il n&apos;y a aucun nombre à coller.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Pas un nombre&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Les nombres négatifs ne peuvent pas être saisis&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Trop long pour ce champ&#xa0;: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>MODE D&apos;EMPLOI DE CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>La saisie est limitée à 10 caractères, séparateur décimal compris.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>J&apos;écris ces applications pendant mon temps libre, par passion. Autodidacte, j&apos;apprends sans cesse grâce à Internet, aux livres et aux magazines.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Saisissez le montant avec la souris sur les touches numériques ou au clavier. Cliquez sur le bouton Plus TVA pour ajouter la TVA au total HT, ou cliquez sur le bouton Moins TVA pour retirer la TVA du total TTC. Le bouton Effacer remet les montants à zéro.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Le taux peut être modifié et enregistré à tout moment. La position de la fenêtre peut aussi être enregistrée à tout moment. Le son, facultatif, peut être activé ou coupé.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Pour le moment, vous pouvez choisir entre livres, dollars, euros, francs, yens et bolivars. Écrivez-moi si vous souhaitez que votre pays soit ajouté.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Nouveauté de cette version, à la demande des utilisateurs&#xa0;: avec la version %1, vous pouvez retrouver le taux de TVA quand vous connaissez le prix total payé, taxe comprise&#xa0;: saisissez simplement le montant total payé et la TVA payée, et Corvelle vous indique le taux de TVA.</translation>
+        <source>Copy Number</source>
+        <translation>Copier le nombre</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1018,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>TTC</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Bande %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Bande %1 au %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Vous n&apos;avez pas le droit d&apos;écrire dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Le disque n&apos;a plus de place pour le fichier.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Le système donne cette raison : %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Aucune imprimante n&apos;est configurée. Enregistrer plutôt la bande en PDF ?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Le serveur d&apos;impression ne répond pas. Enregistrer plutôt la bande en PDF ?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>La bande n&apos;a pas pu être envoyée à l&apos;imprimante %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>La bande est partie vers l&apos;imprimante %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>La bande a été imprimée sur %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>L&apos;imprimante %1 n&apos;accepte aucune tâche : la bande n&apos;a pas été imprimée.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>L&apos;imprimante %1 est arrêtée : la bande attend dans sa file.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>L&apos;imprimante %1 a annulé la bande : elle n&apos;a pas été imprimée.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>La bande n&apos;est toujours pas imprimée sur %1 après une minute.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Période : %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Imprimé le %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1280,13 @@ Vous pouvez obtenir la nouvelle version sur le site de l&apos;auteur&#xa0;: %2</
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle est déjà en cours d&apos;exécution mais ne répond pas ; il ne peut donc pas être redémarré.<byte value="xd"/>
 Patientez un moment et relancez-le. S&apos;il ne répond toujours pas, arrêtez le Corvelle en cours (dans le gestionnaire des tâches ou avec la commande kill) et relancez-le.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

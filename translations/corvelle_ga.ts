@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ga">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Faoin Údar agus faoin gClár</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>Is saorearra é %1
+Áireamhán CBL</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Scríofa in C++ le foireann uirlisí Qt. Fáilte roimh thuairimí agus mholtaí chuig an seoladh thíos.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Féach ar mo shuíomh Gréasáin:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Sínigh mo leabhar cuairteoirí </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Déanta i Sasana</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;CBL</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Cuir an CBL leis</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>CB&amp;L</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Bain an CBL de</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Glan</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Glan na suimeanna</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Aimsigh an ráta CBL</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Ríomh an ráta CBL</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>úsáid: corvelle-calc [--symbol TÉACS] [--decimal C] [--thousands C] (add SUIM RÁTA | remove SUIM RÁTA | rate OLL CÁIN | - | --rate RÁTA [--column N] add|remove)
+        <translation>úsáid: corvelle-calc [--symbol TÉACS] [--decimal C] [--thousands C] (add SUIM RÁTA | remove SUIM RÁTA | rate OLL CÁIN | price [COSTAS] [--margin CÉATADÁN|--markup CÉATADÁN] [--net PRAGHAS] RÁTA | earned OLL COSTAS RÁTA | - | --rate RÁTA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,20 +138,35 @@ command line or number.
         <translation>úsáid: corvelle-calc [ROGHANNA] add SUIM RÁTA
        corvelle-calc [ROGHANNA] remove SUIM RÁTA
        corvelle-calc [ROGHANNA] rate OLL CÁIN
+       corvelle-calc [ROGHANNA] price COSTAS --margin|--markup CÉATADÁN RÁTA
+       corvelle-calc [ROGHANNA] price COSTAS --net PRAGHAS RÁTA
+       corvelle-calc [ROGHANNA] price --net PRAGHAS --margin|--markup CÉATADÁN RÁTA
+       corvelle-calc [ROGHANNA] earned OLL COSTAS RÁTA
        corvelle-calc [ROGHANNA] -
        corvelle-calc [ROGHANNA] --rate RÁTA [--column N] add|remove
+       corvelle-calc [ROGHANNA] --rate RÁTA [--column N] --margin|--markup CÉATADÁN price
 
 add     cuireann sé cáin RÁTA faoin gcéad leis an nglansuim SUIM; scríobhann sé an cháin, ansin an t-iomlán
 remove  baineann sé cáin RÁTA faoin gcéad as an ollsuim SUIM; scríobhann sé
         an cháin, ansin an ghlansuim
 rate    an ráta a gearradh ar OLL nuair ba é CÁIN an cháin a íocadh
+price   an glanphraghas díola ón COSTAS agus an corrlach (brabús mar chéatadán
+        den phraghas díola) nó an mharcáil suas (brabús mar chéatadán den
+        chostas), nó an tríú ceann ó dhá cheann ar bith acu; ansin an CBL ag
+        RÁTA faoin gcéad air
+earned  an corrlach agus an mharcáil suas a ghnóthaítear nuair is é OLL, le CBL
+        ag RÁTA faoin gcéad, praghas díola an ruda a chosain COSTAS
+        scríobhann price agus earned seacht líne: an costas, an glanphraghas
+        díola, an cháin, an t-ollphraghas, an brabús, an corrlach agus an
+        mharcáil suas
 -       léann sé suimeanna ón ionchur caighdeánach, ceann sa líne sna focail
         chéanna (&quot;add 100 17.5&quot;), agus scríobhann sé líne amháin do gach
         ceann: na sraitheanna, scartha le táib
 --rate  léann sé colún CSV de shuimeanna ón ionchur caighdeánach agus cuireann
         sé an cháin le gach ceann (add) nó baineann sé aisti í (remove);
         scríobhann sé gach taifead leis an gcáin agus leis an iomlán (nó leis
-        an nglansuim) curtha leis mar dhá réimse eile
+        an nglansuim) curtha leis mar dhá réimse eile; le price, is costais atá
+        sa cholún, agus cuirtear leis na sé líne i ndiaidh an chostais
 
 Is é an argóint ar fad an uimhir: digití le deighilteoir deachúlach amháin
 ar a mhéad, comhartha agus easpónant roghnach; is é &quot;.&quot; an deighilteoir mura
@@ -72,9 +177,15 @@ thaispeánann fuinneog Corvelle iad.
 
   --symbol TÉACS  siombail airgeadra roimh thorthaí airgid (réamhshocrú: dada)
   --decimal C     deighilteoir deachúlach na n-uimhreacha a léitear agus a
-                  scríobhtar (réamhshocrú: &quot;.&quot; dóibh siúd a léitear, na
-                  socruithe réigiúnacha dóibh siúd a scríobhtar)
-  --thousands C   deighilteoir na mílte; &apos;&apos; le haghaidh dada (réamhshocrú: na socruithe réigiúnacha)
+                  scríobhtar (réamhshocrú: &quot;.&quot;, is cuma cad iad na socruithe
+                  réigiúnacha)
+  --thousands C   deighilteoir na mílte sna torthaí; &apos;&apos; le haghaidh dada
+                  (réamhshocrú: &quot;,&quot;, dada le --decimal , agus i gcolún CSV)
+  --margin CÉATADÁN
+                  corrlach praghais, mar chéatadán den ghlanphraghas díola
+  --markup CÉATADÁN
+                  marcáil suas praghais, mar chéatadán den chostas
+  --net PRAGHAS   glanphraghas díola praghais
   --rate RÁTA     an ráta cánach do cholún CSV ón ionchur caighdeánach
   --column N      an colún CSV ina bhfuil na suimeanna (réamhshocrú: 1)
   -h, --help      taispeánann sé an téacs seo
@@ -127,12 +238,12 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
         <translation>teastaíonn luach ón rogha &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>caithfidh an deighilteoir deachúlach a bheith ina charachtar amháin nach digit, comhartha, &quot;e&quot;, &quot;E&quot;, spás ná carachtar rialaithe é: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>caithfidh an deighilteoir deachúlach a bheith ina charachtar inphriontáilte amháin nach digit, comhartha, litir, marc cumaisc ná spás é: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>caithfidh deighilteoir na mílte a bheith ina charachtar amháin nach digit, comhartha, &quot;e&quot;, &quot;E&quot;, deireadh líne ná carachtar rialaithe é, nó &apos;&apos; gan aon cheann: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>caithfidh deighilteoir na mílte a bheith ina charachtar inphriontáilte amháin nach digit, comhartha, litir ná marc cumaisc é, nó &apos;&apos; gan aon cheann: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -147,8 +258,8 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
         <translation>níor tugadh aon suim</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>oibríocht anaithnid &apos;%1&apos;: add, remove nó rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>oibríocht anaithnid &apos;%1&apos;: add, remove, rate, price nó earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -159,8 +270,36 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
         <translation>- léann sé na suimeanna ón ionchur caighdeánach agus ní ghlacann sé le tuilleadh focal</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>glacann --rate le focal amháin i ndiaidh na roghanna: add nó remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>glacann --rate le focal amháin i ndiaidh na roghanna: add, remove nó price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>taifead níos faide ná %1 beart</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>glacann price le dhá cheann den chostas, --margin nó --markup, agus --net, ansin an ráta</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>glacann earned le trí uimhir: an t-ollphraghas, an costas agus an ráta</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>téann --margin, --markup agus --net le price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Caithfidh an costas a bheith níos mó ná nialas.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Caithfidh an corrlach a bheith níos lú ná 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Caithfidh an glanphraghas díola a bheith níos mó ná nialas.</translation>
     </message>
 </context>
 <context>
@@ -223,6 +362,99 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Glansuim</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Cuir an tsuim isteach anseo</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>An CBL a íocadh anseo</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Suim íoctha le CBL</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Suim</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Scríobhaim na feidhmchláir seo i m&apos;am saor mar chaitheamh aimsire. Tá mé féinmhúinte agus bím i gcónaí ag foghlaim ón Idirlíon, ó leabhair agus ó irisí.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Úsáid an luch ar na cnaipí uimhreacha nó an méarchlár chun an tsuim a chur isteach. Cliceáil ar an gcnaipe Móide CBL chun CBL a chur leis an nglansuim, nó cliceáil ar an gcnaipe Lúide CBL chun CBL a bhaint den ollsuim. Glanann an cnaipe Glan na suimeanna.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Is féidir an ráta a athrú agus a stóráil am ar bith. Is féidir suíomh na fuinneoige a shábháil am ar bith freisin. Is féidir an fhuaim roghnach a chur ar siúl agus as.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Faoi láthair is féidir leat rogha a dhéanamh idir puint, dollair, euro, francanna, yen nó bolívar. Cuir in iúl dom más mian leat do thír a bheith san áireamh.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Is é 10 gcarachtar an t-uasmhéid ionchuir, an pointe deachúlach san áireamh.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nua sa leagan seo ar iarratas na n-úsáideoirí: le leagan %1 is féidir leat an ráta CBL a aimsiú nuair is eol duit praghas iomlán an cheannaigh, cáin san áireamh. Níl le déanamh ach an tsuim iomlán a íocadh agus an cháin a íocadh a chur isteach, agus taispeánann an clár ráta céatadáin an CBL.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>TREORACHA MAIDIR LE CORVELLE A ÚSÁID</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Cabhair</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Ar ais go dtí an clár</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Coinnítear gach suim sa stair. Osclaíonn Ctrl+H an fhuinneog Stair, téip de shuimeanna tréimhse agus a n-iomláin de réir ráta; roghnaigh sraitheanna chun iad sin amháin a shuimiú, agus cuireann Enter suim ar ais san áireamhán. Tosaíonn Téip nua baisc nua. Is féidir an téip a chóipeáil, a easpórtáil go CSV, a phriontáil nó a shábháil mar PDF. Múchann Coinnigh an stair sa roghchlár Socruithe an coinneáil.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Coinníonn Sábháil an ráta reatha sa roghchlár Socruithe an ráta a thaispeántar: coinnítear suas le naoi ráta, agus roghnaíonn Ctrl+1 go Ctrl+9 iad. Tugann Ainmnigh an ráta reatha ainm do ráta sábháilte, mar shampla Caighdeánach nó Laghdaithe, a thaispeánann an roghchlár agus iomláin na téipe. Baineann Bain an ráta reatha den liosta é.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Greamaíonn Ctrl+V méid nó ráta ina réimse, léite mar a léifeá féin é: is féidir siombail airgeadra, grúpáil na mílte nó comhartha % a bheith leis. Diúltaítear do théacs nach uimhir é le teachtaireacht, agus fanann an réimse mar a bhí. Cóipeálann Ctrl+C toradh.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -255,10 +487,6 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Comhaid CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>stair.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -393,10 +621,6 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
         <translation>%1, na suimeanna roghnaithe</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Ó %1 go %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Téip Corvelle</translation>
     </message>
@@ -413,12 +637,198 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
         <translation>Comhaid PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>teip.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Níorbh fhéidir an téip a scríobh chuig %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Cúig</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Seacht</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Naoi</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Aon</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Pointe deachúlach</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dó</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trí</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Ceathair</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sé</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Náid</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ceartaigh</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Scrios an digit dheireanach</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Cuir isteach suimeanna, le do thoil! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Níl cead agat é a léamh.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Ní comhad é.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Ní comhad staire é, agus níorbh fhéidir é a bhogadh i leataobh.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Is comhad inléite amháin é.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Ní féidir scríobh ina fhillteán.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Tá an diosca lán.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Níorbh fhéidir an comhad a scríobh.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Níl áirimh á sábháil sa chomhad staire %1. %2 Leanann Corvelle ag áireamh agus bainfidh sé triail eile as leis an gcéad áireamh eile.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Níorbh fhéidir an comhad staire a léamh. Bogadh go %1 é, agus tosaíonn an stair folamh.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Níorbh fhéidir an comhad staire %1 a léamh. %2 Fágadh mar a bhí sé é, agus ní choinnítear aon áirimh go dtí go dtosófar Corvelle arís.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Ainmnigh an Ráta</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Ainm don ráta %1 % (mar shampla Caighdeánach nó Laghdaithe); folamh mura bhfuil ainm:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Scoir</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Í&amp;oslaghdaigh</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Soc&amp;ruithe</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nuashonruithe</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Cab&amp;hair</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Cabhair</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Maidir leis</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mód</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Gnáth-áireamhán CBL</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Aimsigh an ráta CBL</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Stair</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Níorbh fhéidir roinnt áireamh a shábháil sa stair.<byte value="xd"/>
+Scoir gan iad a shábháil?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Níorbh fhéidir suíomh na fuinneoige ná na socruithe fuaime agus airgeadra a shábháil.<byte value="xd"/>
+Scoir gan iad a shábháil?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Níl aon uimhir le greamú.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Ní uimhir é seo: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Ní féidir uimhreacha diúltacha a iontráil: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Rófhada don réimse seo: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Níorbh fhéidir an comhad socruithe a léamh. Bogadh go %1 é, agus tosaíonn Corvelle leis na socruithe réamhshocraithe.</translation>
     </message>
 </context>
 <context>
@@ -483,223 +893,18 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Faoin Údar agus faoin gClár</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>Is saorearra é %1
-Áireamhán CBL</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Scríofa in C++ le foireann uirlisí Qt. Fáilte roimh thuairimí agus mholtaí chuig an seoladh thíos.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Féach ar mo shuíomh Gréasáin:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Sínigh mo leabhar cuairteoirí </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Déanta i Sasana</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;CBL</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Cuir an CBL leis</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>CB&amp;L</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Bain an CBL de</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Glan</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Glan na suimeanna</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>CBL</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Glansuim</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Ráta CBL</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cúig</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Seacht</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Ocht</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Naoi</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Aon</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Pointe deachúlach</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dó</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trí</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Ceathair</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Sé</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Náid</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Ceartaigh</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Scrios an digit dheireanach</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Glan/Oll</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Aimsigh an ráta CBL</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Ríomh an ráta CBL</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Ráta isteach, ansin Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Cuir an tsuim isteach anseo</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Athraigh an ráta CBL</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>An CBL a íocadh anseo</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Scoir</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Í&amp;oslaghdaigh</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Mód</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Gnáth-áireamhán CBL</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Aimsigh an ráta CBL</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>Soc&amp;ruithe</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Nuashonruithe</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Cab&amp;hair</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Cabhair</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Maidir leis</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Níorbh fhéidir an comhad socruithe a léamh. Bogadh go %1 é, agus tosaíonn Corvelle leis na socruithe réamhshocraithe.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Cóipeáil</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Cóipeáil an uimhir</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Ráta CBL</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Suim</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -710,152 +915,39 @@ A Sales Tax (VAT) Calculator</source>
         <translation>Mód: aimsigh an ráta CBL</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Ráta CBL</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>CBL</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>CBL íoctha</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Suim íoctha le CBL</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Glan/Oll</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Ráta CBL</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Cuir isteach suimeanna, le do thoil! ***</translation>
+        <source>Tax%</source>
+        <translation>Ráta CBL</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Stair</translation>
+        <source>Copy</source>
+        <translation>Cóipeáil</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Níorbh fhéidir an comhad staire a léamh. Bogadh go %1 é, agus tosaíonn an stair folamh.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Níorbh fhéidir suíomh na fuinneoige ná na socruithe fuaime agus airgeadra a shábháil.<byte value="xd"/>
-Scoir gan iad a shábháil?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Níl cead agat é a léamh.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Ní comhad é.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Ní comhad staire é, agus níorbh fhéidir é a bhogadh i leataobh.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Is comhad inléite amháin é.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Ní féidir scríobh ina fhillteán.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Tá an diosca lán.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Níorbh fhéidir an comhad a scríobh.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Níl áirimh á sábháil sa chomhad staire %1. %2 Leanann Corvelle ag áireamh agus bainfidh sé triail eile as leis an gcéad áireamh eile.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Níorbh fhéidir an comhad staire %1 a léamh. %2 Fágadh mar a bhí sé é, agus ní choinnítear aon áirimh go dtí go dtosófar Corvelle arís.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Ainmnigh an Ráta</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Ainm don ráta %1 % (mar shampla Caighdeánach nó Laghdaithe); folamh mura bhfuil ainm:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Níorbh fhéidir roinnt áireamh a shábháil sa stair.<byte value="xd"/>
-Scoir gan iad a shábháil?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Níl aon uimhir le greamú.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Ní uimhir é seo: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Ní féidir uimhreacha diúltacha a iontráil: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Rófhada don réimse seo: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>TREORACHA MAIDIR LE CORVELLE A ÚSÁID</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Is é 10 gcarachtar an t-uasmhéid ionchuir, an pointe deachúlach san áireamh.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Cabhair</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Ar ais go dtí an clár</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Scríobhaim na feidhmchláir seo i m&apos;am saor mar chaitheamh aimsire. Tá mé féinmhúinte agus bím i gcónaí ag foghlaim ón Idirlíon, ó leabhair agus ó irisí.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Úsáid an luch ar na cnaipí uimhreacha nó an méarchlár chun an tsuim a chur isteach. Cliceáil ar an gcnaipe Móide CBL chun CBL a chur leis an nglansuim, nó cliceáil ar an gcnaipe Lúide CBL chun CBL a bhaint den ollsuim. Glanann an cnaipe Glan na suimeanna.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Is féidir an ráta a athrú agus a stóráil am ar bith. Is féidir suíomh na fuinneoige a shábháil am ar bith freisin. Is féidir an fhuaim roghnach a chur ar siúl agus as.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Faoi láthair is féidir leat rogha a dhéanamh idir puint, dollair, euro, francanna, yen nó bolívar. Cuir in iúl dom más mian leat do thír a bheith san áireamh.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Nua sa leagan seo ar iarratas na n-úsáideoirí: le leagan %1 is féidir leat an ráta CBL a aimsiú nuair is eol duit praghas iomlán an cheannaigh, cáin san áireamh. Níl le déanamh ach an tsuim iomlán a íocadh agus an cháin a íocadh a chur isteach, agus taispeánann an clár ráta céatadáin an CBL.</translation>
+        <source>Copy Number</source>
+        <translation>Cóipeáil an uimhir</translation>
     </message>
 </context>
 <context>
@@ -926,6 +1018,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Oll</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Téip %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Téip %1 go %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Níl an fillteán %1 ann.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Níl cead agat scríobh chuig an bhfillteán %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Níl spás fágtha ar an diosca don chomhad.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Tugann an córas an chúis seo: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Níl aon phrintéir socraithe. An sábhálfar an téip mar PDF ina ionad?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Níl an freastalaí priontála ag freagairt. An sábhálfar an téip mar PDF ina ionad?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Níorbh fhéidir an téip a sheoladh chuig an bprintéir %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Seoladh an téip chuig an bprintéir %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Priontáladh an téip ar %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Ní ghlacann an printéir %1 le jabanna: níor priontáladh an téip.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Tá an printéir %1 stoptha: tá an téip ag fanacht ina scuaine.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Chealaigh an printéir %1 an téip: níor priontáladh í.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Níl an téip priontáilte fós ar %1 tar éis nóiméid.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Téip</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Tréimhse: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Priontáilte %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Leathanach %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1280,13 @@ Is féidir an leagan nua a fháil ó shuíomh Gréasáin an údair: %2</translat
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Tá Corvelle ag rith cheana ach ní fhreagraíonn sé, mar sin ní féidir é a thosú arís.<byte value="xd"/>
 Fan nóiméad agus tosaigh arís é. Mura bhfreagraíonn sé fós, stop an Corvelle atá ag rith (sa bhainisteoir tascanna, nó leis an ordú kill) agus tosaigh arís é.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Dún</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hr">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>O autoru i programu</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 je besplatan program
+Kalkulator PDV-a</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Napisano u C++-u s alatom Qt. Komentari i prijedlozi dobrodošli su na adresu ispod.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Moje web-mjesto:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Upišite se u moju knjigu gostiju </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;U redu</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Izrađeno u Engleskoj</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>P&amp;DV</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Dodaj PDV</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>PD&amp;V</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Izdvoji PDV</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Obriši</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Obriši iznose</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Izračunaj &amp;stopu PDV-a</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Izračunaj stopu PDV-a</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>uporaba: corvelle-calc [--symbol TEKST] [--decimal Z] [--thousands Z] (add IZNOS STOPA | remove IZNOS STOPA | rate BRUTO PDV | - | --rate STOPA [--column N] add|remove)
+        <translation>uporaba: corvelle-calc [--symbol TEKST] [--decimal Z] [--thousands Z] (add IZNOS STOPA | remove IZNOS STOPA | rate BRUTO PDV | price [TROŠAK] [--margin POSTOTAK|--markup POSTOTAK] [--net CIJENA] STOPA | earned BRUTO TROŠAK STOPA | - | --rate STOPA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,19 +138,32 @@ command line or number.
         <translation>uporaba: corvelle-calc [OPCIJE] add IZNOS STOPA
          corvelle-calc [OPCIJE] remove IZNOS STOPA
          corvelle-calc [OPCIJE] rate BRUTO PDV
+         corvelle-calc [OPCIJE] price TROŠAK --margin|--markup POSTOTAK STOPA
+         corvelle-calc [OPCIJE] price TROŠAK --net CIJENA STOPA
+         corvelle-calc [OPCIJE] price --net CIJENA --margin|--markup POSTOTAK STOPA
+         corvelle-calc [OPCIJE] earned BRUTO TROŠAK STOPA
          corvelle-calc [OPCIJE] -
          corvelle-calc [OPCIJE] --rate STOPA [--column N] add|remove
+         corvelle-calc [OPCIJE] --rate STOPA [--column N] --margin|--markup POSTOTAK price
 
 add     dodaje neto IZNOSU porez po STOPI posto; ispisuje porez, zatim ukupno
 remove  izdvaja iz bruto IZNOSA porez po STOPI posto; ispisuje porez,
         zatim neto iznos
 rate    stopa obračunata na BRUTO kad je PDV bio plaćeni porez
+price   neto prodajna cijena iz TROŠAK i marže (dobit u postotku prodajne
+        cijene) ili dodatka (dobit u postotku troška), ili treće iz bilo koja
+        dva; zatim PDV po STOPA posto na nju
+earned  marža i dodatak ostvareni kad je BRUTO, s PDV-om po STOPA posto,
+        prodajna cijena onoga što je stajalo TROŠAK
+        price i earned ispisuju sedam redaka: trošak, neto prodajnu cijenu,
+        porez, bruto cijenu, dobit, maržu i dodatak
 -       čita izračune sa standardnog ulaza, jedan po retku istim riječima
         (&quot;add 100 17.5&quot;), i za svaki ispisuje jedan redak: retke
         odvojene tabulatorom
 --rate  čita CSV stupac iznosa sa standardnog ulaza i svakom dodaje porez
         (add) ili ga izdvaja (remove); ispisuje svaki zapis s porezom
-        i ukupnim (ili neto) iznosom dodanima kao dva nova polja
+        i ukupnim (ili neto) iznosom dodanima kao dva nova polja; uz price
+        stupac sadrži troškove, a dodaje se šest redaka nakon troška
 
 Broj je cijeli argument: znamenke s najviše jednim decimalnim separatorom,
 neobaveznim predznakom i eksponentom; separator je &quot;.&quot;, osim ako --decimal
@@ -70,8 +173,14 @@ Rezultati se ispisuju onako kako ih prikazuje prozor programa Corvelle.
 
   --symbol TEKST  simbol valute ispred novčanih rezultata (zadano: nijedan)
   --decimal Z     decimalni separator pročitanih i ispisanih brojeva (zadano:
-                  &quot;.&quot; za pročitane, regionalne postavke za ispisane)
-  --thousands Z   separator tisućica; &apos;&apos; za nijedan (zadano: regionalne postavke)
+                  &quot;.&quot;, bez obzira na regionalne postavke)
+  --thousands Z   separator tisućica u rezultatima; &apos;&apos; za nijedan (zadano: &quot;,&quot;,
+                  nijedan uz --decimal , i u CSV stupcu)
+  --margin POSTOTAK
+                  marža cijene, u postotku neto prodajne cijene
+  --markup POSTOTAK
+                  dodatak cijene, u postotku troška
+  --net CIJENA    neto prodajna cijena
   --rate STOPA    porezna stopa za CSV stupac sa standardnog ulaza
   --column N      CSV stupac s iznosima (zadano: 1)
   -h, --help      prikazuje ovaj tekst
@@ -124,12 +233,12 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
         <translation>opcija &apos;%1&apos; treba vrijednost</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>decimalni separator mora biti jedan znak koji nije znamenka, predznak, &quot;e&quot;, &quot;E&quot;, razmak ni kontrolni znak: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>decimalni separator mora biti jedan ispisiv znak koji nije znamenka, predznak, slovo, kombinirajući znak ni razmak: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>separator tisućica mora biti jedan znak koji nije znamenka, predznak, &quot;e&quot;, &quot;E&quot;, kraj retka ni kontrolni znak, ili &apos;&apos; za nijedan: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>separator tisućica mora biti jedan ispisiv znak koji nije znamenka, predznak, slovo ni kombinirajući znak, ili &apos;&apos; za nijedan: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -144,8 +253,8 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
         <translation>nije zadan izračun</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>nepoznat izračun &apos;%1&apos;: add, remove ili rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>nepoznat izračun &apos;%1&apos;: add, remove, rate, price ili earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -156,8 +265,36 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
         <translation>- čita izračune sa standardnog ulaza i ne prima više riječi</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate prima jednu riječ nakon opcija: add ili remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate prima jednu riječ nakon opcija: add, remove ili price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>zapis dulji od %1 bajtova</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price prima dva od troška, --margin ili --markup i --net, zatim stopu</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned prima tri broja: bruto cijenu, trošak i stopu</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup i --net idu uz price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Trošak mora biti veći od nule.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marža mora biti manja od 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Neto prodajna cijena mora biti veća od nule.</translation>
     </message>
 </context>
 <context>
@@ -220,6 +357,99 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Osnovica</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Ovdje unesite iznos</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Ovdje unesite plaćeni PDV</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Iznos s PDV-om</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Iznos</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Ove aplikacije pišem u slobodno vrijeme iz hobija. Samouk sam i stalno učim s interneta, iz knjiga i časopisa.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Iznos unesite mišem na brojčanim tipkama ili tipkovnicom. Pritisnite tipku Plus PDV da biste osnovici dodali PDV ili tipku Minus PDV da biste PDV izdvojili iz ukupnog iznosa. Tipka Obriši briše iznose.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Stopu je moguće promijeniti i spremiti u bilo kojem trenutku. I položaj prozora moguće je spremiti bilo kada. Neobavezni zvuk može se uključiti i isključiti.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Zasad možete birati između funti, dolara, eura, franaka, jena ili bolivara. Javite mi ako želite da dodam i vašu zemlju.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Unos može imati najviše 10 znakova, uključujući decimalni zarez.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novo u ovoj verziji, na zahtjev korisnika: od verzije %1 možete saznati stopu PDV-a kada znate ukupnu kupovnu cijenu s porezom. Jednostavno unesite ukupni plaćeni iznos i plaćeni porez, a program će vam pokazati stopu PDV-a.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>UPUTE ZA KORIŠTENJE PROGRAMA CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoć</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Povratak u program</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Svaki izračun čuva se u povijesti. Ctrl+H otvara prozor Povijest, traku izračuna jednog razdoblja sa zbrojevima po stopama; odaberite retke da zbrojite samo njih, a Enter vraća izračun u kalkulator. Nova traka započinje novu skupinu. Traku je moguće kopirati, izvesti u CSV, ispisati ili spremiti kao PDF. Čuvaj povijest u izborniku Postavke isključuje čuvanje.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Spremi trenutnu stopu u izborniku Postavke čuva prikazanu stopu: čuva se do devet stopa, a Ctrl+1 do Ctrl+9 ih odabiru. Imenuj trenutnu stopu daje spremljenoj stopi ime, primjerice Opća ili Snižena, koje prikazuju izbornik i zbrojevi trake. Ukloni trenutnu stopu uklanja je s popisa.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V lijepi iznos ili stopu u njezino polje, pročitan onako kako biste ga vi pročitali: uz njega smije biti simbol valute, grupiranje tisuća ili znak %. Tekst koji nije broj odbija se porukom, a polje ostaje kakvo je bilo. Ctrl+C kopira rezultat.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -252,10 +482,6 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV datoteke (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>povijest.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -390,10 +616,6 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
         <translation>%1, odabrani izračuni</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle traka</translation>
     </message>
@@ -410,12 +632,198 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
         <translation>PDF datoteke (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>traka.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Traku nije moguće zapisati u %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Pet</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sedam</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Osam</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Devet</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Jedan</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Decimalni zarez</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dva</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Četiri</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Šest</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nula</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ispravak</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Obriši posljednju znamenku</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Unesite iznose! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nemate dopuštenje za njezino čitanje.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nije datoteka.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Nije datoteka povijesti i nije ju bilo moguće premjestiti u stranu.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Datoteka je samo za čitanje.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>U njezinu mapu nije moguće pisati.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je pun.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Datoteku nije bilo moguće zapisati.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Izračuni se ne spremaju u datoteku povijesti %1. %2 Corvelle nastavlja računati i pokušava ponovno pri sljedećem izračunu.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Datoteku povijesti nije moguće pročitati. Premještena je u %1, a povijest počinje prazna.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Datoteku povijesti %1 nije bilo moguće pročitati. %2 Ostavljena je kakva jest i izračuni se ne čuvaju dok se Corvelle ponovno ne pokrene.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Imenovanje stope</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Naziv za stopu od %1 % (na primjer Opća ili Snižena); prazno za nijedan:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Izlaz</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimiziraj</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Postavke</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Potraži ažuriranja</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Po&amp;moć</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoć</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programu</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>Na&amp;čin</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Standardni kalkulator PDV-a</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Pronađi stopu PDV-a</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>Po&amp;vijest</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Neke izračune nije bilo moguće spremiti u povijest.<byte value="xd"/>
+Izaći bez spremanja?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Položaj prozora i postavke zvuka i valute nije moguće spremiti.<byte value="xd"/>
+Izaći bez spremanja?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nema broja za lijepljenje.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Nije broj: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negativni brojevi ne mogu se unijeti: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Predugo za ovo polje: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Datoteku postavki nije moguće pročitati. Premještena je u %1, a Corvelle počinje sa zadanim postavkama.</translation>
     </message>
 </context>
 <context>
@@ -480,223 +888,18 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>O autoru i programu</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 je besplatan program
-Kalkulator PDV-a</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Napisano u C++-u s alatom Qt. Komentari i prijedlozi dobrodošli su na adresu ispod.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Moje web-mjesto:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Upišite se u moju knjigu gostiju </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;U redu</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Izrađeno u Engleskoj</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>P&amp;DV</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Dodaj PDV</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>PD&amp;V</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Izdvoji PDV</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Obriši</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Obriši iznose</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>PDV</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Osnovica</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Stopa PDV-a</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Pet</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sedam</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Osam</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Devet</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Jedan</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Decimalni zarez</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dva</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tri</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Četiri</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Šest</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nula</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Ispravak</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Obriši posljednju znamenku</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Osnovica/ukupno</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Izračunaj &amp;stopu PDV-a</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Izračunaj stopu PDV-a</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Unesite stopu i pritisnite Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Ovdje unesite iznos</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Promijeni stopu PDV-a</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Ovdje unesite plaćeni PDV</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Izlaz</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimiziraj</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>Na&amp;čin</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Standardni kalkulator PDV-a</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Pronađi stopu PDV-a</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Postavke</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Potraži ažuriranja</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Po&amp;moć</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomoć</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;O programu</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Datoteku postavki nije moguće pročitati. Premještena je u %1, a Corvelle počinje sa zadanim postavkama.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiraj</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopiraj broj</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Stopa PDV-a</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Iznos</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +910,39 @@ Kalkulator PDV-a</translation>
         <translation>Način: pronađi stopu PDV-a</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Stopa PDV-a</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>PDV</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Plaćeni PDV</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Iznos s PDV-om</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Osnovica/ukupno</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Stopa PDV-a</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Unesite iznose! ***</translation>
+        <source>Tax%</source>
+        <translation>Stopa PDV-a</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>Po&amp;vijest</translation>
+        <source>Copy</source>
+        <translation>Kopiraj</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Datoteku povijesti nije moguće pročitati. Premještena je u %1, a povijest počinje prazna.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Položaj prozora i postavke zvuka i valute nije moguće spremiti.<byte value="xd"/>
-Izaći bez spremanja?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Nemate dopuštenje za njezino čitanje.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Nije datoteka.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Nije datoteka povijesti i nije ju bilo moguće premjestiti u stranu.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Datoteka je samo za čitanje.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>U njezinu mapu nije moguće pisati.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Disk je pun.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Datoteku nije bilo moguće zapisati.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Izračuni se ne spremaju u datoteku povijesti %1. %2 Corvelle nastavlja računati i pokušava ponovno pri sljedećem izračunu.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Datoteku povijesti %1 nije bilo moguće pročitati. %2 Ostavljena je kakva jest i izračuni se ne čuvaju dok se Corvelle ponovno ne pokrene.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Imenovanje stope</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Naziv za stopu od %1 % (na primjer Opća ili Snižena); prazno za nijedan:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Neke izračune nije bilo moguće spremiti u povijest.<byte value="xd"/>
-Izaći bez spremanja?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Nema broja za lijepljenje.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Nije broj: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negativni brojevi ne mogu se unijeti: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Predugo za ovo polje: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>UPUTE ZA KORIŠTENJE PROGRAMA CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Unos može imati najviše 10 znakova, uključujući decimalni zarez.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomoć</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Povratak u program</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Ove aplikacije pišem u slobodno vrijeme iz hobija. Samouk sam i stalno učim s interneta, iz knjiga i časopisa.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Iznos unesite mišem na brojčanim tipkama ili tipkovnicom. Pritisnite tipku Plus PDV da biste osnovici dodali PDV ili tipku Minus PDV da biste PDV izdvojili iz ukupnog iznosa. Tipka Obriši briše iznose.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Stopu je moguće promijeniti i spremiti u bilo kojem trenutku. I položaj prozora moguće je spremiti bilo kada. Neobavezni zvuk može se uključiti i isključiti.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Zasad možete birati između funti, dolara, eura, franaka, jena ili bolivara. Javite mi ako želite da dodam i vašu zemlju.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Novo u ovoj verziji, na zahtjev korisnika: od verzije %1 možete saznati stopu PDV-a kada znate ukupnu kupovnu cijenu s porezom. Jednostavno unesite ukupni plaćeni iznos i plaćeni porez, a program će vam pokazati stopu PDV-a.</translation>
+        <source>Copy Number</source>
+        <translation>Kopiraj broj</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1013,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Ukupno</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Traka %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Traka %1 do %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mapa %1 ne postoji.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Nemate dopuštenje pisati u mapu %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Na disku više nema mjesta za datoteku.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sustav navodi ovaj razlog: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nije postavljen nijedan pisač. Spremiti traku kao PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Poslužitelj ispisa ne odgovara. Spremiti traku kao PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Traku nije moguće poslati na pisač %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Traka je poslana na pisač %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Traka je ispisana na %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Pisač %1 ne prima zadatke: traka nije ispisana.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Pisač %1 je zaustavljen: traka čeka u njegovu redu.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Pisač %1 otkazao je traku: nije ispisana.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Traka ni nakon minute nije ispisana na %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Traka</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Razdoblje: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Ispisano %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Stranica %1 od %2</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1275,13 @@ Novu verziju možete preuzeti na autorovu web-mjestu: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle već radi, ali se ne odaziva, pa ga nije moguće ponovno pokrenuti.<byte value="xd"/>
 Pričekajte trenutak i ponovno ga pokrenite. Ako se i dalje ne odaziva, zaustavite pokrenuti Corvelle (u upravitelju zadataka ili naredbom kill) i ponovno ga pokrenite.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
     </message>
 </context>
 </TS>

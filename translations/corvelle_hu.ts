@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>A szerzőről és a programról</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>A(z) %1 ingyenes program
+Áfakalkulátor</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>C++ nyelven, a Qt eszközkészlettel írva. Észrevételeit és javaslatait szívesen fogadom az alábbi címen.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>A honlapom:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Írjon a vendégkönyvembe </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Angliában készült</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;ÁFA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Áfa hozzáadása</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>Á&amp;FA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Áfa kivonása</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Összegek törlése</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Áfakulcs &amp;kiszámítása</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Áfakulcs kiszámítása</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>használat: corvelle-calc [--symbol SZÖVEG] [--decimal K] [--thousands K] (add ÖSSZEG KULCS | remove ÖSSZEG KULCS | rate BRUTTÓ ÁFA | - | --rate KULCS [--column N] add|remove)
+        <translation>használat: corvelle-calc [--symbol SZÖVEG] [--decimal K] [--thousands K] (add ÖSSZEG KULCS | remove ÖSSZEG KULCS | rate BRUTTÓ ÁFA | price [KÖLTSÉG] [--margin SZÁZALÉK|--markup SZÁZALÉK] [--net ÁR] KULCS | earned BRUTTÓ KÖLTSÉG KULCS | - | --rate KULCS [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,20 +138,33 @@ command line or number.
         <translation>használat: corvelle-calc [KAPCSOLÓK] add ÖSSZEG KULCS
            corvelle-calc [KAPCSOLÓK] remove ÖSSZEG KULCS
            corvelle-calc [KAPCSOLÓK] rate BRUTTÓ ÁFA
+           corvelle-calc [KAPCSOLÓK] price KÖLTSÉG --margin|--markup SZÁZALÉK KULCS
+           corvelle-calc [KAPCSOLÓK] price KÖLTSÉG --net ÁR KULCS
+           corvelle-calc [KAPCSOLÓK] price --net ÁR --margin|--markup SZÁZALÉK KULCS
+           corvelle-calc [KAPCSOLÓK] earned BRUTTÓ KÖLTSÉG KULCS
            corvelle-calc [KAPCSOLÓK] -
            corvelle-calc [KAPCSOLÓK] --rate KULCS [--column N] add|remove
+           corvelle-calc [KAPCSOLÓK] --rate KULCS [--column N] --margin|--markup SZÁZALÉK price
 
 add     a nettó ÖSSZEGhez hozzáadja a KULCS százalékos áfát; kiírja az áfát, majd a végösszeget
 remove  a bruttó ÖSSZEGből kiveszi a KULCS százalékos áfát; kiírja az áfát,
         majd a nettó összeget
 rate    a BRUTTÓ összegre felszámított kulcs, ha ÁFA volt a megfizetett adó
+price   a nettó eladási ár a KÖLTSÉG és az árrés (a haszon az eladási ár
+        százalékában) vagy a felár (a haszon a költség százalékában) alapján,
+        vagy a harmadik bármely kettőből; majd az áfa KULCS százalékkal rá
+earned  az elért árrés és felár, ha a BRUTTÓ, KULCS százalék áfával, annak
+        eladási ára, aminek a költsége KÖLTSÉG volt
+        a price és az earned hét sort ír ki: a költséget, a nettó eladási árat,
+        az áfát, a bruttó árat, a hasznot, az árrést és a felárat
 -       a szabványos bemenetről olvas számításokat, soronként egyet ugyanígy
         (&quot;add 100 17.5&quot;), és mindegyikhez egy sort ír: a sorokat
         tabulátorral elválasztva
 --rate  a szabványos bemenetről egy CSV-oszlopnyi összeget olvas, és
         mindegyikhez hozzáadja (add) vagy kiveszi belőle (remove) az áfát;
         minden rekordot két további mezővel ír ki: az áfával és a végösszeggel
-        (vagy a nettó összeggel)
+        (vagy a nettó összeggel); a price esetén az oszlop költségeket
+        tartalmaz, és a költség utáni hat sor kerül hozzá
 
 A szám a teljes argumentum: számjegyek legfeljebb egy tizedesjellel,
 elhagyható előjellel és kitevővel; a tizedesjel &quot;.&quot;, hacsak a --decimal mást
@@ -71,8 +174,15 @@ jelennek meg, ahogy a Corvelle ablaka mutatja őket.
 
   --symbol SZÖVEG  pénznemjel a pénzösszegek előtt (alapértelmezés: nincs)
   --decimal K      a beolvasott és kiírt számok tizedesjele (alapértelmezés:
-                   &quot;.&quot; a beolvasottaknál, a területi beállítás a kiírtaknál)
-  --thousands K    ezres elválasztó; &apos;&apos; ha nincs (alapértelmezés: a területi beállítás)
+                   &quot;.&quot;, a területi beállítástól függetlenül)
+  --thousands K    az eredmények ezres elválasztója; &apos;&apos; ha nincs
+                   (alapértelmezés: &quot;,&quot;, nincs --decimal , mellett és
+                   CSV-oszlopban)
+  --margin SZÁZALÉK
+                   egy ár árrése, a nettó eladási ár százalékában
+  --markup SZÁZALÉK
+                   egy ár felára, a költség százalékában
+  --net ÁR         egy ár nettó eladási ára
   --rate KULCS     az adókulcs a szabványos bemenetről olvasott CSV-oszlophoz
   --column N       az összegeket tartalmazó CSV-oszlop (alapértelmezés: 1)
   -h, --help       megjeleníti ezt a szöveget
@@ -125,12 +235,12 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
         <translation>a(z) &apos;%1&apos; kapcsolóhoz érték kell</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>a tizedesjel csak egy olyan karakter lehet, amely nem számjegy, előjel, &quot;e&quot;, &quot;E&quot;, szóköz vagy vezérlőkarakter: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>a tizedesjel csak egy olyan nyomtatható karakter lehet, amely nem számjegy, előjel, betű, kombináló jel vagy szóköz: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>az ezres elválasztó csak egy olyan karakter lehet, amely nem számjegy, előjel, &quot;e&quot;, &quot;E&quot;, sorvége vagy vezérlőkarakter, vagy &apos;&apos;, ha nincs: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>az ezres elválasztó csak egy olyan nyomtatható karakter lehet, amely nem számjegy, előjel, betű vagy kombináló jel, vagy &apos;&apos;, ha nincs: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -145,8 +255,8 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
         <translation>nincs megadva számítás</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>ismeretlen számítás &apos;%1&apos;: add, remove vagy rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>ismeretlen számítás &apos;%1&apos;: add, remove, rate, price vagy earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -157,8 +267,36 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
         <translation>a - a számításokat a szabványos bemenetről olvassa, és nem vár több szót</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>a --rate a kapcsolók után egy szót vár: add vagy remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>a --rate a kapcsolók után egy szót vár: add, remove vagy price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>a rekord hosszabb %1 bájtnál</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>a price kettőt vár a költség, a --margin vagy --markup és a --net közül, majd a kulcsot</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>az earned három számot vár: a bruttó árat, a költséget és a kulcsot</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>a --margin, a --markup és a --net a price-hoz tartozik</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>A költségnek nullánál nagyobbnak kell lennie.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Az árrésnek 100 % alatt kell lennie.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>A nettó eladási árnak nullánál nagyobbnak kell lennie.</translation>
     </message>
 </context>
 <context>
@@ -221,6 +359,99 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Nettó</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Ide írja az összeget</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Ide írja a megfizetett áfát</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Bruttó összeg</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Összeg</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Ezeket a programokat szabadidőmben, hobbiból írom. Autodidakta vagyok, és folyamatosan tanulok az internetről, könyvekből és folyóiratokból.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Az összeget az egérrel a számgombokon vagy a billentyűzeten adja meg. A Plusz áfa gombbal az áfát a nettó összeghez adja, a Mínusz áfa gombbal kivonja a bruttó összegből. A Törlés gomb törli az összegeket.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Az áfakulcs bármikor módosítható és menthető. Az ablak helyzete is bármikor menthető. A hang tetszés szerint be- és kikapcsolható.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Jelenleg fontot, dollárt, eurót, frankot, jent vagy bolívart választhat. Írjon, ha szeretné, hogy az Ön országa is bekerüljön.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Legfeljebb 10 karakter írható be, a tizedesjellel együtt.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Újdonság ebben a verzióban, a felhasználók kérésére: a %1 verziótól megtudhatja az áfakulcsot, ha ismeri az adót is tartalmazó teljes vételárat. Csak adja meg a kifizetett teljes összeget és a megfizetett adót, és a program megmutatja az áfakulcsot.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>A CORVELLE HASZNÁLATA</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Minden számítás megmarad az előzményekben. A Ctrl+H megnyitja az Előzmények ablakot, egy időszak számításainak szalagját kulcsonkénti összesítéssel; jelöljön ki sorokat, hogy csak azokat összesítse, és az Enter visszateszi a számítást a számológépbe. Az Új szalag új köteget kezd. A szalag másolható, CSV-be exportálható, nyomtatható vagy PDF-ként menthető. A Beállítások menü Előzmények megőrzése pontja kikapcsolja a megőrzést.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>A Beállítások menü A jelenlegi kulcs mentése pontja megőrzi a látható kulcsot: legfeljebb kilenc kulcs marad meg, és a Ctrl+1–Ctrl+9 választja ki őket. A jelenlegi kulcs elnevezése nevet ad egy mentett kulcsnak, például Általános vagy Kedvezményes, amelyet a menü és a szalag összesítése mutat. A jelenlegi kulcs törlése leveszi a listáról.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>A Ctrl+V beilleszt egy összeget vagy kulcsot a mezőjébe, úgy olvasva, ahogy Ön olvasná: lehet benne pénznemjel, ezres tagolás vagy %-jel. A nem számot tartalmazó szöveget üzenettel elutasítja, és a mező változatlan marad. A Ctrl+C átmásol egy eredményt.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -253,10 +484,6 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-fájlok (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>elozmenyek.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -391,10 +618,6 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
         <translation>%1, a kiválasztott számítások</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>%1 – %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-szalag</translation>
     </message>
@@ -411,12 +634,198 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
         <translation>PDF-fájlok (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>szalag.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>A szalagot nem sikerült ide írni: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Öt</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Nyolc</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Kilenc</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Egy</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Tizedesjel</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Kettő</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Három</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Négy</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Hat</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nulla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Javítás</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Utolsó számjegy törlése</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Kérem, adjon meg összegeket! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nincs jogosultsága az olvasásához.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nem fájl.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Nem előzményfájl, és nem sikerült félretenni.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>A fájl írásvédett.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>A mappájába nem lehet írni.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>A lemez megtelt.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>A fájlt nem sikerült írni.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>A számítások nem kerülnek mentésre a(z) %1 előzményfájlba. %2 A Corvelle tovább számol, és a következő számításnál újra próbálkozik.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Az előzményfájlt nem sikerült beolvasni. Áthelyeztük ide: %1, és az előzmények üresen indulnak.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>A(z) %1 előzményfájlt nem sikerült beolvasni. %2 Változatlanul maradt, és a Corvelle következő indításáig nem őrződnek meg számítások.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>A kulcs elnevezése</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Név a(z) %1 %-os kulcsnak (például Általános vagy Kedvezményes); üresen hagyva nincs neve:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Ki&amp;lépés</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Kis mé&amp;ret</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Beállítások</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Frissítések keresése</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Névjegy</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mód</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Normál áfakalkulátor</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>Áfakulcs &amp;keresése</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Előzmények</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Néhány számítást nem sikerült menteni az előzményekbe.<byte value="xd"/>
+Kilép mentés nélkül?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Az ablak helyzetét, a hang- és a pénznembeállítást nem sikerült menteni.<byte value="xd"/>
+Kilép mentés nélkül?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nincs beilleszthető szám.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Nem szám: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negatív számot nem lehet megadni: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Túl hosszú ehhez a mezőhöz: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>A beállításfájlt nem sikerült beolvasni. Áthelyeztük ide: %1, és a Corvelle az alapbeállításokkal indul.</translation>
     </message>
 </context>
 <context>
@@ -481,223 +890,18 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>A szerzőről és a programról</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>A(z) %1 ingyenes program
-Áfakalkulátor</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>C++ nyelven, a Qt eszközkészlettel írva. Észrevételeit és javaslatait szívesen fogadom az alábbi címen.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>A honlapom:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Írjon a vendégkönyvembe </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Angliában készült</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;ÁFA</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Áfa hozzáadása</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>Á&amp;FA</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Áfa kivonása</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Törlés</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Összegek törlése</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>ÁFA</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Nettó</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Áfakulcs</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Öt</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Hét</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Nyolc</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Kilenc</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Egy</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Tizedesjel</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Kettő</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Három</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Négy</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Hat</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nulla</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Javítás</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Utolsó számjegy törlése</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Nettó/bruttó</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Áfakulcs &amp;kiszámítása</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Áfakulcs kiszámítása</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Kulcs megadása, majd Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Ide írja az összeget</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Áfakulcs módosítása</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Ide írja a megfizetett áfát</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>Ki&amp;lépés</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Kis mé&amp;ret</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Mód</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Normál áfakalkulátor</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>Áfakulcs &amp;keresése</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Beállítások</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Frissítések keresése</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Súgó</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Súgó</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Névjegy</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>A beállításfájlt nem sikerült beolvasni. Áthelyeztük ide: %1, és a Corvelle az alapbeállításokkal indul.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Másolás</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Szám másolása</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Áfakulcs</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Összeg</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -708,152 +912,39 @@ A Sales Tax (VAT) Calculator</source>
         <translation>Mód: áfakulcs keresése</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Áfakulcs</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>ÁFA</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Fizetett áfa</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Bruttó összeg</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Nettó/bruttó</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Áfakulcs</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Kérem, adjon meg összegeket! ***</translation>
+        <source>Tax%</source>
+        <translation>Áfakulcs</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Előzmények</translation>
+        <source>Copy</source>
+        <translation>Másolás</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Az előzményfájlt nem sikerült beolvasni. Áthelyeztük ide: %1, és az előzmények üresen indulnak.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Az ablak helyzetét, a hang- és a pénznembeállítást nem sikerült menteni.<byte value="xd"/>
-Kilép mentés nélkül?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Nincs jogosultsága az olvasásához.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Nem fájl.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Nem előzményfájl, és nem sikerült félretenni.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>A fájl írásvédett.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>A mappájába nem lehet írni.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>A lemez megtelt.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>A fájlt nem sikerült írni.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>A számítások nem kerülnek mentésre a(z) %1 előzményfájlba. %2 A Corvelle tovább számol, és a következő számításnál újra próbálkozik.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>A(z) %1 előzményfájlt nem sikerült beolvasni. %2 Változatlanul maradt, és a Corvelle következő indításáig nem őrződnek meg számítások.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>A kulcs elnevezése</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Név a(z) %1 %-os kulcsnak (például Általános vagy Kedvezményes); üresen hagyva nincs neve:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Néhány számítást nem sikerült menteni az előzményekbe.<byte value="xd"/>
-Kilép mentés nélkül?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Nincs beilleszthető szám.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Nem szám: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negatív számot nem lehet megadni: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Túl hosszú ehhez a mezőhöz: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>A CORVELLE HASZNÁLATA</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Legfeljebb 10 karakter írható be, a tizedesjellel együtt.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Súgó</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Vissza</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Ezeket a programokat szabadidőmben, hobbiból írom. Autodidakta vagyok, és folyamatosan tanulok az internetről, könyvekből és folyóiratokból.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Az összeget az egérrel a számgombokon vagy a billentyűzeten adja meg. A Plusz áfa gombbal az áfát a nettó összeghez adja, a Mínusz áfa gombbal kivonja a bruttó összegből. A Törlés gomb törli az összegeket.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Az áfakulcs bármikor módosítható és menthető. Az ablak helyzete is bármikor menthető. A hang tetszés szerint be- és kikapcsolható.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Jelenleg fontot, dollárt, eurót, frankot, jent vagy bolívart választhat. Írjon, ha szeretné, hogy az Ön országa is bekerüljön.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Újdonság ebben a verzióban, a felhasználók kérésére: a %1 verziótól megtudhatja az áfakulcsot, ha ismeri az adót is tartalmazó teljes vételárat. Csak adja meg a kifizetett teljes összeget és a megfizetett adót, és a program megmutatja az áfakulcsot.</translation>
+        <source>Copy Number</source>
+        <translation>Szám másolása</translation>
     </message>
 </context>
 <context>
@@ -924,6 +1015,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Bruttó</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Szalag %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Szalag %1 – %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>A(z) %1 mappa nem létezik.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Nincs jogosultsága írni a(z) %1 mappába.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>A lemezen nincs már hely a fájlnak.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>A rendszer ezt az okot adja meg: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nincs beállítva nyomtató. Mentse inkább PDF-ként a szalagot?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>A nyomtatókiszolgáló nem válaszol. Mentse inkább PDF-ként a szalagot?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>A szalagot nem sikerült elküldeni a(z) %1 nyomtatóra.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>A szalag elment a(z) %1 nyomtatóra.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>A szalag kinyomtatva ezen: %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>A(z) %1 nyomtató nem fogad feladatokat: a szalag nem lett kinyomtatva.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>A(z) %1 nyomtató le van állítva: a szalag a sorában várakozik.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>A(z) %1 nyomtató megszakította a szalagot: nem lett kinyomtatva.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>A szalag egy perc után sincs kinyomtatva ezen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Szalag</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Időszak: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Nyomtatva: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1. oldal / %2</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1277,13 @@ Az új verzió a szerző honlapjáról tölthető le: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>A Corvelle már fut, de nem válaszol, ezért nem indítható újra.<byte value="xd"/>
 Várjon egy kicsit, és indítsa újra. Ha továbbra sem válaszol, állítsa le a futó Corvelle-t (a feladatkezelőben vagy a kill paranccsal), és indítsa újra.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
     </message>
 </context>
 </TS>

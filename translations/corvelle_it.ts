@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Informazioni sull&apos;autore e sul programma</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 è freeware
+Un calcolatore IVA</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Scritto in C++ con la libreria Qt. Commenti e suggerimenti sono graditi all&apos;indirizzo qui sotto.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Il mio sito web:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Firma il mio libro degli ospiti </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Fatto in Inghilterra</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;IVA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Aggiungi l&apos;IVA</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>I&amp;VA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Scorpora l&apos;IVA</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Cancella</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Cancella gli importi</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Ca&amp;lcola aliquota IVA</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Calcola l&apos;aliquota IVA</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>uso: corvelle-calc [--symbol TESTO] [--decimal C] [--thousands C] (add IMPORTO ALIQUOTA | remove IMPORTO ALIQUOTA | rate LORDO PAGATA | - | --rate ALIQUOTA [--column N] add|remove)
+        <translation>uso: corvelle-calc [--symbol TESTO] [--decimal C] [--thousands C] (add IMPORTO ALIQUOTA | remove IMPORTO ALIQUOTA | rate LORDO PAGATA | price [COSTO] [--margin PERCENTUALE|--markup PERCENTUALE] [--net PREZZO] ALIQUOTA | earned LORDO COSTO ALIQUOTA | - | --rate ALIQUOTA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,20 +138,35 @@ command line or number.
         <translation>uso: corvelle-calc [OPZIONI] add IMPORTO ALIQUOTA
      corvelle-calc [OPZIONI] remove IMPORTO ALIQUOTA
      corvelle-calc [OPZIONI] rate LORDO PAGATA
+     corvelle-calc [OPZIONI] price COSTO --margin|--markup PERCENTUALE ALIQUOTA
+     corvelle-calc [OPZIONI] price COSTO --net PREZZO ALIQUOTA
+     corvelle-calc [OPZIONI] price --net PREZZO --margin|--markup PERCENTUALE ALIQUOTA
+     corvelle-calc [OPZIONI] earned LORDO COSTO ALIQUOTA
      corvelle-calc [OPZIONI] -
      corvelle-calc [OPZIONI] --rate ALIQUOTA [--column N] add|remove
+     corvelle-calc [OPZIONI] --rate ALIQUOTA [--column N] --margin|--markup PERCENTUALE price
 
 add     aggiunge l&apos;imposta all&apos;ALIQUOTA percentuale all&apos;IMPORTO netto; scrive
         l&apos;imposta, poi il totale
 remove  scorpora l&apos;imposta all&apos;ALIQUOTA percentuale dall&apos;IMPORTO lordo;
         scrive l&apos;imposta, poi l&apos;importo netto
 rate    l&apos;aliquota applicata a LORDO quando l&apos;imposta pagata era PAGATA
+price   il prezzo di vendita netto dal COSTO e dal margine (utile in percentuale
+        del prezzo di vendita) o dal ricarico (utile in percentuale del costo),
+        o il terzo da due qualsiasi; poi l&apos;imposta ad ALIQUOTA per cento su di
+        esso
+earned  il margine e il ricarico ottenuti quando LORDO, con imposta ad ALIQUOTA
+        per cento, è il prezzo di vendita di ciò che è costato COSTO
+        price ed earned scrivono sette righe: il costo, il prezzo di vendita
+        netto, l&apos;imposta, il prezzo lordo, l&apos;utile, il margine e il ricarico
 -       legge i calcoli dallo standard input, uno per riga con le stesse
         parole (&quot;add 100 17.5&quot;), e scrive una riga per ciascuno: le righe
         dei risultati, separate da una tabulazione
 --rate  legge una colonna CSV di importi dallo standard input e aggiunge
         l&apos;imposta a ciascuno (add) o la scorpora (remove); scrive ogni record
-        con l&apos;imposta e il totale (o l&apos;importo netto) come due campi in più
+        con l&apos;imposta e il totale (o l&apos;importo netto) come due campi in più; con
+        price la colonna contiene costi, e si aggiungono le sei righe dopo il
+        costo
 
 Un numero è l&apos;intero argomento: cifre con al massimo un separatore decimale,
 segno ed esponente facoltativi; il separatore è &quot;.&quot; se --decimal non ne
@@ -73,10 +178,16 @@ Corvelle.
   --symbol TESTO simbolo di valuta posto davanti agli importi (predefinito:
                  nessuno)
   --decimal C    separatore decimale dei numeri letti e scritti (predefinito:
-                 &quot;.&quot; per quelli letti, le impostazioni internazionali per
-                 quelli scritti)
-  --thousands C  separatore delle migliaia; &apos;&apos; per nessuno (predefinito: le
-                 impostazioni internazionali)
+                 &quot;.&quot;, qualunque siano le impostazioni internazionali)
+  --thousands C  separatore delle migliaia dei risultati; &apos;&apos; per nessuno
+                 (predefinito: &quot;,&quot;, nessuno con --decimal , e in una colonna
+                 CSV)
+  --margin PERCENTUALE
+                 il margine di un prezzo, in percentuale del prezzo di vendita
+                 netto
+  --markup PERCENTUALE
+                 il ricarico di un prezzo, in percentuale del costo
+  --net PREZZO   il prezzo di vendita netto di un prezzo
   --rate ALIQUOTA
                  l&apos;aliquota per una colonna CSV letta dallo standard input
   --column N     la colonna CSV che contiene gli importi (predefinito: 1)
@@ -130,12 +241,12 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <translation>l&apos;opzione &apos;%1&apos; richiede un valore</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>il separatore decimale deve essere un carattere che non sia una cifra, un segno, &quot;e&quot;, &quot;E&quot;, uno spazio o un carattere di controllo: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>il separatore decimale deve essere un carattere stampabile che non sia una cifra, un segno, una lettera, un segno combinante o uno spazio: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>il separatore delle migliaia deve essere un carattere che non sia una cifra, un segno, &quot;e&quot;, &quot;E&quot;, un fine riga o un carattere di controllo, oppure &apos;&apos; per nessuno: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>il separatore delle migliaia deve essere un carattere stampabile che non sia una cifra, un segno, una lettera o un segno combinante, oppure &apos;&apos; per nessuno: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -150,8 +261,8 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <translation>nessun calcolo indicato</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>operazione sconosciuta &apos;%1&apos;: add, remove o rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>operazione sconosciuta &apos;%1&apos;: add, remove, rate, price o earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -162,8 +273,36 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <translation>- legge i calcoli dallo standard input e non accetta altre parole</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate accetta una parola dopo le opzioni: add o remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate accetta una parola dopo le opzioni: add, remove o price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>record più lungo di %1 byte</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price accetta due tra il costo, --margin o --markup e --net, poi l&apos;aliquota</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned accetta tre numeri: il prezzo lordo, il costo e l&apos;aliquota</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup e --net vanno con price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Il costo deve essere maggiore di zero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Il margine deve essere inferiore al 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Il prezzo di vendita netto deve essere maggiore di zero.</translation>
     </message>
 </context>
 <context>
@@ -226,6 +365,99 @@ riuscito, 2 per una riga di comando o un numero non validi.
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Imponibile</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Inserisci qui l&apos;importo totale</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Inserisci qui l&apos;IVA pagata</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Importo IVA inclusa</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importo</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Scrivo queste applicazioni nel tempo libero, per passione. Sono autodidatta e imparo continuamente da Internet, dai libri e dalle riviste.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Inserisci l&apos;importo con il mouse sui tasti numerici o con la tastiera. Fai clic sul pulsante Più IVA per aggiungere l&apos;IVA all&apos;imponibile, oppure sul pulsante Meno IVA per scorporare l&apos;IVA dal totale. Il pulsante Cancella azzera gli importi.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>L&apos;aliquota si può cambiare e salvare in qualsiasi momento. Anche la posizione della finestra si può salvare quando vuoi. Il suono, facoltativo, si può attivare e disattivare.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Per ora puoi scegliere tra sterline, dollari, euro, franchi, yen e bolívar. Scrivimi se vuoi che aggiunga il tuo paese.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Si possono inserire al massimo 10 caratteri, separatore decimale compreso.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novità di questa versione, su richiesta degli utenti: con la versione %1 puoi scoprire l&apos;aliquota IVA quando conosci il prezzo totale d&apos;acquisto IVA inclusa: basta inserire l&apos;importo totale pagato e l&apos;IVA pagata, e il programma ti indica l&apos;aliquota IVA.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>ISTRUZIONI PER L&apos;USO DI CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Torna al programma</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Ogni calcolo viene conservato nella cronologia. Ctrl+H apre la finestra Cronologia, un rotolo con i calcoli di un periodo e i loro totali per aliquota; seleziona delle righe per sommare solo quelle, e Invio riporta un calcolo nella calcolatrice. Nuovo rotolo inizia un nuovo gruppo. Il rotolo si può copiare, esportare in CSV, stampare o salvare come PDF. Conserva la cronologia nel menu Opzioni smette di conservarla.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Memorizza l&apos;aliquota attuale nel menu Opzioni conserva l&apos;aliquota mostrata: si conservano fino a nove aliquote, e Ctrl+1 a Ctrl+9 le scelgono. Dai un nome all&apos;aliquota attuale dà a un&apos;aliquota memorizzata un nome, come Ordinaria o Ridotta, che il menu e i totali del rotolo mostrano. Rimuovi l&apos;aliquota attuale la toglie dall&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V incolla un importo o un&apos;aliquota nel suo campo, letto come lo leggeresti tu: può avere un simbolo di valuta, il separatore delle migliaia o un segno %. Un testo che non è un numero viene rifiutato con un messaggio, e il campo resta com&apos;era. Ctrl+C copia un risultato.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -258,10 +490,6 @@ riuscito, 2 per una riga di comando o un numero non validi.
     <message>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>cronologia.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -396,10 +624,6 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <translation>%1, i calcoli scelti</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Dal %1 al %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Rotolo di Corvelle</translation>
     </message>
@@ -416,12 +640,198 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>rotolo.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Impossibile scrivere il rotolo in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Cinque</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sette</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Otto</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nove</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Separatore decimale</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tre</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quattro</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sei</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Correggi</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Cancella l&apos;ultima cifra</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Inserisci gli importi! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Non si dispone dell&apos;autorizzazione per leggerlo.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Non è un file.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Non è un file della cronologia e non è stato possibile spostarlo.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Il file è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Non è possibile scrivere nella sua cartella.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Impossibile scrivere il file.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>I calcoli non vengono salvati nel file della cronologia %1. %2 Corvelle continua a calcolare e riprova al prossimo calcolo.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Impossibile leggere il file della cronologia. È stato spostato in %1 e la cronologia riparte vuota.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Impossibile leggere il file della cronologia %1. %2 È stato lasciato com&apos;era, e nessun calcolo viene conservato finché Corvelle non viene riavviato.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Dai un nome all&apos;aliquota</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Un nome per l&apos;aliquota del %1 % (per esempio Ordinaria o Ridotta); vuoto per nessuno:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>&amp;Riduci a icona</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modalità</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>Calcolo IVA &amp;standard</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Trova aliquota IVA</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Cronologia</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Alcuni calcoli non sono stati salvati nella cronologia.<byte value="xd"/>
+Uscire senza salvarli?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Impossibile salvare la posizione della finestra e le impostazioni di suono e valuta.<byte value="xd"/>
+Uscire senza salvarle?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Non c&apos;è alcun numero da incollare.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Non è un numero: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Non si possono inserire numeri negativi: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Troppo lungo per questo campo: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Impossibile leggere il file delle impostazioni. È stato spostato in %1 e Corvelle si avvia con le impostazioni predefinite.</translation>
     </message>
 </context>
 <context>
@@ -486,223 +896,18 @@ riuscito, 2 per una riga di comando o un numero non validi.
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Informazioni sull&apos;autore e sul programma</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 è freeware
-Un calcolatore IVA</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Scritto in C++ con la libreria Qt. Commenti e suggerimenti sono graditi all&apos;indirizzo qui sotto.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Il mio sito web:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Firma il mio libro degli ospiti </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Fatto in Inghilterra</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;IVA</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Aggiungi l&apos;IVA</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>I&amp;VA</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Scorpora l&apos;IVA</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Cancella</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Cancella gli importi</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>IVA</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Imponibile</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Aliquota IVA</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinque</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sette</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Otto</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Nove</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Uno</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Separatore decimale</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Due</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tre</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Quattro</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Sei</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Zero</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Correggi</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Cancella l&apos;ultima cifra</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Imponibile/Totale</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Ca&amp;lcola aliquota IVA</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Calcola l&apos;aliquota IVA</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Inserisci l&apos;aliquota e premi Invio</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Inserisci qui l&apos;importo totale</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Cambia l&apos;aliquota IVA</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Inserisci qui l&apos;IVA pagata</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Esci</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>&amp;Riduci a icona</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Modalità</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>Calcolo IVA &amp;standard</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Trova aliquota IVA</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Opzioni</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Cerca aggiornamenti</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Guida</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Informazioni</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Impossibile leggere il file delle impostazioni. È stato spostato in %1 e Corvelle si avvia con le impostazioni predefinite.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Copia il numero</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Aliquota IVA</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Importo</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -713,152 +918,39 @@ Un calcolatore IVA</translation>
         <translation>Modalità: trova aliquota IVA</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Aliquota IVA</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>IVA pagata</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Importo IVA inclusa</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Imponibile/Totale</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Aliquota IVA</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Inserisci gli importi! ***</translation>
+        <source>Tax%</source>
+        <translation>Aliquota IVA</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Cronologia</translation>
+        <source>Copy</source>
+        <translation>Copia</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Impossibile leggere il file della cronologia. È stato spostato in %1 e la cronologia riparte vuota.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Impossibile salvare la posizione della finestra e le impostazioni di suono e valuta.<byte value="xd"/>
-Uscire senza salvarle?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Non si dispone dell&apos;autorizzazione per leggerlo.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Non è un file.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Non è un file della cronologia e non è stato possibile spostarlo.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Il file è di sola lettura.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Non è possibile scrivere nella sua cartella.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Il disco è pieno.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Impossibile scrivere il file.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>I calcoli non vengono salvati nel file della cronologia %1. %2 Corvelle continua a calcolare e riprova al prossimo calcolo.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Impossibile leggere il file della cronologia %1. %2 È stato lasciato com&apos;era, e nessun calcolo viene conservato finché Corvelle non viene riavviato.</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Alcuni calcoli non sono stati salvati nella cronologia.<byte value="xd"/>
-Uscire senza salvarli?</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Dai un nome all&apos;aliquota</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Un nome per l&apos;aliquota del %1 % (per esempio Ordinaria o Ridotta); vuoto per nessuno:</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Non c&apos;è alcun numero da incollare.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Non è un numero: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Non si possono inserire numeri negativi: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Troppo lungo per questo campo: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>ISTRUZIONI PER L&apos;USO DI CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Si possono inserire al massimo 10 caratteri, separatore decimale compreso.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Guida</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Torna al programma</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Scrivo queste applicazioni nel tempo libero, per passione. Sono autodidatta e imparo continuamente da Internet, dai libri e dalle riviste.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Inserisci l&apos;importo con il mouse sui tasti numerici o con la tastiera. Fai clic sul pulsante Più IVA per aggiungere l&apos;IVA all&apos;imponibile, oppure sul pulsante Meno IVA per scorporare l&apos;IVA dal totale. Il pulsante Cancella azzera gli importi.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>L&apos;aliquota si può cambiare e salvare in qualsiasi momento. Anche la posizione della finestra si può salvare quando vuoi. Il suono, facoltativo, si può attivare e disattivare.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Per ora puoi scegliere tra sterline, dollari, euro, franchi, yen e bolívar. Scrivimi se vuoi che aggiunga il tuo paese.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Novità di questa versione, su richiesta degli utenti: con la versione %1 puoi scoprire l&apos;aliquota IVA quando conosci il prezzo totale d&apos;acquisto IVA inclusa: basta inserire l&apos;importo totale pagato e l&apos;IVA pagata, e il programma ti indica l&apos;aliquota IVA.</translation>
+        <source>Copy Number</source>
+        <translation>Copia il numero</translation>
     </message>
 </context>
 <context>
@@ -929,6 +1021,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Totale</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Rotolo %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Rotolo %1 - %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Non hai il permesso di scrivere nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Sul disco non c&apos;è più spazio per il file.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Il sistema indica questo motivo: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nessuna stampante configurata. Salvare invece il rotolo come PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Il server di stampa non risponde. Salvare invece il rotolo come PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Impossibile inviare il rotolo alla stampante %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Il rotolo è stato inviato alla stampante %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Il rotolo è stato stampato su %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>La stampante %1 non accetta lavori: il rotolo non è stato stampato.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>La stampante %1 è ferma: il rotolo attende nella sua coda.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>La stampante %1 ha annullato il rotolo: non è stato stampato.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Il rotolo non è ancora stampato su %1 dopo un minuto.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Rotolo</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periodo: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Stampato il %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1283,13 @@ Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle è già in esecuzione ma non risponde, quindi non può essere avviato di nuovo.<byte value="xd"/>
 Attendere un momento e avviarlo di nuovo. Se ancora non risponde, terminare il Corvelle in esecuzione (nel gestore attività o con il comando kill) e avviarlo di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

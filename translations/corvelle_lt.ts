@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lt">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Apie autorių ir programą</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 yra nemokama programa
+PVM skaičiuoklė</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Parašyta C++ kalba su Qt įrankių rinkiniu. Pastabų ir pasiūlymų laukiu toliau nurodytu adresu.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Mano svetainė:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Pasirašykite mano svečių knygoje </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Gerai</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Pagaminta Anglijoje</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;PVM</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Pridėti PVM</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>PV&amp;M</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Išskirti PVM</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Išvalyti</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Išvalyti sumas</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Apskaičiuoti PVM tarifą</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Apskaičiuoti PVM tarifą</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>naudojimas: corvelle-calc [--symbol TEKSTAS] [--decimal S] [--thousands S] (add SUMA TARIFAS | remove SUMA TARIFAS | rate BRUTO PVM | - | --rate TARIFAS [--column N] add|remove)
+        <translation>naudojimas: corvelle-calc [--symbol TEKSTAS] [--decimal S] [--thousands S] (add SUMA TARIFAS | remove SUMA TARIFAS | rate BRUTO PVM | price [SAVIKAINA] [--margin PROCENTAI|--markup PROCENTAI] [--net KAINA] TARIFAS | earned BRUTO SAVIKAINA TARIFAS | - | --rate TARIFAS [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,19 +138,33 @@ command line or number.
         <translation>naudojimas: corvelle-calc [PARINKTYS] add SUMA TARIFAS
             corvelle-calc [PARINKTYS] remove SUMA TARIFAS
             corvelle-calc [PARINKTYS] rate BRUTO PVM
+            corvelle-calc [PARINKTYS] price SAVIKAINA --margin|--markup PROCENTAI TARIFAS
+            corvelle-calc [PARINKTYS] price SAVIKAINA --net KAINA TARIFAS
+            corvelle-calc [PARINKTYS] price --net KAINA --margin|--markup PROCENTAI TARIFAS
+            corvelle-calc [PARINKTYS] earned BRUTO SAVIKAINA TARIFAS
             corvelle-calc [PARINKTYS] -
             corvelle-calc [PARINKTYS] --rate TARIFAS [--column N] add|remove
+            corvelle-calc [PARINKTYS] --rate TARIFAS [--column N] --margin|--markup PROCENTAI price
 
 add     prideda prie SUMOS be PVM TARIFO procentų mokestį; išveda mokestį, paskui visą sumą
 remove  išskiria iš SUMOS su PVM TARIFO procentų mokestį; išveda mokestį,
         paskui sumą be PVM
 rate    BRUTO sumai taikytas tarifas, kai PVM buvo sumokėtas mokestis
+price   pardavimo kaina be PVM pagal SAVIKAINA ir maržą (pelnas procentais nuo
+        pardavimo kainos) arba antkainį (pelnas procentais nuo savikainos), arba
+        trečias dydis iš bet kurių dviejų; tada PVM TARIFAS procentų nuo jos
+earned  marža ir antkainis, gaunami, kai BRUTO su PVM TARIFAS procentų yra
+        pardavimo kaina to, kas kainavo SAVIKAINA
+        price ir earned išveda septynias eilutes: savikainą, pardavimo kainą be
+        PVM, mokestį, kainą su PVM, pelną, maržą ir antkainį
 -       skaito skaičiavimus iš standartinės įvesties, po vieną eilutėje tais
         pačiais žodžiais (&quot;add 100 17.5&quot;), ir kiekvienam išveda po eilutę:
         eilutes, atskirtas tabuliacija
 --rate  skaito CSV sumų stulpelį iš standartinės įvesties ir prie kiekvienos
         prideda mokestį (add) arba jį išskiria (remove); išveda kiekvieną įrašą
-        su mokesčiu ir visa suma (arba suma be PVM) kaip dviem papildomais laukais
+        su mokesčiu ir visa suma (arba suma be PVM) kaip dviem papildomais
+        laukais; su price stulpelyje yra savikainos, o pridedamos šešios eilutės
+        po savikainos
 
 Skaičius yra visas argumentas: skaitmenys su ne daugiau kaip vienu dešimtainiu
 skyrikliu, nebūtinu ženklu ir laipsnio rodikliu; skyriklis yra &quot;.&quot;, nebent
@@ -69,9 +173,15 @@ gauna savo klaidos eilutę; kitos išvedamos visos, o išėjimo būsena yra 1.
 Rezultatai išvedami taip, kaip juos rodo Corvelle langas.
 
   --symbol TEKSTAS  valiutos simbolis prieš pinigų rezultatus (numatyta: nėra)
-  --decimal S       skaitomų ir išvedamų skaičių dešimtainis skyriklis (numatyta:
-                    &quot;.&quot; skaitomiems, regiono nuostatos išvedamiems)
-  --thousands S     tūkstančių skyriklis; &apos;&apos; – jokio (numatyta: regiono nuostatos)
+  --decimal S       skaitomų ir išvedamų skaičių dešimtainis skyriklis
+                    (numatyta: &quot;.&quot;, nepaisant regiono nuostatų)
+  --thousands S     rezultatų tūkstančių skyriklis; &apos;&apos; – jokio (numatyta: &quot;,&quot;,
+                    jokio su --decimal , ir CSV stulpelyje)
+  --margin PROCENTAI
+                    kainos marža procentais nuo pardavimo kainos be PVM
+  --markup PROCENTAI
+                    kainos antkainis procentais nuo savikainos
+  --net KAINA       kainos pardavimo kaina be PVM
   --rate TARIFAS    mokesčio tarifas CSV stulpeliui iš standartinės įvesties
   --column N        CSV stulpelis su sumomis (numatyta: 1)
   -h, --help        parodo šį tekstą
@@ -124,12 +234,12 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
         <translation>parametrui &apos;%1&apos; reikia reikšmės</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>dešimtainis skyriklis turi būti vienas simbolis, kuris nėra skaitmuo, ženklas, &quot;e&quot;, &quot;E&quot;, tarpas ar valdymo simbolis: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>dešimtainis skyriklis turi būti vienas spausdinamas simbolis, kuris nėra skaitmuo, ženklas, raidė, jungiamasis ženklas ar tarpas: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>tūkstančių skyriklis turi būti vienas simbolis, kuris nėra skaitmuo, ženklas, &quot;e&quot;, &quot;E&quot;, eilutės pabaiga ar valdymo simbolis, arba &apos;&apos;, jei jo nėra: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tūkstančių skyriklis turi būti vienas spausdinamas simbolis, kuris nėra skaitmuo, ženklas, raidė ar jungiamasis ženklas, arba &apos;&apos;, jei jo nėra: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -144,8 +254,8 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
         <translation>nenurodytas skaičiavimas</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>nežinomas skaičiavimas &apos;%1&apos;: add, remove arba rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>nežinomas skaičiavimas &apos;%1&apos;: add, remove, rate, price arba earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -156,8 +266,36 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
         <translation>- skaito skaičiavimus iš standartinės įvesties ir daugiau žodžių nepriima</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate po parametrų priima vieną žodį: add arba remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate po parametrų priima vieną žodį: add, remove arba price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>įrašas ilgesnis nei %1 baitai</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price priima du iš šių: savikaina, --margin arba --markup ir --net, tada tarifą</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned priima tris skaičius: kainą su PVM, savikainą ir tarifą</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup ir --net naudojami su price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Savikaina turi būti didesnė už nulį.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marža turi būti mažesnė nei 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Pardavimo kaina be PVM turi būti didesnė už nulį.</translation>
     </message>
 </context>
 <context>
@@ -220,6 +358,99 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Be PVM</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Čia įveskite sumą</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Čia įveskite sumokėtą PVM</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Suma su PVM</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Suma</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Šias programas rašau laisvalaikiu, savo malonumui. Esu savamokslis ir nuolat mokausi iš interneto, knygų ir žurnalų.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Sumą įveskite pele skaičių mygtukais arba klaviatūra. Spustelėkite mygtuką Plius PVM, kad pridėtumėte PVM prie sumos be PVM, arba mygtuką Minus PVM, kad išskirtumėte PVM iš visos sumos. Mygtukas Išvalyti ištrina sumas.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Tarifą galima bet kada pakeisti ir įrašyti. Lango padėtį taip pat galima įrašyti bet kada. Pasirenkamą garsą galima įjungti ir išjungti.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Šiuo metu galite rinktis svarus, dolerius, eurus, frankus, jenas arba bolivarus. Praneškite, jei norite, kad įtraukčiau jūsų šalį.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Galima įvesti ne daugiau kaip 10 ženklų, įskaitant dešimtainį kablelį.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nauja šioje versijoje naudotojų prašymu: nuo %1 versijos galite sužinoti PVM tarifą, kai žinote visą pirkinio kainą su mokesčiu. Tiesiog įveskite visą sumokėtą sumą ir sumokėtą mokestį, ir programa parodys PVM tarifą.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>CORVELLE NAUDOJIMO INSTRUKCIJA</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Žinynas</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Grįžti į programą</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Kiekvienas skaičiavimas saugomas istorijoje. Ctrl+H atveria langą Istorija – laikotarpio skaičiavimų juostą su sumomis pagal tarifus; pažymėkite eilutes, kad sudėtumėte tik jas, o Enter grąžina skaičiavimą į skaičiuotuvą. Nauja juosta pradeda naują paketą. Juostą galima kopijuoti, eksportuoti į CSV, spausdinti ar įrašyti kaip PDF. Saugoti istoriją meniu Nuostatos išjungia saugojimą.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Įrašyti dabartinį tarifą meniu Nuostatos išsaugo rodomą tarifą: saugoma iki devynių tarifų, o Ctrl+1–Ctrl+9 juos parenka. Pavadinti dabartinį tarifą suteikia išsaugotam tarifui pavadinimą, pavyzdžiui, Standartinis ar Lengvatinis, kurį rodo meniu ir juostos sumos. Pašalinti dabartinį tarifą išima jį iš sąrašo.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V įklijuoja sumą ar tarifą į jo lauką, perskaitytą taip, kaip perskaitytumėte jūs: gali būti valiutos simbolis, tūkstančių grupavimas ar ženklas %. Tekstas, kuris nėra skaičius, atmetamas pranešimu, o laukas lieka koks buvo. Ctrl+C nukopijuoja rezultatą.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -252,10 +483,6 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV failai (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>istorija.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -390,10 +617,6 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
         <translation>%1, pasirinkti skaičiavimai</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Nuo %1 iki %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle juosta</translation>
     </message>
@@ -410,12 +633,198 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
         <translation>PDF failai (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>juosta.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Juostos nepavyko įrašyti į %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Penki</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Septyni</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Aštuoni</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Devyni</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Vienas</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Dešimtainis kablelis</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trys</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Keturi</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Šeši</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nulis</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Taisyti</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Ištrinti paskutinį skaitmenį</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Įveskite sumas! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Neturite teisės jo skaityti.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Tai ne failas.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Tai ne istorijos failas, ir jo nepavyko perkelti į šalį.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Failas tik skaitomas.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Į jo aplanką negalima rašyti.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Diskas pilnas.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Failo nepavyko įrašyti.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Skaičiavimai neįrašomi į istorijos failą %1. %2 Corvelle skaičiuoja toliau ir bandys dar kartą su kitu skaičiavimu.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Istorijos failo nepavyko perskaityti. Jis perkeltas į %1, o istorija pradedama tuščia.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Istorijos failo %1 nepavyko perskaityti. %2 Jis paliktas toks, koks buvo, ir skaičiavimai nesaugomi, kol Corvelle nebus paleista iš naujo.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Pavadinti tarifą</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Tarifo %1 % pavadinimas (pavyzdžiui, Standartinis arba Lengvatinis); tuščia, jei be pavadinimo:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Baigti</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>&amp;Sumažinti</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Nuostatos</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Ieškoti naujinimų</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Žinynas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Žinynas</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Apie</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Veiksena</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>Į&amp;prasta PVM skaičiuoklė</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Rasti PVM tarifą</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Istorija</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Kai kurių skaičiavimų nepavyko įrašyti į istoriją.<byte value="xd"/>
+Baigti jų neįrašius?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Lango padėties, garso ir valiutos nuostatų nepavyko įrašyti.<byte value="xd"/>
+Baigti jų neįrašius?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nėra skaičiaus, kurį būtų galima įklijuoti.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Ne skaičius: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Neigiamų skaičių įvesti negalima: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Per ilgas šiam laukui: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Nuostatų failo nepavyko perskaityti. Jis perkeltas į %1, o Corvelle pradeda su numatytosiomis nuostatomis.</translation>
     </message>
 </context>
 <context>
@@ -480,223 +889,18 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Apie autorių ir programą</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 yra nemokama programa
-PVM skaičiuoklė</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Parašyta C++ kalba su Qt įrankių rinkiniu. Pastabų ir pasiūlymų laukiu toliau nurodytu adresu.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Mano svetainė:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Pasirašykite mano svečių knygoje </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Gerai</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Pagaminta Anglijoje</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;PVM</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Pridėti PVM</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>PV&amp;M</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Išskirti PVM</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Išvalyti</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Išvalyti sumas</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>PVM</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Be PVM</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>PVM tarifas</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Penki</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Septyni</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Aštuoni</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Devyni</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Vienas</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Dešimtainis kablelis</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Du</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trys</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Keturi</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Šeši</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nulis</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Taisyti</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Ištrinti paskutinį skaitmenį</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Be PVM/su PVM</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Apskaičiuoti PVM tarifą</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Apskaičiuoti PVM tarifą</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Įveskite tarifą ir spauskite Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Čia įveskite sumą</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Keisti PVM tarifą</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Čia įveskite sumokėtą PVM</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Baigti</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>&amp;Sumažinti</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Veiksena</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>Į&amp;prasta PVM skaičiuoklė</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Rasti PVM tarifą</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Nuostatos</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Ieškoti naujinimų</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Žinynas</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Žinynas</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Apie</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Nuostatų failo nepavyko perskaityti. Jis perkeltas į %1, o Corvelle pradeda su numatytosiomis nuostatomis.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopijuoti</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopijuoti skaičių</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>PVM tarifas</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Suma</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +911,39 @@ PVM skaičiuoklė</translation>
         <translation>Veiksena: rasti PVM tarifą</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>PVM tarifas</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>PVM</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Sumokėtas PVM</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Suma su PVM</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Be PVM/su PVM</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>PVM tarifas</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Įveskite sumas! ***</translation>
+        <source>Tax%</source>
+        <translation>PVM tarifas</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Istorija</translation>
+        <source>Copy</source>
+        <translation>Kopijuoti</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Istorijos failo nepavyko perskaityti. Jis perkeltas į %1, o istorija pradedama tuščia.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Lango padėties, garso ir valiutos nuostatų nepavyko įrašyti.<byte value="xd"/>
-Baigti jų neįrašius?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Neturite teisės jo skaityti.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Tai ne failas.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Tai ne istorijos failas, ir jo nepavyko perkelti į šalį.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Failas tik skaitomas.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Į jo aplanką negalima rašyti.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Diskas pilnas.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Failo nepavyko įrašyti.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Skaičiavimai neįrašomi į istorijos failą %1. %2 Corvelle skaičiuoja toliau ir bandys dar kartą su kitu skaičiavimu.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Istorijos failo %1 nepavyko perskaityti. %2 Jis paliktas toks, koks buvo, ir skaičiavimai nesaugomi, kol Corvelle nebus paleista iš naujo.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Pavadinti tarifą</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Tarifo %1 % pavadinimas (pavyzdžiui, Standartinis arba Lengvatinis); tuščia, jei be pavadinimo:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Kai kurių skaičiavimų nepavyko įrašyti į istoriją.<byte value="xd"/>
-Baigti jų neįrašius?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Nėra skaičiaus, kurį būtų galima įklijuoti.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Ne skaičius: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Neigiamų skaičių įvesti negalima: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Per ilgas šiam laukui: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>CORVELLE NAUDOJIMO INSTRUKCIJA</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Galima įvesti ne daugiau kaip 10 ženklų, įskaitant dešimtainį kablelį.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Žinynas</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Grįžti į programą</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Šias programas rašau laisvalaikiu, savo malonumui. Esu savamokslis ir nuolat mokausi iš interneto, knygų ir žurnalų.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Sumą įveskite pele skaičių mygtukais arba klaviatūra. Spustelėkite mygtuką Plius PVM, kad pridėtumėte PVM prie sumos be PVM, arba mygtuką Minus PVM, kad išskirtumėte PVM iš visos sumos. Mygtukas Išvalyti ištrina sumas.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Tarifą galima bet kada pakeisti ir įrašyti. Lango padėtį taip pat galima įrašyti bet kada. Pasirenkamą garsą galima įjungti ir išjungti.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Šiuo metu galite rinktis svarus, dolerius, eurus, frankus, jenas arba bolivarus. Praneškite, jei norite, kad įtraukčiau jūsų šalį.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Nauja šioje versijoje naudotojų prašymu: nuo %1 versijos galite sužinoti PVM tarifą, kai žinote visą pirkinio kainą su mokesčiu. Tiesiog įveskite visą sumokėtą sumą ir sumokėtą mokestį, ir programa parodys PVM tarifą.</translation>
+        <source>Copy Number</source>
+        <translation>Kopijuoti skaičių</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1014,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Su PVM</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Juosta %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Juosta %1–%2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Aplanko %1 nėra.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Jums neleidžiama rašyti į aplanką %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Diske nebeliko vietos failui.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sistema nurodo šią priežastį: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nenustatytas joks spausdintuvas. Įrašyti juostą kaip PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Spausdinimo serveris neatsako. Įrašyti juostą kaip PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Juostos nepavyko nusiųsti į spausdintuvą %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Juosta nusiųsta į spausdintuvą %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Juosta išspausdinta spausdintuvu %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Spausdintuvas %1 nepriima užduočių: juosta neišspausdinta.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Spausdintuvas %1 sustabdytas: juosta laukia jo eilėje.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Spausdintuvas %1 atšaukė juostą: ji neišspausdinta.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Juosta po minutės vis dar neišspausdinta spausdintuvu %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Juosta</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Laikotarpis: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Išspausdinta %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1 puslapis iš %2</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1276,13 @@ Naują versiją rasite autoriaus svetainėje: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle jau veikia, bet neatsako, todėl jos negalima paleisti dar kartą.<byte value="xd"/>
 Palaukite šiek tiek ir paleiskite ją dar kartą. Jei ji vis tiek neatsako, užbaikite veikiančią Corvelle (užduočių tvarkytuvėje arba komanda kill) ir paleiskite ją dar kartą.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Užverti</translation>
     </message>
 </context>
 </TS>

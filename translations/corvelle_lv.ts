@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lv">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Par autoru un programmu</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 ir bezmaksas programma
+PVN kalkulators</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Rakstīts C++ ar Qt rīkkopu. Komentāri un ieteikumi ir gaidīti uz tālāk norādīto adresi.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Mana tīmekļa vietne:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Ierakstieties manā viesu grāmatā </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Labi</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Ražots Anglijā</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>P&amp;VN</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Pieskaitīt PVN</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>PV&amp;N</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Izdalīt PVN</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Dzēst</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Dzēst summas</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Aprēķināt PVN &amp;likmi</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Aprēķināt PVN likmi</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>lietojums: corvelle-calc [--symbol TEKSTS] [--decimal Z] [--thousands Z] (add SUMMA LIKME | remove SUMMA LIKME | rate BRUTO PVN | - | --rate LIKME [--column N] add|remove)
+        <translation>lietojums: corvelle-calc [--symbol TEKSTS] [--decimal Z] [--thousands Z] (add SUMMA LIKME | remove SUMMA LIKME | rate BRUTO PVN | price [PAŠIZMAKSA] [--margin PROCENTI|--markup PROCENTI] [--net CENA] LIKME | earned BRUTO PAŠIZMAKSA LIKME | - | --rate LIKME [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,19 +138,33 @@ command line or number.
         <translation>lietojums: corvelle-calc [OPCIJAS] add SUMMA LIKME
            corvelle-calc [OPCIJAS] remove SUMMA LIKME
            corvelle-calc [OPCIJAS] rate BRUTO PVN
+           corvelle-calc [OPCIJAS] price PAŠIZMAKSA --margin|--markup PROCENTI LIKME
+           corvelle-calc [OPCIJAS] price PAŠIZMAKSA --net CENA LIKME
+           corvelle-calc [OPCIJAS] price --net CENA --margin|--markup PROCENTI LIKME
+           corvelle-calc [OPCIJAS] earned BRUTO PAŠIZMAKSA LIKME
            corvelle-calc [OPCIJAS] -
            corvelle-calc [OPCIJAS] --rate LIKME [--column N] add|remove
+           corvelle-calc [OPCIJAS] --rate LIKME [--column N] --margin|--markup PROCENTI price
 
 add     pieskaita summai bez PVN (SUMMA) nodokli LIKME procentu apmērā; izvada nodokli, tad kopsummu
 remove  izdala no summas ar PVN (SUMMA) nodokli LIKME procentu apmērā;
         izvada nodokli, tad summu bez PVN
 rate    likme, kas piemērota BRUTO summai, ja PVN bija samaksātais nodoklis
+price   pārdošanas cena bez PVN no PAŠIZMAKSA un peļņas maržas (peļņa procentos
+        no pārdošanas cenas) vai uzcenojuma (peļņa procentos no pašizmaksas),
+        vai trešais no jebkuriem diviem; tad PVN LIKME procentu apmērā no tās
+earned  peļņas marža un uzcenojums, kas iegūti, ja BRUTO ar PVN LIKME procentu
+        apmērā ir pārdošanas cena tam, kā pašizmaksa bija PAŠIZMAKSA
+        price un earned izvada septiņas rindas: pašizmaksu, pārdošanas cenu bez
+        PVN, nodokli, cenu ar PVN, peļņu, peļņas maržu un uzcenojumu
 -       lasa aprēķinus no standartievades, vienu rindā ar tiem pašiem vārdiem
         (&quot;add 100 17.5&quot;), un katram izvada vienu rindu: rindas, atdalītas
         ar tabulatoru
 --rate  lasa CSV summu kolonnu no standartievades un katrai pieskaita
         nodokli (add) vai izdala to (remove); izvada katru ierakstu ar
-        nodokli un kopsummu (vai summu bez PVN) kā diviem papildu laukiem
+        nodokli un kopsummu (vai summu bez PVN) kā diviem papildu laukiem; ar
+        price kolonnā ir pašizmaksas, un tiek pievienotas sešas rindas pēc
+        pašizmaksas
 
 Skaitlis ir viss arguments: cipari ar ne vairāk kā vienu decimālatdalītāju,
 neobligātu zīmi un kāpinātāju; atdalītājs ir &quot;.&quot;, ja vien --decimal nenorāda
@@ -70,8 +174,14 @@ Rezultāti tiek izvadīti tā, kā tos rāda Corvelle logs.
 
   --symbol TEKSTS  valūtas simbols pirms naudas rezultātiem (noklusējums: nav)
   --decimal Z      nolasīto un izvadīto skaitļu decimālatdalītājs (noklusējums:
-                   &quot;.&quot; nolasītajiem, reģionālie iestatījumi izvadītajiem)
-  --thousands Z    tūkstošu atdalītājs; &apos;&apos; nozīmē nav (noklusējums: reģionālie iestatījumi)
+                   &quot;.&quot;, neatkarīgi no reģionālajiem iestatījumiem)
+  --thousands Z    rezultātu tūkstošu atdalītājs; &apos;&apos; nozīmē nav (noklusējums:
+                   &quot;,&quot;, nav ar --decimal , un CSV kolonnā)
+  --margin PROCENTI
+                   cenas peļņas marža procentos no pārdošanas cenas bez PVN
+  --markup PROCENTI
+                   cenas uzcenojums procentos no pašizmaksas
+  --net CENA       cenas pārdošanas cena bez PVN
   --rate LIKME     nodokļa likme CSV kolonnai no standartievades
   --column N       CSV kolonna ar summām (noklusējums: 1)
   -h, --help       parāda šo tekstu
@@ -124,12 +234,12 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
         <translation>opcijai &apos;%1&apos; vajag vērtību</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>decimālatdalītājam jābūt vienai rakstzīmei, kas nav cipars, zīme, &quot;e&quot;, &quot;E&quot;, atstarpe vai vadības rakstzīme: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>decimālatdalītājam jābūt vienai drukājamai rakstzīmei, kas nav cipars, zīme, burts, kombinējamā zīme vai atstarpe: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>tūkstošu atdalītājam jābūt vienai rakstzīmei, kas nav cipars, zīme, &quot;e&quot;, &quot;E&quot;, rindas beigas vai vadības rakstzīme, vai &apos;&apos;, ja tā nav: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tūkstošu atdalītājam jābūt vienai drukājamai rakstzīmei, kas nav cipars, zīme, burts vai kombinējamā zīme, vai &apos;&apos;, ja tā nav: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -144,8 +254,8 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
         <translation>nav dots aprēķins</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>nezināms aprēķins &apos;%1&apos;: add, remove vai rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>nezināms aprēķins &apos;%1&apos;: add, remove, rate, price vai earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -156,8 +266,36 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
         <translation>- lasa aprēķinus no standartievades un vairāk vārdu nepieņem</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate pēc opcijām pieņem vienu vārdu: add vai remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate pēc opcijām pieņem vienu vārdu: add, remove vai price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>ieraksts garāks par %1 baitiem</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price pieņem divus no šiem: pašizmaksa, --margin vai --markup un --net, tad likmi</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned pieņem trīs skaitļus: cenu ar PVN, pašizmaksu un likmi</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup un --net lieto ar price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Pašizmaksai jābūt lielākai par nulli.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Peļņas maržai jābūt mazākai par 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Pārdošanas cenai bez PVN jābūt lielākai par nulli.</translation>
     </message>
 </context>
 <context>
@@ -220,6 +358,99 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Bez PVN</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Ievadiet summu šeit</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Ievadiet samaksāto PVN šeit</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Summa ar PVN</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Summa</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Šīs lietotnes rakstu brīvajā laikā kā hobiju. Esmu pašmācības ceļā apguvis programmēšanu un visu laiku mācos no interneta, grāmatām un žurnāliem.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Ievadiet summu ar peli, spiežot ciparu pogas, vai ar tastatūru. Noklikšķiniet uz pogas Plus PVN, lai summai bez PVN pieskaitītu PVN, vai uz pogas Mīnus PVN, lai izdalītu PVN no kopsummas. Poga Dzēst notīra summas.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Likmi var jebkurā brīdī mainīt un saglabāt. Arī loga novietojumu var saglabāt jebkurā laikā. Izvēles skaņu var ieslēgt un izslēgt.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Pašlaik varat izvēlēties mārciņas, dolārus, eiro, frankus, jenas vai bolivārus. Dodiet ziņu, ja vēlaties, lai iekļauju arī jūsu valsti.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Var ievadīt ne vairāk kā 10 rakstzīmes, ieskaitot decimālzīmi.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Jaunums šajā versijā pēc lietotāju lūguma: no versijas %1 varat uzzināt PVN likmi, ja zināt kopējo pirkuma cenu ar nodokli. Vienkārši ievadiet kopējo samaksāto summu un samaksāto nodokli, un programma parādīs PVN likmi.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>CORVELLE LIETOŠANAS INSTRUKCIJA</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Palīdzība</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Atpakaļ</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Katrs aprēķins tiek glabāts vēsturē. Ctrl+H atver logu Vēsture – perioda aprēķinu lenti ar kopsummām pa likmēm; atlasiet rindas, lai saskaitītu tikai tās, un Enter atgriež aprēķinu kalkulatorā. Jauna lente sāk jaunu partiju. Lenti var kopēt, eksportēt CSV, izdrukāt vai saglabāt kā PDF. Glabāt vēsturi izvēlnē Iestatījumi izslēdz glabāšanu.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Saglabāt pašreizējo likmi izvēlnē Iestatījumi saglabā redzamo likmi: tiek glabātas līdz deviņām likmēm, un Ctrl+1 līdz Ctrl+9 tās izvēlas. Dot nosaukumu pašreizējai likmei piešķir saglabātai likmei nosaukumu, piemēram, Standarta vai Samazinātā, ko rāda izvēlne un lentes kopsummas. Noņemt pašreizējo likmi to izņem no saraksta.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V ielīmē summu vai likmi tās laukā, nolasītu tā, kā jūs to nolasītu: tai var būt valūtas simbols, tūkstošu grupēšana vai zīme %. Teksts, kas nav skaitlis, tiek noraidīts ar ziņojumu, un lauks paliek, kāds bija. Ctrl+C nokopē rezultātu.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -252,10 +483,6 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV faili (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>vesture.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -390,10 +617,6 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
         <translation>%1, izvēlētie aprēķini</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>No %1 līdz %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle lente</translation>
     </message>
@@ -410,12 +633,198 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
         <translation>PDF faili (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>lente.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Lenti neizdevās ierakstīt %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Pieci</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Septiņi</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Astoņi</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Deviņi</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Viens</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Decimālzīme</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Divi</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trīs</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Četri</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seši</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nulle</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Labot</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Dzēst pēdējo ciparu</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Lūdzu, ievadiet summas! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Jums nav atļaujas to lasīt.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Tas nav fails.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Tas nav vēstures fails, un to neizdevās pārvietot malā.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Fails ir tikai lasāms.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Tā mapē nevar rakstīt.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disks ir pilns.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Failu neizdevās ierakstīt.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Aprēķini netiek saglabāti vēstures failā %1. %2 Corvelle turpina rēķināt un mēģinās vēlreiz ar nākamo aprēķinu.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Vēstures failu neizdevās nolasīt. Tas pārvietots uz %1, un vēsture sākas tukša.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Vēstures failu %1 neizdevās nolasīt. %2 Tas atstāts, kā bija, un aprēķini netiek glabāti, līdz Corvelle tiks palaista vēlreiz.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Likmes nosaukums</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Nosaukums %1 % likmei (piemēram, Standarta vai Samazinātā); tukšs, ja bez nosaukuma:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Iziet</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>&amp;Minimizēt</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>I&amp;estatījumi</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Atjauninājumi</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Palīdzība</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Palīdzība</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>P&amp;ar</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Režīms</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Parastais PVN kalkulators</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Atrast PVN likmi</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Vēsture</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Dažus aprēķinus neizdevās saglabāt vēsturē.<byte value="xd"/>
+Iziet, tos nesaglabājot?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Loga novietojumu un skaņas un valūtas iestatījumus neizdevās saglabāt.<byte value="xd"/>
+Iziet, tos nesaglabājot?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nav skaitļa, ko ielīmēt.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Nav skaitlis: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negatīvus skaitļus nevar ievadīt: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Pārāk garš šim laukam: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Iestatījumu failu neizdevās nolasīt. Tas pārvietots uz %1, un Corvelle sāk ar noklusējuma iestatījumiem.</translation>
     </message>
 </context>
 <context>
@@ -480,223 +889,18 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Par autoru un programmu</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 ir bezmaksas programma
-PVN kalkulators</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Rakstīts C++ ar Qt rīkkopu. Komentāri un ieteikumi ir gaidīti uz tālāk norādīto adresi.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Mana tīmekļa vietne:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Ierakstieties manā viesu grāmatā </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Labi</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Ražots Anglijā</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>P&amp;VN</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Pieskaitīt PVN</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>PV&amp;N</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Izdalīt PVN</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Dzēst</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Dzēst summas</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>PVN</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Bez PVN</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>PVN likme</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Pieci</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Septiņi</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Astoņi</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Deviņi</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Viens</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Decimālzīme</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Divi</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trīs</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Četri</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Seši</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nulle</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Labot</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Dzēst pēdējo ciparu</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Bez PVN/ar PVN</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Aprēķināt PVN &amp;likmi</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Aprēķināt PVN likmi</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Ievadiet likmi un nospiediet Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Ievadiet summu šeit</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Mainīt PVN likmi</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Ievadiet samaksāto PVN šeit</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Iziet</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>&amp;Minimizēt</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Režīms</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Parastais PVN kalkulators</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Atrast PVN likmi</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>I&amp;estatījumi</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Atjauninājumi</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Palīdzība</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Palīdzība</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>P&amp;ar</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Iestatījumu failu neizdevās nolasīt. Tas pārvietots uz %1, un Corvelle sāk ar noklusējuma iestatījumiem.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopēt</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopēt skaitli</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>PVN likme</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Summa</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +911,39 @@ PVN kalkulators</translation>
         <translation>Režīms: atrast PVN likmi</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>PVN likme</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>PVN</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Samaksātais PVN</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Summa ar PVN</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Bez PVN/ar PVN</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>PVN likme</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Lūdzu, ievadiet summas! ***</translation>
+        <source>Tax%</source>
+        <translation>PVN likme</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Vēsture</translation>
+        <source>Copy</source>
+        <translation>Kopēt</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Vēstures failu neizdevās nolasīt. Tas pārvietots uz %1, un vēsture sākas tukša.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Loga novietojumu un skaņas un valūtas iestatījumus neizdevās saglabāt.<byte value="xd"/>
-Iziet, tos nesaglabājot?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Jums nav atļaujas to lasīt.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Tas nav fails.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Tas nav vēstures fails, un to neizdevās pārvietot malā.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Fails ir tikai lasāms.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Tā mapē nevar rakstīt.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Disks ir pilns.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Failu neizdevās ierakstīt.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Aprēķini netiek saglabāti vēstures failā %1. %2 Corvelle turpina rēķināt un mēģinās vēlreiz ar nākamo aprēķinu.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Vēstures failu %1 neizdevās nolasīt. %2 Tas atstāts, kā bija, un aprēķini netiek glabāti, līdz Corvelle tiks palaista vēlreiz.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Likmes nosaukums</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Nosaukums %1 % likmei (piemēram, Standarta vai Samazinātā); tukšs, ja bez nosaukuma:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Dažus aprēķinus neizdevās saglabāt vēsturē.<byte value="xd"/>
-Iziet, tos nesaglabājot?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Nav skaitļa, ko ielīmēt.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Nav skaitlis: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negatīvus skaitļus nevar ievadīt: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Pārāk garš šim laukam: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>CORVELLE LIETOŠANAS INSTRUKCIJA</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Var ievadīt ne vairāk kā 10 rakstzīmes, ieskaitot decimālzīmi.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Palīdzība</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Atpakaļ</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Šīs lietotnes rakstu brīvajā laikā kā hobiju. Esmu pašmācības ceļā apguvis programmēšanu un visu laiku mācos no interneta, grāmatām un žurnāliem.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Ievadiet summu ar peli, spiežot ciparu pogas, vai ar tastatūru. Noklikšķiniet uz pogas Plus PVN, lai summai bez PVN pieskaitītu PVN, vai uz pogas Mīnus PVN, lai izdalītu PVN no kopsummas. Poga Dzēst notīra summas.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Likmi var jebkurā brīdī mainīt un saglabāt. Arī loga novietojumu var saglabāt jebkurā laikā. Izvēles skaņu var ieslēgt un izslēgt.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Pašlaik varat izvēlēties mārciņas, dolārus, eiro, frankus, jenas vai bolivārus. Dodiet ziņu, ja vēlaties, lai iekļauju arī jūsu valsti.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Jaunums šajā versijā pēc lietotāju lūguma: no versijas %1 varat uzzināt PVN likmi, ja zināt kopējo pirkuma cenu ar nodokli. Vienkārši ievadiet kopējo samaksāto summu un samaksāto nodokli, un programma parādīs PVN likmi.</translation>
+        <source>Copy Number</source>
+        <translation>Kopēt skaitli</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1014,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Ar PVN</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Lente %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Lente %1 līdz %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mape %1 nepastāv.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Jums nav atļauts rakstīt mapē %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Diskā vairs nav vietas failam.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sistēma norāda šādu iemeslu: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nav iestatīts neviens printeris. Vai saglabāt lenti kā PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Drukas serveris neatbild. Vai saglabāt lenti kā PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Lenti neizdevās nosūtīt uz printeri %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Lente nosūtīta uz printeri %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Lente izdrukāta ar %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Printeris %1 nepieņem darbus: lente netika izdrukāta.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Printeris %1 ir apturēts: lente gaida tā rindā.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Printeris %1 atcēla lenti: tā netika izdrukāta.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Lente pēc minūtes joprojām nav izdrukāta ar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periods: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Izdrukāts %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1. lapa no %2</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1276,13 @@ Jauno versiju varat iegūt autora tīmekļa vietnē: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle jau darbojas, bet neatbild, tāpēc to nevar palaist vēlreiz.<byte value="xd"/>
 Pagaidiet brīdi un palaidiet to vēlreiz. Ja tā joprojām neatbild, apturiet strādājošo Corvelle (uzdevumu pārvaldniekā vai ar komandu kill) un palaidiet to vēlreiz.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Aizvērt</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="mt">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Dwar l-Awtur u l-Programm</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 huwa Freeware
+Kalkulatur tal-VAT</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Miktub f&apos;C++ bl-għodod Qt. Kummenti u suġġerimenti huma milqugħa fl-indirizz hawn taħt.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Żur is-sit web tiegħi:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Jekk jogħġbok iffirma l-ktieb tal-viżitaturi tiegħi </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Magħmul fl-Ingilterra</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;VAT</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Żid il-VAT</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>V&amp;AT</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Neħħi l-VAT</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Ħassar</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Ħassar l-ammonti</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Sib ir-rata tal-VAT</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Ikkalkula r-rata tal-VAT</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>użu: corvelle-calc [--symbol TEST] [--decimal K] [--thousands K] (add AMMONT RATA | remove AMMONT RATA | rate GROSS VAT | - | --rate RATA [--column N] add|remove)
+        <translation>użu: corvelle-calc [--symbol TEST] [--decimal K] [--thousands K] (add AMMONT RATA | remove AMMONT RATA | rate GROSS VAT | price [SPIŻA] [--margin PERĊENTWAL|--markup PERĊENTWAL] [--net PREZZ] RATA | earned GROSS SPIŻA RATA | - | --rate RATA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,19 +138,33 @@ command line or number.
         <translation>użu: corvelle-calc [GĦAŻLIET] add AMMONT RATA
       corvelle-calc [GĦAŻLIET] remove AMMONT RATA
       corvelle-calc [GĦAŻLIET] rate GROSS VAT
+      corvelle-calc [GĦAŻLIET] price SPIŻA --margin|--markup PERĊENTWAL RATA
+      corvelle-calc [GĦAŻLIET] price SPIŻA --net PREZZ RATA
+      corvelle-calc [GĦAŻLIET] price --net PREZZ --margin|--markup PERĊENTWAL RATA
+      corvelle-calc [GĦAŻLIET] earned GROSS SPIŻA RATA
       corvelle-calc [GĦAŻLIET] -
       corvelle-calc [GĦAŻLIET] --rate RATA [--column N] add|remove
+      corvelle-calc [GĦAŻLIET] --rate RATA [--column N] --margin|--markup PERĊENTWAL price
 
 add     iżid taxxa ta&apos; RATA fil-mija mal-AMMONT nett; jikteb it-taxxa, imbagħad it-total
 remove  joħroġ it-taxxa ta&apos; RATA fil-mija mill-AMMONT gross; jikteb it-taxxa,
         imbagħad l-ammont nett
 rate    ir-rata mitluba fuq GROSS meta VAT kienet it-taxxa mħallsa
+price   il-prezz tal-bejgħ nett mill-SPIŻA u l-marġni (il-profitt bħala
+        perċentwal tal-prezz tal-bejgħ) jew iż-żieda (il-profitt bħala
+        perċentwal tal-ispiża), jew it-tielet minn kwalunkwe tnejn minnhom;
+        imbagħad il-VAT b&apos;RATA fil-mija fuqu
+earned  il-marġni u ż-żieda miksuba meta GROSS, bil-VAT b&apos;RATA fil-mija, huwa
+        l-prezz tal-bejgħ ta&apos; dak li swa SPIŻA
+        price u earned jiktbu seba&apos; ringieli: l-ispiża, il-prezz tal-bejgħ nett,
+        it-taxxa, il-prezz gross, il-profitt, il-marġni u ż-żieda
 -       jaqra kalkoli mid-dħul standard, wieħed f&apos;kull linja bl-istess kliem
         (&quot;add 100 17.5&quot;), u jikteb linja waħda għal kull wieħed: ir-ringieli,
         separati b&apos;tab
 --rate  jaqra kolonna CSV ta&apos; ammonti mid-dħul standard u jżid it-taxxa ma&apos;
         kull wieħed (add) jew joħroġha (remove); jikteb kull rekord bit-taxxa
-        u t-total (jew l-ammont nett) miżjuda bħala żewġ oqsma oħra
+        u t-total (jew l-ammont nett) miżjuda bħala żewġ oqsma oħra; ma&apos; price,
+        il-kolonna fiha spejjeż, u jiżdiedu s-sitt ringieli wara l-ispiża
 
 Numru huwa l-argument kollu: ċifri b&apos;separatur deċimali wieħed l-aktar,
 sinjal u esponent fakultattivi; &quot;.&quot; huwa s-separatur sakemm --decimal ma
@@ -69,9 +173,15 @@ linja ta&apos; żball tagħha f&apos;postha; l-oħrajn jinkitbu kollha, u l-ista
 huwa 1. Ir-riżultati jinkitbu kif turihom it-tieqa ta&apos; Corvelle.
 
   --symbol TEST  simbolu tal-munita qabel ir-riżultati tal-flus (default: xejn)
-  --decimal K    separatur deċimali tan-numri moqrija u miktuba (default:
-                 &quot;.&quot; għal dawk moqrija, is-settings reġjonali għal dawk miktuba)
-  --thousands K  separatur tal-eluf; &apos;&apos; għal xejn (default: is-settings reġjonali)
+  --decimal K    separatur deċimali tan-numri moqrija u miktuba (default: &quot;.&quot;,
+                 ikunu x&apos;ikunu s-settings reġjonali)
+  --thousands K  separatur tal-eluf tar-riżultati; &apos;&apos; għal xejn (default: &quot;,&quot;,
+                 xejn ma&apos; --decimal , u f&apos;kolonna CSV)
+  --margin PERĊENTWAL
+                 il-marġni ta&apos; prezz, bħala perċentwal tal-prezz tal-bejgħ nett
+  --markup PERĊENTWAL
+                 iż-żieda ta&apos; prezz, bħala perċentwal tal-ispiża
+  --net PREZZ    il-prezz tal-bejgħ nett ta&apos; prezz
   --rate RATA    ir-rata tat-taxxa għal kolonna CSV mid-dħul standard
   --column N     il-kolonna CSV li fiha l-ammonti (default: 1)
   -h, --help     juri dan it-test
@@ -124,12 +234,12 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
         <translation>l-għażla &apos;%1&apos; teħtieġ valur</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>is-separatur deċimali għandu jkun karattru wieħed li mhuwiex ċifra, sinjal, &quot;e&quot;, &quot;E&quot;, spazju jew karattru ta&apos; kontroll: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>is-separatur deċimali għandu jkun karattru wieħed li jista&apos; jiġi stampat li mhuwiex ċifra, sinjal, ittra, marka li tingħaqad jew spazju: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>is-separatur tal-eluf għandu jkun karattru wieħed li mhuwiex ċifra, sinjal, &quot;e&quot;, &quot;E&quot;, tmiem ta&apos; linja jew karattru ta&apos; kontroll, jew &apos;&apos; għal xejn: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>is-separatur tal-eluf għandu jkun karattru wieħed li jista&apos; jiġi stampat li mhuwiex ċifra, sinjal, ittra jew marka li tingħaqad, jew &apos;&apos; għal xejn: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -144,8 +254,8 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
         <translation>ma ngħata l-ebda kalkolu</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>kalkolu mhux magħruf &apos;%1&apos;: add, remove jew rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>kalkolu mhux magħruf &apos;%1&apos;: add, remove, rate, price jew earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -156,8 +266,36 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
         <translation>- jaqra l-kalkoli mill-input standard u ma jieħu l-ebda kelma oħra</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate jieħu kelma waħda wara l-għażliet: add jew remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate jieħu kelma waħda wara l-għażliet: add, remove jew price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>rekord itwal minn %1 bytes</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price jieħu tnejn mill-ispiża, --margin jew --markup, u --net, imbagħad ir-rata</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned jieħu tliet numri: il-prezz gross, l-ispiża u r-rata</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup u --net imorru ma&apos; price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>L-ispiża għandha tkun aktar minn żero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Il-marġni għandu jkun inqas minn 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Il-prezz tal-bejgħ nett għandu jkun aktar minn żero.</translation>
     </message>
 </context>
 <context>
@@ -220,6 +358,99 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Daħħal l-ammont hawn</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Daħħal il-VAT imħallas hawn</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Ammont bil-VAT</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Ammont</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Nikteb dawn l-applikazzjonijiet fil-ħin liberu tiegħi bħala passatemp. Tgħallimt waħdi u dejjem qed nitgħallem mill-Internet, minn kotba u rivisti.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Uża l-maws fuq il-buttuni tan-numri jew it-tastiera biex iddaħħal l-ammont. Ikklikkja fuq il-buttuna Plus VAT biex iżżid il-VAT mas-Subtotal, jew ikklikkja fuq il-buttuna Minus VAT biex tnaqqas il-VAT mit-Total. Il-buttuna Ħassar tħassar l-ammonti.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Ir-rata perċentwali tista&apos; tinbidel u tiġi ssejvjata fi kwalunkwe ħin. Il-pożizzjoni tat-tieqa wkoll tista&apos; tiġi ssejvjata meta trid. Il-ħoss fakultattiv jista&apos; jinxtegħel u jintefa.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Bħalissa tista&apos; tagħżel bejn liri sterlini, dollari, ewro, franki, yen jew bolívar. Għidli jekk tridx li jiġi inkluż il-pajjiż tiegħek.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>L-akbar input huwa ta&apos; 10 karattri inkluż il-punt deċimali.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Ġdid f&apos;din il-verżjoni fuq talba tal-utenti: bil-verżjoni %1 issa tista&apos; ssib kemm hi r-rata tal-VAT meta taf il-prezz totali tax-xiri inkluża t-taxxa. Sempliċement daħħal l-ammont totali mħallas u kemm tħallset taxxa, u l-programm jagħtik ir-rata perċentwali tal-VAT.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>ISTRUZZJONIJIET GĦALL-UŻU TA&apos; CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Għajnuna</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Lura għall-programm</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Kull kalkolu jinżamm fl-istorja. Ctrl+H jiftaħ it-tieqa Storja, tejp tal-kalkoli ta&apos; perjodu bit-totali tagħhom skont ir-rata; agħżel ringieli biex tgħodd dawk biss, u Enter iġib kalkolu lura fil-kalkulatur. Tejp ġdid jibda lott ġdid. It-tejp jista&apos; jiġi kkupjat, esportat f&apos;CSV, ipprintjat jew issejvjat bħala PDF. Żomm l-istorja fil-menu Għażliet iwaqqaf iż-żamma.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Issejvja r-rata attwali fil-menu Għażliet iżżomm ir-rata murija: jinżammu sa disa&apos; rati, u Ctrl+1 sa Ctrl+9 jagħżluhom. Semmi r-rata attwali jagħti isem lil rata ssejvjata, bħal Standard jew Imnaqqsa, li juru l-menu u t-totali tat-tejp. Neħħi r-rata attwali tneħħiha mil-lista.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V iwaħħal ammont jew rata fil-qasam tagħha, moqri kif taqrah int: jista&apos; jkollu simbolu tal-munita, il-grupp tal-eluf jew sinjal %. Test li mhuwiex numru jiġi rrifjutat b&apos;messaġġ, u l-qasam jibqa&apos; kif kien. Ctrl+C jikkopja riżultat.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -252,10 +483,6 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Fajls CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>storja.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -390,10 +617,6 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
         <translation>%1, il-kalkoli magħżula</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Minn %1 sa %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Tejp ta&apos; Corvelle</translation>
     </message>
@@ -410,12 +633,198 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
         <translation>Fajls PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>tejp.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>It-tejp ma setax jinkiteb f&apos;%1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Ħamsa</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sebgħa</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Tmienja</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Disgħa</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Wieħed</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Punt deċimali</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Tnejn</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tlieta</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Erbgħa</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sitta</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Żero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ikkoreġi</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Ħassar l-aħħar ċifra</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Jekk jogħġbok daħħal ammonti! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>M&apos;għandekx permess taqrah.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Mhuwiex fajl.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Mhuwiex fajl tal-istorja, u ma setax jitwarrab.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Il-fajl huwa għall-qari biss.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Ma jistax jinkiteb fil-folder tiegħu.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Id-diska hija mimlija.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Il-fajl ma setax jinkiteb.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Il-kalkoli mhumiex qed jiġu ssejvjati fil-fajl tal-istorja %1. %2 Corvelle jkompli jikkalkula u jerġa&apos; jipprova mal-kalkolu li jmiss.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Il-fajl tal-istorja ma setax jinqara. Ġie mċaqlaq għal %1, u l-istorja tibda vojta.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Il-fajl tal-istorja %1 ma setax jinqara. %2 Tħalla kif kien, u ma jinżammu l-ebda kalkoli sakemm Corvelle jerġa&apos; jinbeda.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Semmi r-Rata</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Isem għar-rata ta&apos; %1 % (pereżempju Standard jew Imnaqqsa); vojt għal xejn:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Oħroġ</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>&amp;Minimizza</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Għażliet</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Aġġornamenti</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Għa&amp;jnuna</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Għajnuna</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Dwar</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>Mo&amp;dalità</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Kalkulatur normali tal-VAT</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>Sib ir-&amp;rata tal-VAT</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Storja</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Xi kalkoli ma setgħux jiġu ssejvjati fl-istorja.<byte value="xd"/>
+Toħroġ mingħajr ma tissejvjahom?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Il-pożizzjoni tat-tieqa u s-settings tal-ħoss u tal-munita ma setgħux jiġu ssejvjati.<byte value="xd"/>
+Toħroġ mingħajr ma tissejvjahom?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>M&apos;hemm l-ebda numru x&apos;tippejstja.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Mhux numru: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Ma jistgħux jiddaħħlu numri negattivi: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Twil wisq għal dan il-qasam: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Il-fajl tas-settings ma setax jinqara. Ġie mċaqlaq għal %1, u Corvelle jibda bis-settings default.</translation>
     </message>
 </context>
 <context>
@@ -480,223 +889,18 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Dwar l-Awtur u l-Programm</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 huwa Freeware
-Kalkulatur tal-VAT</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Miktub f&apos;C++ bl-għodod Qt. Kummenti u suġġerimenti huma milqugħa fl-indirizz hawn taħt.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Żur is-sit web tiegħi:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Jekk jogħġbok iffirma l-ktieb tal-viżitaturi tiegħi </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Magħmul fl-Ingilterra</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;VAT</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Żid il-VAT</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>V&amp;AT</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Neħħi l-VAT</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Ħassar</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Ħassar l-ammonti</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>VAT</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Subtotal</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Rata tal-VAT</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Ħamsa</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sebgħa</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Tmienja</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Disgħa</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Wieħed</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Punt deċimali</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Tnejn</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tlieta</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Erbgħa</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Sitta</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Żero</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Ikkoreġi</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Ħassar l-aħħar ċifra</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Subtotal/Total</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Sib ir-rata tal-VAT</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Ikkalkula r-rata tal-VAT</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Daħħal ir-rata u agħfas Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Daħħal l-ammont hawn</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Ibdel ir-rata tal-VAT</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Daħħal il-VAT imħallas hawn</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Oħroġ</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>&amp;Minimizza</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>Mo&amp;dalità</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Kalkulatur normali tal-VAT</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>Sib ir-&amp;rata tal-VAT</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Għażliet</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Aġġornamenti</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Għa&amp;jnuna</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Għajnuna</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Dwar</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Il-fajl tas-settings ma setax jinqara. Ġie mċaqlaq għal %1, u Corvelle jibda bis-settings default.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Ikkopja</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Ikkopja n-numru</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Rata tal-VAT</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Ammont</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +911,39 @@ Kalkulatur tal-VAT</translation>
         <translation>Modalità: sib ir-rata tal-VAT</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Rata tal-VAT</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>VAT imħallas</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Ammont bil-VAT</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Subtotal/Total</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Rata tal-VAT</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Jekk jogħġbok daħħal ammonti! ***</translation>
+        <source>Tax%</source>
+        <translation>Rata tal-VAT</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Storja</translation>
+        <source>Copy</source>
+        <translation>Ikkopja</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Il-fajl tal-istorja ma setax jinqara. Ġie mċaqlaq għal %1, u l-istorja tibda vojta.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Il-pożizzjoni tat-tieqa u s-settings tal-ħoss u tal-munita ma setgħux jiġu ssejvjati.<byte value="xd"/>
-Toħroġ mingħajr ma tissejvjahom?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>M&apos;għandekx permess taqrah.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Mhuwiex fajl.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Mhuwiex fajl tal-istorja, u ma setax jitwarrab.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Il-fajl huwa għall-qari biss.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Ma jistax jinkiteb fil-folder tiegħu.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Id-diska hija mimlija.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Il-fajl ma setax jinkiteb.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Il-kalkoli mhumiex qed jiġu ssejvjati fil-fajl tal-istorja %1. %2 Corvelle jkompli jikkalkula u jerġa&apos; jipprova mal-kalkolu li jmiss.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Il-fajl tal-istorja %1 ma setax jinqara. %2 Tħalla kif kien, u ma jinżammu l-ebda kalkoli sakemm Corvelle jerġa&apos; jinbeda.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Semmi r-Rata</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Isem għar-rata ta&apos; %1 % (pereżempju Standard jew Imnaqqsa); vojt għal xejn:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Xi kalkoli ma setgħux jiġu ssejvjati fl-istorja.<byte value="xd"/>
-Toħroġ mingħajr ma tissejvjahom?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>M&apos;hemm l-ebda numru x&apos;tippejstja.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Mhux numru: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Ma jistgħux jiddaħħlu numri negattivi: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Twil wisq għal dan il-qasam: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>ISTRUZZJONIJIET GĦALL-UŻU TA&apos; CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>L-akbar input huwa ta&apos; 10 karattri inkluż il-punt deċimali.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Għajnuna</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Lura għall-programm</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Nikteb dawn l-applikazzjonijiet fil-ħin liberu tiegħi bħala passatemp. Tgħallimt waħdi u dejjem qed nitgħallem mill-Internet, minn kotba u rivisti.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Uża l-maws fuq il-buttuni tan-numri jew it-tastiera biex iddaħħal l-ammont. Ikklikkja fuq il-buttuna Plus VAT biex iżżid il-VAT mas-Subtotal, jew ikklikkja fuq il-buttuna Minus VAT biex tnaqqas il-VAT mit-Total. Il-buttuna Ħassar tħassar l-ammonti.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Ir-rata perċentwali tista&apos; tinbidel u tiġi ssejvjata fi kwalunkwe ħin. Il-pożizzjoni tat-tieqa wkoll tista&apos; tiġi ssejvjata meta trid. Il-ħoss fakultattiv jista&apos; jinxtegħel u jintefa.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Bħalissa tista&apos; tagħżel bejn liri sterlini, dollari, ewro, franki, yen jew bolívar. Għidli jekk tridx li jiġi inkluż il-pajjiż tiegħek.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Ġdid f&apos;din il-verżjoni fuq talba tal-utenti: bil-verżjoni %1 issa tista&apos; ssib kemm hi r-rata tal-VAT meta taf il-prezz totali tax-xiri inkluża t-taxxa. Sempliċement daħħal l-ammont totali mħallas u kemm tħallset taxxa, u l-programm jagħtik ir-rata perċentwali tal-VAT.</translation>
+        <source>Copy Number</source>
+        <translation>Ikkopja n-numru</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1014,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Gross</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Tejp %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Tejp %1 sa %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Il-folder %1 ma jeżistix.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>M&apos;għandekx permess tikteb fil-folder %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Id-diska m&apos;għandhiex aktar spazju għall-fajl.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Is-sistema tagħti din ir-raġuni: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>L-ebda printer ma hu mwaqqaf. Tissejvja t-tejp bħala PDF minflok?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Is-server tal-ipprintjar ma jwiġibx. Tissejvja t-tejp bħala PDF minflok?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>It-tejp ma setax jintbagħat lill-printer %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>It-tejp intbagħat lill-printer %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>It-tejp ġie pprintjat fuq %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Il-printer %1 ma jaċċettax xogħlijiet: it-tejp ma ġiex ipprintjat.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Il-printer %1 huwa mwaqqaf: it-tejp qed jistenna fil-kju tiegħu.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Il-printer %1 ikkanċella t-tejp: ma ġiex ipprintjat.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>It-tejp għadu ma ġiex ipprintjat fuq %1 wara minuta.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Tejp</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Perjodu: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Stampat %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Paġna %1 minn %2</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1276,13 @@ Tista&apos; ġġib il-verżjoni l-ġdida mis-sit web tal-awtur: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle diġà qed jaħdem iżda ma jweġibx, għalhekk ma jistax jerġa&apos; jinbeda.<byte value="xd"/>
 Stenna ftit u erġa&apos; ibdih. Jekk xorta ma jweġibx, waqqaf il-Corvelle li qed jaħdem (fil-task manager, jew bil-kmand kill) u erġa&apos; ibdih.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Agħlaq</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Over de auteur en het programma</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 is freeware
+Een btw-rekenmachine</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Geschreven in C++ met de Qt-toolkit. Opmerkingen en suggesties zijn welkom op het adres hieronder.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Mijn website:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Teken mijn gastenboek </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Gemaakt in Engeland</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;Btw</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Btw erbij rekenen</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>B&amp;tw</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Btw eraf halen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Wissen</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Bedragen wissen</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Btw-tarief be&amp;rekenen</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Btw-tarief berekenen</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>gebruik: corvelle-calc [--symbol TEKST] [--decimal T] [--thousands T] (add BEDRAG TARIEF | remove BEDRAG TARIEF | rate BRUTO BETAALD | - | --rate TARIEF [--column N] add|remove)
+        <translation>gebruik: corvelle-calc [--symbol TEKST] [--decimal T] [--thousands T] (add BEDRAG TARIEF | remove BEDRAG TARIEF | rate BRUTO BETAALD | price [KOSTPRIJS] [--margin PROCENT|--markup PROCENT] [--net PRIJS] TARIEF | earned BRUTO KOSTPRIJS TARIEF | - | --rate TARIEF [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,21 +138,35 @@ command line or number.
         <translation>gebruik: corvelle-calc [OPTIES] add BEDRAG TARIEF
          corvelle-calc [OPTIES] remove BEDRAG TARIEF
          corvelle-calc [OPTIES] rate BRUTO BETAALD
+         corvelle-calc [OPTIES] price KOSTPRIJS --margin|--markup PROCENT TARIEF
+         corvelle-calc [OPTIES] price KOSTPRIJS --net PRIJS TARIEF
+         corvelle-calc [OPTIES] price --net PRIJS --margin|--markup PROCENT TARIEF
+         corvelle-calc [OPTIES] earned BRUTO KOSTPRIJS TARIEF
          corvelle-calc [OPTIES] -
          corvelle-calc [OPTIES] --rate TARIEF [--column N] add|remove
+         corvelle-calc [OPTIES] --rate TARIEF [--column N] --margin|--markup PROCENT price
 
 add     telt de belasting tegen TARIEF procent op bij het netto BEDRAG;
         schrijft de belasting en daarna het totaal
 remove  haalt de belasting tegen TARIEF procent uit het bruto BEDRAG;
         schrijft de belasting en daarna het nettobedrag
 rate    het tarief dat over BRUTO is berekend als BETAALD de belasting was
+price   de netto verkoopprijs uit de KOSTPRIJS en de marge (winst in procenten
+        van de verkoopprijs) of de opslag (winst in procenten van de kostprijs),
+        of de derde uit twee willekeurige; daarna de btw tegen TARIEF procent
+        daarover
+earned  de marge en opslag die behaald worden wanneer BRUTO, met btw tegen
+        TARIEF procent, de verkoopprijs is van wat KOSTPRIJS kostte
+        price en earned schrijven zeven regels: de kostprijs, de netto
+        verkoopprijs, de btw, de brutoprijs, de winst, de marge en de opslag
 -       leest sommen van standaardinvoer, één per regel in dezelfde woorden
         (&quot;add 100 17.5&quot;), en schrijft voor elke som één regel: de
         uitkomsten, gescheiden door een tab
 --rate  leest een CSV-kolom met bedragen van standaardinvoer en telt bij elk
         bedrag de belasting op (add) of haalt die eraf (remove); schrijft elk
         record met de belasting en het totaal (of nettobedrag) als twee extra
-        velden
+        velden; met price bevat de kolom kostprijzen en worden de zes regels na
+        de kostprijs toegevoegd
 
 Een getal is het hele argument: cijfers met hoogstens één decimaalteken, een
 optioneel teken en een optionele exponent; het decimaalteken is &quot;.&quot; tenzij
@@ -72,11 +176,15 @@ allemaal geschreven en de afsluitstatus is 1. Uitkomsten worden geschreven
 zoals het venster van Corvelle ze toont.
 
   --symbol TEKST valutasymbool vóór geldbedragen (standaard: geen)
-  --decimal T    decimaalteken van de gelezen en geschreven getallen
-                 (standaard: &quot;.&quot; voor gelezen getallen, de landinstellingen
-                 voor geschreven getallen)
-  --thousands T  scheidingsteken voor duizendtallen; &apos;&apos; voor geen (standaard:
-                 de landinstellingen)
+  --decimal T    decimaalteken van de gelezen en geschreven getallen (standaard:
+                 &quot;.&quot;, ongeacht de landinstellingen)
+  --thousands T  scheidingsteken voor duizendtallen in de resultaten; &apos;&apos; voor
+                 geen (standaard: &quot;,&quot;, geen bij --decimal , en in een CSV-kolom)
+  --margin PROCENT
+                 de marge van een prijs, in procenten van de netto verkoopprijs
+  --markup PROCENT
+                 de opslag van een prijs, in procenten van de kostprijs
+  --net PRIJS    de netto verkoopprijs van een prijs
   --rate TARIEF  het belastingtarief voor een CSV-kolom van standaardinvoer
   --column N     de CSV-kolom met de bedragen (standaard: 1)
   -h, --help     toont deze tekst
@@ -129,12 +237,12 @@ bij een foute opdrachtregel of een fout getal.
         <translation>optie &apos;%1&apos; heeft een waarde nodig</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>het decimaalteken moet één teken zijn dat geen cijfer, plus- of minteken, &quot;e&quot;, &quot;E&quot;, spatie of stuurteken is: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>het decimaalteken moet één afdrukbaar teken zijn dat geen cijfer, plus- of minteken, letter, combinerend teken of spatie is: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>het scheidingsteken voor duizendtallen moet één teken zijn dat geen cijfer, plus- of minteken, &quot;e&quot;, &quot;E&quot;, regeleinde of stuurteken is, of &apos;&apos; voor geen: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>het scheidingsteken voor duizendtallen moet één afdrukbaar teken zijn dat geen cijfer, plus- of minteken, letter of combinerend teken is, of &apos;&apos; voor geen: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -149,8 +257,8 @@ bij een foute opdrachtregel of een fout getal.
         <translation>geen som opgegeven</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>onbekende bewerking &apos;%1&apos;: add, remove of rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>onbekende bewerking &apos;%1&apos;: add, remove, rate, price of earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -161,8 +269,36 @@ bij een foute opdrachtregel of een fout getal.
         <translation>- leest de sommen van standaardinvoer en neemt geen verdere woorden</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate neemt één woord na de opties: add of remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate neemt één woord na de opties: add, remove of price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>record langer dan %1 bytes</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price neemt twee van de kostprijs, --margin of --markup en --net, en dan het tarief</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned neemt drie getallen: de brutoprijs, de kostprijs en het tarief</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup en --net horen bij price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>De kostprijs moet groter dan nul zijn.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>De marge moet kleiner dan 100 % zijn.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>De netto verkoopprijs moet groter dan nul zijn.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +361,99 @@ bij een foute opdrachtregel of een fout getal.
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Subtotaal</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Voer hier het totaalbedrag in</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Voer hier de betaalde btw in</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Bedrag incl. btw</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Bedrag</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Ik schrijf deze programma&apos;s in mijn vrije tijd als hobby. Ik heb alles zelf geleerd en leer nog steeds bij via internet, boeken en tijdschriften.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Voer het bedrag in met de muis op de cijferknoppen of met het toetsenbord. Klik op de knop Btw erbij om btw bij het subtotaal op te tellen, of op de knop Btw eraf om de btw van het totaal af te halen. Met de knop Wissen maak je de bedragen leeg.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Het tarief kun je op elk moment wijzigen en opslaan. Ook de plaats van het venster kun je altijd opslaan. Het geluid is optioneel en kun je aan- en uitzetten.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Op dit moment kun je kiezen uit ponden, dollars, euro&apos;s, franken, yen of bolívars. Laat het me weten als je jouw land erbij wilt hebben.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Je kunt maximaal 10 tekens invoeren, het decimaalteken meegerekend.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nieuw in deze versie, op verzoek van gebruikers: met versie %1 kun je nu achterhalen hoe hoog het btw-tarief is als je de totale aankoopprijs inclusief btw kent. Voer gewoon het betaalde totaalbedrag en de betaalde btw in, dan geeft het programma je het btw-tarief.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>HANDLEIDING VOOR CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Elke berekening wordt in de geschiedenis bewaard. Ctrl+H opent het venster Geschiedenis, een strook met de berekeningen van een periode en hun totalen per tarief; selecteer rijen om alleen die op te tellen, en Enter zet een berekening terug in de rekenmachine. Nieuwe strook begint een nieuwe reeks. De strook kan worden gekopieerd, naar CSV geëxporteerd, afgedrukt of als PDF opgeslagen. Geschiedenis bijhouden in het menu Opties zet het bewaren uit.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Huidig tarief opslaan in het menu Opties bewaart het getoonde tarief: tot negen tarieven worden bewaard, en Ctrl+1 tot Ctrl+9 kiezen ze. Huidig tarief een naam geven geeft een bewaard tarief een naam, zoals Algemeen of Verlaagd, die het menu en de totalen van de strook tonen. Huidig tarief verwijderen haalt het van de lijst.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V plakt een bedrag of tarief in zijn veld, gelezen zoals u het zou lezen: een valutateken, scheiding van duizendtallen of een %-teken mag erbij staan. Een tekst die geen getal is, wordt met een melding geweigerd en het veld blijft zoals het was. Ctrl+C kopieert een resultaat.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -257,10 +486,6 @@ bij een foute opdrachtregel of een fout getal.
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-bestanden (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>geschiedenis.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -395,10 +620,6 @@ bij een foute opdrachtregel of een fout getal.
         <translation>%1, de gekozen berekeningen</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Van %1 tot %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-strook</translation>
     </message>
@@ -415,12 +636,198 @@ bij een foute opdrachtregel of een fout getal.
         <translation>PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>strook.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>De strook kon niet naar %1 worden geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Vijf</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Zeven</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Negen</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Een</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Decimaalteken</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Twee</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drie</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Zes</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nul</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Correctie</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Laatste cijfer wissen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Voer bedragen in! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>U hebt geen toestemming om het te lezen.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Het is geen bestand.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Het is geen geschiedenisbestand en kon niet worden verplaatst.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Het bestand is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Er kan niet in de map ervan worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Het bestand kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Berekeningen worden niet opgeslagen in het geschiedenisbestand %1. %2 Corvelle blijft rekenen en probeert het opnieuw bij de volgende berekening.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Het geschiedenisbestand kon niet worden gelezen. Het is verplaatst naar %1 en de geschiedenis begint leeg.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Het geschiedenisbestand %1 kon niet worden gelezen. %2 Het is gelaten zoals het was, en er worden geen berekeningen bewaard tot Corvelle opnieuw wordt gestart.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Tarief een naam geven</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Een naam voor het tarief van %1 % (bijvoorbeeld Standaard of Verlaagd); leeg voor geen:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimaliseren</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Updates zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modus</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Standaard btw-rekenmachine</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>Btw-tarief &amp;bepalen</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Geschiedenis</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Sommige berekeningen konden niet in de geschiedenis worden opgeslagen.<byte value="xd"/>
+Afsluiten zonder ze op te slaan?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>De vensterpositie en de instellingen voor geluid en valuta konden niet worden opgeslagen.<byte value="xd"/>
+Afsluiten zonder ze op te slaan?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Er is geen getal om te plakken.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Geen getal: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negatieve getallen kunnen niet worden ingevoerd: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Te lang voor dit veld: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Het instellingenbestand kon niet worden gelezen. Het is verplaatst naar %1 en Corvelle start met de standaardinstellingen.</translation>
     </message>
 </context>
 <context>
@@ -485,223 +892,18 @@ bij een foute opdrachtregel of een fout getal.
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Over de auteur en het programma</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 is freeware
-Een btw-rekenmachine</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Geschreven in C++ met de Qt-toolkit. Opmerkingen en suggesties zijn welkom op het adres hieronder.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Mijn website:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Teken mijn gastenboek </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Gemaakt in Engeland</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;Btw</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Btw erbij rekenen</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>B&amp;tw</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Btw eraf halen</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Wissen</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Bedragen wissen</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>Btw</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Subtotaal</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Btw-tarief</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Vijf</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Zeven</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Acht</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Negen</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Een</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Decimaalteken</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Twee</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Drie</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Vier</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Zes</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nul</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Correctie</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Laatste cijfer wissen</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Subtotaal/Totaal</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Btw-tarief be&amp;rekenen</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Btw-tarief berekenen</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Voer het tarief in en druk op Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Voer hier het totaalbedrag in</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Btw-tarief wijzigen</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Voer hier de betaalde btw in</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Afsluiten</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimaliseren</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Modus</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Standaard btw-rekenmachine</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>Btw-tarief &amp;bepalen</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Opties</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Updates zoeken</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Info</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Het instellingenbestand kon niet worden gelezen. Het is verplaatst naar %1 en Corvelle start met de standaardinstellingen.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiëren</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Getal kopiëren</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Btw-tarief</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Bedrag</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -712,152 +914,39 @@ Een btw-rekenmachine</translation>
         <translation>Modus: btw-tarief bepalen</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Btw-tarief</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>Btw</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Betaalde btw</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Bedrag incl. btw</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Subtotaal/Totaal</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Btw-tarief</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Voer bedragen in! ***</translation>
+        <source>Tax%</source>
+        <translation>Btw-tarief</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Geschiedenis</translation>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Het geschiedenisbestand kon niet worden gelezen. Het is verplaatst naar %1 en de geschiedenis begint leeg.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>De vensterpositie en de instellingen voor geluid en valuta konden niet worden opgeslagen.<byte value="xd"/>
-Afsluiten zonder ze op te slaan?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>U hebt geen toestemming om het te lezen.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Het is geen bestand.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Het is geen geschiedenisbestand en kon niet worden verplaatst.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Het bestand is alleen-lezen.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Er kan niet in de map ervan worden geschreven.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>De schijf is vol.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Het bestand kon niet worden geschreven.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Berekeningen worden niet opgeslagen in het geschiedenisbestand %1. %2 Corvelle blijft rekenen en probeert het opnieuw bij de volgende berekening.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Het geschiedenisbestand %1 kon niet worden gelezen. %2 Het is gelaten zoals het was, en er worden geen berekeningen bewaard tot Corvelle opnieuw wordt gestart.</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Sommige berekeningen konden niet in de geschiedenis worden opgeslagen.<byte value="xd"/>
-Afsluiten zonder ze op te slaan?</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Tarief een naam geven</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Een naam voor het tarief van %1 % (bijvoorbeeld Standaard of Verlaagd); leeg voor geen:</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Er is geen getal om te plakken.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Geen getal: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negatieve getallen kunnen niet worden ingevoerd: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Te lang voor dit veld: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>HANDLEIDING VOOR CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Je kunt maximaal 10 tekens invoeren, het decimaalteken meegerekend.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Ik schrijf deze programma&apos;s in mijn vrije tijd als hobby. Ik heb alles zelf geleerd en leer nog steeds bij via internet, boeken en tijdschriften.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Voer het bedrag in met de muis op de cijferknoppen of met het toetsenbord. Klik op de knop Btw erbij om btw bij het subtotaal op te tellen, of op de knop Btw eraf om de btw van het totaal af te halen. Met de knop Wissen maak je de bedragen leeg.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Het tarief kun je op elk moment wijzigen en opslaan. Ook de plaats van het venster kun je altijd opslaan. Het geluid is optioneel en kun je aan- en uitzetten.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Op dit moment kun je kiezen uit ponden, dollars, euro&apos;s, franken, yen of bolívars. Laat het me weten als je jouw land erbij wilt hebben.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Nieuw in deze versie, op verzoek van gebruikers: met versie %1 kun je nu achterhalen hoe hoog het btw-tarief is als je de totale aankoopprijs inclusief btw kent. Voer gewoon het betaalde totaalbedrag en de betaalde btw in, dan geeft het programma je het btw-tarief.</translation>
+        <source>Copy Number</source>
+        <translation>Getal kopiëren</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1017,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Bruto</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Strook %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Strook %1 tot %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>De map %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>U mag niet schrijven in de map %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Er is op de schijf geen ruimte meer voor het bestand.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Het systeem geeft deze reden: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Er is geen printer ingesteld. De strook in plaats daarvan als PDF opslaan?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>De afdrukserver antwoordt niet. De strook in plaats daarvan als PDF opslaan?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>De strook kon niet naar de printer %1 worden gestuurd.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>De strook is naar de printer %1 gestuurd.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>De strook is afgedrukt op %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>De printer %1 neemt geen taken aan: de strook is niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>De printer %1 is gestopt: de strook wacht in zijn wachtrij.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>De printer %1 heeft de strook geannuleerd: die is niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>De strook is na een minuut nog niet afgedrukt op %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Strook</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periode: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Afgedrukt %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1279,13 @@ Je kunt de nieuwe versie downloaden van de website van de auteur: %2</translatio
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle draait al maar reageert niet, en kan daarom niet opnieuw worden gestart.<byte value="xd"/>
 Wacht even en start het opnieuw. Reageert het dan nog steeds niet, beëindig dan de draaiende Corvelle (in taakbeheer of met het commando kill) en start het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>O autorze i programie</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 to program darmowy
+Kalkulator podatku VAT</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Napisany w C++ z użyciem biblioteki Qt. Uwagi i sugestie proszę przesyłać na adres podany poniżej.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Moja strona:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Wpisz się do mojej księgi gości </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Zrobione w Anglii</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;VAT</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Dolicz VAT</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>V&amp;AT</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Odlicz VAT</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Kasuj</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Wyczyść kwoty</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Oblicz &amp;stawkę VAT</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Oblicz stawkę VAT</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>użycie: corvelle-calc [--symbol TEKST] [--decimal Z] [--thousands Z] (add KWOTA STAWKA | remove KWOTA STAWKA | rate BRUTTO PODATEK | - | --rate STAWKA [--column N] add|remove)
+        <translation>użycie: corvelle-calc [--symbol TEKST] [--decimal Z] [--thousands Z] (add KWOTA STAWKA | remove KWOTA STAWKA | rate BRUTTO PODATEK | price [KOSZT] [--margin PROCENT|--markup PROCENT] [--net CENA] STAWKA | earned BRUTTO KOSZT STAWKA | - | --rate STAWKA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,21 +138,34 @@ command line or number.
         <translation>użycie: corvelle-calc [OPCJE] add KWOTA STAWKA
         corvelle-calc [OPCJE] remove KWOTA STAWKA
         corvelle-calc [OPCJE] rate BRUTTO PODATEK
+        corvelle-calc [OPCJE] price KOSZT --margin|--markup PROCENT STAWKA
+        corvelle-calc [OPCJE] price KOSZT --net CENA STAWKA
+        corvelle-calc [OPCJE] price --net CENA --margin|--markup PROCENT STAWKA
+        corvelle-calc [OPCJE] earned BRUTTO KOSZT STAWKA
         corvelle-calc [OPCJE] -
         corvelle-calc [OPCJE] --rate STAWKA [--column N] add|remove
+        corvelle-calc [OPCJE] --rate STAWKA [--column N] --margin|--markup PROCENT price
 
 add     dolicza podatek według STAWKI procent do KWOTY netto; wypisuje
         podatek, a potem sumę
 remove  odlicza podatek według STAWKI procent z KWOTY brutto; wypisuje
         podatek, a potem kwotę netto
 rate    stawka naliczona od BRUTTO, gdy zapłacony podatek wynosił PODATEK
+price   cena sprzedaży netto z KOSZT i marży (zysk w procentach ceny sprzedaży)
+        lub narzutu (zysk w procentach kosztu), albo trzecia wartość z dowolnych
+        dwóch; następnie podatek według STAWKA procent od niej
+earned  marża i narzut uzyskane, gdy BRUTTO z podatkiem według STAWKA procent
+        jest ceną sprzedaży tego, co kosztowało KOSZT
+        price i earned wypisują siedem wierszy: koszt, cenę sprzedaży netto,
+        podatek, cenę brutto, zysk, marżę i narzut
 -       czyta działania ze standardowego wejścia, po jednym w wierszu, w tej
         samej postaci (&quot;add 100 17.5&quot;), i dla każdego wypisuje jeden wiersz:
         wyniki rozdzielone tabulatorem
 --rate  czyta kolumnę CSV z kwotami ze standardowego wejścia i dolicza do
         każdej podatek (add) albo go odlicza (remove); wypisuje każdy rekord
         z podatkiem i sumą (lub kwotą netto) dopisanymi jako dwa dodatkowe
-        pola
+        pola; z price kolumna zawiera koszty i dopisywanych jest sześć wierszy
+        po koszcie
 
 Liczba to cały argument: cyfry z co najwyżej jednym separatorem dziesiętnym,
 opcjonalnie ze znakiem i wykładnikiem; separatorem jest &quot;.&quot;, chyba że
@@ -72,11 +175,15 @@ wszystkie, a kod wyjścia wynosi 1. Wyniki są wypisywane tak, jak pokazuje
 je okno programu Corvelle.
 
   --symbol TEKST symbol waluty stawiany przed kwotami (domyślnie: brak)
-  --decimal Z    separator dziesiętny liczb czytanych i wypisywanych
-                 (domyślnie: &quot;.&quot; dla czytanych, ustawienia regionalne dla
-                 wypisywanych)
-  --thousands Z  separator tysięcy; &apos;&apos; oznacza brak (domyślnie: ustawienia
-                 regionalne)
+  --decimal Z    separator dziesiętny liczb czytanych i wypisywanych (domyślnie:
+                 &quot;.&quot;, niezależnie od ustawień regionalnych)
+  --thousands Z  separator tysięcy wyników; &apos;&apos; oznacza brak (domyślnie: &quot;,&quot;,
+                 brak przy --decimal , i w kolumnie CSV)
+  --margin PROCENT
+                 marża ceny, w procentach ceny sprzedaży netto
+  --markup PROCENT
+                 narzut ceny, w procentach kosztu
+  --net CENA     cena sprzedaży netto
   --rate STAWKA  stawka podatku dla kolumny CSV ze standardowego wejścia
   --column N     kolumna CSV z kwotami (domyślnie: 1)
   -h, --help     wyświetla ten tekst
@@ -129,12 +236,12 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
         <translation>opcja &apos;%1&apos; wymaga wartości</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>separator dziesiętny musi być jednym znakiem, który nie jest cyfrą, znakiem liczby, &quot;e&quot;, &quot;E&quot;, odstępem ani znakiem sterującym: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>separator dziesiętny musi być jednym drukowalnym znakiem, który nie jest cyfrą, znakiem liczby, literą, znakiem łączącym ani odstępem: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>separator tysięcy musi być jednym znakiem, który nie jest cyfrą, znakiem liczby, &quot;e&quot;, &quot;E&quot;, końcem wiersza ani znakiem sterującym, albo &apos;&apos; dla braku: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>separator tysięcy musi być jednym drukowalnym znakiem, który nie jest cyfrą, znakiem liczby, literą ani znakiem łączącym, albo &apos;&apos; dla braku: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -149,8 +256,8 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
         <translation>nie podano obliczenia</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>nieznane działanie &apos;%1&apos;: add, remove lub rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>nieznane działanie &apos;%1&apos;: add, remove, rate, price lub earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -161,8 +268,36 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
         <translation>- czyta obliczenia ze standardowego wejścia i nie przyjmuje dalszych słów</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate przyjmuje po opcjach jedno słowo: add lub remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate przyjmuje po opcjach jedno słowo: add, remove lub price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>rekord dłuższy niż %1 bajtów</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price przyjmuje dwie z wartości: koszt, --margin lub --markup oraz --net, a potem stawkę</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned przyjmuje trzy liczby: cenę brutto, koszt i stawkę</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup i --net idą z price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Koszt musi być większy od zera.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marża musi być mniejsza niż 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Cena sprzedaży netto musi być większa od zera.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +360,99 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Kwota netto</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Wpisz tutaj kwotę</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Wpisz tutaj zapłacony VAT</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Kwota z VAT</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Kwota</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Piszę te programy w wolnym czasie, dla przyjemności. Jestem samoukiem i wciąż się uczę z internetu, książek i czasopism.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Kwotę wpisz myszą na przyciskach z cyframi albo z klawiatury. Kliknij przycisk „+ VAT”, aby doliczyć podatek do kwoty netto, albo przycisk „− VAT”, aby odliczyć podatek od kwoty brutto. Przycisk Kasuj zeruje kwoty.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Stawkę można w każdej chwili zmienić i zapisać. Położenie okna również można zapisać w dowolnym momencie. Dźwięk jest opcjonalny i można go włączyć lub wyłączyć.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Obecnie do wyboru są funty, dolary, euro, franki, jeny i boliwary. Daj mi znać, jeśli chcesz, żebym dodał walutę twojego kraju.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Można wpisać najwyżej 10 znaków łącznie z separatorem dziesiętnym.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nowość w tej wersji, na prośbę użytkowników: od wersji %1 możesz ustalić stawkę VAT, gdy znasz łączną cenę zakupu wraz z podatkiem. Wystarczy wpisać zapłaconą kwotę brutto i zapłacony VAT, a program poda stawkę VAT.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>INSTRUKCJA OBSŁUGI PROGRAMU CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Powrót do programu</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Każde obliczenie jest zachowywane w historii. Ctrl+H otwiera okno Historia, taśmę obliczeń z danego okresu z sumami według stawek; zaznacz wiersze, aby zsumować tylko je, a Enter przenosi obliczenie z powrotem do kalkulatora. Nowa taśma zaczyna nową partię. Taśmę można skopiować, wyeksportować do CSV, wydrukować lub zapisać jako PDF. Zachowuj historię w menu Opcje wyłącza zachowywanie.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Zapisz bieżącą stawkę w menu Opcje zachowuje wyświetloną stawkę: zachowywanych jest do dziewięciu stawek, a Ctrl+1 do Ctrl+9 je wybierają. Nazwij bieżącą stawkę nadaje zapisanej stawce nazwę, np. Podstawowa lub Obniżona, którą pokazują menu i sumy taśmy. Usuń bieżącą stawkę usuwa ją z listy.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V wkleja kwotę lub stawkę do jej pola, odczytaną tak, jak odczytałbyś ją sam: może zawierać symbol waluty, grupowanie tysięcy lub znak %. Tekst, który nie jest liczbą, zostaje odrzucony z komunikatem, a pole pozostaje bez zmian. Ctrl+C kopiuje wynik.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -257,10 +485,6 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historia.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -395,10 +619,6 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
         <translation>%1, wybrane obliczenia</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Taśma Corvelle</translation>
     </message>
@@ -415,12 +635,198 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
         <translation>Pliki PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>tasma.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Nie udało się zapisać taśmy do %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Pięć</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siedem</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Osiem</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Dziewięć</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Jeden</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Separator dziesiętny</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dwa</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trzy</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cztery</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sześć</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Usuń ostatnią cyfrę</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Wprowadź kwoty! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nie masz uprawnień do jego odczytu.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>To nie jest plik.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>To nie jest plik historii i nie udało się go przenieść.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Plik jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Nie można zapisywać w jego folderze.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Nie udało się zapisać pliku.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Obliczenia nie są zapisywane w pliku historii %1. %2 Corvelle liczy dalej i spróbuje ponownie przy następnym obliczeniu.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Nie udało się odczytać pliku historii. Przeniesiono go do %1, a historia zaczyna się od nowa.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Nie udało się odczytać pliku historii %1. %2 Pozostawiono go bez zmian, a obliczenia nie są zapisywane do ponownego uruchomienia Corvelle.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Nazwij stawkę</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Nazwa stawki %1 % (na przykład Podstawowa lub Obniżona); puste, jeśli bez nazwy:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>&amp;Minimalizuj</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoc</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Tryb</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Standardowy kalkulator VAT</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Ustal stawkę VAT</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historia</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Nie udało się zapisać niektórych obliczeń w historii.<byte value="xd"/>
+Zakończyć bez ich zapisywania?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Nie udało się zapisać położenia okna ani ustawień dźwięku i waluty.<byte value="xd"/>
+Zakończyć bez zapisywania?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Brak liczby do wklejenia.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>To nie jest liczba: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Nie można wprowadzać liczb ujemnych: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Liczba za długa dla tego pola: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Nie udało się odczytać pliku ustawień. Przeniesiono go do %1, a Corvelle uruchamia się z ustawieniami domyślnymi.</translation>
     </message>
 </context>
 <context>
@@ -485,223 +891,18 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>O autorze i programie</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 to program darmowy
-Kalkulator podatku VAT</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Napisany w C++ z użyciem biblioteki Qt. Uwagi i sugestie proszę przesyłać na adres podany poniżej.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Moja strona:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Wpisz się do mojej księgi gości </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Zrobione w Anglii</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;VAT</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Dolicz VAT</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>V&amp;AT</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Odlicz VAT</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Kasuj</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Wyczyść kwoty</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>VAT</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Kwota netto</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Stawka VAT</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Pięć</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Siedem</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Osiem</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Dziewięć</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Jeden</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Separator dziesiętny</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dwa</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trzy</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Cztery</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Sześć</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Zero</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Cofnij</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Usuń ostatnią cyfrę</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Netto/Brutto</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Oblicz &amp;stawkę VAT</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Oblicz stawkę VAT</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Wpisz stawkę i naciśnij Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Wpisz tutaj kwotę</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Zmień stawkę VAT</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Wpisz tutaj zapłacony VAT</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Zakończ</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>&amp;Minimalizuj</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Tryb</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Standardowy kalkulator VAT</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Ustal stawkę VAT</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Opcje</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Sprawdź aktualizacje</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Pomoc</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomoc</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;O programie</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Nie udało się odczytać pliku ustawień. Przeniesiono go do %1, a Corvelle uruchamia się z ustawieniami domyślnymi.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiuj</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopiuj liczbę</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Stawka VAT</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Kwota</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -712,152 +913,39 @@ Kalkulator podatku VAT</translation>
         <translation>Tryb: ustal stawkę VAT</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Stawka VAT</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Zapłacony VAT</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Kwota z VAT</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Netto/Brutto</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Stawka VAT</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Wprowadź kwoty! ***</translation>
+        <source>Tax%</source>
+        <translation>Stawka VAT</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Historia</translation>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Nie udało się odczytać pliku historii. Przeniesiono go do %1, a historia zaczyna się od nowa.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Nie udało się zapisać położenia okna ani ustawień dźwięku i waluty.<byte value="xd"/>
-Zakończyć bez zapisywania?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Nie masz uprawnień do jego odczytu.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>To nie jest plik.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>To nie jest plik historii i nie udało się go przenieść.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Plik jest tylko do odczytu.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Nie można zapisywać w jego folderze.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Dysk jest pełny.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Nie udało się zapisać pliku.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Obliczenia nie są zapisywane w pliku historii %1. %2 Corvelle liczy dalej i spróbuje ponownie przy następnym obliczeniu.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Nie udało się odczytać pliku historii %1. %2 Pozostawiono go bez zmian, a obliczenia nie są zapisywane do ponownego uruchomienia Corvelle.</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Nie udało się zapisać niektórych obliczeń w historii.<byte value="xd"/>
-Zakończyć bez ich zapisywania?</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Nazwij stawkę</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Nazwa stawki %1 % (na przykład Podstawowa lub Obniżona); puste, jeśli bez nazwy:</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Brak liczby do wklejenia.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>To nie jest liczba: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Nie można wprowadzać liczb ujemnych: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Liczba za długa dla tego pola: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>INSTRUKCJA OBSŁUGI PROGRAMU CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Można wpisać najwyżej 10 znaków łącznie z separatorem dziesiętnym.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomoc</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Powrót do programu</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Piszę te programy w wolnym czasie, dla przyjemności. Jestem samoukiem i wciąż się uczę z internetu, książek i czasopism.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Kwotę wpisz myszą na przyciskach z cyframi albo z klawiatury. Kliknij przycisk „+ VAT”, aby doliczyć podatek do kwoty netto, albo przycisk „− VAT”, aby odliczyć podatek od kwoty brutto. Przycisk Kasuj zeruje kwoty.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Stawkę można w każdej chwili zmienić i zapisać. Położenie okna również można zapisać w dowolnym momencie. Dźwięk jest opcjonalny i można go włączyć lub wyłączyć.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Obecnie do wyboru są funty, dolary, euro, franki, jeny i boliwary. Daj mi znać, jeśli chcesz, żebym dodał walutę twojego kraju.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Nowość w tej wersji, na prośbę użytkowników: od wersji %1 możesz ustalić stawkę VAT, gdy znasz łączną cenę zakupu wraz z podatkiem. Wystarczy wpisać zapłaconą kwotę brutto i zapłacony VAT, a program poda stawkę VAT.</translation>
+        <source>Copy Number</source>
+        <translation>Kopiuj liczbę</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1016,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Brutto</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Taśma %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Taśma %1 do %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Folder %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Nie masz uprawnień do zapisu w folderze %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Na dysku nie ma już miejsca na plik.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>System podaje taki powód: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nie skonfigurowano żadnej drukarki. Zapisać taśmę jako PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Serwer wydruku nie odpowiada. Zapisać taśmę jako PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Nie udało się wysłać taśmy do drukarki %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Taśma została wysłana do drukarki %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Taśma została wydrukowana na %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Drukarka %1 nie przyjmuje zadań: taśma nie została wydrukowana.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Drukarka %1 jest zatrzymana: taśma czeka w jej kolejce.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Drukarka %1 anulowała taśmę: nie została wydrukowana.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Taśma po minucie nadal nie jest wydrukowana na %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Taśma</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Okres: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Wydrukowano %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1278,13 @@ Nową wersję można pobrać ze strony autora: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle już działa, ale nie odpowiada, więc nie można go uruchomić ponownie.<byte value="xd"/>
 Odczekaj chwilę i uruchom go ponownie. Jeśli nadal nie odpowiada, zakończ działający Corvelle (w menedżerze zadań lub poleceniem kill) i uruchom go ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Sobre o autor e o programa</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 é freeware
+Uma calculadora de IVA</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Escrito em C++ com a biblioteca Qt. Comentários e sugestões são bem-vindos no endereço abaixo.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>O meu site:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Assine o meu livro de visitas </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Feito em Inglaterra</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;IVA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Acrescentar o IVA</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>I&amp;VA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Retirar o IVA</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Limpar</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Limpar os montantes</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Calcular a taxa de IVA</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Calcular a taxa de IVA</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>utilização: corvelle-calc [--symbol TEXTO] [--decimal C] [--thousands C] (add MONTANTE TAXA | remove MONTANTE TAXA | rate BRUTO PAGO | - | --rate TAXA [--column N] add|remove)
+        <translation>utilização: corvelle-calc [--symbol TEXTO] [--decimal C] [--thousands C] (add MONTANTE TAXA | remove MONTANTE TAXA | rate BRUTO PAGO | price [CUSTO] [--margin PERCENTAGEM|--markup PERCENTAGEM] [--net PREÇO] TAXA | earned BRUTO CUSTO TAXA | - | --rate TAXA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,21 +138,35 @@ command line or number.
         <translation>utilização: corvelle-calc [OPÇÕES] add MONTANTE TAXA
             corvelle-calc [OPÇÕES] remove MONTANTE TAXA
             corvelle-calc [OPÇÕES] rate BRUTO PAGO
+            corvelle-calc [OPÇÕES] price CUSTO --margin|--markup PERCENTAGEM TAXA
+            corvelle-calc [OPÇÕES] price CUSTO --net PREÇO TAXA
+            corvelle-calc [OPÇÕES] price --net PREÇO --margin|--markup PERCENTAGEM TAXA
+            corvelle-calc [OPÇÕES] earned BRUTO CUSTO TAXA
             corvelle-calc [OPÇÕES] -
             corvelle-calc [OPÇÕES] --rate TAXA [--column N] add|remove
+            corvelle-calc [OPÇÕES] --rate TAXA [--column N] --margin|--markup PERCENTAGEM price
 
 add     acrescenta o imposto à TAXA por cento ao MONTANTE líquido; escreve o
         imposto e depois o total
 remove  retira o imposto à TAXA por cento do MONTANTE bruto; escreve o
         imposto e depois o montante líquido
 rate    a taxa aplicada a BRUTO quando o imposto pago foi PAGO
+price   o preço de venda sem IVA a partir do CUSTO e da margem (lucro em
+        percentagem do preço de venda) ou do acréscimo (lucro em percentagem do
+        custo), ou o terceiro a partir de quaisquer dois; depois o IVA à TAXA
+        por cento sobre ele
+earned  a margem e o acréscimo obtidos quando BRUTO, com IVA à TAXA por cento, é
+        o preço de venda do que custou CUSTO
+        price e earned escrevem sete linhas: o custo, o preço de venda sem IVA,
+        o imposto, o preço com IVA, o lucro, a margem e o acréscimo
 -       lê cálculos da entrada padrão, um por linha com as mesmas palavras
         (&quot;add 100 17.5&quot;), e escreve uma linha para cada um: os resultados,
         separados por uma tabulação
 --rate  lê uma coluna CSV de montantes da entrada padrão e acrescenta o
         imposto a cada um (add) ou retira-o (remove); escreve cada registo
         com o imposto e o total (ou o montante líquido) acrescentados como
-        dois campos
+        dois campos; com price, a coluna contém custos, e são acrescentadas as
+        seis linhas a seguir ao custo
 
 Um número é o argumento inteiro: algarismos com no máximo um separador
 decimal, sinal e expoente opcionais; o separador é &quot;.&quot; a não ser que
@@ -73,11 +177,15 @@ janela do Corvelle os mostra.
 
   --symbol TEXTO símbolo monetário antes dos montantes (predefinição:
                  nenhum)
-  --decimal C    separador decimal dos números lidos e escritos
-                 (predefinição: &quot;.&quot; para os lidos, as definições regionais
-                 para os escritos)
-  --thousands C  separador dos milhares; &apos;&apos; para nenhum (predefinição: as
-                 definições regionais)
+  --decimal C    separador decimal dos números lidos e escritos (predefinição:
+                 &quot;.&quot;, sejam quais forem as definições regionais)
+  --thousands C  separador dos milhares dos resultados; &apos;&apos; para nenhum
+                 (predefinição: &quot;,&quot;, nenhum com --decimal , e numa coluna CSV)
+  --margin PERCENTAGEM
+                 a margem de um preço, em percentagem do preço de venda sem IVA
+  --markup PERCENTAGEM
+                 o acréscimo de um preço, em percentagem do custo
+  --net PREÇO    o preço de venda sem IVA de um preço
   --rate TAXA    a taxa de imposto de uma coluna CSV lida da entrada padrão
   --column N     a coluna CSV com os montantes (predefinição: 1)
   -h, --help     mostra este texto
@@ -130,12 +238,12 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <translation>a opção &apos;%1&apos; precisa de um valor</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>o separador decimal tem de ser um carácter que não seja um algarismo, um sinal, &quot;e&quot;, &quot;E&quot;, um espaço nem um carácter de controlo: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>o separador decimal tem de ser um carácter imprimível que não seja um algarismo, um sinal, uma letra, uma marca combinatória nem um espaço: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>o separador de milhares tem de ser um carácter que não seja um algarismo, um sinal, &quot;e&quot;, &quot;E&quot;, um fim de linha nem um carácter de controlo, ou &apos;&apos; para nenhum: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>o separador de milhares tem de ser um carácter imprimível que não seja um algarismo, um sinal, uma letra nem uma marca combinatória, ou &apos;&apos; para nenhum: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -150,8 +258,8 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <translation>nenhum cálculo indicado</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>operação desconhecida &apos;%1&apos;: add, remove ou rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>operação desconhecida &apos;%1&apos;: add, remove, rate, price ou earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -162,8 +270,36 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <translation>- lê os cálculos da entrada padrão e não aceita mais palavras</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate aceita uma palavra depois das opções: add ou remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate aceita uma palavra depois das opções: add, remove ou price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>registo com mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price aceita dois de entre o custo, --margin ou --markup, e --net, e depois a taxa</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned aceita três números: o preço com IVA, o custo e a taxa</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup e --net vão com price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>O custo tem de ser maior do que zero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>A margem tem de ser inferior a 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>O preço de venda sem IVA tem de ser maior do que zero.</translation>
     </message>
 </context>
 <context>
@@ -226,6 +362,99 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Introduza aqui o montante total</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Introduza aqui o IVA pago</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Montante com IVA</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montante</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Escrevo estas aplicações nos meus tempos livres, por passatempo. Sou autodidata e aprendo constantemente com a Internet, os livros e as revistas.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Introduza o montante com o rato nos botões numéricos ou com o teclado. Clique no botão Mais IVA para acrescentar o IVA ao subtotal, ou clique no botão Menos IVA para retirar o IVA do total. O botão Limpar apaga os montantes.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>A taxa pode ser alterada e guardada a qualquer momento. A posição da janela também pode ser guardada quando quiser. O som é opcional e pode ser ligado ou desligado.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>De momento, pode escolher entre libras, dólares, euros, francos, ienes ou bolívares. Diga-me se quiser que o seu país seja incluído.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>A entrada tem no máximo 10 caracteres, incluindo o separador decimal.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novidade desta versão, a pedido dos utilizadores: com a versão %1 pode agora descobrir a taxa de IVA quando sabe o preço total da compra com o imposto incluído: basta introduzir o montante total pago e o IVA pago, e o programa indica-lhe a taxa de IVA.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>INSTRUÇÕES DE UTILIZAÇÃO DO CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Voltar ao programa</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Cada cálculo fica guardado no histórico. Ctrl+H abre a janela Histórico, uma fita com os cálculos de um período e os seus totais por taxa; selecione linhas para somar só essas, e Enter devolve um cálculo à calculadora. Nova fita começa um novo lote. A fita pode ser copiada, exportada para CSV, impressa ou guardada em PDF. Manter o histórico, no menu Opções, deixa de o guardar.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Guardar a taxa atual, no menu Opções, guarda a taxa mostrada: guardam-se até nove taxas, e Ctrl+1 a Ctrl+9 escolhem-nas. Dar nome à taxa atual dá a uma taxa guardada um nome, como Normal ou Reduzida, que o menu e os totais da fita mostram. Remover a taxa atual retira-a da lista.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V cola um montante ou uma taxa no seu campo, lido como o leria: pode trazer um símbolo de moeda, separadores de milhares ou um sinal %. Um texto que não é um número é recusado com uma mensagem, e o campo fica como estava. Ctrl+C copia um resultado.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -258,10 +487,6 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Ficheiros CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historico.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -396,10 +621,6 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <translation>%1, os cálculos escolhidos</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>De %1 a %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Fita do Corvelle</translation>
     </message>
@@ -416,12 +637,198 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <translation>Ficheiros PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>fita.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Não foi possível escrever a fita em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Oito</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nove</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Um</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dois</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Três</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatro</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Corrigir</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Apagar o último algarismo</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Introduza os montantes! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Não tem permissão para o ler.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Não é um ficheiro.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Não é um ficheiro do histórico e não foi possível movê-lo.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>O ficheiro é só de leitura.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Não é possível escrever na sua pasta.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Não foi possível escrever o ficheiro.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Os cálculos não estão a ser guardados no ficheiro do histórico %1. %2 O Corvelle continua a calcular e tenta de novo no próximo cálculo.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Não foi possível ler o ficheiro do histórico. Foi movido para %1 e o histórico começa vazio.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Não foi possível ler o ficheiro do histórico %1. %2 Foi deixado como estava, e nenhum cálculo é guardado até o Corvelle ser iniciado de novo.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Dar nome à taxa</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Um nome para a taxa de %1 % (por exemplo Normal ou Reduzida); vazio para nenhum:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modo</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>Calculadora de IVA &amp;normal</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Descobrir a taxa de IVA</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Histórico</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Não foi possível guardar alguns cálculos no histórico.<byte value="xd"/>
+Sair sem os guardar?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Não foi possível guardar a posição da janela nem as definições de som e moeda.<byte value="xd"/>
+Sair sem as guardar?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Não há nenhum número para colar.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Não é um número: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Não é possível introduzir números negativos: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Demasiado longo para este campo: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Não foi possível ler o ficheiro de definições. Foi movido para %1 e o Corvelle inicia com as definições predefinidas.</translation>
     </message>
 </context>
 <context>
@@ -486,223 +893,18 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Sobre o autor e o programa</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 é freeware
-Uma calculadora de IVA</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Escrito em C++ com a biblioteca Qt. Comentários e sugestões são bem-vindos no endereço abaixo.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>O meu site:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Assine o meu livro de visitas </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Feito em Inglaterra</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;IVA</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Acrescentar o IVA</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>I&amp;VA</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Retirar o IVA</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Limpar</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Limpar os montantes</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>IVA</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Subtotal</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Taxa de IVA</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinco</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sete</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Oito</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Nove</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Um</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Separador decimal</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dois</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Três</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Quatro</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Seis</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Zero</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Corrigir</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Apagar o último algarismo</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Subtotal/Total</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Calcular a taxa de IVA</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Calcular a taxa de IVA</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Introduza a taxa e prima Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Introduza aqui o montante total</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Alterar a taxa de IVA</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Introduza aqui o IVA pago</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Sair</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimizar</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Modo</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>Calculadora de IVA &amp;normal</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Descobrir a taxa de IVA</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Opções</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Procurar atualizações</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Ajuda</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Sobre</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Não foi possível ler o ficheiro de definições. Foi movido para %1 e o Corvelle inicia com as definições predefinidas.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Copiar o número</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Taxa de IVA</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Montante</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -713,152 +915,39 @@ Uma calculadora de IVA</translation>
         <translation>Modo: descobrir a taxa de IVA</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Taxa de IVA</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>IVA pago</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Montante com IVA</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Subtotal/Total</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Taxa de IVA</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Introduza os montantes! ***</translation>
+        <source>Tax%</source>
+        <translation>Taxa de IVA</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Histórico</translation>
+        <source>Copy</source>
+        <translation>Copiar</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Não foi possível ler o ficheiro do histórico. Foi movido para %1 e o histórico começa vazio.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Não foi possível guardar a posição da janela nem as definições de som e moeda.<byte value="xd"/>
-Sair sem as guardar?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Não tem permissão para o ler.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Não é um ficheiro.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Não é um ficheiro do histórico e não foi possível movê-lo.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>O ficheiro é só de leitura.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Não é possível escrever na sua pasta.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>O disco está cheio.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Não foi possível escrever o ficheiro.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Os cálculos não estão a ser guardados no ficheiro do histórico %1. %2 O Corvelle continua a calcular e tenta de novo no próximo cálculo.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Não foi possível ler o ficheiro do histórico %1. %2 Foi deixado como estava, e nenhum cálculo é guardado até o Corvelle ser iniciado de novo.</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Não foi possível guardar alguns cálculos no histórico.<byte value="xd"/>
-Sair sem os guardar?</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Dar nome à taxa</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Um nome para a taxa de %1 % (por exemplo Normal ou Reduzida); vazio para nenhum:</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Não há nenhum número para colar.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Não é um número: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Não é possível introduzir números negativos: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Demasiado longo para este campo: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>INSTRUÇÕES DE UTILIZAÇÃO DO CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>A entrada tem no máximo 10 caracteres, incluindo o separador decimal.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Voltar ao programa</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Escrevo estas aplicações nos meus tempos livres, por passatempo. Sou autodidata e aprendo constantemente com a Internet, os livros e as revistas.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Introduza o montante com o rato nos botões numéricos ou com o teclado. Clique no botão Mais IVA para acrescentar o IVA ao subtotal, ou clique no botão Menos IVA para retirar o IVA do total. O botão Limpar apaga os montantes.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>A taxa pode ser alterada e guardada a qualquer momento. A posição da janela também pode ser guardada quando quiser. O som é opcional e pode ser ligado ou desligado.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>De momento, pode escolher entre libras, dólares, euros, francos, ienes ou bolívares. Diga-me se quiser que o seu país seja incluído.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Novidade desta versão, a pedido dos utilizadores: com a versão %1 pode agora descobrir a taxa de IVA quando sabe o preço total da compra com o imposto incluído: basta introduzir o montante total pago e o IVA pago, e o programa indica-lhe a taxa de IVA.</translation>
+        <source>Copy Number</source>
+        <translation>Copiar o número</translation>
     </message>
 </context>
 <context>
@@ -929,6 +1018,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Bruto</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Fita %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Fita %1 a %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>A pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Não tem permissão para escrever na pasta %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>O disco já não tem espaço para o ficheiro.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>O sistema indica este motivo: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Não há nenhuma impressora configurada. Guardar a fita em PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>O servidor de impressão não responde. Guardar a fita em PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Não foi possível enviar a fita para a impressora %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>A fita foi enviada para a impressora %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>A fita foi impressa em %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>A impressora %1 não aceita trabalhos: a fita não foi impressa.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>A impressora %1 está parada: a fita aguarda na sua fila.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>A impressora %1 cancelou a fita: não foi impressa.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>A fita ainda não foi impressa em %1 passado um minuto.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Fita</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Período: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Impresso em %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1280,13 @@ Pode obter a nova versão no site do autor: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>O Corvelle já está em execução mas não responde, por isso não pode ser iniciado de novo.<byte value="xd"/>
 Aguarde um momento e inicie-o de novo. Se continuar sem responder, termine o Corvelle em execução (no gestor de tarefas ou com o comando kill) e inicie-o de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Despre autor și program</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 este gratuit
+Un calculator de TVA</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Scris în C++ cu setul de instrumente Qt. Comentariile și sugestiile sunt binevenite la adresa de mai jos.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Site-ul meu web:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Semnați în cartea mea de oaspeți </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Fabricat în Anglia</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;TVA</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Adaugă TVA</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>T&amp;VA</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Scoate TVA</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Șterge</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Șterge sumele</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>&amp;Calculează cota TVA</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Calculează cota TVA</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>utilizare: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add SUMĂ COTĂ | remove SUMĂ COTĂ | rate BRUT TVA | - | --rate COTĂ [--column N] add|remove)
+        <translation>utilizare: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add SUMĂ COTĂ | remove SUMĂ COTĂ | rate BRUT TVA | price [COST] [--margin PROCENT|--markup PROCENT] [--net PREȚ] COTĂ | earned BRUT COST COTĂ | - | --rate COTĂ [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,19 +138,33 @@ command line or number.
         <translation>utilizare: corvelle-calc [OPȚIUNI] add SUMĂ COTĂ
            corvelle-calc [OPȚIUNI] remove SUMĂ COTĂ
            corvelle-calc [OPȚIUNI] rate BRUT TVA
+           corvelle-calc [OPȚIUNI] price COST --margin|--markup PROCENT COTĂ
+           corvelle-calc [OPȚIUNI] price COST --net PREȚ COTĂ
+           corvelle-calc [OPȚIUNI] price --net PREȚ --margin|--markup PROCENT COTĂ
+           corvelle-calc [OPȚIUNI] earned BRUT COST COTĂ
            corvelle-calc [OPȚIUNI] -
            corvelle-calc [OPȚIUNI] --rate COTĂ [--column N] add|remove
+           corvelle-calc [OPȚIUNI] --rate COTĂ [--column N] --margin|--markup PROCENT price
 
 add     adaugă la SUMA netă taxa de COTĂ la sută; afișează taxa, apoi totalul
 remove  scoate din SUMA brută taxa de COTĂ la sută; afișează taxa,
         apoi suma netă
 rate    cota aplicată sumei BRUT când TVA a fost taxa plătită
+price   prețul de vânzare fără TVA din COST și marjă (profitul în procente din
+        prețul de vânzare) sau adaos (profitul în procente din cost), ori al
+        treilea din oricare două; apoi TVA la COTĂ la sută din el
+earned  marja și adaosul obținute când BRUT, cu TVA la COTĂ la sută, este prețul
+        de vânzare al celor care au costat COST
+        price și earned scriu șapte rânduri: costul, prețul de vânzare fără TVA,
+        taxa, prețul cu TVA, profitul, marja și adaosul
 -       citește calcule de la intrarea standard, câte unul pe rând, cu aceleași
         cuvinte (&quot;add 100 17.5&quot;), și scrie câte un rând pentru fiecare:
         rândurile, despărțite de un tab
 --rate  citește de la intrarea standard o coloană CSV de sume și adaugă taxa
         la fiecare (add) sau o scoate (remove); scrie fiecare înregistrare cu
-        taxa și totalul (sau suma netă) adăugate ca două câmpuri în plus
+        taxa și totalul (sau suma netă) adăugate ca două câmpuri în plus; cu
+        price, coloana conține costuri și se adaugă cele șase rânduri de după
+        cost
 
 Un număr este întregul argument: cifre cu cel mult un separator zecimal,
 un semn și un exponent opționale; separatorul este &quot;.&quot; dacă --decimal nu dă
@@ -70,8 +174,14 @@ de ieșire este 1. Rezultatele sunt afișate cum le arată fereastra Corvelle.
 
   --symbol TEXT  simbolul monedei pus înaintea sumelor (implicit: niciunul)
   --decimal C    separatorul zecimal al numerelor citite și scrise (implicit:
-                 &quot;.&quot; pentru cele citite, setările regionale pentru cele scrise)
-  --thousands C  separatorul miilor; &apos;&apos; pentru niciunul (implicit: setările regionale)
+                 &quot;.&quot;, oricare ar fi setările regionale)
+  --thousands C  separatorul miilor în rezultate; &apos;&apos; pentru niciunul (implicit:
+                 &quot;,&quot;, niciunul cu --decimal , și într-o coloană CSV)
+  --margin PROCENT
+                 marja unui preț, în procente din prețul de vânzare fără TVA
+  --markup PROCENT
+                 adaosul unui preț, în procente din cost
+  --net PREȚ     prețul de vânzare fără TVA al unui preț
   --rate COTĂ    cota de taxă pentru o coloană CSV citită de la intrarea standard
   --column N     coloana CSV cu sumele (implicit: 1)
   -h, --help     afișează acest text
@@ -124,12 +234,12 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
         <translation>opțiunea &apos;%1&apos; cere o valoare</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>separatorul zecimal trebuie să fie un singur caracter care nu este cifră, semn, &quot;e&quot;, &quot;E&quot;, spațiu sau caracter de control: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>separatorul zecimal trebuie să fie un singur caracter tipăribil care nu este cifră, semn, literă, semn combinant sau spațiu: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>separatorul miilor trebuie să fie un singur caracter care nu este cifră, semn, &quot;e&quot;, &quot;E&quot;, sfârșit de rând sau caracter de control, sau &apos;&apos; pentru niciunul: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>separatorul miilor trebuie să fie un singur caracter tipăribil care nu este cifră, semn, literă sau semn combinant, sau &apos;&apos; pentru niciunul: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -144,8 +254,8 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
         <translation>niciun calcul dat</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>calcul necunoscut &apos;%1&apos;: add, remove sau rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>calcul necunoscut &apos;%1&apos;: add, remove, rate, price sau earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -156,8 +266,36 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
         <translation>- citește calculele de la intrarea standard și nu mai primește alte cuvinte</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate primește un cuvânt după opțiuni: add sau remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate primește un cuvânt după opțiuni: add, remove sau price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>înregistrare mai lungă de %1 octeți</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price primește două dintre cost, --margin sau --markup și --net, apoi cota</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned primește trei numere: prețul cu TVA, costul și cota</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup și --net merg cu price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Costul trebuie să fie mai mare decât zero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marja trebuie să fie sub 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Prețul de vânzare fără TVA trebuie să fie mai mare decât zero.</translation>
     </message>
 </context>
 <context>
@@ -220,6 +358,99 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Fără TVA</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Introduceți suma aici</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Introduceți TVA-ul plătit aici</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Suma plătită cu TVA</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Sumă</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Scriu aceste aplicații în timpul liber, ca hobby. Sunt autodidact și învăț tot timpul de pe internet, din cărți și reviste.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Introduceți suma cu mouse-ul pe butoanele cu cifre sau de la tastatură. Apăsați butonul Plus TVA pentru a adăuga TVA la suma fără TVA, sau butonul Minus TVA pentru a scoate TVA din total. Butonul Șterge golește sumele.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Cota poate fi schimbată și salvată oricând. Și poziția ferestrei poate fi salvată oricând. Sunetul opțional poate fi pornit și oprit.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Deocamdată puteți alege între lire, dolari, euro, franci, yeni sau bolívari. Scrieți-mi dacă doriți să fie inclusă și țara dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Se pot introduce cel mult 10 caractere, inclusiv virgula zecimală.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nou în această versiune, la cererea utilizatorilor: începând cu versiunea %1 puteți afla cota TVA când cunoașteți prețul total de cumpărare cu taxa inclusă. Introduceți pur și simplu suma totală plătită și taxa plătită, iar programul vă arată cota TVA.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>INSTRUCȚIUNI DE FOLOSIRE CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Înapoi la program</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Fiecare calcul este păstrat în istoric. Ctrl+H deschide fereastra Istoric, o bandă cu calculele unei perioade și totalurile lor pe cote; selectați rânduri pentru a le totaliza doar pe acestea, iar Enter readuce un calcul în calculator. Bandă nouă începe un lot nou. Banda poate fi copiată, exportată în CSV, imprimată sau salvată ca PDF. Păstrează istoricul din meniul Opțiuni oprește păstrarea.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Salvează cota curentă din meniul Opțiuni păstrează cota afișată: se păstrează până la nouă cote, iar Ctrl+1 până la Ctrl+9 le aleg. Denumește cota curentă dă unei cote salvate un nume, de exemplu Standard sau Redusă, pe care îl arată meniul și totalurile benzii. Elimină cota curentă o scoate din listă.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V lipește o sumă sau o cotă în câmpul ei, citită așa cum ați citi-o dumneavoastră: poate avea un simbol de monedă, gruparea miilor sau un semn %. Un text care nu este număr este refuzat cu un mesaj, iar câmpul rămâne cum era. Ctrl+C copiază un rezultat.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -252,10 +483,6 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Fișiere CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>istoric.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -390,10 +617,6 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
         <translation>%1, calculele alese</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>De la %1 la %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Banda Corvelle</translation>
     </message>
@@ -410,12 +633,198 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
         <translation>Fișiere PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>banda.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Banda nu a putut fi scrisă în %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Cinci</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Șapte</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Opt</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nouă</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Unu</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Virgulă zecimală</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Doi</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Patru</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Șase</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Corectează</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Șterge ultima cifră</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Vă rugăm să introduceți sume! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nu aveți permisiunea de a-l citi.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nu este un fișier.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Nu este un fișier de istoric și nu a putut fi mutat deoparte.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Fișierul este doar pentru citire.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>În dosarul său nu se poate scrie.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Discul este plin.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Fișierul nu a putut fi scris.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Calculele nu se salvează în fișierul de istoric %1. %2 Corvelle continuă să calculeze și încearcă din nou la următorul calcul.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Fișierul istoricului nu a putut fi citit. A fost mutat în %1, iar istoricul pornește gol.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Fișierul de istoric %1 nu a putut fi citit. %2 A fost lăsat așa cum este și nu se păstrează calcule până la următoarea pornire a Corvelle.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Denumește cota</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Un nume pentru cota de %1 % (de exemplu Standard sau Redusă); gol pentru niciunul:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>I&amp;eșire</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimizează</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Opțiuni</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Caută actualizări</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajutor</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Despre</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mod</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>Calculator TVA &amp;standard</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Află cota TVA</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Istoric</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Unele calcule nu au putut fi salvate în istoric.<byte value="xd"/>
+Ieșiți fără a le salva?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Poziția ferestrei și setările de sunet și monedă nu au putut fi salvate.<byte value="xd"/>
+Ieșiți fără a le salva?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nu există niciun număr de lipit.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Nu este un număr: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Numerele negative nu pot fi introduse: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Prea lung pentru acest câmp: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Fișierul de setări nu a putut fi citit. A fost mutat în %1, iar Corvelle pornește cu setările implicite.</translation>
     </message>
 </context>
 <context>
@@ -480,223 +889,18 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Despre autor și program</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 este gratuit
-Un calculator de TVA</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Scris în C++ cu setul de instrumente Qt. Comentariile și sugestiile sunt binevenite la adresa de mai jos.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Site-ul meu web:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Semnați în cartea mea de oaspeți </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Fabricat în Anglia</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;TVA</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Adaugă TVA</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>T&amp;VA</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Scoate TVA</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Șterge</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Șterge sumele</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>TVA</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Fără TVA</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Cota TVA</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinci</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Șapte</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Opt</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Nouă</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Unu</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Virgulă zecimală</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Doi</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trei</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Patru</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Șase</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Zero</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Corectează</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Șterge ultima cifră</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Fără/cu TVA</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>&amp;Calculează cota TVA</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Calculează cota TVA</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Introduceți cota și apăsați Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Introduceți suma aici</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Schimbă cota TVA</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Introduceți TVA-ul plătit aici</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>I&amp;eșire</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimizează</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Mod</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>Calculator TVA &amp;standard</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Află cota TVA</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Opțiuni</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Caută actualizări</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Ajutor</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajutor</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Despre</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Fișierul de setări nu a putut fi citit. A fost mutat în %1, iar Corvelle pornește cu setările implicite.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiază</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Copiază numărul</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Cota TVA</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Sumă</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +911,39 @@ Un calculator de TVA</translation>
         <translation>Mod: află cota TVA</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Cota TVA</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>TVA plătit</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Suma plătită cu TVA</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Fără/cu TVA</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Cota TVA</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Vă rugăm să introduceți sume! ***</translation>
+        <source>Tax%</source>
+        <translation>Cota TVA</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Istoric</translation>
+        <source>Copy</source>
+        <translation>Copiază</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Fișierul istoricului nu a putut fi citit. A fost mutat în %1, iar istoricul pornește gol.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Poziția ferestrei și setările de sunet și monedă nu au putut fi salvate.<byte value="xd"/>
-Ieșiți fără a le salva?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Nu aveți permisiunea de a-l citi.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Nu este un fișier.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Nu este un fișier de istoric și nu a putut fi mutat deoparte.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Fișierul este doar pentru citire.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>În dosarul său nu se poate scrie.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Discul este plin.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Fișierul nu a putut fi scris.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Calculele nu se salvează în fișierul de istoric %1. %2 Corvelle continuă să calculeze și încearcă din nou la următorul calcul.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Fișierul de istoric %1 nu a putut fi citit. %2 A fost lăsat așa cum este și nu se păstrează calcule până la următoarea pornire a Corvelle.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Denumește cota</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Un nume pentru cota de %1 % (de exemplu Standard sau Redusă); gol pentru niciunul:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Unele calcule nu au putut fi salvate în istoric.<byte value="xd"/>
-Ieșiți fără a le salva?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Nu există niciun număr de lipit.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Nu este un număr: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Numerele negative nu pot fi introduse: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Prea lung pentru acest câmp: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>INSTRUCȚIUNI DE FOLOSIRE CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Se pot introduce cel mult 10 caractere, inclusiv virgula zecimală.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajutor</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Înapoi la program</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Scriu aceste aplicații în timpul liber, ca hobby. Sunt autodidact și învăț tot timpul de pe internet, din cărți și reviste.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Introduceți suma cu mouse-ul pe butoanele cu cifre sau de la tastatură. Apăsați butonul Plus TVA pentru a adăuga TVA la suma fără TVA, sau butonul Minus TVA pentru a scoate TVA din total. Butonul Șterge golește sumele.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Cota poate fi schimbată și salvată oricând. Și poziția ferestrei poate fi salvată oricând. Sunetul opțional poate fi pornit și oprit.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Deocamdată puteți alege între lire, dolari, euro, franci, yeni sau bolívari. Scrieți-mi dacă doriți să fie inclusă și țara dumneavoastră.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Nou în această versiune, la cererea utilizatorilor: începând cu versiunea %1 puteți afla cota TVA când cunoașteți prețul total de cumpărare cu taxa inclusă. Introduceți pur și simplu suma totală plătită și taxa plătită, iar programul vă arată cota TVA.</translation>
+        <source>Copy Number</source>
+        <translation>Copiază numărul</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1014,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Cu TVA</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Bandă %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Bandă %1 - %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Dosarul %1 nu există.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Nu aveți dreptul să scrieți în dosarul %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Pe disc nu mai este loc pentru fișier.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sistemul dă acest motiv: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nu este configurată nicio imprimantă. Salvați banda ca PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Serverul de imprimare nu răspunde. Salvați banda ca PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Banda nu a putut fi trimisă la imprimanta %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Banda a fost trimisă la imprimanta %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Banda a fost imprimată pe %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Imprimanta %1 nu acceptă lucrări: banda nu a fost imprimată.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Imprimanta %1 este oprită: banda așteaptă în coada ei.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Imprimanta %1 a anulat banda: nu a fost imprimată.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Banda tot nu este imprimată pe %1 după un minut.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Bandă</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Perioada: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Imprimat %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 din %2</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1276,13 @@ Puteți obține noua versiune de pe site-ul autorului: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle rulează deja, dar nu răspunde, așa că nu poate fi pornit din nou.<byte value="xd"/>
 Așteptați puțin și porniți-l din nou. Dacă tot nu răspunde, opriți Corvelle care rulează (în managerul de activități sau cu comanda kill) și porniți-l din nou.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
     </message>
 </context>
 </TS>

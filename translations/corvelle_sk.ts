@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>O autorovi a programe</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 je freeware
+Kalkulačka DPH</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Napísané v C++ s knižnicou Qt. Pripomienky a návrhy uvítam na adrese nižšie.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Môj web:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Zapíšte sa do mojej knihy návštev </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Vyrobené v Anglicku</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;DPH</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Pripočítať DPH</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>DP&amp;H</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Odpočítať DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Zmazať</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Zmazať sumy</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Vypo&amp;čítať sadzbu DPH</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Vypočítať sadzbu DPH</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>použitie: corvelle-calc [--symbol TEXT] [--decimal Z] [--thousands Z] (add SUMA SADZBA | remove SUMA SADZBA | rate BRUTTO DAŇ | - | --rate SADZBA [--column N] add|remove)
+        <translation>použitie: corvelle-calc [--symbol TEXT] [--decimal Z] [--thousands Z] (add SUMA SADZBA | remove SUMA SADZBA | rate BRUTTO DAŇ | price [NÁKLADY] [--margin PERCENTÁ|--markup PERCENTÁ] [--net CENA] SADZBA | earned BRUTTO NÁKLADY SADZBA | - | --rate SADZBA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,19 +138,32 @@ command line or number.
         <translation>použitie: corvelle-calc [VOĽBY] add SUMA SADZBA
           corvelle-calc [VOĽBY] remove SUMA SADZBA
           corvelle-calc [VOĽBY] rate BRUTTO DAŇ
+          corvelle-calc [VOĽBY] price NÁKLADY --margin|--markup PERCENTÁ SADZBA
+          corvelle-calc [VOĽBY] price NÁKLADY --net CENA SADZBA
+          corvelle-calc [VOĽBY] price --net CENA --margin|--markup PERCENTÁ SADZBA
+          corvelle-calc [VOĽBY] earned BRUTTO NÁKLADY SADZBA
           corvelle-calc [VOĽBY] -
           corvelle-calc [VOĽBY] --rate SADZBA [--column N] add|remove
+          corvelle-calc [VOĽBY] --rate SADZBA [--column N] --margin|--markup PERCENTÁ price
 
 add     pripočíta k sume bez DPH (SUMA) daň v SADZBE percent; vypíše daň, potom spolu
 remove  odpočíta zo sumy s DPH (SUMA) daň v SADZBE percent; vypíše daň,
         potom sumu bez DPH
 rate    sadzba DPH pri sume BRUTTO, keď DAŇ bola zaplatená daň
+price   predajná cena bez DPH z NÁKLADY a marže (zisk v percentách predajnej
+        ceny) alebo prirážky (zisk v percentách nákladov), alebo tretí údaj z
+        ľubovoľných dvoch; potom daň so sadzbou SADZBA percent z nej
+earned  marža a prirážka dosiahnutá, keď BRUTTO s daňou so sadzbou SADZBA
+        percent je predajná cena tovaru, ktorého náklady sú NÁKLADY
+        price a earned vypíšu sedem riadkov: náklady, predajnú cenu bez DPH,
+        daň, cenu s DPH, zisk, maržu a prirážku
 -       číta výpočty zo štandardného vstupu, jeden na riadok v rovnakom tvare
         (&quot;add 100 17.5&quot;), a pre každý vypíše jeden riadok: riadky výsledku
         oddelené tabulátorom
 --rate  číta zo štandardného vstupu stĺpec súm vo formáte CSV a ku každej
         daň pripočíta (add) alebo ju odpočíta (remove); vypíše každý záznam
-        s daňou a celkovou sumou (alebo sumou bez DPH) ako dvomi poľami navyše
+        s daňou a celkovou sumou (alebo sumou bez DPH) ako dvomi poľami navyše;
+        s price obsahuje stĺpec náklady a pripojí sa šesť riadkov po nákladoch
 
 Číslo je celý argument: číslice s najviac jedným desatinným oddeľovačom,
 voliteľným znamienkom a exponentom; oddeľovačom je &quot;.&quot;, ak --decimal neurčí
@@ -70,8 +173,14 @@ Výsledky sa vypisujú tak, ako ich ukazuje okno Corvelle.
 
   --symbol TEXT  symbol meny pred peňažnými výsledkami (predvolené: žiadny)
   --decimal Z    desatinný oddeľovač čítaných a vypisovaných čísel (predvolené:
-                 &quot;.&quot; pre čítané, miestne nastavenia pre vypisované)
-  --thousands Z  oddeľovač tisícov; &apos;&apos; pre žiadny (predvolené: miestne nastavenia)
+                 &quot;.&quot;, bez ohľadu na miestne nastavenia)
+  --thousands Z  oddeľovač tisícov vo výsledkoch; &apos;&apos; pre žiadny (predvolené:
+                 &quot;,&quot;, žiadny s --decimal , a v stĺpci CSV)
+  --margin PERCENTÁ
+                 marža ceny, v percentách predajnej ceny bez DPH
+  --markup PERCENTÁ
+                 prirážka ceny, v percentách nákladov
+  --net CENA     predajná cena bez DPH
   --rate SADZBA  sadzba dane pre stĺpec CSV zo štandardného vstupu
   --column N     stĺpec CSV so sumami (predvolené: 1)
   -h, --help     zobrazí tento text
@@ -124,12 +233,12 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
         <translation>voľba &apos;%1&apos; vyžaduje hodnotu</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>desatinný oddeľovač musí byť jeden znak, ktorý nie je číslica, znamienko, &quot;e&quot;, &quot;E&quot;, medzera ani riadiaci znak: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>desatinný oddeľovač musí byť jeden tlačiteľný znak, ktorý nie je číslica, znamienko, písmeno, kombinujúci znak ani medzera: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>oddeľovač tisícov musí byť jeden znak, ktorý nie je číslica, znamienko, &quot;e&quot;, &quot;E&quot;, koniec riadka ani riadiaci znak, alebo &apos;&apos; pre žiadny: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>oddeľovač tisícov musí byť jeden tlačiteľný znak, ktorý nie je číslica, znamienko, písmeno ani kombinujúci znak, alebo &apos;&apos; pre žiadny: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -144,8 +253,8 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
         <translation>nie je zadaný žiadny výpočet</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>neznámy výpočet &apos;%1&apos;: add, remove alebo rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>neznámy výpočet &apos;%1&apos;: add, remove, rate, price alebo earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -156,8 +265,36 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
         <translation>- číta výpočty zo štandardného vstupu a neprijíma ďalšie slová</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate prijíma za voľbami jedno slovo: add alebo remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate prijíma za voľbami jedno slovo: add, remove alebo price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>záznam dlhší ako %1 bajtov</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price prijíma dva z údajov náklady, --margin alebo --markup a --net, potom sadzbu</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned prijíma tri čísla: cenu s DPH, náklady a sadzbu</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup a --net patria k price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Náklady musia byť väčšie ako nula.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marža musí byť menšia ako 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Predajná cena bez DPH musí byť väčšia ako nula.</translation>
     </message>
 </context>
 <context>
@@ -220,6 +357,99 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Sem zadajte sumu</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Sem zadajte zaplatenú DPH</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Suma s DPH</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Suma</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Tieto aplikácie píšem vo voľnom čase ako koníček. Som samouk a stále sa učím z internetu, kníh a časopisov.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Sumu zadajte myšou na číselných tlačidlách alebo z klávesnice. Tlačidlom Plus DPH pripočítate DPH k sume bez dane, tlačidlom Mínus DPH odpočítate DPH z celkovej sumy. Tlačidlo Zmazať zmaže sumy.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Sadzbu možno kedykoľvek zmeniť a uložiť. Kedykoľvek možno uložiť aj polohu okna. Voliteľný zvuk možno zapnúť a vypnúť.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Zatiaľ si môžete vybrať libry, doláre, eurá, franky, jeny alebo bolívary. Dajte mi vedieť, ak chcete pridať menu svojej krajiny.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Vstup môže mať najviac 10 znakov vrátane desatinnej čiarky.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novinka tejto verzie na želanie používateľov: od verzie %1 zistíte sadzbu DPH, keď poznáte celkovú kúpnu cenu vrátane dane. Stačí zadať celkovú zaplatenú sumu a zaplatenú daň a program vám ukáže sadzbu DPH.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>NÁVOD NA POUŽÍVANIE CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Späť do programu</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Každý výpočet sa uchováva v histórii. Ctrl+H otvorí okno História, pásku výpočtov za obdobie so súčtami podľa sadzieb; vyberte riadky, ak chcete sčítať len ich, a klávesom Enter vrátite výpočet do kalkulačky. Nová páska začne novú dávku. Pásku možno skopírovať, exportovať do CSV, vytlačiť alebo uložiť ako PDF. Uchovávať históriu v ponuke Možnosti uchovávanie vypne.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Uložiť aktuálnu sadzbu v ponuke Možnosti uloží zobrazenú sadzbu: uchová sa až deväť sadzieb a Ctrl+1 až Ctrl+9 ich vyberajú. Pomenovať aktuálnu sadzbu dá uloženej sadzbe názov, napríklad Základná alebo Znížená, ktorý ukazuje ponuka aj súčty pásky. Odstrániť aktuálnu sadzbu ju zo zoznamu odstráni.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V vloží sumu alebo sadzbu do jej poľa, prečítanú tak, ako by ste ju prečítali vy: môže obsahovať symbol meny, oddelenie tisícov alebo znak %. Text, ktorý nie je číslom, sa odmietne so správou a pole zostane, ako bolo. Ctrl+C skopíruje výsledok.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -252,10 +482,6 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Súbory CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historia.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -390,10 +616,6 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
         <translation>%1, vybrané výpočty</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Páska Corvelle</translation>
     </message>
@@ -410,12 +632,198 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
         <translation>Súbory PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>paska.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Pásku sa nepodarilo zapísať do %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Päť</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sedem</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Osem</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Deväť</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Jeden</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Desatinná čiarka</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dva</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Štyri</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Šesť</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nula</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Oprava</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Vymazať poslednú číslicu</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Zadajte, prosím, sumy! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nemáte povolenie ho čítať.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nie je to súbor.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Nie je to súbor histórie a nepodarilo sa ho presunúť nabok.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Súbor je len na čítanie.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Do jeho priečinka nemožno zapisovať.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je plný.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Súbor sa nepodarilo zapísať.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Výpočty sa neukladajú do súboru histórie %1. %2 Corvelle počíta ďalej a skúsi to znova pri ďalšom výpočte.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Súbor histórie sa nepodarilo prečítať. Bol presunutý do %1 a história začína prázdna.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Súbor histórie %1 sa nepodarilo prečítať. %2 Zostal, ako bol, a do ďalšieho spustenia Corvelle sa žiadne výpočty neuchovávajú.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Pomenovať sadzbu</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Názov sadzby %1 % (napríklad Základná alebo Znížená); prázdne pre žiadny:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Koniec</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Mi&amp;nimalizovať</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Možnosti</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Hľadať aktualizácie</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomocník</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programe</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Režim</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Bežná kalkulačka DPH</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Zistiť sadzbu DPH</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;História</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Niektoré výpočty sa nepodarilo uložiť do histórie.<byte value="xd"/>
+Ukončiť bez uloženia?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Polohu okna ani nastavenia zvuku a meny sa nepodarilo uložiť.<byte value="xd"/>
+Ukončiť bez uloženia?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Nie je k dispozícii žiadne číslo na vloženie.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Nie je číslo: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Záporné čísla nemožno zadať: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Príliš dlhé pre toto pole: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Súbor nastavení sa nepodarilo prečítať. Bol presunutý do %1 a Corvelle začína s predvolenými nastaveniami.</translation>
     </message>
 </context>
 <context>
@@ -480,223 +888,18 @@ Návratový kód: 0, keď sa vykonali všetky výpočty, 1, keď niektorý zlyha
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>O autorovi a programe</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 je freeware
-Kalkulačka DPH</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Napísané v C++ s knižnicou Qt. Pripomienky a návrhy uvítam na adrese nižšie.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Môj web:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Zapíšte sa do mojej knihy návštev </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Vyrobené v Anglicku</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;DPH</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Pripočítať DPH</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>DP&amp;H</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Odpočítať DPH</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Zmazať</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Zmazať sumy</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>DPH</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Bez DPH</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Sadzba DPH</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Päť</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sedem</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Osem</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Deväť</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Jeden</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Desatinná čiarka</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dva</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tri</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Štyri</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Šesť</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nula</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Oprava</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Vymazať poslednú číslicu</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Bez DPH/s DPH</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Vypo&amp;čítať sadzbu DPH</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Vypočítať sadzbu DPH</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Zadajte sadzbu a stlačte Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Sem zadajte sumu</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Zmeniť sadzbu DPH</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Sem zadajte zaplatenú DPH</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Koniec</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Mi&amp;nimalizovať</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Režim</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Bežná kalkulačka DPH</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Zistiť sadzbu DPH</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Možnosti</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Hľadať aktualizácie</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Pomocník</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomocník</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;O programe</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Súbor nastavení sa nepodarilo prečítať. Bol presunutý do %1 a Corvelle začína s predvolenými nastaveniami.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopírovať</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopírovať číslo</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Sadzba DPH</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Suma</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +910,39 @@ Kalkulačka DPH</translation>
         <translation>Režim: zistiť sadzbu DPH</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Sadzba DPH</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>DPH</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Zaplatená DPH</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Suma s DPH</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Bez DPH/s DPH</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Sadzba DPH</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Zadajte, prosím, sumy! ***</translation>
+        <source>Tax%</source>
+        <translation>Sadzba DPH</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;História</translation>
+        <source>Copy</source>
+        <translation>Kopírovať</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Súbor histórie sa nepodarilo prečítať. Bol presunutý do %1 a história začína prázdna.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Polohu okna ani nastavenia zvuku a meny sa nepodarilo uložiť.<byte value="xd"/>
-Ukončiť bez uloženia?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Nemáte povolenie ho čítať.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Nie je to súbor.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Nie je to súbor histórie a nepodarilo sa ho presunúť nabok.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Súbor je len na čítanie.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Do jeho priečinka nemožno zapisovať.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Disk je plný.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Súbor sa nepodarilo zapísať.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Výpočty sa neukladajú do súboru histórie %1. %2 Corvelle počíta ďalej a skúsi to znova pri ďalšom výpočte.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Súbor histórie %1 sa nepodarilo prečítať. %2 Zostal, ako bol, a do ďalšieho spustenia Corvelle sa žiadne výpočty neuchovávajú.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Pomenovať sadzbu</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Názov sadzby %1 % (napríklad Základná alebo Znížená); prázdne pre žiadny:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Niektoré výpočty sa nepodarilo uložiť do histórie.<byte value="xd"/>
-Ukončiť bez uloženia?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Nie je k dispozícii žiadne číslo na vloženie.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Nie je číslo: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Záporné čísla nemožno zadať: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Príliš dlhé pre toto pole: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>NÁVOD NA POUŽÍVANIE CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Vstup môže mať najviac 10 znakov vrátane desatinnej čiarky.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomocník</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Späť do programu</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Tieto aplikácie píšem vo voľnom čase ako koníček. Som samouk a stále sa učím z internetu, kníh a časopisov.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Sumu zadajte myšou na číselných tlačidlách alebo z klávesnice. Tlačidlom Plus DPH pripočítate DPH k sume bez dane, tlačidlom Mínus DPH odpočítate DPH z celkovej sumy. Tlačidlo Zmazať zmaže sumy.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Sadzbu možno kedykoľvek zmeniť a uložiť. Kedykoľvek možno uložiť aj polohu okna. Voliteľný zvuk možno zapnúť a vypnúť.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Zatiaľ si môžete vybrať libry, doláre, eurá, franky, jeny alebo bolívary. Dajte mi vedieť, ak chcete pridať menu svojej krajiny.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Novinka tejto verzie na želanie používateľov: od verzie %1 zistíte sadzbu DPH, keď poznáte celkovú kúpnu cenu vrátane dane. Stačí zadať celkovú zaplatenú sumu a zaplatenú daň a program vám ukáže sadzbu DPH.</translation>
+        <source>Copy Number</source>
+        <translation>Kopírovať číslo</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1013,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>S DPH</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Páska %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Páska %1 až %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Priečinok %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Do priečinka %1 nemáte právo zapisovať.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Na disku nezostalo miesto pre súbor.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Systém uvádza tento dôvod: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nie je nastavená žiadna tlačiareň. Uložiť pásku radšej ako PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Tlačový server neodpovedá. Uložiť pásku radšej ako PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Pásku sa nepodarilo odoslať na tlačiareň %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Páska bola odoslaná na tlačiareň %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Páska bola vytlačená na %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Tlačiareň %1 neprijíma úlohy: páska nebola vytlačená.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Tlačiareň %1 je zastavená: páska čaká v jej fronte.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Tlačiareň %1 pásku zrušila: nebola vytlačená.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Páska ani po minúte nie je na %1 vytlačená.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Páska</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Obdobie: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Vytlačené %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strana %1 z %2</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1275,13 @@ Novú verziu získate na webe autora: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle už beží, ale neodpovedá, preto ho nemožno spustiť znova.<byte value="xd"/>
 Chvíľu počkajte a spustite ho znova. Ak stále neodpovedá, ukončite bežiaci Corvelle (v správcovi úloh alebo príkazom kill) a spustite ho znova.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>O avtorju in programu</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 je brezplačen program
+Kalkulator DDV</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Napisano v C++ z zbirko orodij Qt. Pripombe in predlogi so dobrodošli na spodnjem naslovu.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Moja spletna stran:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Vpišite se v mojo knjigo gostov </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;V redu</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Izdelano v Angliji</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;DDV</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Prištej DDV</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>DD&amp;V</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Izloči DDV</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>Po&amp;čisti</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Počisti zneske</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Izračunaj &amp;stopnjo DDV</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Izračunaj stopnjo DDV</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>uporaba: corvelle-calc [--symbol BESEDILO] [--decimal Z] [--thousands Z] (add ZNESEK STOPNJA | remove ZNESEK STOPNJA | rate BRUTO DDV | - | --rate STOPNJA [--column N] add|remove)
+        <translation>uporaba: corvelle-calc [--symbol BESEDILO] [--decimal Z] [--thousands Z] (add ZNESEK STOPNJA | remove ZNESEK STOPNJA | rate BRUTO DDV | price [NABAVNA] [--margin ODSTOTEK|--markup ODSTOTEK] [--net CENA] STOPNJA | earned BRUTO NABAVNA STOPNJA | - | --rate STOPNJA [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,19 +138,32 @@ command line or number.
         <translation>uporaba: corvelle-calc [MOŽNOSTI] add ZNESEK STOPNJA
          corvelle-calc [MOŽNOSTI] remove ZNESEK STOPNJA
          corvelle-calc [MOŽNOSTI] rate BRUTO DDV
+         corvelle-calc [MOŽNOSTI] price NABAVNA --margin|--markup ODSTOTEK STOPNJA
+         corvelle-calc [MOŽNOSTI] price NABAVNA --net CENA STOPNJA
+         corvelle-calc [MOŽNOSTI] price --net CENA --margin|--markup ODSTOTEK STOPNJA
+         corvelle-calc [MOŽNOSTI] earned BRUTO NABAVNA STOPNJA
          corvelle-calc [MOŽNOSTI] -
          corvelle-calc [MOŽNOSTI] --rate STOPNJA [--column N] add|remove
+         corvelle-calc [MOŽNOSTI] --rate STOPNJA [--column N] --margin|--markup ODSTOTEK price
 
 add     neto ZNESKU prišteje davek po STOPNJI odstotkov; izpiše davek, nato skupaj
 remove  iz bruto ZNESKA izloči davek po STOPNJI odstotkov; izpiše davek,
         nato neto znesek
 rate    stopnja, zaračunana na BRUTO, ko je bil DDV plačani davek
+price   prodajna cena brez DDV iz NABAVNA (nabavne cene) in marže (dobiček v
+        odstotkih prodajne cene) ali pribitka (dobiček v odstotkih nabavne
+        cene), ali tretje iz poljubnih dveh; nato DDV po STOPNJA odstotkih nanjo
+earned  marža in pribitek, dosežena, ko je BRUTO z DDV po STOPNJA odstotkih
+        prodajna cena blaga z nabavno ceno NABAVNA
+        price in earned izpišeta sedem vrstic: nabavno ceno, prodajno ceno brez
+        DDV, davek, ceno z DDV, dobiček, maržo in pribitek
 -       bere izračune s standardnega vhoda, enega na vrstico z enakimi besedami
         (&quot;add 100 17.5&quot;), in za vsakega izpiše eno vrstico: vrstice,
         ločene s tabulatorjem
 --rate  bere stolpec zneskov CSV s standardnega vhoda in vsakemu prišteje
         davek (add) ali ga izloči (remove); izpiše vsak zapis z davkom in
-        skupnim (ali neto) zneskom, dodanima kot dve novi polji
+        skupnim (ali neto) zneskom, dodanima kot dve novi polji; s price stolpec
+        vsebuje nabavne cene, dodanih pa je šest vrstic za nabavno ceno
 
 Število je ves argument: števke z največ enim decimalnim ločilom, neobveznim
 predznakom in eksponentom; ločilo je &quot;.&quot;, razen če --decimal poda drugega.
@@ -70,8 +173,12 @@ se izpišejo tako, kot jih kaže okno programa Corvelle.
 
   --symbol BESEDILO  simbol valute pred denarnimi rezultati (privzeto: brez)
   --decimal Z        decimalno ločilo prebranih in izpisanih števil (privzeto:
-                     &quot;.&quot; za prebrana, področne nastavitve za izpisana)
-  --thousands Z      ločilo tisočic; &apos;&apos; za brez (privzeto: področne nastavitve)
+                     &quot;.&quot;, ne glede na področne nastavitve)
+  --thousands Z      ločilo tisočic v rezultatih; &apos;&apos; za brez (privzeto: &quot;,&quot;,
+                     brez pri --decimal , in v stolpcu CSV)
+  --margin ODSTOTEK  marža cene, v odstotkih prodajne cene brez DDV
+  --markup ODSTOTEK  pribitek cene, v odstotkih nabavne cene
+  --net CENA         prodajna cena brez DDV
   --rate STOPNJA     davčna stopnja za stolpec CSV s standardnega vhoda
   --column N         stolpec CSV z zneski (privzeto: 1)
   -h, --help         prikaže to besedilo
@@ -124,12 +231,12 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
         <translation>možnost &apos;%1&apos; potrebuje vrednost</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>decimalno ločilo mora biti en znak, ki ni števka, predznak, &quot;e&quot;, &quot;E&quot;, presledek ali krmilni znak: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>decimalno ločilo mora biti en natisljiv znak, ki ni števka, predznak, črka, kombinirajoči znak ali presledek: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>ločilo tisočic mora biti en znak, ki ni števka, predznak, &quot;e&quot;, &quot;E&quot;, konec vrstice ali krmilni znak, ali &apos;&apos; za nobeno: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>ločilo tisočic mora biti en natisljiv znak, ki ni števka, predznak, črka ali kombinirajoči znak, ali &apos;&apos; za nobeno: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -144,8 +251,8 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
         <translation>ni podanega izračuna</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>neznan izračun &apos;%1&apos;: add, remove ali rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>neznan izračun &apos;%1&apos;: add, remove, rate, price ali earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -156,8 +263,36 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
         <translation>- bere izračune s standardnega vhoda in ne sprejme nadaljnjih besed</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate za možnostmi sprejme eno besedo: add ali remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate za možnostmi sprejme eno besedo: add, remove ali price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>zapis daljši od %1 bajtov</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price sprejme dve od nabavne cene, --margin ali --markup in --net, nato stopnjo</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned sprejme tri števila: ceno z DDV, nabavno ceno in stopnjo</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup in --net sodijo k price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Nabavna cena mora biti večja od nič.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marža mora biti manjša od 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Prodajna cena brez DDV mora biti večja od nič.</translation>
     </message>
 </context>
 <context>
@@ -220,6 +355,99 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Osnova</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Sem vnesite znesek</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Sem vnesite plačani DDV</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Znesek z DDV</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Znesek</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Te aplikacije pišem v prostem času za hobi. Sem samouk in se ves čas učim z interneta, iz knjig in revij.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Znesek vnesite z miško na številskih gumbih ali s tipkovnico. Kliknite gumb Plus DDV, da osnovi prištejete DDV, ali gumb Minus DDV, da DDV izločite iz skupnega zneska. Gumb Počisti izbriše zneske.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Stopnjo lahko kadar koli spremenite in shranite. Tudi položaj okna lahko shranite kadar koli. Neobvezni zvok lahko vklopite in izklopite.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Trenutno lahko izbirate med funti, dolarji, evri, franki, jeni ali bolivarji. Sporočite mi, če želite, da dodam tudi vašo državo.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Vnesete lahko največ 10 znakov, vključno z decimalno vejico.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Novo v tej različici, na željo uporabnikov: od različice %1 lahko ugotovite stopnjo DDV, ko poznate skupno nakupno ceno z davkom. Preprosto vnesite skupni plačani znesek in plačani davek, program pa vam pokaže stopnjo DDV.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>NAVODILA ZA UPORABO CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoč</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Nazaj v program</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Vsak izračun se hrani v zgodovini. Ctrl+H odpre okno Zgodovina, trak izračunov obdobja s seštevki po stopnjah; izberite vrstice, da seštejete le te, Enter pa vrne izračun v kalkulator. Nov trak začne novo serijo. Trak lahko kopirate, izvozite v CSV, natisnete ali shranite kot PDF. Hrani zgodovino v meniju Nastavitve izklopi hranjenje.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Shrani trenutno stopnjo v meniju Nastavitve shrani prikazano stopnjo: hrani se do devet stopenj, Ctrl+1 do Ctrl+9 pa jih izberejo. Poimenuj trenutno stopnjo da shranjeni stopnji ime, na primer Splošna ali Znižana, ki ga pokažeta meni in seštevki traku. Odstrani trenutno stopnjo jo odstrani s seznama.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V prilepi znesek ali stopnjo v njeno polje, prebrano tako, kot bi jo prebrali vi: zraven je lahko simbol valute, združevanje tisočic ali znak %. Besedilo, ki ni število, je zavrnjeno s sporočilom in polje ostane, kakršno je bilo. Ctrl+C kopira rezultat.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -252,10 +480,6 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Datoteke CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>zgodovina.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -390,10 +614,6 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
         <translation>%1, izbrani izračuni</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Trak Corvelle</translation>
     </message>
@@ -410,12 +630,198 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
         <translation>Datoteke PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>trak.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Traku ni bilo mogoče zapisati v %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Pet</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sedem</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Osem</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Devet</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Ena</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Decimalna vejica</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dve</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Štiri</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Šest</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nič</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Popravi</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Izbriši zadnjo števko</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Vnesite zneske! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Nimate dovoljenja za branje.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Ni datoteka.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Ni datoteka zgodovine in je ni bilo mogoče premakniti na stran.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Datoteka je samo za branje.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>V njeno mapo ni mogoče pisati.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je poln.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Datoteke ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Izračuni se ne shranjujejo v datoteko zgodovine %1. %2 Corvelle računa naprej in poskusi znova ob naslednjem izračunu.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Datoteke z zgodovino ni bilo mogoče prebrati. Premaknjena je bila v %1, zgodovina pa se začne prazna.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Datoteke zgodovine %1 ni bilo mogoče prebrati. %2 Ostala je takšna, kot je, in izračuni se ne hranijo, dokler se Corvelle znova ne zažene.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Poimenuj stopnjo</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Ime za stopnjo %1 % (na primer Splošna ali Znižana); prazno za nobeno:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Izhod</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Po&amp;manjšaj</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Nas&amp;tavitve</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Poišči posodobitve</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoč</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoč</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programu</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Način</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Običajni kalkulator DDV</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>&amp;Poišči stopnjo DDV</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Zgodovina</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Nekaterih izračunov ni bilo mogoče shraniti v zgodovino.<byte value="xd"/>
+Želite končati brez shranjevanja?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Položaja okna ter nastavitev zvoka in valute ni bilo mogoče shraniti.<byte value="xd"/>
+Želite končati brez shranjevanja?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Ni števila za lepljenje.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Ni število: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negativnih števil ni mogoče vnesti: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>Predolgo za to polje: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Datoteke z nastavitvami ni bilo mogoče prebrati. Premaknjena je bila v %1, Corvelle pa se zažene s privzetimi nastavitvami.</translation>
     </message>
 </context>
 <context>
@@ -480,223 +886,18 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>O avtorju in programu</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 je brezplačen program
-Kalkulator DDV</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Napisano v C++ z zbirko orodij Qt. Pripombe in predlogi so dobrodošli na spodnjem naslovu.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Moja spletna stran:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Vpišite se v mojo knjigo gostov </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;V redu</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Izdelano v Angliji</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;DDV</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Prištej DDV</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>DD&amp;V</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Izloči DDV</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>Po&amp;čisti</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Počisti zneske</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>DDV</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Osnova</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Stopnja DDV</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Pet</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sedem</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Osem</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Devet</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Ena</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Decimalna vejica</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dve</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tri</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Štiri</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Šest</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Nič</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Popravi</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Izbriši zadnjo števko</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Osnova/skupaj</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Izračunaj &amp;stopnjo DDV</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Izračunaj stopnjo DDV</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Vnesite stopnjo in pritisnite Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Sem vnesite znesek</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Spremeni stopnjo DDV</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Sem vnesite plačani DDV</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Izhod</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Po&amp;manjšaj</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Način</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Običajni kalkulator DDV</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>&amp;Poišči stopnjo DDV</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>Nas&amp;tavitve</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Poišči posodobitve</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Pomoč</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomoč</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;O programu</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Datoteke z nastavitvami ni bilo mogoče prebrati. Premaknjena je bila v %1, Corvelle pa se zažene s privzetimi nastavitvami.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiraj</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopiraj število</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Stopnja DDV</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Znesek</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +908,39 @@ Kalkulator DDV</translation>
         <translation>Način: poišči stopnjo DDV</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Stopnja DDV</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>DDV</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Plačani DDV</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Znesek z DDV</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Osnova/skupaj</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Stopnja DDV</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Vnesite zneske! ***</translation>
+        <source>Tax%</source>
+        <translation>Stopnja DDV</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Zgodovina</translation>
+        <source>Copy</source>
+        <translation>Kopiraj</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Datoteke z zgodovino ni bilo mogoče prebrati. Premaknjena je bila v %1, zgodovina pa se začne prazna.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Položaja okna ter nastavitev zvoka in valute ni bilo mogoče shraniti.<byte value="xd"/>
-Želite končati brez shranjevanja?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Nimate dovoljenja za branje.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Ni datoteka.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Ni datoteka zgodovine in je ni bilo mogoče premakniti na stran.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Datoteka je samo za branje.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>V njeno mapo ni mogoče pisati.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Disk je poln.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Datoteke ni bilo mogoče zapisati.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Izračuni se ne shranjujejo v datoteko zgodovine %1. %2 Corvelle računa naprej in poskusi znova ob naslednjem izračunu.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Datoteke zgodovine %1 ni bilo mogoče prebrati. %2 Ostala je takšna, kot je, in izračuni se ne hranijo, dokler se Corvelle znova ne zažene.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Poimenuj stopnjo</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Ime za stopnjo %1 % (na primer Splošna ali Znižana); prazno za nobeno:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Nekaterih izračunov ni bilo mogoče shraniti v zgodovino.<byte value="xd"/>
-Želite končati brez shranjevanja?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Ni števila za lepljenje.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Ni število: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negativnih števil ni mogoče vnesti: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>Predolgo za to polje: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>NAVODILA ZA UPORABO CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Vnesete lahko največ 10 znakov, vključno z decimalno vejico.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Pomoč</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Nazaj v program</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Te aplikacije pišem v prostem času za hobi. Sem samouk in se ves čas učim z interneta, iz knjig in revij.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Znesek vnesite z miško na številskih gumbih ali s tipkovnico. Kliknite gumb Plus DDV, da osnovi prištejete DDV, ali gumb Minus DDV, da DDV izločite iz skupnega zneska. Gumb Počisti izbriše zneske.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Stopnjo lahko kadar koli spremenite in shranite. Tudi položaj okna lahko shranite kadar koli. Neobvezni zvok lahko vklopite in izklopite.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Trenutno lahko izbirate med funti, dolarji, evri, franki, jeni ali bolivarji. Sporočite mi, če želite, da dodam tudi vašo državo.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Novo v tej različici, na željo uporabnikov: od različice %1 lahko ugotovite stopnjo DDV, ko poznate skupno nakupno ceno z davkom. Preprosto vnesite skupni plačani znesek in plačani davek, program pa vam pokaže stopnjo DDV.</translation>
+        <source>Copy Number</source>
+        <translation>Kopiraj število</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1011,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Z DDV</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Trak %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Trak %1 do %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mapa %1 ne obstaja.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>V mapo %1 nimate pravice pisati.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Na disku ni več prostora za datoteko.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sistem navaja ta razlog: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Noben tiskalnik ni nastavljen. Želite trak raje shraniti kot PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Tiskalniški strežnik se ne odziva. Želite trak raje shraniti kot PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Traku ni bilo mogoče poslati na tiskalnik %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Trak je bil poslan na tiskalnik %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Trak je bil natisnjen na %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Tiskalnik %1 ne sprejema poslov: trak ni bil natisnjen.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Tiskalnik %1 je ustavljen: trak čaka v njegovi vrsti.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Tiskalnik %1 je preklical trak: ni bil natisnjen.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Trak po minuti še vedno ni natisnjen na %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Trak</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Obdobje: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Natisnjeno %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Stran %1 od %2</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1273,13 @@ Novo različico dobite na avtorjevi spletni strani: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle že teče, vendar se ne odziva, zato ga ni mogoče znova zagnati.<byte value="xd"/>
 Počakajte trenutek in ga znova zaženite. Če se še vedno ne odziva, končajte delujoči Corvelle (v upravitelju opravil ali z ukazom kill) in ga znova zaženite.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About the Author &amp; Program</source>
+        <translation>Om upphovsmannen och programmet</translation>
+    </message>
+    <message>
+        <source>%1 is Freeware
+A Sales Tax (VAT) Calculator</source>
+        <translation>%1 är gratisprogram
+En momskalkylator</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
+        <translation>Skrivet i C++ med verktygslådan Qt. Synpunkter och förslag tas gärna emot på adressen nedan.</translation>
+    </message>
+    <message>
+        <source>Visit my Web Site at :-</source>
+        <translation>Min webbplats:</translation>
+    </message>
+    <message>
+        <source> Please sign my Guestbook </source>
+        <translation> Skriv gärna i min gästbok </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Rule Britannia </source>
+        <translation> Rule Britannia </translation>
+    </message>
+    <message>
+        <source>Made in England</source>
+        <translation>Tillverkad i England</translation>
+    </message>
+</context>
+<context>
+    <name>CalcButtons</name>
+    <message>
+        <source>&amp;Tax</source>
+        <translation>&amp;Moms</translation>
+    </message>
+    <message>
+        <source>Add the Tax on</source>
+        <translation>Lägg på momsen</translation>
+    </message>
+    <message>
+        <source>T&amp;ax</source>
+        <translation>M&amp;oms</translation>
+    </message>
+    <message>
+        <source>Take the Tax off</source>
+        <translation>Dra av momsen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Rensa</translation>
+    </message>
+    <message>
+        <source>Clear Amounts</source>
+        <translation>Rensa beloppen</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate the Vat Rate</source>
+        <translation>Räkna &amp;ut momssatsen</translation>
+    </message>
+    <message>
+        <source>Calculate the Vat Rate</source>
+        <translation>Räkna ut momssatsen</translation>
+    </message>
+</context>
+<context>
     <name>CalcCommand</name>
     <message>
-        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | --rate RATE [--column N] add|remove)
+        <source>usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] (add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)
 </source>
-        <translation>användning: corvelle-calc [--symbol TEXT] [--decimal T] [--thousands T] (add BELOPP SATS | remove BELOPP SATS | rate BRUTTO MOMS | - | --rate SATS [--column N] add|remove)
+        <translation>användning: corvelle-calc [--symbol TEXT] [--decimal T] [--thousands T] (add BELOPP SATS | remove BELOPP SATS | rate BRUTTO MOMS | price [KOSTNAD] [--margin PROCENT|--markup PROCENT] [--net PRIS] SATS | earned BRUTTO KOSTNAD SATS | - | --rate SATS [--column N] add|remove|price)
 </translation>
     </message>
     <message>
         <source>usage: corvelle-calc [OPTIONS] add AMOUNT RATE
        corvelle-calc [OPTIONS] remove AMOUNT RATE
        corvelle-calc [OPTIONS] rate GROSS PAID
+       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] price COST --net PRICE RATE
+       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE
+       corvelle-calc [OPTIONS] earned GROSS COST RATE
        corvelle-calc [OPTIONS] -
        corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove
+       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price
 
 add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total
 remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,
         then the net amount
 rate    the rate charged on GROSS when PAID was the tax
+price   the net selling price from the COST and the margin (profit per cent of
+        the selling price) or the mark-up (profit per cent of the cost), or
+        the third from any two of them; then the tax at RATE per cent on it
+earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,
+        is the selling price of what cost COST
+        price and earned print seven rows: the cost, the net selling price,
+        the tax, the gross price, the profit, the margin and the mark-up
 -       reads sums from standard input, one a line in the same words
         (&quot;add 100 17.5&quot;), and writes one line for each: the rows, separated
         by a tab
 --rate  reads a CSV column of amounts from standard input and adds the tax
         to each (add) or takes it out (remove); writes each record with the
-        tax and the total (or net amount) appended as two more fields
+        tax and the total (or net amount) appended as two more fields; with
+        price, the column holds costs, and the six rows after the cost are
+        appended
 
 A number is the whole argument: digits with at most one decimal separator,
 an optional sign and exponent; &quot;.&quot; is the separator unless --decimal gives
@@ -35,8 +121,12 @@ is 1. Results are printed as the Corvelle window shows them.
 
   --symbol TEXT  currency symbol put before money results (default: none)
   --decimal C    decimal separator of the numbers read and written (default:
-                 &quot;.&quot; for those read, the regional settings for those written)
-  --thousands C  thousands separator; &apos;&apos; for none (default: the regional settings)
+                 &quot;.&quot;, whatever the regional settings)
+  --thousands C  thousands separator of the results; &apos;&apos; for none (default:
+                 &quot;,&quot;, none with --decimal , and in a CSV column)
+  --margin PCT   the margin of a price, per cent of the net selling price
+  --markup PCT   the mark-up of a price, per cent of the cost
+  --net PRICE    the net selling price of a price
   --rate RATE    the tax rate for a CSV column read from standard input
   --column N     the CSV column that holds the amounts (default: 1)
   -h, --help     shows this text
@@ -48,19 +138,34 @@ command line or number.
         <translation>användning: corvelle-calc [FLAGGOR] add BELOPP SATS
             corvelle-calc [FLAGGOR] remove BELOPP SATS
             corvelle-calc [FLAGGOR] rate BRUTTO MOMS
+            corvelle-calc [FLAGGOR] price KOSTNAD --margin|--markup PROCENT SATS
+            corvelle-calc [FLAGGOR] price KOSTNAD --net PRIS SATS
+            corvelle-calc [FLAGGOR] price --net PRIS --margin|--markup PROCENT SATS
+            corvelle-calc [FLAGGOR] earned BRUTTO KOSTNAD SATS
             corvelle-calc [FLAGGOR] -
             corvelle-calc [FLAGGOR] --rate SATS [--column N] add|remove
+            corvelle-calc [FLAGGOR] --rate SATS [--column N] --margin|--markup PROCENT price
 
 add     lägger moms med SATS procent på nettobeloppet BELOPP; skriver momsen, sedan summan
 remove  räknar ut momsen med SATS procent ur bruttobeloppet BELOPP; skriver
         momsen, sedan nettobeloppet
 rate    momssatsen på BRUTTO när MOMS var den betalda momsen
+price   försäljningspriset exkl. moms utifrån KOSTNAD och marginalen (vinsten i
+        procent av försäljningspriset) eller påslaget (vinsten i procent av
+        kostnaden), eller den tredje utifrån två av dem; sedan momsen med SATS
+        procent på det
+earned  marginalen och påslaget som tjänas när BRUTTO med moms på SATS procent
+        är försäljningspriset för det som kostade KOSTNAD
+        price och earned skriver sju rader: kostnaden, försäljningspriset exkl.
+        moms, momsen, bruttopriset, vinsten, marginalen och påslaget
 -       läser beräkningar från standard in, en per rad med samma ord
         (&quot;add 100 17.5&quot;), och skriver en rad för varje: raderna, åtskilda
         av en tabb
 --rate  läser en CSV-kolumn med belopp från standard in och lägger momsen
         på vart och ett (add) eller räknar ut den (remove); skriver varje post
-        med momsen och summan (eller nettobeloppet) som två fält till
+        med momsen och summan (eller nettobeloppet) som två fält till; med price
+        innehåller kolumnen kostnader, och de sex raderna efter kostnaden läggs
+        till
 
 Ett tal är hela argumentet: siffror med högst ett decimaltecken, valfritt
 tecken och exponent; &quot;.&quot; är decimaltecknet om inte --decimal anger ett annat.
@@ -69,9 +174,16 @@ plats; de övriga skrivs alla, och slutstatus blir 1. Resultaten skrivs som
 Corvelles fönster visar dem.
 
   --symbol TEXT  valutasymbol före penningresultat (standard: ingen)
-  --decimal T    decimaltecken för tal som läses och skrivs (standard: &quot;.&quot;
-                 för dem som läses, de regionala inställningarna för dem som skrivs)
-  --thousands T  tusentalsavgränsare; &apos;&apos; för ingen (standard: de regionala inställningarna)
+  --decimal T    decimaltecken för tal som läses och skrivs (standard: &quot;.&quot;,
+                 oavsett de regionala inställningarna)
+  --thousands T  tusentalsavgränsare i resultaten; &apos;&apos; för ingen (standard: &quot;,&quot;,
+                 ingen med --decimal , och i en CSV-kolumn)
+  --margin PROCENT
+                 marginalen för ett pris, i procent av försäljningspriset exkl.
+                 moms
+  --markup PROCENT
+                 påslaget för ett pris, i procent av kostnaden
+  --net PRIS     försäljningspriset exkl. moms för ett pris
   --rate SATS    momssatsen för en CSV-kolumn från standard in
   --column N     CSV-kolumnen med beloppen (standard: 1)
   -h, --help     visar den här texten
@@ -124,12 +236,12 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
         <translation>flaggan &apos;%1&apos; behöver ett värde</translation>
     </message>
     <message>
-        <source>the decimal separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a blank or a control character: &apos;%1&apos;</source>
-        <translation>decimaltecknet måste vara ett tecken som inte är en siffra, ett förtecken, &quot;e&quot;, &quot;E&quot;, ett blanksteg eller ett styrtecken: &apos;%1&apos;</translation>
+        <source>the decimal separator must be one printable character that is not a digit, a sign, a letter, a combining mark or a blank: &apos;%1&apos;</source>
+        <translation>decimaltecknet måste vara ett skrivbart tecken som inte är en siffra, ett förtecken, en bokstav, ett kombinerande tecken eller ett blanksteg: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the thousands separator must be one character that is not a digit, a sign, &quot;e&quot;, &quot;E&quot;, a line end or a control character, or &apos;&apos; for none: &apos;%1&apos;</source>
-        <translation>tusentalsavgränsaren måste vara ett tecken som inte är en siffra, ett förtecken, &quot;e&quot;, &quot;E&quot;, ett radslut eller ett styrtecken, eller &apos;&apos; för ingen: &apos;%1&apos;</translation>
+        <source>the thousands separator must be one printable character that is not a digit, a sign, a letter or a combining mark, or &apos;&apos; for none: &apos;%1&apos;</source>
+        <translation>tusentalsavgränsaren måste vara ett skrivbart tecken som inte är en siffra, ett förtecken, en bokstav eller ett kombinerande tecken, eller &apos;&apos; för ingen: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the column must be a whole number from 1 to %1: &apos;%2&apos;</source>
@@ -144,8 +256,8 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
         <translation>ingen beräkning angiven</translation>
     </message>
     <message>
-        <source>unknown operation &apos;%1&apos;: add, remove or rate</source>
-        <translation>okänd beräkning &apos;%1&apos;: add, remove eller rate</translation>
+        <source>unknown operation &apos;%1&apos;: add, remove, rate, price or earned</source>
+        <translation>okänd beräkning &apos;%1&apos;: add, remove, rate, price eller earned</translation>
     </message>
     <message>
         <source>%1 takes two numbers</source>
@@ -156,8 +268,36 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
         <translation>- läser beräkningarna från standard in och tar inga fler ord</translation>
     </message>
     <message>
-        <source>--rate takes one word after the options: add or remove</source>
-        <translation>--rate tar ett ord efter flaggorna: add eller remove</translation>
+        <source>--rate takes one word after the options: add, remove or price</source>
+        <translation>--rate tar ett ord efter flaggorna: add, remove eller price</translation>
+    </message>
+    <message>
+        <source>record longer than %1 bytes</source>
+        <translation>post längre än %1 byte</translation>
+    </message>
+    <message>
+        <source>price takes two of the cost, --margin or --markup, and --net, then the rate</source>
+        <translation>price tar två av kostnaden, --margin eller --markup och --net, sedan satsen</translation>
+    </message>
+    <message>
+        <source>earned takes three numbers: the gross price, the cost and the rate</source>
+        <translation>earned tar tre tal: bruttopriset, kostnaden och satsen</translation>
+    </message>
+    <message>
+        <source>--margin, --markup and --net go with price</source>
+        <translation>--margin, --markup och --net hör till price</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Kostnaden måste vara större än noll.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marginalen måste vara under 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Försäljningspriset exkl. moms måste vara större än noll.</translation>
     </message>
 </context>
 <context>
@@ -220,6 +360,99 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
     </message>
 </context>
 <context>
+    <name>EntryPanel</name>
+    <message>
+        <source>Sub Total</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Enter Total Amount Here</source>
+        <translation>Ange beloppet här</translation>
+    </message>
+    <message>
+        <source>Enter Tax Paid Here</source>
+        <translation>Ange betald moms här</translation>
+    </message>
+    <message>
+        <source>Amount paid with Vat</source>
+        <translation>Belopp inkl. moms</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Belopp</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
+all the time from the Internet, books and magazines.</source>
+        <translation>Jag skriver de här programmen på fritiden som en hobby. Jag är självlärd och lär mig hela tiden från internet, böcker och tidskrifter.</translation>
+    </message>
+    <message>
+        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
+on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
+button to deduct Tax from the Grand Total. The Clear button wipes out the
+amounts.</source>
+        <translation>Ange beloppet med musen på sifferknapparna eller med tangentbordet. Klicka på knappen Plus moms för att lägga momsen på nettobeloppet, eller på knappen Minus moms för att dra av momsen från bruttobeloppet. Knappen Rensa tömmer beloppen.</translation>
+    </message>
+    <message>
+        <source>The percentage rate can be changed and stored at any time. The screen position
+can also be saved at any point. The optional sound can be turned on and off.</source>
+        <translation>Momssatsen kan när som helst ändras och sparas. Även fönstrets position kan sparas när som helst. Ljudet är valfritt och kan slås på och av.</translation>
+    </message>
+    <message>
+        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
+Bolivar. Let me know if you want your country included.</source>
+        <translation>Just nu kan du välja mellan pund, dollar, euro, franc, yen och bolívar. Hör av dig om du vill att ditt land ska finnas med.</translation>
+    </message>
+    <message>
+        <source>The maximum input is 10 digits including the decimal point.</source>
+        <translation>Inmatningen får vara högst 10 tecken inklusive decimaltecknet.</translation>
+    </message>
+    <message>
+        <source>New to this version is by request of users, with version %1 you can now find out
+how much the Vat Rate is when you know the total purchase prise including the
+tax you simply enter the total amount paid and how much tax was paid the it now
+gives you the Vat Percentage Rate.</source>
+        <translation>Nytt i den här versionen, på begäran av användarna: med version %1 kan du ta reda på momssatsen när du känner till det totala inköpspriset inklusive moms. Ange bara det betalda totalbeloppet och den betalda momsen, så visar programmet momssatsen.</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS ON USING CORVELLE</source>
+        <translation>ANVISNINGAR FÖR CORVELLE</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Return to Program</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Varje beräkning sparas i historiken. Ctrl+H öppnar fönstret Historik, en remsa med en periods beräkningar och deras summor per sats; markera rader för att bara summera dem, och Retur lägger tillbaka en beräkning i räknaren. Ny remsa börjar en ny omgång. Remsan kan kopieras, exporteras till CSV, skrivas ut eller sparas som PDF. Spara historik i menyn Inställningar stänger av sparandet.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Spara aktuell sats i menyn Inställningar sparar satsen som visas: upp till nio satser sparas, och Ctrl+1 till Ctrl+9 väljer dem. Namnge aktuell sats ger en sparad sats ett namn, till exempel Normal eller Reducerad, som menyn och remsans summor visar. Ta bort aktuell sats tar bort den från listan.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V klistrar in ett belopp eller en sats i dess fält, läst som du själv skulle läsa det: en valutasymbol, tusentalsavgränsare eller ett %-tecken får följa med. En text som inte är ett tal avvisas med ett meddelande, och fältet förblir som det var. Ctrl+C kopierar ett resultat.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
@@ -252,10 +485,6 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-filer (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historik.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -390,10 +619,6 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
         <translation>%1, de valda beräkningarna</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Från %1 till %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-remsa</translation>
     </message>
@@ -410,12 +635,198 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
         <translation>PDF-filer (*.pdf)</translation>
     </message>
     <message>
-        <source>tape.pdf</source>
-        <translation>remsa.pdf</translation>
-    </message>
-    <message>
         <source>The tape could not be written to %1.</source>
         <translation>Remsan kunde inte skrivas till %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Five</source>
+        <translation>Fem</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sju</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Åtta</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nio</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Ett</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Decimaltecken</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Två</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tre</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Fyra</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Noll</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Radera</translation>
+    </message>
+    <message>
+        <source>Delete last digit</source>
+        <translation>Radera sista siffran</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 · Mossgrove Software</source>
+        <translation>%1 · Mossgrove Software</translation>
+    </message>
+    <message>
+        <source>*** Please input amounts! ***</source>
+        <translation>*** Ange belopp! ***</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Du har inte behörighet att läsa den.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Det är ingen fil.</translation>
+    </message>
+    <message>
+        <source>It is not a history file, and it could not be moved aside.</source>
+        <translation>Det är ingen historikfil, och den kunde inte flyttas undan.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Filen är skrivskyddad.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written to.</source>
+        <translation>Det går inte att skriva i dess mapp.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disken är full.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Filen kunde inte skrivas.</translation>
+    </message>
+    <message>
+        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
+        <translation>Beräkningar sparas inte i historikfilen %1. %2 Corvelle fortsätter att räkna och försöker igen vid nästa beräkning.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Historikfilen kunde inte läsas. Den har flyttats till %1, och historiken börjar tom.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
+        <translation>Historikfilen %1 kunde inte läsas. %2 Den har lämnats som den är, och inga beräkningar sparas förrän Corvelle startas igen.</translation>
+    </message>
+    <message>
+        <source>Name the Rate</source>
+        <translation>Namnge satsen</translation>
+    </message>
+    <message>
+        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
+        <translation>Ett namn på satsen %1 % (till exempel Normal eller Reducerad); tomt för inget:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze</source>
+        <translation>Minimi&amp;era</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Inställningar</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Läge</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Vat Calculator Mode</source>
+        <translation>&amp;Vanlig momskalkylator</translation>
+    </message>
+    <message>
+        <source>&amp;Find out the Vat Rate Mode</source>
+        <translation>Hitta &amp;momssatsen</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historik</translation>
+    </message>
+    <message>
+        <source>Some calculations could not be saved to the history.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Vissa beräkningar kunde inte sparas i historiken.<byte value="xd"/>
+Avsluta utan att spara dem?</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
+Exit without saving them?</source>
+        <translation>Fönstrets position och inställningarna för ljud och valuta kunde inte sparas.<byte value="xd"/>
+Avsluta utan att spara dem?</translation>
+    </message>
+    <message>
+        <source>There is no number to paste.</source>
+        <translation>Det finns inget tal att klistra in.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Inte ett tal: %1</translation>
+    </message>
+    <message>
+        <source>Negative numbers cannot be entered: %1</source>
+        <translation>Negativa tal kan inte anges: %1</translation>
+    </message>
+    <message>
+        <source>Too long for this field: %1</source>
+        <translation>För långt för det här fältet: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
+        <translation>Inställningsfilen kunde inte läsas. Den har flyttats till %1, och Corvelle startar med standardinställningarna.</translation>
     </message>
 </context>
 <context>
@@ -480,223 +891,18 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About the Author &amp; Program</source>
-        <translation>Om upphovsmannen och programmet</translation>
-    </message>
-    <message>
-        <source>%1 is Freeware
-A Sales Tax (VAT) Calculator</source>
-        <translation>%1 är gratisprogram
-En momskalkylator</translation>
-    </message>
-    <message>
-        <source>Written in C++ with the Qt toolkit. Comments and suggestions are welcome at the address below.</source>
-        <translation>Skrivet i C++ med verktygslådan Qt. Synpunkter och förslag tas gärna emot på adressen nedan.</translation>
-    </message>
-    <message>
-        <source>Visit my Web Site at :-</source>
-        <translation>Min webbplats:</translation>
-    </message>
-    <message>
-        <source> Please sign my Guestbook </source>
-        <translation> Skriv gärna i min gästbok </translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source> Rule Britannia </source>
-        <translation> Rule Britannia </translation>
-    </message>
-    <message>
-        <source>Made in England</source>
-        <translation>Tillverkad i England</translation>
-    </message>
-</context>
-<context>
-    <name>TCalcForm</name>
-    <message>
-        <source>&amp;Tax</source>
-        <translation>&amp;Moms</translation>
-    </message>
-    <message>
-        <source>Add the Tax on</source>
-        <translation>Lägg på momsen</translation>
-    </message>
-    <message>
-        <source>T&amp;ax</source>
-        <translation>M&amp;oms</translation>
-    </message>
-    <message>
-        <source>Take the Tax off</source>
-        <translation>Dra av momsen</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Rensa</translation>
-    </message>
-    <message>
-        <source>Clear Amounts</source>
-        <translation>Rensa beloppen</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>Moms</translation>
-    </message>
-    <message>
-        <source>Sub Total</source>
-        <translation>Netto</translation>
-    </message>
+    <name>RatePanel</name>
     <message>
         <source>Tax Percentage Rate  @</source>
         <translation>Momssats</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Fem</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sju</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Åtta</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Nio</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Ett</translation>
-    </message>
-    <message>
-        <source>Decimal Point</source>
-        <translation>Decimaltecken</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Två</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tre</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Fyra</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Sex</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Noll</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Radera</translation>
-    </message>
-    <message>
-        <source>Delete last digit</source>
-        <translation>Radera sista siffran</translation>
-    </message>
-    <message>
-        <source>Sub/Grand Total</source>
-        <translation>Netto/brutto</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate the Vat Rate</source>
-        <translation>Räkna &amp;ut momssatsen</translation>
-    </message>
-    <message>
-        <source>Calculate the Vat Rate</source>
-        <translation>Räkna ut momssatsen</translation>
     </message>
     <message>
         <source>Input Rate &amp; press Enter</source>
         <translation>Ange sats och tryck Enter</translation>
     </message>
     <message>
-        <source>%1 · Mossgrove Software</source>
-        <translation>%1 · Mossgrove Software</translation>
-    </message>
-    <message>
-        <source>Enter Total Amount Here</source>
-        <translation>Ange beloppet här</translation>
-    </message>
-    <message>
         <source>Change VAT rate</source>
         <translation>Ändra momssats</translation>
-    </message>
-    <message>
-        <source>Enter Tax Paid Here</source>
-        <translation>Ange betald moms här</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Avsluta</translation>
-    </message>
-    <message>
-        <source>Minimi&amp;ze</source>
-        <translation>Minimi&amp;era</translation>
-    </message>
-    <message>
-        <source>&amp;Mode</source>
-        <translation>&amp;Läge</translation>
-    </message>
-    <message>
-        <source>&amp;Standard Vat Calculator Mode</source>
-        <translation>&amp;Vanlig momskalkylator</translation>
-    </message>
-    <message>
-        <source>&amp;Find out the Vat Rate Mode</source>
-        <translation>Hitta &amp;momssatsen</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Inställningar</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Sök efter uppdateringar</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hjälp</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hjälp</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Om</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It has been moved to %1, and Corvelle starts with its default settings.</source>
-        <translation>Inställningsfilen kunde inte läsas. Den har flyttats till %1, och Corvelle startar med standardinställningarna.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiera</translation>
-    </message>
-    <message>
-        <source>Copy Number</source>
-        <translation>Kopiera talet</translation>
-    </message>
-    <message>
-        <source>Tax%</source>
-        <translation>Momssats</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Belopp</translation>
     </message>
     <message>
         <source>Tax Percentage Rate @</source>
@@ -707,152 +913,39 @@ En momskalkylator</translation>
         <translation>Läge: hitta momssatsen</translation>
     </message>
     <message>
-        <source>Tax %</source>
-        <translation>Momssats</translation>
+        <source>%1 &amp;%</source>
+        <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
     </message>
     <message>
         <source>Tax Paid</source>
         <translation>Betald moms</translation>
     </message>
     <message>
-        <source>Amount paid with Vat</source>
-        <translation>Belopp inkl. moms</translation>
+        <source>Sub/Grand Total</source>
+        <translation>Netto/brutto</translation>
     </message>
     <message>
-        <source>%1 &amp;%</source>
-        <translation>%1 &amp;%</translation>
+        <source>Tax %</source>
+        <translation>Momssats</translation>
     </message>
     <message>
-        <source>*** Please input amounts! ***</source>
-        <translation>*** Ange belopp! ***</translation>
+        <source>Tax%</source>
+        <translation>Momssats</translation>
     </message>
     <message>
-        <source>&amp;History</source>
-        <translation>&amp;Historik</translation>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Historikfilen kunde inte läsas. Den har flyttats till %1, och historiken börjar tom.</translation>
-    </message>
-    <message>
-        <source>The window&apos;s position, sound and currency settings could not be saved.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Fönstrets position och inställningarna för ljud och valuta kunde inte sparas.<byte value="xd"/>
-Avsluta utan att spara dem?</translation>
-    </message>
-    <message>
-        <source>You do not have permission to read it.</source>
-        <translation>Du har inte behörighet att läsa den.</translation>
-    </message>
-    <message>
-        <source>It is not a file.</source>
-        <translation>Det är ingen fil.</translation>
-    </message>
-    <message>
-        <source>It is not a history file, and it could not be moved aside.</source>
-        <translation>Det är ingen historikfil, och den kunde inte flyttas undan.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Filen är skrivskyddad.</translation>
-    </message>
-    <message>
-        <source>Its folder cannot be written to.</source>
-        <translation>Det går inte att skriva i dess mapp.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Disken är full.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Filen kunde inte skrivas.</translation>
-    </message>
-    <message>
-        <source>Calculations are not being saved to the history file %1. %2 Corvelle goes on calculating and tries again with the next calculation.</source>
-        <translation>Beräkningar sparas inte i historikfilen %1. %2 Corvelle fortsätter att räkna och försöker igen vid nästa beräkning.</translation>
-    </message>
-    <message>
-        <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
-        <translation>Historikfilen %1 kunde inte läsas. %2 Den har lämnats som den är, och inga beräkningar sparas förrän Corvelle startas igen.</translation>
-    </message>
-    <message>
-        <source>Name the Rate</source>
-        <translation>Namnge satsen</translation>
-    </message>
-    <message>
-        <source>A name for the rate of %1 % (for example Standard or Reduced); empty for none:</source>
-        <translation>Ett namn på satsen %1 % (till exempel Normal eller Reducerad); tomt för inget:</translation>
-    </message>
-    <message>
-        <source>Some calculations could not be saved to the history.<byte value="xd"/>
-Exit without saving them?</source>
-        <translation>Vissa beräkningar kunde inte sparas i historiken.<byte value="xd"/>
-Avsluta utan att spara dem?</translation>
-    </message>
-    <message>
-        <source>There is no number to paste.</source>
-        <translation>Det finns inget tal att klistra in.</translation>
-    </message>
-    <message>
-        <source>Not a number: %1</source>
-        <translation>Inte ett tal: %1</translation>
-    </message>
-    <message>
-        <source>Negative numbers cannot be entered: %1</source>
-        <translation>Negativa tal kan inte anges: %1</translation>
-    </message>
-    <message>
-        <source>Too long for this field: %1</source>
-        <translation>För långt för det här fältet: %1</translation>
-    </message>
-</context>
-<context>
-    <name>THelpBox</name>
-    <message>
-        <source>INSTRUCTIONS ON USING CORVELLE</source>
-        <translation>ANVISNINGAR FÖR CORVELLE</translation>
-    </message>
-    <message>
-        <source>The maximum input is 10 digits including the decimal point.</source>
-        <translation>Inmatningen får vara högst 10 tecken inklusive decimaltecknet.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hjälp</translation>
-    </message>
-    <message>
-        <source>Return to Program</source>
-        <translation>Tillbaka</translation>
-    </message>
-    <message>
-        <source>I write these applications in my spare time as a hobby, I am self taught and learning 
-all the time from the Internet, books and magazines.</source>
-        <translation>Jag skriver de här programmen på fritiden som en hobby. Jag är självlärd och lär mig hela tiden från internet, böcker och tidskrifter.</translation>
-    </message>
-    <message>
-        <source>Use the mouse on the number buttons or the keyboard to enter the amount. Click
-on the Plus Tax button to add Tax to the Sub Total, or click on the Minus Tax
-button to deduct Tax from the Grand Total. The Clear button wipes out the
-amounts.</source>
-        <translation>Ange beloppet med musen på sifferknapparna eller med tangentbordet. Klicka på knappen Plus moms för att lägga momsen på nettobeloppet, eller på knappen Minus moms för att dra av momsen från bruttobeloppet. Knappen Rensa tömmer beloppen.</translation>
-    </message>
-    <message>
-        <source>The percentage rate can be changed and stored at any time. The screen position
-can also be saved at any point. The optional sound can be turned on and off.</source>
-        <translation>Momssatsen kan när som helst ändras och sparas. Även fönstrets position kan sparas när som helst. Ljudet är valfritt och kan slås på och av.</translation>
-    </message>
-    <message>
-        <source>At the moment you can choose between Pounds, Dollars, Euros, Francs, Yen or
-Bolivar. Let me know if you want your country included.</source>
-        <translation>Just nu kan du välja mellan pund, dollar, euro, franc, yen och bolívar. Hör av dig om du vill att ditt land ska finnas med.</translation>
-    </message>
-    <message>
-        <source>New to this version is by request of users, with version %1 you can now find out
-how much the Vat Rate is when you know the total purchase prise including the
-tax you simply enter the total amount paid and how much tax was paid the it now
-gives you the Vat Percentage Rate.</source>
-        <translation>Nytt i den här versionen, på begäran av användarna: med version %1 kan du ta reda på momssatsen när du känner till det totala inköpspriset inklusive moms. Ange bara det betalda totalbeloppet och den betalda momsen, så visar programmet momssatsen.</translation>
+        <source>Copy Number</source>
+        <translation>Kopiera talet</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1016,88 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>Gross</source>
         <translation>Brutto</translation>
+    </message>
+</context>
+<context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Remsa %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Remsa %1 till %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mappen %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Du får inte skriva i mappen %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Disken har inte plats för filen.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Systemet anger den här orsaken: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Ingen skrivare är inställd. Spara remsan som PDF i stället?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Utskriftsservern svarar inte. Spara remsan som PDF i stället?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Remsan kunde inte skickas till skrivaren %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Remsan skickades till skrivaren %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Remsan skrevs ut på %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Skrivaren %1 tar inte emot jobb: remsan skrevs inte ut.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Skrivaren %1 är stoppad: remsan väntar i dess kö.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Skrivaren %1 avbröt remsan: den skrevs inte ut.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Remsan är fortfarande inte utskriven på %1 efter en minut.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Remsa</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Period: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Utskriven %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sida %1 av %2</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1278,13 @@ Du kan hämta den nya versionen på upphovsmannens webbplats: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle körs redan men svarar inte, så det kan inte startas igen.<byte value="xd"/>
 Vänta en stund och starta det igen. Om det fortfarande inte svarar, avsluta det Corvelle som körs (i aktivitetshanteraren eller med kommandot kill) och starta det igen.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
     </message>
 </context>
 </TS>

@@ -7,11 +7,11 @@
 #include "ui/app/Fonts.h"
 #include "ui/app/SingleInstance.h"
 #include "ui/app/Translations.h"
-#include "ui/calcform/CalcForm.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/widgets/RunHandler.h"
-#include "ui/windows/AboutBox.h"
-#include "ui/windows/FormMessage.h"
-#include "ui/windows/HelpBox.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/CheckingWindow.h"
+#include "ui/windows/HelpWindow.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -32,20 +32,20 @@ ProgramWindows::ProgramWindows(ProgramWindows &&) noexcept = default;
 ProgramWindows &ProgramWindows::operator=(ProgramWindows &&other) noexcept
 {
     if (this != &other) {
-        formMessage = std::move(other.formMessage);
-        helpBox = std::move(other.helpBox);
-        aboutBox = std::move(other.aboutBox);
-        calcForm = std::move(other.calcForm);
+        checkingWindow = std::move(other.checkingWindow);
+        helpWindow = std::move(other.helpWindow);
+        aboutWindow = std::move(other.aboutWindow);
+        mainWindow = std::move(other.mainWindow);
     }
     return *this;
 }
 
 ProgramWindows::~ProgramWindows()
 {
-    formMessage.reset();
-    helpBox.reset();
-    aboutBox.reset();
-    calcForm.reset();
+    checkingWindow.reset();
+    helpWindow.reset();
+    aboutWindow.reset();
+    mainWindow.reset();
 }
 
 namespace {
@@ -89,20 +89,20 @@ private:
 void CreateMainWindow(Application &app, ProgramWindows &windows)
 {
     app.SetTitle(ProgramTitle());
-    windows.calcForm = std::make_unique<TCalcForm>();
+    windows.mainWindow = std::make_unique<MainWindow>();
 }
 
 void CreateCompanions(ProgramWindows &windows)
 {
-    windows.aboutBox = std::make_unique<TAboutBox>();
-    windows.helpBox = std::make_unique<THelpBox>();
-    windows.formMessage = std::make_unique<Tform_Message>();
-    windows.calcForm->SetCompanions(windows.aboutBox.get(), windows.helpBox.get(),
-                                    windows.formMessage.get());
+    windows.aboutWindow = std::make_unique<AboutWindow>();
+    windows.helpWindow = std::make_unique<HelpWindow>();
+    windows.checkingWindow = std::make_unique<CheckingWindow>();
+    windows.mainWindow->SetCompanions(windows.aboutWindow.get(), windows.helpWindow.get(),
+                                      windows.checkingWindow.get());
     // The main window stays above other programs; its modal windows must
     // not open behind it.
-    windows.aboutBox->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    windows.helpBox->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    windows.aboutWindow->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    windows.helpWindow->setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
 ProgramWindows CreateWindows(Application &app)
@@ -206,7 +206,7 @@ int RunProgram(int argc, char **argv)
     LoadFonts();
     ProgramWindows windows;
     CreateMainWindow(app, windows);
-    TCalcForm *form = windows.calcForm.get();
+    MainWindow *form = windows.mainWindow.get();
     QObject::connect(&instance, &SingleInstance::raiseRequested, form,
                      [form] { RunHandler([form] { form->RestoreFromTray(); }); });
     QObject::connect(&instance, &SingleInstance::historyRequested, form,
@@ -216,9 +216,9 @@ int RunProgram(int argc, char **argv)
     if (minimized)
         form->MinimizeToTray();
     else {
-        windows.calcForm->show();
+        windows.mainWindow->show();
         // Where no window manager hands out the focus, take it as shown.
-        windows.calcForm->activateWindow();
+        windows.mainWindow->activateWindow();
         if (history)
             form->ShowHistory();
     }

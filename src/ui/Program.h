@@ -2,10 +2,10 @@
 
 #include <memory>
 
-class TCalcForm;
-class TAboutBox;
-class THelpBox;
-class Tform_Message;
+class MainWindow;
+class AboutWindow;
+class HelpWindow;
+class CheckingWindow;
 
 // The program's start: the windows made and wired to one another and to the
 // application, then the event loop. This is the top of the ui layer: only
@@ -20,10 +20,10 @@ class Application;
 // the end (the main window last).
 struct ProgramWindows
 {
-    std::unique_ptr<TCalcForm> calcForm;
-    std::unique_ptr<TAboutBox> aboutBox;
-    std::unique_ptr<THelpBox> helpBox;
-    std::unique_ptr<Tform_Message> formMessage;
+    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<AboutWindow> aboutWindow;
+    std::unique_ptr<HelpWindow> helpWindow;
+    std::unique_ptr<CheckingWindow> checkingWindow;
 
     ProgramWindows();
     ProgramWindows(ProgramWindows &&) noexcept;

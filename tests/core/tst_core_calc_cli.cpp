@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -118,9 +119,12 @@ private slots:
     void thousandsSeparators();
     void sameSeparators_data();
     void sameSeparators();
+    void separatorBytes_data();
+    void separatorBytes();
     void inputInMessages();
-    void regionalResults_data();
-    void regionalResults();
+    void oneForm_data();
+    void oneForm();
+    void sameBytesUnderEveryLocale();
     void csvPlainByDefault_data();
     void csvPlainByDefault();
     void help();
@@ -137,6 +141,10 @@ private slots:
     void csvRecords();
     void listBytes_data();
     void listBytes();
+    void priceSums_data();
+    void priceSums();
+    void priceLists();
+    void priceTaxAsAddingIt();
 };
 
 void CalcCliTest::initTestCase()
@@ -240,21 +248,22 @@ void CalcCliTest::badUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    const QString decimal = QStringLiteral(
-        "the decimal separator must be one character that is not a digit, a sign, \"e\", \"E\", "
-        "a blank or a control character: '%1'");
-    const QString thousands = QStringLiteral(
-        "the thousands separator must be one character that is not a digit, a sign, \"e\", "
-        "\"E\", a line end or a control character, or '' for none: '%1'");
+    const QString decimal =
+        QStringLiteral("the decimal separator must be one printable character that is not a "
+                       "digit, a sign, a letter, a combining mark or a blank: '%1'");
+    const QString thousands =
+        QStringLiteral("the thousands separator must be one printable character that is not a "
+                       "digit, a sign, a letter or a combining mark, or '' for none: '%1'");
     const QString column =
         QStringLiteral("the column must be a whole number from 1 to 2147483647: '%1'");
-    const QString list = QStringLiteral("--rate takes one word after the options: add or remove");
+    const QString list =
+        QStringLiteral("--rate takes one word after the options: add, remove or price");
 
     QTest::newRow("nothing") << QStringList{} << "no sum given";
     QTest::newRow("too few") << QStringList{"add", "1"} << "add takes two numbers";
     QTest::newRow("too many") << QStringList{"rate", "1", "2", "3"} << "rate takes two numbers";
     QTest::newRow("unknown operation")
-        << QStringList{"times", "1", "2"} << "unknown operation 'times': add, remove or rate";
+        << QStringList{"times", "1", "2"} << "unknown operation 'times': add, remove, rate, price or earned";
     QTest::newRow("words after -")
         << QStringList{"-", "add"}
         << "- reads the sums from standard input and takes no more words";
@@ -302,11 +311,29 @@ void CalcCliTest::badUsage_data()
     QTest::newRow("minus thousands")
         << QStringList{"--thousands", "-", "add", "1", "2"} << thousands.arg("-");
     QTest::newRow("tab thousands")
-        << QStringList{"--thousands", "\t", "add", "1", "2"} << thousands.arg("\\x09");
+        << QStringList{"--thousands", "\t", "add", "1", "2"} << thousands.arg("<U+0009>");
     QTest::newRow("line end thousands")
-        << QStringList{"--thousands", "\n", "add", "1", "2"} << thousands.arg("\\x0a");
+        << QStringList{"--thousands", "\n", "add", "1", "2"} << thousands.arg("<U+000A>");
     QTest::newRow("line separator thousands")
-        << QStringList{"--thousands", u"\u2028"_qs, "add", "1", "2"} << thousands.arg(u"\u2028"_qs);
+        << QStringList{"--thousands", u"\u2028"_qs, "add", "1", "2"} << thousands.arg("<U+2028>");
+    // Letters, marks and what cannot be seen are no separators either.
+    QTest::newRow("letter decimal") << QStringList{"--decimal", "d", "add", "1", "2"}
+                                    << decimal.arg("d");
+    QTest::newRow("other letter thousands")
+        << QStringList{"--thousands", u"\u00df"_qs, "add", "1", "2"} << thousands.arg(u"\u00df"_qs);
+    QTest::newRow("combining mark decimal")
+        << QStringList{"--decimal", u"\u0301"_qs, "add", "1", "2"} << decimal.arg("<U+0301>");
+    QTest::newRow("combining mark thousands")
+        << QStringList{"--thousands", u"\u0327"_qs, "add", "1", "2"} << thousands.arg("<U+0327>");
+    QTest::newRow("zero-width space thousands")
+        << QStringList{"--thousands", u"\u200b"_qs, "add", "1", "2"} << thousands.arg("<U+200B>");
+    QTest::newRow("minus sign decimal")
+        << QStringList{"--decimal", u"\u2212"_qs, "add", "1", "2"} << decimal.arg(u"\u2212"_qs);
+    QTest::newRow("superscript digit thousands")
+        << QStringList{"--thousands", u"\u00b2"_qs, "add", "1", "2"} << thousands.arg(u"\u00b2"_qs);
+    QTest::newRow("character beyond the BMP")
+        << QStringList{"--decimal", u"\U0001F4B6"_qs, "add", "1", "2"}
+        << decimal.arg(u"\U0001F4B6"_qs);
 }
 
 void CalcCliTest::badUsage()
@@ -379,6 +406,15 @@ void CalcCliTest::sameSeparators_data()
     QTest::newRow("thousands as the regional decimal")
         << QStringList{"--thousands", ",", "add", "1234567.89", "20"} << "de_DE.UTF-8"
         << " 246,913.58\n 1,481,481.47\n";
+    // A thousands separator never changes the decimal one: "--thousands ."
+    // alone once wrote "246.913,58" while it read "1.500" as 1.5.
+    QTest::newRow("--thousands . alone")
+        << QStringList{"--thousands", ".", "add", "1.500", "20"} << "C.UTF-8" << QString();
+    QTest::newRow("--thousands . alone under German settings")
+        << QStringList{"--thousands", ".", "add", "1.500", "20"} << "de_DE.UTF-8" << QString();
+    QTest::newRow("--thousands . with --decimal ,")
+        << QStringList{"--thousands", ".", "--decimal", ",", "add", "1500,5", "20"} << "C.UTF-8"
+        << " 300,10\n 1.800,60\n";
 }
 
 void CalcCliTest::sameSeparators()
@@ -390,7 +426,7 @@ void CalcCliTest::sameSeparators()
     const Run run = RunCalc(arguments, locale);
     QCOMPARE(run.out, out);
     if (out.isEmpty()) {
-        QVERIFY2(run.err.contains(QLatin1String("separators are both ','")), qUtf8Printable(run.err));
+        QVERIFY2(run.err.contains(QLatin1String("separators are both '")), qUtf8Printable(run.err));
         QCOMPARE(run.exitCode, 2);
     } else {
         QCOMPARE(run.err, QString());
@@ -398,20 +434,87 @@ void CalcCliTest::sameSeparators()
     }
 }
 
+// A separator given as bytes that are no UTF-8 (the terminal's, or a
+// script's in another encoding) is refused, never read as the replacement
+// character; one character of several bytes is taken.
+void CalcCliTest::separatorBytes_data()
+{
+    QTest::addColumn<QByteArray>("option");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("out");
+    QTest::newRow("invalid byte as decimal") << QByteArray("--decimal") << QByteArray("\xff")
+                                             << QByteArray();
+    QTest::newRow("Latin-1 pound as thousands")
+        << QByteArray("--thousands") << QByteArray("\xa3") << QByteArray();
+    QTest::newRow("cut character as decimal")
+        << QByteArray("--decimal") << QByteArray("\xd9") << QByteArray();
+    QTest::newRow("combining mark as bytes")
+        << QByteArray("--decimal") << QByteArray("\xcc\x81") << QByteArray();
+    QTest::newRow("middle dot as decimal")
+        << QByteArray("--decimal") << QByteArray("\xc2\xb7")
+        << QByteArray(" 0\xc2\xb7"
+                      "20\n 1\xc2\xb7"
+                      "20\n");
+}
+
+void CalcCliTest::separatorBytes()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows gives a program its arguments as UTF-16");
+#else
+    QFETCH(QByteArray, option);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, out);
+    // The shell passes the bytes as they are; QProcess would encode a QString.
+    const QString program =
+        qEnvironmentVariable("CORVELLE_BINARY_DIR") + QStringLiteral("/bin/corvelle-calc");
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    // printf's octal escapes: every shell's printf has them.
+    QString escaped;
+    for (const char byte : bytes)
+        escaped += QStringLiteral("\\%1").arg(uint(uchar(byte)), 3, 8, QLatin1Char('0'));
+    environment.insert(QStringLiteral("SEPARATOR"), escaped);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec \"$0\" %1 \"$(printf \"$SEPARATOR\")\" add 1 20")
+                       .arg(QString::fromLatin1(option)),
+                   program});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardOutput(), out);
+    const QByteArray err = process.readAllStandardError();
+    if (out.isEmpty()) {
+        QVERIFY2(err.startsWith("corvelle-calc: the " +
+                                QByteArray(option == "--decimal" ? "decimal" : "thousands") +
+                                " separator must be"),
+                 err.constData());
+        QCOMPARE(process.exitCode(), 2);
+    } else {
+        QCOMPARE(err, QByteArray());
+        QCOMPARE(process.exitCode(), 0);
+    }
+#endif
+}
+
 void CalcCliTest::inputInMessages()
 {
     // Control characters of the input never reach the terminal as they are.
     Run run = RunCalc({"add", QString::fromLatin1("1\x1b[2J"), "20"});
-    QCOMPARE(run.err, QStringLiteral("corvelle-calc: not a number: '1\\x1b[2J'\n"));
+    QCOMPARE(run.err, QStringLiteral("corvelle-calc: not a number: '1<U+001B>[2J'\n"));
     run = RunList({"-"}, QByteArray("add 1") + '\0' + "2 20\nadd 1 2\x07\n");
-    QCOMPARE(run.out, QStringLiteral("error: line 1: not a number: '1\\x002'\n"
-                                     "error: line 2: not a number: '2\\x07'\n"));
+    QCOMPARE(run.out, QStringLiteral("error: line 1: not a number: '1<U+0000>2'\n"
+                                     "error: line 2: not a number: '2<U+0007>'\n"));
+    // Nor does what cannot be seen hide in a refusal.
+    run = RunCalc({"add", u"1\u200b00"_qs, "20"});
+    QCOMPARE(run.err, QStringLiteral("corvelle-calc: not a number: '1<U+200B>00'\n"));
     QVERIFY(!run.err.contains(QChar(0)) && !run.err.contains(QChar(7)));
 }
 
-// Results take the regional separators; what corvelle-calc writes under
-// German settings it reads back, as it reads "."; grouping is never read.
-void CalcCliTest::regionalResults_data()
+// Numbers are read and written in one form whatever the regional settings:
+// a script's results never change with the user's locale.
+void CalcCliTest::oneForm_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("arguments");
@@ -420,29 +523,44 @@ void CalcCliTest::regionalResults_data()
     QTest::addColumn<int>("exitCode");
 
     const QString german = QStringLiteral("de_DE.UTF-8");
-    QTest::newRow("German: grouping and decimal written")
+    const QString czech = QStringLiteral("cs_CZ.UTF-8");
+    QTest::newRow("German: results in the one form")
         << german << QStringList{"add", "1234567.89", "20"} << QByteArray()
-        << " 246.913,58\n 1.481.481,47\n"
+        << " 246,913.58\n 1,481,481.47\n"
         << 0;
-    QTest::newRow("German: regional decimal read")
-        << german << QStringList{"add", "100,5", "17,5"} << QByteArray() << " 17,59\n 118,09\n"
-        << 0;
-    QTest::newRow("German: point read too")
-        << german << QStringList{"add", "100.5", "17.5"} << QByteArray() << " 17,59\n 118,09\n"
-        << 0;
-    QTest::newRow("German: grouping never read")
-        << german << QStringList{"add", "1.234,5", "17,5"} << QByteArray() << QString() << 2;
-    QTest::newRow("German: symbol before the results")
+    QTest::newRow("German: regional decimal not read")
+        << german << QStringList{"add", "17,5", "20"} << QByteArray() << QString() << 2;
+    QTest::newRow("Czech: regional decimal not read in a list")
+        << czech << QStringList{"-"} << QByteArray("add 100,5 17,5\nadd 100.5 17.5\n")
+        << "error: line 1: not a number: '100,5'\n 17.59\t 118.09\n"
+        << 1;
+    QTest::newRow("German: symbol and the one form")
         << german << QStringList{"--symbol", "€", "add", "100", "17.5"} << QByteArray()
-        << "€ 17,50\n€ 117,50\n"
+        << "€ 17.50\n€ 117.50\n"
         << 0;
+    QTest::newRow("German: CSV column in the one form")
+        << german << QStringList{"--rate", "20", "add"} << QByteArray("1234567.89\n\"1,5\"\n")
+        << "1234567.89,246913.58,1481481.47\nerror: line 2: not a number: '1,5'\n"
+        << 1;
     QTest::newRow("C: comma not read in a list")
         << "C.UTF-8" << QStringList{"-"} << QByteArray("rate 117,5 17,5\n")
         << "error: line 1: not a number: '117,5'\n"
         << 1;
+    // The options change what they name, for reading and writing alike.
+    QTest::newRow("German: --decimal , reads and writes the comma")
+        << german << QStringList{"--decimal", ",", "add", "100,5", "17,5"} << QByteArray()
+        << " 17,59\n 118,09\n"
+        << 0;
+    QTest::newRow("German: --decimal , no longer reads the point")
+        << german << QStringList{"--decimal", ",", "add", "100.5", "17"} << QByteArray()
+        << QString() << 2;
+    QTest::newRow("Czech: --thousands blank keeps the point")
+        << czech << QStringList{"--thousands", " ", "add", "1234567.5", "20"} << QByteArray()
+        << " 246 913.50\n 1 481 481.00\n"
+        << 0;
 }
 
-void CalcCliTest::regionalResults()
+void CalcCliTest::oneForm()
 {
     QFETCH(QString, locale);
     QFETCH(QStringList, arguments);
@@ -453,6 +571,63 @@ void CalcCliTest::regionalResults()
     const Run run = RunCalc(arguments, locale, input);
     QCOMPARE(run.out, out);
     QCOMPARE(run.exitCode, exitCode);
+}
+
+// The same sums give the same bytes under every locale: 2 000 random ones,
+// as a list of words and as a CSV column, started under each.
+void CalcCliTest::sameBytesUnderEveryLocale()
+{
+    QRandomGenerator random(20270104);
+    QByteArray words;
+    QByteArray column;
+    auto number = [&random]() {
+        const qint64 cents = qint64(random.bounded(Q_INT64_C(1) << 40)) >> random.bounded(40);
+        QByteArray text = QByteArray::number(cents / 100) + '.' +
+                          QByteArray::number(cents % 100).rightJustified(2, '0');
+        switch (random.bounded(6)) {
+        case 0:
+            text.prepend('-');
+            break;
+        case 1:
+            text += "e" + QByteArray::number(random.bounded(-3, 4));
+            break;
+        default:
+            break;
+        }
+        return text;
+    };
+    const char *operations[] = {"add", "remove", "rate"};
+    for (int i = 0; i < 2000; ++i) {
+        const QByteArray amount = number();
+        const QByteArray rate = QByteArray::number(random.bounded(0, 4000) / 100.0, 'f', 2);
+        words += QByteArray(operations[random.bounded(3)]) + ' ' + amount + ' ' + rate + '\n';
+        column += amount + '\n';
+    }
+    const QStringList locales{"C.UTF-8", "en_GB.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8",
+                              "cs_CZ.UTF-8"};
+    const QList<QStringList> modes{{"--symbol", "€", "-"},
+                                   {"--rate", "21", "add"},
+                                   {"--decimal", ",", "--thousands", " ", "-"}};
+    for (const QStringList &mode : modes) {
+        const QByteArray input = mode.contains(QStringLiteral("--decimal"))
+                                     ? QByteArray(words).replace('.', ',')
+                                     : mode.contains(QStringLiteral("add")) ? column : words;
+        QByteArray first;
+        for (const QString &locale : locales) {
+            if (!SessionHas(locale))
+                continue;
+            const Run run = RunCalc(mode, locale, input);
+            QVERIFY2(run.exitCode == 0 || run.exitCode == 1, qUtf8Printable(run.err));
+            QCOMPARE(run.rawOut.count('\n'), 2000);
+            if (first.isEmpty())
+                first = run.rawOut;
+            else
+                QVERIFY2(run.rawOut == first,
+                         qUtf8Printable(locale + QLatin1Char(' ') + mode.join(u' ')));
+        }
+        // The sums were computed, not refused, most of them.
+        QVERIFY(first.count("error: ") < 200);
+    }
 }
 
 // A spreadsheet reads these as numbers: no grouping, "." as the point,
@@ -486,8 +661,10 @@ void CalcCliTest::help()
     const Run run = RunCalc({"add", "--help"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
-    for (const char *word : {"add AMOUNT RATE", "remove AMOUNT RATE", "rate GROSS PAID", "--symbol",
-                             "--decimal", "--thousands"})
+    for (const char *word : {"add AMOUNT RATE", "remove AMOUNT RATE", "rate GROSS PAID",
+                             "price COST --margin|--markup PCT RATE", "earned GROSS COST RATE",
+                             "--symbol", "--decimal", "--thousands", "--margin PCT",
+                             "--markup PCT", "--net PRICE"})
         QVERIFY2(run.out.contains(QLatin1String(word)), word);
 }
 
@@ -680,11 +857,11 @@ void CalcCliTest::listOddLines()
     const QByteArray input = "100\r\n"
                              "\"100\r\n"
                              "200" +
-                             QByteArray(5000, ' ') + "\n" + "300";
+                             QByteArray(1 << 20, ' ') + "\n" + "300";
     Run run = RunList({"--rate", "10", "add"}, input);
     QCOMPARE(run.out, QStringLiteral("100,10.00,110.00\n"
                                      "error: line 2: unclosed quote\n"
-                                     "error: line 3: line longer than 4096 bytes\n"
+                                     "error: line 3: line longer than 1048576 bytes\n"
                                      "300,30.00,330.00\n"));
     QCOMPARE(run.exitCode, 1);
 
@@ -718,8 +895,8 @@ void CalcCliTest::csvRecords_data()
         << QByteArray();
     QTest::newRow("quoted amount over two lines")
         << second << QByteArray("x,\"100\n\"\n")
-        << QByteArray("error: line 1: not a number: '100\\x0a'\n")
-        << QByteArray("corvelle-calc: line 1: not a number: '100\\x0a'\n");
+        << QByteArray("error: line 1: not a number: '100<U+000A>'\n")
+        << QByteArray("corvelle-calc: line 1: not a number: '100<U+000A>'\n");
     QTest::newRow("the line numbers count lines, not records")
         << second << QByteArray("\"a\nb\nc\",1\nx,y\nz,2\n")
         << QByteArray("\"a\nb\nc\",1,0.20,1.20\nerror: line 4: not a number: 'y'\nz,2,0.40,2.40\n")
@@ -741,26 +918,31 @@ void CalcCliTest::csvRecords_data()
                       "c,3,0.60,3.60\n")
         << QByteArray("corvelle-calc: line 1: unclosed quote\n"
                       "corvelle-calc: line 2: unclosed quote\n");
-    // A record is at most 4096 bytes, its line ends counted: a quote still
-    // open there counts as never closed, and the lines after the first are
-    // read as they are.
-    const QByteArray note(1500, 'n');
-    QTest::newRow("record of 4096 bytes")
-        << second << "\"" + note + "\n" + note + "\n" + QByteArray(4096 - 3006, 'n') + "\",1\n"
-        << "\"" + note + "\n" + note + "\n" + QByteArray(4096 - 3006, 'n') + "\",1,0.20,1.20\n"
+    // A record is as long as it is: a note of 6 KB over lines or on one
+    // line is one record with its row, never an error and a row of its tail.
+    const QByteArray note(3000, 'n');
+    QTest::newRow("6 KB quoted record over three lines")
+        << second << "\"" + note + "\n" + note + "\n" + note + "\",1\nx,2\n"
+        << "\"" + note + "\n" + note + "\n" + note + "\",1,0.20,1.20\nx,2,0.40,2.40\n"
         << QByteArray();
-    QTest::newRow("record beyond 4096 bytes")
-        << second << "\"" + note + "\n" + note + "\n" + QByteArray(4097 - 3006, 'n') + "\",1\n"
-        << "error: line 1: unclosed quote\nerror: line 2: no column 2\n" +
-               QByteArray(4097 - 3006, 'n') + "\",1,0.20,1.20\n"
-        << QByteArray(
-               "corvelle-calc: line 1: unclosed quote\ncorvelle-calc: line 2: no column 2\n");
-    QTest::newRow("a line too long inside a record")
-        << second << "\"a\n" + QByteArray(5000, 'x') + "\n\",1\nb,2\n"
-        << QByteArray("error: line 1: unclosed quote\nerror: line 2: line longer than 4096 bytes\n"
+    QTest::newRow("6 KB quoted record on one line")
+        << second << "\"" + note + ", " + note + "\",1\n"
+        << "\"" + note + ", " + note + "\",1,0.20,1.20\n" << QByteArray();
+    // Beyond a mebibyte it is refused whole: one error line, none of its
+    // lines computed, and the records after it read as ever.
+    const QByteArray block(600000, 'n');
+    QTest::newRow("record beyond 1 MiB")
+        << second << "x,1\n\"" + block + "\n" + block + "\n" + "n\",2\ny,3\n"
+        << QByteArray("x,1,0.20,1.20\nerror: line 2: record longer than 1048576 bytes\n"
+                      "y,3,0.60,3.60\n")
+        << QByteArray("corvelle-calc: line 2: record longer than 1048576 bytes\n");
+    QTest::newRow("line beyond 1 MiB inside a record")
+        << second << "\"a\n" + QByteArray((1 << 20) + 1, 'x') + "\n\",1\nb,2\n"
+        << QByteArray("error: line 1: unclosed quote\n"
+                      "error: line 2: line longer than 1048576 bytes\n"
                       "error: line 3: unclosed quote\nb,2,0.40,2.40\n")
         << QByteArray("corvelle-calc: line 1: unclosed quote\n"
-                      "corvelle-calc: line 2: line longer than 4096 bytes\n"
+                      "corvelle-calc: line 2: line longer than 1048576 bytes\n"
                       "corvelle-calc: line 3: unclosed quote\n");
     QTest::newRow("quotes inside an unquoted field stay text")
         << second << QByteArray("12\" ruler,5\nx,6\n")
@@ -803,8 +985,8 @@ void CalcCliTest::listBytes_data()
                       "B,10,y,2.00,12.00\n");
     QTest::newRow("csv: control characters escaped")
         << csv << "C.UTF-8" << QByteArray("a,1\x1b[2J\nb,1\xc2\x85\n")
-        << QByteArray("error: line 1: not a number: '1\\x1b[2J'\n"
-                      "error: line 2: not a number: '1\\x85'\n");
+        << QByteArray("error: line 1: not a number: '1<U+001B>[2J'\n"
+                      "error: line 2: not a number: '1<U+0085>'\n");
     QTest::newRow("csv: symbol's blanks trimmed, comma quoted")
         << QStringList{"--symbol", " \u00a3,", "--rate", "17.5", "add"} << "C.UTF-8"
         << QByteArray("100\n") << QByteArray("100,\"\xc2\xa3, 17.50\",\"\xc2\xa3, 117.50\"\n");
@@ -817,27 +999,32 @@ void CalcCliTest::listBytes_data()
         << QStringList{"-"} << "C.UTF-8"
         << QByteArray("add 1\xc2\x85"
                       "2 20\n")
-        << QByteArray("error: line 1: not a sum: 'add 1\\x852 20'\n");
+        << QByteArray("error: line 1: not a sum: 'add 1<U+0085>2 20'\n");
     QTest::newRow("words: bad byte in a number")
         << QStringList{"-"} << "C.UTF-8" << QByteArray("add 1\xff 2\n")
         << QByteArray("error: line 1: not a number: '1\xef\xbf\xbd'\n");
-    // The Arabic decimal separator is two bytes of UTF-8.
-    QTest::newRow("words: regional separator of two bytes")
-        << QStringList{"-"} << "ar_EG.UTF-8"
+    // The Arabic decimal separator is two bytes of UTF-8: read and written
+    // when asked for, never taken from the regional settings.
+    QTest::newRow("words: separator of two bytes asked for")
+        << QStringList{"--decimal", u"\u066b"_qs, "-"} << "C.UTF-8"
         << QByteArray("add 100\xd9\xab"
                       "5 17\xd9\xab"
-                      "5\nadd 100.5 17.5\nadd 1,5 2\n")
+                      "5\nadd 100.5 17.5\n")
         << QByteArray(" 17\xd9\xab"
                       "59\t 118\xd9\xab"
-                      "09\n 17\xd9\xab"
-                      "59\t 118\xd9\xab"
-                      "09\nerror: line 3: not a number: '1,5'\n");
-    QTest::newRow("csv: regional separator read, plain numbers written")
+                      "09\nerror: line 2: not a number: '100.5'\n");
+    QTest::newRow("words: regional separator of two bytes not read")
+        << QStringList{"-"} << "ar_EG.UTF-8"
+        << QByteArray("add 100\xd9\xab"
+                      "5 17.5\nadd 100.5 17.5\n")
+        << QByteArray("error: line 1: not a number: '100\xd9\xab"
+                      "5'\n 17.59\t 118.09\n");
+    QTest::newRow("csv: regional separator not read, plain numbers written")
         << QStringList{"--rate", "17.5", "add"} << "ar_EG.UTF-8"
         << QByteArray("100\xd9\xab"
-                      "5\n")
-        << QByteArray("100\xd9\xab"
-                      "5,17.59,118.09\n");
+                      "5\n100.5\n")
+        << QByteArray("error: line 1: not a number: '100\xd9\xab"
+                      "5'\n100.5,17.59,118.09\n");
 }
 
 void CalcCliTest::listBytes()
@@ -850,6 +1037,146 @@ void CalcCliTest::listBytes()
     const Run run = RunCalc(arguments, locale, input);
     QCOMPARE(run.rawOut, out);
     QCOMPARE(run.exitCode, out.contains("error: ") ? 1 : 0);
+}
+
+// The price sums write seven rows whatever was given: the cost, the net
+// price, its tax, the gross price, the profit, the margin and the mark-up.
+void CalcCliTest::priceSums_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("exitCode");
+
+    const QString priced = QStringLiteral(" 100.00\n 125.00\n 23.75\n 148.75\n 25.00\n 20.00\n 25.00\n");
+    QTest::newRow("margin on the cost")
+        << QStringList{"price", "100", "--margin", "20", "19"} << priced << QString() << 0;
+    QTest::newRow("cost from the net price and the margin")
+        << QStringList{"price", "--net=125", "--margin", "20", "19"} << priced << QString() << 0;
+    QTest::newRow("shares from the cost and the net price")
+        << QStringList{"price", "100", "--net", "125", "19"} << priced << QString() << 0;
+    QTest::newRow("mark-up on the cost, with a symbol")
+        << QStringList{"--symbol", "€", "price", "100", "--markup", "20", "19"}
+        << u"€ 100.00\n€ 120.00\n€ 22.80\n€ 142.80\n€ 20.00\n 16.67\n 20.00\n"_qs << QString()
+        << 0;
+    QTest::newRow("earned on a gross price")
+        << QStringList{"earned", "119", "80", "19"}
+        << " 80.00\n 100.00\n 19.00\n 119.00\n 20.00\n 20.00\n 25.00\n" << QString() << 0;
+    QTest::newRow("a loss, with the separators asked for")
+        << QStringList{"--decimal", ",", "--thousands", ".", "price", "1500", "--net", "1200,5",
+                       "20"}
+        << " 1.500,00\n 1.200,50\n 240,10\n 1.440,60\n -299,50\n -24,95\n -19,97\n" << QString()
+        << 0;
+    QTest::newRow("a negative mark-up that is no option")
+        << QStringList{"price", "100", "--markup", "-10", "0"}
+        << " 100.00\n 90.00\n 0.00\n 90.00\n -10.00\n -11.11\n -10.00\n" << QString() << 0;
+    // Refused sums: the message, and no rows.
+    QTest::newRow("margin of 100 %") << QStringList{"price", "100", "--margin", "100", "19"}
+                                     << QString() << "The margin must be less than 100 %.\n" << 1;
+    QTest::newRow("zero cost") << QStringList{"price", "0", "--margin", "20", "19"} << QString()
+                               << "The cost must be more than zero.\n" << 1;
+    QTest::newRow("zero net price") << QStringList{"price", "80", "--net", "0", "19"} << QString()
+                                    << "The net selling price must be more than zero.\n" << 1;
+    QTest::newRow("gross of zero earned")
+        << QStringList{"earned", "0", "80", "19"} << QString()
+        << "The net selling price must be more than zero.\n" << 1;
+    QTest::newRow("cost beyond doubles")
+        << QStringList{"price", "1e309", "--markup", "20", "19"} << QString()
+        << "Floating point overflow.\n" << 1;
+    QTest::newRow("not a number") << QStringList{"price", "100", "--margin", "20%", "19"}
+                                  << QString() << "corvelle-calc: not a number: '20%'\n" << 2;
+}
+
+void CalcCliTest::priceSums()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, exitCode);
+    const Run run = RunCalc(arguments);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+void CalcCliTest::priceLists()
+{
+    // Terms that are not two of the three, or that go with another sum.
+    const QString terms =
+        QStringLiteral("price takes two of the cost, --margin or --markup, and --net, then the rate");
+    for (const QStringList &arguments :
+         QList<QStringList>{{"price", "100", "19"},
+                            {"price", "100", "--margin", "20", "--net", "125", "19"},
+                            {"price", "100", "--margin", "20", "--markup", "25", "19"},
+                            {"price", "--net", "125", "19"},
+                            {"earned", "119", "80"},
+                            {"add", "100", "--margin", "20"},
+                            {"--rate", "19", "price"}}) {
+        const Run run = RunCalc(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.startsWith(QStringLiteral("corvelle-calc: ") +
+                                    (arguments[0] == u"earned"
+                                         ? QStringLiteral("earned takes three numbers")
+                                     : arguments[0] == u"add"
+                                         ? QStringLiteral("--margin, --markup and --net go with price")
+                                         : terms)),
+                 qUtf8Printable(arguments.join(u' ') + QStringLiteral(": ") + run.err));
+    }
+
+    // In a list of words: each sum's rows on its line, tab-separated.
+    Run run = RunList({"-"}, "price 100 --margin 20 19\n"
+                             "price --markup=20 --net 120 19\n"
+                             "earned 119 80 19\n"
+                             "price 100 --margin 100 19\n"
+                             "price 100 19\n"
+                             "add 100 19\n");
+    QCOMPARE(run.out, QStringLiteral(" 100.00\t 125.00\t 23.75\t 148.75\t 25.00\t 20.00\t 25.00\n"
+                                     " 100.00\t 120.00\t 22.80\t 142.80\t 20.00\t 16.67\t 20.00\n"
+                                     " 80.00\t 100.00\t 19.00\t 119.00\t 20.00\t 20.00\t 25.00\n"
+                                     "error: line 4: The margin must be less than 100 %.\n"
+                                     "error: line 5: not a sum: 'price 100 19'\n"
+                                     " 19.00\t 119.00\n"));
+    QCOMPARE(run.exitCode, 1);
+
+    // A CSV column of costs: the six figures after the cost appended, plain
+    // numbers as a spreadsheet reads them; a refused cost is an error line.
+    run = RunList({"--rate", "19", "--margin", "20", "--column", "2", "price"},
+                  "Widget,100\n\"Gadget, large\",1999.99\nFree,0\n");
+    QCOMPARE(run.out, QStringLiteral("Widget,100,125.00,23.75,148.75,25.00,20.00,25.00\n"
+                                     "\"Gadget, large\",1999.99,2499.99,475.00,2974.99,500.00,"
+                                     "20.00,25.00\n"
+                                     "error: line 3: The cost must be more than zero.\n"));
+    QCOMPARE(run.exitCode, 1);
+    run = RunList({"--rate", "19", "--markup", "x", "price"}, "100\n");
+    QCOMPARE(run.err, QStringLiteral("corvelle-calc: not a number: 'x'\n"));
+    QCOMPARE(run.exitCode, 2);
+}
+
+// The tax and the gross price of a price sum are adding the tax to its net
+// price, byte for byte: 1 000 random prices, each added again.
+void CalcCliTest::priceTaxAsAddingIt()
+{
+    QRandomGenerator random(43);
+    QByteArray prices;
+    for (int i = 0; i < 1000; ++i) {
+        const qint64 cents = 1 + random.bounded(10000000) / (1 + random.bounded(100));
+        const char *share = random.bounded(2) ? "--margin" : "--markup";
+        prices += "price " + QByteArray::number(cents / 100) + '.' +
+                  QByteArray::number(cents % 100).rightJustified(2, '0') + ' ' + share + ' ' +
+                  QByteArray::number(random.bounded(-4000, 9000) / 100.0, 'f', 2) + ' ' +
+                  QByteArray::number(random.bounded(0, 2700) / 100.0, 'f', 2) + '\n';
+    }
+    const Run priced = RunList({"--thousands", "", "-"}, prices);
+    QCOMPARE(priced.exitCode, 0);
+    const QList<QByteArray> sums = prices.split('\n');
+    const QList<QByteArray> rows = priced.rawOut.split('\n');
+    QCOMPARE(rows.size(), 1001);
+    QByteArray added;
+    for (int i = 0; i < 1000; ++i)
+        added += "add " + rows[i].split('\t')[1].trimmed() + ' ' + sums[i].split(' ').last() + '\n';
+    const QList<QByteArray> adds = RunList({"--thousands", "", "-"}, added).rawOut.split('\n');
+    for (int i = 0; i < 1000; ++i)
+        QCOMPARE(rows[i].split('\t').mid(2, 2).join('\t'), adds[i]);
 }
 
 QTEST_GUILESS_MAIN(CalcCliTest)

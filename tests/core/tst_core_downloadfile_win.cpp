@@ -1,6 +1,9 @@
-// Downloads on Windows: created new in the user's temporary folder, renamed
-// in one step, and removed only while the name is still the download's.
+// Downloads on Windows, besides what they do on every system
+// (tst_core_downloadfile): made in the user's temporary folder, readable by
+// others but written by the download alone, renamed in one step.
 #include "core/update/DownloadFile.h"
+
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,32 +11,16 @@
 #include <QTest>
 
 using namespace corvelle::update;
-
-namespace {
-
-QByteArray Contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool WriteFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-} // namespace
+using corvelle::test::ReadAll;
+using corvelle::test::WriteFile;
 
 class TestDownloadFileWindows : public QObject
 {
     Q_OBJECT
 private slots:
     void folderIsTheUsersTemp();
-    void createdNew();
+    void writtenByTheDownloadAlone();
     void renamedOverAnOlderFile();
-    void removesOnlyItsOwnFile();
-    void needsAFolder();
 };
 
 void TestDownloadFileWindows::folderIsTheUsersTemp()
@@ -48,7 +35,7 @@ void TestDownloadFileWindows::folderIsTheUsersTemp()
     QVERIFY(!PathExists(path));
 }
 
-void TestDownloadFileWindows::createdNew()
+void TestDownloadFileWindows::writtenByTheDownloadAlone()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("setup.exe");
@@ -65,19 +52,7 @@ void TestDownloadFileWindows::createdNew()
         QVERIFY(file.MakeExecutable());
         file.Close();
     }
-    QCOMPARE(Contents(path), "abc");
-
-    DownloadFile again;
-    QVERIFY(!again.Create(path, false));
-    QCOMPARE(Contents(path), "abc");
-
-    DownloadFile replaced;
-    QVERIFY(replaced.Create(path, true));
-    replaced.Close();
-    QCOMPARE(QFileInfo(path).size(), 0);
-
-    // One object makes one file.
-    QVERIFY(!replaced.Create(dir.filePath("other.exe"), false));
+    QCOMPARE(ReadAll(path), "abc");
 }
 
 void TestDownloadFileWindows::renamedOverAnOlderFile()
@@ -94,7 +69,7 @@ void TestDownloadFileWindows::renamedOverAnOlderFile()
     QCOMPARE(file.Path(), final);
     QVERIFY(!PathExists(final + ".part"));
     file.Close();
-    QCOMPARE(Contents(final), "verified");
+    QCOMPARE(ReadAll(final), "verified");
 
     // Only within its folder.
     QTemporaryDir elsewhere;
@@ -102,41 +77,6 @@ void TestDownloadFileWindows::renamedOverAnOlderFile()
     QVERIFY(moved.Create(dir.filePath("b.exe"), false));
     QVERIFY(!moved.RenameTo(elsewhere.filePath("b.exe")));
     QVERIFY(PathExists(dir.filePath("b.exe")));
-}
-
-void TestDownloadFileWindows::removesOnlyItsOwnFile()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("setup.exe");
-    DownloadFile file;
-    QVERIFY(file.Create(path, false));
-    file.File().write("partial");
-    file.Remove();
-    QVERIFY(!PathExists(path));
-
-    // A file that took the name since is not this one's to remove. The
-    // download is moved aside rather than deleted, so that the new file
-    // cannot get its file number.
-    DownloadFile first;
-    QVERIFY(first.Create(path, false));
-    QVERIFY(QFile::rename(path, dir.filePath("aside.exe")));
-    QVERIFY(WriteFile(path, "someone else's"));
-    first.Remove();
-    QCOMPARE(Contents(path), "someone else's");
-
-    DownloadFile never;
-    never.Remove();
-    QVERIFY(PathExists(path));
-}
-
-void TestDownloadFileWindows::needsAFolder()
-{
-    QTemporaryDir dir;
-    DownloadFile missing;
-    QVERIFY(!missing.Create(dir.filePath("no/such/setup.exe"), false));
-    QVERIFY(WriteFile(dir.filePath("plain"), "x"));
-    DownloadFile inFile;
-    QVERIFY(!inFile.Create(dir.filePath("plain/setup.exe"), false));
 }
 
 QTEST_GUILESS_MAIN(TestDownloadFileWindows)

@@ -2,6 +2,7 @@
 // history entries): read as a person reads them in the window's form, or
 // refused with the reason.
 #include "core/calc/EnteredNumber.h"
+#include "core/calc/VisibleText.h"
 
 #include <QTest>
 
@@ -32,6 +33,8 @@ private slots:
     void read_data();
     void read();
     void longTexts();
+    void visibleText_data();
+    void visibleText();
 };
 
 void EnteredNumberTest::read_data()
@@ -211,6 +214,40 @@ void EnteredNumberTest::longTexts()
     QCOMPARE(
         corvelle::ReadEnteredNumber(grouped, English, EntryField::Amount, AmountLength).refusal,
         EntryRefusal::TooLong);
+}
+
+// A refused text as its message shows it: what cannot be seen by its code.
+void EnteredNumberTest::visibleText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("shown");
+    const QChar ellipsis(0x2026);
+    QTest::newRow("plain, accents and symbols kept")
+        << u"Caf\u00e9 \u20ac 1.5 \U0001F600"_qs << -1 << u"Caf\u00e9 \u20ac 1.5 \U0001F600"_qs;
+    QTest::newRow("zero-width space") << u"1\u200b00"_qs << -1 << "1<U+200B>00";
+    QTest::newRow("controls, escape and NUL")
+        << QString::fromLatin1("1\x1b[2J\t", 6) + QChar(0) << -1 << "1<U+001B>[2J<U+0009><U+0000>";
+    QTest::newRow("no-break space, line separator")
+        << u"1\u00a0000\u2028"_qs << -1 << "1<U+00A0>000<U+2028>";
+    QTest::newRow("combining mark, byte order mark")
+        << u"5\u0301\ufeff"_qs << -1 << "5<U+0301><U+FEFF>";
+    QTest::newRow("lone surrogate, private use")
+        << QString(QChar(0xd800)) + u"\ue000"_qs << -1 << "<U+D800><U+E000>";
+    QTest::newRow("code beyond the BMP") << u"\U000E0041"_qs << -1 << "<U+E0041>";
+    QTest::newRow("fits exactly") << "12345" << 5 << "12345";
+    QTest::newRow("cut") << "123456" << 5 << "1234" + QString(ellipsis);
+    QTest::newRow("code not split") << u"12\u200b45"_qs << 5 << "12" + QString(ellipsis);
+    QTest::newRow("code at the end fits") << u"1\u200b"_qs << 9 << "1<U+200B>";
+    QTest::newRow("no room") << "12" << 0 << "";
+}
+
+void EnteredNumberTest::visibleText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxLength);
+    QFETCH(QString, shown);
+    QCOMPARE(corvelle::VisibleText(text, maxLength), shown);
 }
 
 QTEST_GUILESS_MAIN(EnteredNumberTest)

@@ -1,6 +1,8 @@
 // The history of calculations: its file format, what makes a file damaged,
 // the cap, writes that wait for the event loop, a writer killed inside a
 // write, the CSV export; and the saved-rates setting.
+#include "support/Files.h"
+
 #include "core/calc/NumberText.h"
 #include "core/calc/TaxCalc.h"
 #include "core/history/History.h"
@@ -17,6 +19,7 @@
 
 using corvelle::HistoryEntry;
 using corvelle::HistoryLog;
+using corvelle::test::ReadAll;
 
 Q_DECLARE_METATYPE(corvelle::HistoryFault)
 
@@ -34,12 +37,6 @@ HistoryEntry Entry(int i, HistoryEntry::Operation operation = HistoryEntry::Oper
     e.taxPlain = QStringLiteral("1234.50");
     e.totalPlain = QString::number(i);
     return e;
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

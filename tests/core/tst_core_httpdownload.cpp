@@ -60,10 +60,12 @@ private slots:
     void signature_data();
     void signature();
 
-    void downloadFileIsCreatedNew();
+    // What the download file does on POSIX systems besides what it does on
+    // every system (tst_core_downloadfile).
+    void downloadFileIsPrivateUntilVerified();
     void downloadFileReplaceRemovesLinkNotTarget();
     void downloadFileNeedsPrivateFolder();
-    void downloadFileRemoveOnlyOwnFile();
+    void downloadFileKeepsANewFileUnderItsName();
     void updateFolder();
 
 private:
@@ -530,7 +532,7 @@ void TestHttpDownload::signature()
     QCOMPARE(VerifySignature(publicKey, signature, file, "setup.exe", "3.1", params), ok);
 }
 
-void TestHttpDownload::downloadFileIsCreatedNew()
+void TestHttpDownload::downloadFileIsPrivateUntilVerified()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("setup.exe");
@@ -546,10 +548,6 @@ void TestHttpDownload::downloadFileIsCreatedNew()
     QCOMPARE(info.permissions() &
                  ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),
              QFile::Permissions());
-
-    DownloadFile again;
-    QVERIFY(!again.Create(path, false));
-    QCOMPARE(QFileInfo(path).size(), 3);
 
     DownloadFile replaced;
     QVERIFY(replaced.Create(path, true));
@@ -602,21 +600,15 @@ void TestHttpDownload::downloadFileNeedsPrivateFolder()
     DownloadFile file;
     QVERIFY(!file.Create(dir.filePath("setup.exe"), false));
     QVERIFY(!PathExists(dir.filePath("setup.exe")));
-    DownloadFile missing;
-    QVERIFY(!missing.Create(dir.filePath("no/such/setup.exe"), false));
 }
 
-void TestHttpDownload::downloadFileRemoveOnlyOwnFile()
+void TestHttpDownload::downloadFileKeepsANewFileUnderItsName()
 {
+    // The download deleted while open and a new file made under its name:
+    // not the download's to remove (a file moved aside is tested on every
+    // system).
     QTemporaryDir dir;
     const QString path = dir.filePath("setup.exe");
-    DownloadFile file;
-    QVERIFY(file.Create(path, false));
-    file.File().write("partial");
-    file.Remove();
-    QVERIFY(!PathExists(path));
-
-    // A file that took the name since is not this one's to remove.
     DownloadFile first;
     QVERIFY(first.Create(path, false));
     QVERIFY(QFile::remove(path));
@@ -624,10 +616,6 @@ void TestHttpDownload::downloadFileRemoveOnlyOwnFile()
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.close();
     first.Remove();
-    QVERIFY(PathExists(path));
-
-    DownloadFile never;
-    never.Remove();
     QVERIFY(PathExists(path));
 }
 

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-using corvelle::TURLType;
+using corvelle::UrlType;
 using corvelle::UrlLinkProps;
 
 Q_DECLARE_METATYPE(UrlLinkProps)
@@ -48,7 +48,7 @@ void TestUrlTarget::targets_data()
 
     auto mail = [](QString subject, QStringList body, QString bcc, QString cc) {
         UrlLinkProps link;
-        link.URLType = TURLType::utMail;
+        link.URLType = UrlType::utMail;
         link.URL = QStringLiteral("a@b.example");
         link.MailSubject = subject;
         link.MailBody = body;

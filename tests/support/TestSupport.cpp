@@ -3,10 +3,10 @@
 #include "core/settings/SettingNames.h"
 #include "core/settings/SettingsStore.h"
 #include "ui/app/Fonts.h"
-#include "ui/calcform/CalcForm.h"
-#include "ui/windows/AboutBox.h"
-#include "ui/windows/FormMessage.h"
-#include "ui/windows/HelpBox.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/CheckingWindow.h"
+#include "ui/windows/HelpWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,7 +118,7 @@ void ProgramFixture::Start()
 {
     LoadFonts();
     windows = CreateWindows(*Application::instance());
-    form = windows.calcForm.get();
+    form = windows.mainWindow.get();
 }
 
 bool ProgramFixture::ShowAndActivate()

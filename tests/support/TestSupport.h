@@ -5,7 +5,7 @@
 #include "ui/app/Application.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/Shell.h"
-#include "ui/calcform/CalcForm.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
 #include "ui/widgets/RunHandler.h"
@@ -96,7 +96,7 @@ public:
     ConfigSandbox config;
     MessageRecorder messages;
     ProgramWindows windows;
-    TCalcForm *form = nullptr;
+    MainWindow *form = nullptr;
 
     // Makes the windows; call after writing any stored settings.
     void Start();

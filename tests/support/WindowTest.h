@@ -21,7 +21,7 @@ class WindowTest : public QObject
 {
 protected:
     std::unique_ptr<ProgramFixture> p;
-    TCalcForm *f = nullptr;
+    MainWindow *f = nullptr;
     FormParts ui;
 
     // Ends any program of an earlier start, then starts one with these
@@ -53,8 +53,8 @@ protected:
     // Puts an amount and a rate into their fields as the program does.
     void Enter(const QString &amount, const QString &rate)
     {
-        f->SetFieldText(ui.MemoInput, amount);
-        f->SetFieldText(ui.EditVATRate, rate);
+        f->SetFieldText(ui.amountField, amount);
+        f->SetFieldText(ui.rateField, rate);
     }
 };
 

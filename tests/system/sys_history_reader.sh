@@ -8,6 +8,7 @@ export TITLE="^Corvelle v${CORVELLE_VERSION//./\\.}\$"
 
 SRC="${CORVELLE_SOURCE_DIR:?}"
 source "$SRC/tests/system/tools/xsession.sh"
+source "$SRC/tests/system/tools/orca_test.sh"
 command -v orca >/dev/null || fail "orca is not installed"
 command -v openbox >/dev/null || fail "openbox is not installed"
 start_display
@@ -15,24 +16,9 @@ openbox >/dev/null 2>&1 &
 PIDS+=($!)
 wait_for wm_running || fail "openbox did not start"
 
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
-export XDG_CACHE_HOME="$WORK/cache"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-mkdir -p "$XDG_CONFIG_HOME/Mossgrove"
-printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Mossgrove\\Corvelle]\n"MoneySym"="\xc2\xa3"\n' \
-  >"$XDG_CONFIG_HOME/Mossgrove/Corvelle.reg"
+pound_home
 
-LOG="$WORK/orca.log"
-dbus-run-session -- bash -c '
-  set -euo pipefail
-  BIN="$1" LOG="$2" WORK="$3" WAIT_SECONDS="$4" SRC_TOOLS="$5/tests/system/tools"
-  source "$5/tests/system/tools/orca_session.sh"
-  start_orca
-
-  "$BIN" >"$WORK/program.log" 2>&1 &
-  program=$!
-  window="$(wait_window_titled "$TITLE")"
-  wait_on_accessibility_bus corvelle
+with_orca '
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
   # Orca follows the window once it has told of it.
   spoken "Corvelle v[0-9.]* frame"
@@ -55,5 +41,5 @@ dbus-run-session -- bash -c '
   echo "ok - the older entry is spoken as one line when selected"
   spoken_after Up "Add tax: 200 at 17\.5 %, tax £ 35\.00, total £ 235\.00"
   echo "ok - the newer entry is spoken as one line when selected"
-' _ "$BIN" "$LOG" "$WORK" "$WAIT_SECONDS" "$SRC"
+'
 echo "sys_history_reader: all passed"

@@ -16,9 +16,9 @@
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FitLabel.h"
 #include "ui/widgets/FlatButton.h"
-#include "ui/windows/AboutBox.h"
-#include "ui/windows/FormMessage.h"
-#include "ui/windows/HelpBox.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/CheckingWindow.h"
+#include "ui/windows/HelpWindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -306,7 +306,7 @@ private slots:
         InstallTranslations(*Application::instance());
         QCOMPARE(InterfaceTranslated(), language != QLatin1String("en"));
         if (language != QLatin1String("en")) {
-            QVERIFY(QCoreApplication::translate("TCalcForm", "E&xit") != QLatin1String("E&xit"));
+            QVERIFY(QCoreApplication::translate("MainWindow", "E&xit") != QLatin1String("E&xit"));
             // Qt's standard buttons, which the message boxes show, and the
             // fields' context menus come in the same language, from Qt's
             // catalogue or, where Qt has none, from the program's.
@@ -324,42 +324,42 @@ private slots:
         m_faults.clear();
 
         // Standard mode, a sum done both ways.
-        p.form->SetFieldText(ui.MemoInput, QStringLiteral("1234567"));
-        Press(ui.SpeedButtonPlusVAT);
+        p.form->SetFieldText(ui.amountField, QStringLiteral("1234567"));
+        Press(ui.addTaxButton);
         checkWindow(p.form, QStringLiteral("add tax"));
-        checkResultRow(ui.LabelVAT, ui.LabelVATOutput, QStringLiteral("add tax"));
-        checkResultRow(ui.LabelTotal, ui.LabelGrandTotal, QStringLiteral("add tax"));
-        Press(ui.SpeedButtonMinusVAT);
+        checkResultRow(ui.taxCaption, ui.taxResult, QStringLiteral("add tax"));
+        checkResultRow(ui.totalCaption, ui.totalResult, QStringLiteral("add tax"));
+        Press(ui.removeTaxButton);
         checkWindow(p.form, QStringLiteral("remove tax"));
-        checkResultRow(ui.LabelVAT, ui.LabelVATOutput, QStringLiteral("remove tax"));
-        checkResultRow(ui.LabelTotal, ui.LabelGrandTotal, QStringLiteral("remove tax"));
-        Press(ui.SpeedButtonClear);
+        checkResultRow(ui.taxCaption, ui.taxResult, QStringLiteral("remove tax"));
+        checkResultRow(ui.totalCaption, ui.totalResult, QStringLiteral("remove tax"));
+        Press(ui.clearButton);
         checkWindow(p.form, QStringLiteral("cleared"));
 
         // The rate being typed: the field shows instead of its cover.
-        Press(ui.VATCover);
+        Press(ui.rateCover);
         checkWindow(p.form, QStringLiteral("rate field"));
-        p.form->SetFieldText(ui.MemoInput, QString());
+        p.form->SetFieldText(ui.amountField, QString());
 
         // Find-rate mode, before and after a rate is found.
-        Trigger(ui.FindVatRateMode);
+        Trigger(ui.findRateModeItem);
         checkWindow(p.form, QStringLiteral("find-rate mode"));
-        p.form->SetFieldText(ui.MemoInput, QStringLiteral("117"));
-        p.form->SetFieldText(ui.VatInput, QStringLiteral("17"));
-        Press(ui.FindRateButton);
+        p.form->SetFieldText(ui.amountField, QStringLiteral("117"));
+        p.form->SetFieldText(ui.taxPaidField, QStringLiteral("17"));
+        Press(ui.findRateButton);
         checkWindow(p.form, QStringLiteral("rate found"));
-        checkResultRow(ui.LabelTotal, ui.LabelGrandTotal, QStringLiteral("rate found"));
-        Trigger(ui.StdVatCalcMode);
+        checkResultRow(ui.totalCaption, ui.totalResult, QStringLiteral("rate found"));
+        Trigger(ui.standardModeItem);
 
-        checkMenuBar(ui.MainMenu1, QStringLiteral("menu bar"));
+        checkMenuBar(ui.mainMenu, QStringLiteral("menu bar"));
         // Alt+letter: the menu bar's titles and the window's buttons. (The
         // English window, as it always was, gives Clear and the find-rate
         // button the same letter.)
-        QStringList altKeys = Captions(ui.MainMenu1->actions());
-        for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui.SpeedButtonPlusVAT),
-                                        static_cast<QAbstractButton *>(ui.SpeedButtonMinusVAT),
-                                        static_cast<QAbstractButton *>(ui.SpeedButtonClear),
-                                        static_cast<QAbstractButton *>(ui.FindRateButton)})
+        QStringList altKeys = Captions(ui.mainMenu->actions());
+        for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui.addTaxButton),
+                                        static_cast<QAbstractButton *>(ui.removeTaxButton),
+                                        static_cast<QAbstractButton *>(ui.clearButton),
+                                        static_cast<QAbstractButton *>(ui.findRateButton)})
             altKeys << button->text();
         if (language != QLatin1String("en"))
             checkAccelerators(altKeys, QStringLiteral("main window"));
@@ -367,13 +367,14 @@ private slots:
         // between "Sound On" and "Save the Current Rate" and R between "Tax
         // Rates" and "Remove the Current Rate"; pressing the letter goes from
         // one to the other. Translations choose letters of their own.)
-        for (QMenu *menu : {ui.Mode1, ui.Default1, ui.About1, ui.PopupMenu1, ui.ResultMenu1}) {
-            if (menu && !(menu == ui.Default1 && language == QLatin1String("en")))
+        for (QMenu *menu :
+             {ui.modeMenu, ui.defaultsMenu, ui.helpMenu, ui.trayMenu, ui.resultMenu}) {
+            if (menu && !(menu == ui.defaultsMenu && language == QLatin1String("en")))
                 checkAccelerators(Captions(menu->actions()), menu->objectName());
         }
 
         // Every hint of the window in the status bar's hint panel.
-        auto *hintPanel = p.form->findChild<QLabel *>(QStringLiteral("StatusBar1Panel1"));
+        auto *hintPanel = p.form->findChild<QLabel *>(QStringLiteral("hintPanel"));
         QVERIFY(hintPanel);
         for (QWidget *widget : p.form->findChildren<QWidget *>()) {
             const int needed = Advance(hintPanel, widget->statusTip());
@@ -393,17 +394,17 @@ private slots:
         checkAccelerators({QCoreApplication::translate("QPlatformTheme", "&Yes"),
                            QCoreApplication::translate("QPlatformTheme", "&No")},
                           QStringLiteral("Yes/No box"));
-        const std::unique_ptr<QMenu> fieldMenu(ui.MemoInput->createStandardContextMenu());
+        const std::unique_ptr<QMenu> fieldMenu(ui.amountField->createStandardContextMenu());
         checkAccelerators(Captions(fieldMenu->actions()), QStringLiteral("amount field's menu"));
-        auto *helpText = p.windows.helpBox->findChild<QTextEdit *>(QStringLiteral("Memo1"));
+        auto *helpText = p.windows.helpWindow->findChild<QTextEdit *>(QStringLiteral("helpText"));
         QVERIFY(helpText);
         const std::unique_ptr<QMenu> helpMenu(helpText->createStandardContextMenu());
         checkAccelerators(Captions(helpMenu->actions()), QStringLiteral("Help text's menu"));
 
-        checkWindow(p.windows.aboutBox.get(), QStringLiteral("About"));
-        checkWindow(p.windows.helpBox.get(), QStringLiteral("Help"));
-        emit ui.mxWebUpdate1->beforeGetInfo();
-        checkWindow(p.windows.formMessage.get(), QStringLiteral("checking window"));
+        checkWindow(p.windows.aboutWindow.get(), QStringLiteral("About"));
+        checkWindow(p.windows.helpWindow.get(), QStringLiteral("Help"));
+        emit ui.webUpdate->beforeGetInfo();
+        checkWindow(p.windows.checkingWindow.get(), QStringLiteral("checking window"));
         Tfrm_ShowInfoUpdate info;
         info.SetCaptions(TInfoCaption());
         info.show();
@@ -416,7 +417,7 @@ private slots:
         // The History window with sums at the window's rate whose taxes,
         // rounded one by one, add up to another figure than the tax of their
         // total net: the tape, the totals with both figures and their note.
-        Trigger(ui.History1);
+        Trigger(ui.historyItem);
         auto *history = p.form->findChild<QDialog *>(QStringLiteral("HistoryBox"));
         QVERIFY(history);
         QTRY_VERIFY(history->isVisible());
@@ -425,8 +426,8 @@ private slots:
         period->setCurrentIndex(period->count() - 2); // since the last new tape
         Press(history->findChild<QPushButton *>(QStringLiteral("NewTapeButton")));
         for (int i = 0; i < 3; ++i) {
-            p.form->SetFieldText(ui.MemoInput, QStringLiteral("0.13"));
-            Press(ui.SpeedButtonPlusVAT);
+            p.form->SetFieldText(ui.amountField, QStringLiteral("0.13"));
+            Press(ui.addTaxButton);
         }
         auto *totals = history->findChild<QTableView *>(QStringLiteral("TotalsTable"));
         QVERIFY(totals);

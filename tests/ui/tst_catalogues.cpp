@@ -122,7 +122,7 @@ private slots:
             // A caption's or message's lines are kept; a page of help text
             // (corvelle-calc's) and a paragraph of the Help window, which
             // the box wraps itself, break where their language needs.
-            const bool page = source.count(u'\n') > 3 || context == QLatin1String("THelpBox");
+            const bool page = source.count(u'\n') > 3 || context == QLatin1String("HelpWindow");
             if ((!page && text.count(u'\n') != source.count(u'\n')) ||
                 text.count(u'\r') != source.count(u'\r'))
                 faults << where + QStringLiteral(": line breaks differ");

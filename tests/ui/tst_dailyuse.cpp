@@ -5,13 +5,13 @@
 
 #include "core/settings/SettingNames.h"
 
-#include "ui/calcform/CalcForm.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/widgets/Announcer.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
-#include "ui/windows/AboutBox.h"
-#include "ui/windows/HelpBox.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/HelpWindow.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -85,8 +85,8 @@ private:
     void calculate(const QString &amount, const QString &rate, Qt::Key accelerator)
     {
         Enter(amount, rate);
-        ui.MemoInput->setFocus();
-        QTest::keyClick(ui.MemoInput, accelerator, Qt::AltModifier);
+        ui.amountField->setFocus();
+        QTest::keyClick(ui.amountField, accelerator, Qt::AltModifier);
     }
 
     // Right-clicks a result row and clicks an item of the menu that opens.
@@ -96,20 +96,23 @@ private:
         // the context menu request.
         QTest::mouseClick(f->windowHandle(), Qt::RightButton, {},
                           row->mapTo(f, row->rect().center()));
-        if (!QTest::qWaitFor([this] { return ui.ResultMenu1->isVisible(); }, 2000))
+        if (!QTest::qWaitFor([this] { return ui.resultMenu->isVisible(); }, 2000))
             return false;
-        for (QAction *action : ui.ResultMenu1->actions()) {
+        for (QAction *action : ui.resultMenu->actions()) {
             if (action->text() == caption && action->isEnabled()) {
-                QTest::mouseClick(ui.ResultMenu1, Qt::LeftButton, {},
-                                  ui.ResultMenu1->actionGeometry(action).center());
-                return QTest::qWaitFor([this] { return !ui.ResultMenu1->isVisible(); }, 2000);
+                QTest::mouseClick(ui.resultMenu, Qt::LeftButton, {},
+                                  ui.resultMenu->actionGeometry(action).center());
+                return QTest::qWaitFor([this] { return !ui.resultMenu->isVisible(); }, 2000);
             }
         }
-        ui.ResultMenu1->close();
+        ui.resultMenu->close();
         return false;
     }
 
-    bool CopyEnabled() const { return ui.CopyResult1->isEnabled() || ui.CopyNumber1->isEnabled(); }
+    bool CopyEnabled() const
+    {
+        return ui.copyResultItem->isEnabled() || ui.copyNumberItem->isEnabled();
+    }
 
 private slots:
     void init()
@@ -161,65 +164,65 @@ private slots:
         QVERIFY(StartWindow({{setting::MoneySym, symbol}}));
         setRegional(locale.constData());
         calculate(amount, QStringLiteral("17.5"), accelerator);
-        QCOMPARE(ui.LabelGrandTotal->text(), shown);
-        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(ui.totalResult->text(), shown);
+        QTest::keyClick(ui.amountField, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), copied);
     }
 
     void ctrlCWhereNothingIsCopied()
     {
         // Nothing shown yet: the clipboard keeps what it had.
-        ui.MemoInput->setFocus();
-        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::ControlModifier);
+        ui.amountField->setFocus();
+        QTest::keyClick(ui.amountField, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), Untouched);
 
         // Text selected in a field: the field's key filter has Ctrl+C, and
         // discards it.
         calculate(QStringLiteral("100"), QStringLiteral("17.5"), Qt::Key_T);
-        ui.MemoInput->selectAll();
-        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::ControlModifier);
+        ui.amountField->selectAll();
+        QTest::keyClick(ui.amountField, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), Untouched);
-        QCOMPARE(ui.MemoInput->text(), QStringLiteral("100"));
+        QCOMPARE(ui.amountField->text(), QStringLiteral("100"));
 
         // A total that Clear took away, or one left from a failed step, has
         // no number to copy.
-        ui.MemoInput->deselect();
-        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::AltModifier);
-        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::ControlModifier);
+        ui.amountField->deselect();
+        QTest::keyClick(ui.amountField, Qt::Key_C, Qt::AltModifier);
+        QTest::keyClick(ui.amountField, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), Untouched);
         calculate(QStringLiteral("100"), QStringLiteral("17.5"), Qt::Key_T);
-        ui.LabelGrandTotal->setText(QStringLiteral("old"));
-        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::ControlModifier);
+        ui.totalResult->setText(QStringLiteral("old"));
+        QTest::keyClick(ui.amountField, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), Untouched);
     }
 
     void ctrlCCopiesFoundRate()
     {
-        ui.FindVatRateMode->trigger();
-        f->SetFieldText(ui.MemoInput, QStringLiteral("117.5"));
-        f->SetFieldText(ui.VatInput, QStringLiteral("17.5"));
-        ui.FindRateButton->click();
-        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::ControlModifier);
+        ui.findRateModeItem->trigger();
+        f->SetFieldText(ui.amountField, QStringLiteral("117.5"));
+        f->SetFieldText(ui.taxPaidField, QStringLiteral("17.5"));
+        ui.findRateButton->click();
+        QTest::keyClick(ui.amountField, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), QStringLiteral("17.50"));
     }
 
     void rowMenuCopies()
     {
-        Trigger(ui.Sym1);
+        Trigger(ui.poundItem);
         calculate(QStringLiteral("1234567.89"), QStringLiteral("20"), Qt::Key_T);
-        QVERIFY(chooseFromRowMenu(ui.LabelVATOutput, QStringLiteral("Copy")));
+        QVERIFY(chooseFromRowMenu(ui.taxResult, QStringLiteral("Copy")));
         QCOMPARE(Clipboard(), QStringLiteral("£ 246,913.58"));
-        QVERIFY(chooseFromRowMenu(ui.LabelVATOutput, QStringLiteral("Copy Number")));
+        QVERIFY(chooseFromRowMenu(ui.taxResult, QStringLiteral("Copy Number")));
         QCOMPARE(Clipboard(), QStringLiteral("246913.58"));
-        QVERIFY(chooseFromRowMenu(ui.LabelGrandTotal, QStringLiteral("Copy")));
+        QVERIFY(chooseFromRowMenu(ui.totalResult, QStringLiteral("Copy")));
         QCOMPARE(Clipboard(), QStringLiteral("£ 1,481,481.47"));
-        QVERIFY(chooseFromRowMenu(ui.LabelGrandTotal, QStringLiteral("Copy Number")));
+        QVERIFY(chooseFromRowMenu(ui.totalResult, QStringLiteral("Copy Number")));
         QCOMPARE(Clipboard(), QStringLiteral("1481481.47"));
 
         // On an empty row both commands are there but cannot be chosen.
-        ui.SpeedButtonClear->click();
+        ui.clearButton->click();
         QGuiApplication::clipboard()->setText(Untouched);
-        QVERIFY(!chooseFromRowMenu(ui.LabelGrandTotal, QStringLiteral("Copy")));
+        QVERIFY(!chooseFromRowMenu(ui.totalResult, QStringLiteral("Copy")));
         QVERIFY(!CopyEnabled());
         QCOMPARE(Clipboard(), Untouched);
     }
@@ -259,12 +262,12 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, expected);
         setRegional(locale.constData());
-        for (FilterEdit *field : {ui.MemoInput, ui.VatInput, ui.EditVATRate}) {
-            if (field == ui.VatInput)
-                ui.FindVatRateMode->trigger();
-            if (field == ui.EditVATRate) {
-                ui.StdVatCalcMode->trigger();
-                ui.VATCover->click();
+        for (FilterEdit *field : {ui.amountField, ui.taxPaidField, ui.rateField}) {
+            if (field == ui.taxPaidField)
+                ui.findRateModeItem->trigger();
+            if (field == ui.rateField) {
+                ui.standardModeItem->trigger();
+                ui.rateCover->click();
             }
             f->SetFieldText(field, QString());
             field->setFocus();
@@ -284,12 +287,12 @@ private slots:
     {
         // "117,50" typed under German settings is 117.5, not 11750.
         setRegional("de_DE");
-        f->SetFieldText(ui.EditVATRate, QStringLiteral("17.5"));
-        ui.MemoInput->setFocus();
-        QTest::keyClicks(ui.MemoInput, QStringLiteral("117,50"));
-        QTest::keyClick(ui.MemoInput, Qt::Key_A, Qt::AltModifier);
-        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral(" 100,00"));
-        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral(" 17,50"));
+        f->SetFieldText(ui.rateField, QStringLiteral("17.5"));
+        ui.amountField->setFocus();
+        QTest::keyClicks(ui.amountField, QStringLiteral("117,50"));
+        QTest::keyClick(ui.amountField, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(ui.totalResult->text(), QStringLiteral(" 100,00"));
+        QCOMPARE(ui.taxResult->text(), QStringLiteral(" 17,50"));
     }
 
     void enterFindsTheRate_data()
@@ -305,19 +308,19 @@ private slots:
     {
         QFETCH(bool, inTaxPaid);
         QFETCH(Qt::Key, key);
-        ui.FindVatRateMode->trigger();
-        f->SetFieldText(ui.MemoInput, QStringLiteral("19.99"));
-        f->SetFieldText(ui.VatInput, QStringLiteral("2.98"));
-        FilterEdit *field = inTaxPaid ? ui.VatInput : ui.MemoInput;
+        ui.findRateModeItem->trigger();
+        f->SetFieldText(ui.amountField, QStringLiteral("19.99"));
+        f->SetFieldText(ui.taxPaidField, QStringLiteral("2.98"));
+        FilterEdit *field = inTaxPaid ? ui.taxPaidField : ui.amountField;
         field->setFocus();
         QTest::keyClick(field, key);
-        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral(" 17.52"));
+        QCOMPARE(ui.totalResult->text(), QStringLiteral(" 17.52"));
         // Enter stays out of the field.
         QCOMPARE(field->text(), inTaxPaid ? QStringLiteral("2.98") : QStringLiteral("19.99"));
         QVERIFY(p->messages.boxes.isEmpty());
 
         // With nothing to work on, Enter gives the same message as the button.
-        ui.SpeedButtonClear->click();
+        ui.clearButton->click();
         p->messages.Expect(QStringLiteral("*** Please input amounts! ***"));
         QTest::keyClick(field, key);
         QCOMPARE(p->messages.texts(), QStringList{"*** Please input amounts! ***"});
@@ -325,23 +328,23 @@ private slots:
 
     void enterInStandardModeStillDoesNothing()
     {
-        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        ui.MemoInput->setFocus();
-        QTest::keyClick(ui.MemoInput, Qt::Key_Return);
-        QVERIFY(ui.LabelGrandTotal->text().isEmpty());
-        QVERIFY(ui.LabelVATOutput->text().isEmpty());
+        f->SetFieldText(ui.amountField, QStringLiteral("100"));
+        ui.amountField->setFocus();
+        QTest::keyClick(ui.amountField, Qt::Key_Return);
+        QVERIFY(ui.totalResult->text().isEmpty());
+        QVERIFY(ui.taxResult->text().isEmpty());
         QVERIFY(p->messages.boxes.isEmpty());
     }
 
     void buttonsHaveNamesOfTheirOwn()
     {
-        QCOMPARE(AccessibleText(ui.SpeedButtonPlusVAT, QAccessible::Name),
+        QCOMPARE(AccessibleText(ui.addTaxButton, QAccessible::Name),
                  QStringLiteral("Add the Tax on"));
-        QCOMPARE(AccessibleText(ui.SpeedButtonMinusVAT, QAccessible::Name),
+        QCOMPARE(AccessibleText(ui.removeTaxButton, QAccessible::Name),
                  QStringLiteral("Take the Tax off"));
         // The captions stay as they are.
-        QCOMPARE(ui.SpeedButtonPlusVAT->text(), QStringLiteral("&Tax"));
-        QCOMPARE(ui.SpeedButtonMinusVAT->text(), QStringLiteral("T&ax"));
+        QCOMPARE(ui.addTaxButton->text(), QStringLiteral("&Tax"));
+        QCOMPARE(ui.removeTaxButton->text(), QStringLiteral("T&ax"));
         QSet<QString> names;
         const QList<QAbstractButton *> buttons =
             f->centralWidget()->findChildren<QAbstractButton *>();
@@ -356,34 +359,34 @@ private slots:
 
     void fieldsAreNamedByTheirRow()
     {
-        QCOMPARE(AccessibleText(ui.MemoInput, QAccessible::Name), QStringLiteral("Amount"));
-        QCOMPARE(AccessibleText(ui.MemoInput, QAccessible::Value), QString());
-        ui.MemoInput->setFocus();
-        QTest::keyClicks(ui.MemoInput, QStringLiteral("100"));
-        QCOMPARE(AccessibleText(ui.MemoInput, QAccessible::Name), QStringLiteral("Amount"));
-        QCOMPARE(AccessibleText(ui.MemoInput, QAccessible::Value), QStringLiteral("100"));
-        QCOMPARE(AccessibleText(ui.MemoInput, QAccessible::Description),
+        QCOMPARE(AccessibleText(ui.amountField, QAccessible::Name), QStringLiteral("Amount"));
+        QCOMPARE(AccessibleText(ui.amountField, QAccessible::Value), QString());
+        ui.amountField->setFocus();
+        QTest::keyClicks(ui.amountField, QStringLiteral("100"));
+        QCOMPARE(AccessibleText(ui.amountField, QAccessible::Name), QStringLiteral("Amount"));
+        QCOMPARE(AccessibleText(ui.amountField, QAccessible::Value), QStringLiteral("100"));
+        QCOMPARE(AccessibleText(ui.amountField, QAccessible::Description),
                  QStringLiteral("Enter Total Amount Here"));
         // The row's caption says what the amount is after a calculation.
-        QTest::keyClick(ui.MemoInput, Qt::Key_T, Qt::AltModifier);
-        QCOMPARE(AccessibleText(ui.MemoInput, QAccessible::Name), QStringLiteral("Sub total"));
+        QTest::keyClick(ui.amountField, Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(AccessibleText(ui.amountField, QAccessible::Name), QStringLiteral("Sub total"));
 
-        ui.FindVatRateMode->trigger();
-        QCOMPARE(AccessibleText(ui.MemoInput, QAccessible::Name),
+        ui.findRateModeItem->trigger();
+        QCOMPARE(AccessibleText(ui.amountField, QAccessible::Name),
                  QStringLiteral("Amount paid with Vat"));
-        QCOMPARE(AccessibleText(ui.VatInput, QAccessible::Name), QStringLiteral("Tax Paid"));
-        ui.StdVatCalcMode->trigger();
-        QCOMPARE(AccessibleText(ui.EditVATRate, QAccessible::Name),
+        QCOMPARE(AccessibleText(ui.taxPaidField, QAccessible::Name), QStringLiteral("Tax Paid"));
+        ui.standardModeItem->trigger();
+        QCOMPARE(AccessibleText(ui.rateField, QAccessible::Name),
                  QStringLiteral("Tax Percentage Rate @"));
-        QCOMPARE(AccessibleText(ui.EditVATRate, QAccessible::Value), QStringLiteral("17.5"));
+        QCOMPARE(AccessibleText(ui.rateField, QAccessible::Value), QStringLiteral("17.5"));
     }
 
     // Help and About read from the top down, and left to right along a line;
     // what can be focused has a name.
     void infoWindowsReadInOrder()
     {
-        for (QWidget *window : {static_cast<QWidget *>(p->windows.aboutBox.get()),
-                                static_cast<QWidget *>(p->windows.helpBox.get())}) {
+        for (QWidget *window : {static_cast<QWidget *>(p->windows.aboutWindow.get()),
+                                static_cast<QWidget *>(p->windows.helpWindow.get())}) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QList<QPair<QString, QRect>> items;
@@ -415,43 +418,43 @@ private slots:
     void resultsAreAnnounced()
     {
         ShowCounter counter;
-        ui.ResultAnnouncer->installEventFilter(&counter);
+        ui.resultAnnouncer->installEventFilter(&counter);
         auto announcedAgain = [&counter] {
             const bool shown = counter.shows == 1;
             counter.shows = 0;
             return shown;
         };
 
-        Trigger(ui.Sym1);
+        Trigger(ui.poundItem);
         calculate(QStringLiteral("100"), QStringLiteral("17.5"), Qt::Key_T);
-        QAccessibleInterface *announcer = QAccessible::queryAccessibleInterface(ui.ResultAnnouncer);
+        QAccessibleInterface *announcer = QAccessible::queryAccessibleInterface(ui.resultAnnouncer);
         QVERIFY(announcer);
         QCOMPARE(announcer->role(), QAccessible::Notification);
         QCOMPARE(announcer->text(QAccessible::Name),
                  QStringLiteral("Plus Tax £ 17.50, Grand total £ 117.50"));
         QVERIFY(announcedAgain());
-        QVERIFY(ui.ResultAnnouncer->isVisible());
+        QVERIFY(ui.resultAnnouncer->isVisible());
 
         // The same results once more are told once more.
-        QTest::keyClick(ui.MemoInput, Qt::Key_T, Qt::AltModifier);
+        QTest::keyClick(ui.amountField, Qt::Key_T, Qt::AltModifier);
         QVERIFY(announcedAgain());
 
-        QTest::keyClick(ui.MemoInput, Qt::Key_A, Qt::AltModifier);
+        QTest::keyClick(ui.amountField, Qt::Key_A, Qt::AltModifier);
         QCOMPARE(announcer->text(QAccessible::Name),
                  QStringLiteral("Minus Tax £ 14.89, Sub total £ 85.11"));
         QVERIFY(announcedAgain());
 
-        ui.FindVatRateMode->trigger();
-        f->SetFieldText(ui.MemoInput, QStringLiteral("117.5"));
-        f->SetFieldText(ui.VatInput, QStringLiteral("17.5"));
-        ui.FindRateButton->click();
+        ui.findRateModeItem->trigger();
+        f->SetFieldText(ui.amountField, QStringLiteral("117.5"));
+        f->SetFieldText(ui.taxPaidField, QStringLiteral("17.5"));
+        ui.findRateButton->click();
         QCOMPARE(announcer->text(QAccessible::Name), QStringLiteral("Tax % 17.50"));
         QVERIFY(announcedAgain());
 
         // A calculation that fails announces nothing.
-        f->SetFieldText(ui.VatInput, QStringLiteral("117.5"));
+        f->SetFieldText(ui.taxPaidField, QStringLiteral("117.5"));
         p->messages.Expect(QStringLiteral("*** Please input amounts! ***"));
-        ui.FindRateButton->click();
+        ui.findRateButton->click();
         QCOMPARE(counter.shows, 0);
         QCOMPARE(announcer->text(QAccessible::Name), QStringLiteral("Tax % 17.50"));
     }

@@ -2,6 +2,7 @@
 // typed and calculated with the keyboard, the History window opened by Ctrl+H
 // and by the Mode menu, entries copied, exported and given back, the Defaults
 // menu's history switch and rates, and new starts on the same account.
+#include "support/Files.h"
 #include "support/WindowTest.h"
 
 #include "core/history/History.h"
@@ -26,16 +27,6 @@
 
 using namespace corvelle;
 using namespace corvelle::test;
-
-namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class HistoryTest : public WindowTest
 {
@@ -78,18 +69,18 @@ private:
     // Types an amount and presses the calculation's Alt+letter.
     QStringList sum(const QString &amount, Qt::Key calculation)
     {
-        ui.MemoInput->setFocus();
-        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::AltModifier);
-        QTest::keyClicks(ui.MemoInput, amount);
-        QTest::keyClick(ui.MemoInput, calculation, Qt::AltModifier);
-        return {ui.LabelVATOutput->text().trimmed(), ui.LabelGrandTotal->text().trimmed()};
+        ui.amountField->setFocus();
+        QTest::keyClick(ui.amountField, Qt::Key_C, Qt::AltModifier);
+        QTest::keyClicks(ui.amountField, amount);
+        QTest::keyClick(ui.amountField, calculation, Qt::AltModifier);
+        return {ui.taxResult->text().trimmed(), ui.totalResult->text().trimmed()};
     }
 
     void typeRate(const QString &rate)
     {
-        QTest::mouseClick(ui.VATCover, Qt::LeftButton);
-        QTest::keyClicks(ui.EditVATRate, rate);
-        QTest::keyClick(ui.EditVATRate, Qt::Key_Return);
+        QTest::mouseClick(ui.rateCover, Qt::LeftButton);
+        QTest::keyClicks(ui.rateField, rate);
+        QTest::keyClick(ui.rateField, Qt::Key_Return);
     }
 
     QDialog *historyBox() const { return f->findChild<QDialog *>(QStringLiteral("HistoryBox")); }
@@ -106,8 +97,8 @@ private:
         f->activateWindow();
         if (!QTest::qWaitForWindowActive(f))
             return nullptr;
-        ui.MemoInput->setFocus();
-        QTest::keyClick(ui.MemoInput, Qt::Key_H, Qt::ControlModifier);
+        ui.amountField->setFocus();
+        QTest::keyClick(ui.amountField, Qt::Key_H, Qt::ControlModifier);
         if (!historyBox() || !QTest::qWaitForWindowActive(historyBox()))
             return nullptr;
         return historyBox();
@@ -130,24 +121,25 @@ private slots:
     void menusKeepTheirItems()
     {
         start();
-        const QList<QAction *> mode = ui.Mode1->actions();
+        const QList<QAction *> mode = ui.modeMenu->actions();
         QCOMPARE(mode.size(), 4);
-        QCOMPARE(mode[0]->objectName(), QStringLiteral("StdVatCalcMode"));
-        QCOMPARE(mode[1]->objectName(), QStringLiteral("FindVatRateMode"));
+        QCOMPARE(mode[0]->objectName(), QStringLiteral("standardModeItem"));
+        QCOMPARE(mode[1]->objectName(), QStringLiteral("findRateModeItem"));
         QVERIFY(mode[2]->isSeparator());
-        QCOMPARE(mode[3], ui.History1);
-        QCOMPARE(ui.History1->text(), QStringLiteral("&History"));
-        const QList<QAction *> defaults = ui.Default1->actions();
-        const QStringList first{"Sym1", "Sym2", "Sym3", "Sym4", "Sym5", "Sym6", "SoundOnOff"};
+        QCOMPARE(mode[3], ui.historyItem);
+        QCOMPARE(ui.historyItem->text(), QStringLiteral("&History"));
+        const QList<QAction *> defaults = ui.defaultsMenu->actions();
+        const QStringList first{"poundItem", "dollarItem",  "euroItem", "francItem",
+                                "yenItem",   "bolivarItem", "soundItem"};
         for (int i = 0; i < first.size(); ++i)
             QCOMPARE(defaults[i]->objectName(), first[i]);
-        QVERIFY(defaults.indexOf(ui.KeepHistory1) > 6);
-        QVERIFY(ui.KeepHistory1->Checked());
-        QCOMPARE(ui.TaxRates1->title(), QStringLiteral("Tax &Rates"));
+        QVERIFY(defaults.indexOf(ui.keepHistoryItem) > 6);
+        QVERIFY(ui.keepHistoryItem->Checked());
+        QCOMPARE(ui.taxRatesMenu->title(), QStringLiteral("Tax &Rates"));
         // Choosing a symbol still clears only the symbols' marks.
-        choose(Qt::Key_D, ui.Sym2);
-        QVERIFY(ui.Sym2->Checked());
-        QVERIFY(ui.KeepHistory1->Checked());
+        choose(Qt::Key_D, ui.dollarItem);
+        QVERIFY(ui.dollarItem->Checked());
+        QVERIFY(ui.keepHistoryItem->Checked());
     }
 
     // Three sums (one after a rate typed), the results as shown, newest
@@ -155,7 +147,7 @@ private slots:
     QList<QStringList> threeSumsInTheHistory()
     {
         start();
-        choose(Qt::Key_D, ui.Sym1);
+        choose(Qt::Key_D, ui.poundItem);
         const QStringList first = sum(QStringLiteral("100"), Qt::Key_T);
         typeRate(QStringLiteral("20"));
         const QStringList second = sum(QStringLiteral("117.5"), Qt::Key_A);
@@ -248,8 +240,8 @@ private slots:
             list->setCurrentIndex(cell(row));
             QTest::keyClick(list, Qt::Key_Return);
         }
-        QCOMPARE(ui.MemoInput->text(), amount);
-        QCOMPARE(ui.EditVATRate->text(), rate);
+        QCOMPARE(ui.amountField->text(), amount);
+        QCOMPARE(ui.rateField->text(), rate);
         QCOMPARE(stored(QStringLiteral("TaxRate")), rate);
     }
 
@@ -266,23 +258,23 @@ private slots:
     void findRateSumsAndAltC()
     {
         start();
-        choose(Qt::Key_M, ui.FindVatRateMode);
-        ui.MemoInput->setFocus();
-        QTest::keyClicks(ui.MemoInput, QStringLiteral("117.5"));
-        QTest::keyClick(ui.MemoInput, Qt::Key_Tab);
-        QTest::keyClicks(ui.VatInput, QStringLiteral("17.5"));
-        QTest::keyClick(ui.VatInput, Qt::Key_Return);
-        QCOMPARE(ui.LabelGrandTotal->text().trimmed(), QStringLiteral("17.50"));
-        QTest::keyClick(ui.VatInput, Qt::Key_C, Qt::AltModifier);
-        QVERIFY(ui.MemoInput->text().isEmpty());
+        choose(Qt::Key_M, ui.findRateModeItem);
+        ui.amountField->setFocus();
+        QTest::keyClicks(ui.amountField, QStringLiteral("117.5"));
+        QTest::keyClick(ui.amountField, Qt::Key_Tab);
+        QTest::keyClicks(ui.taxPaidField, QStringLiteral("17.5"));
+        QTest::keyClick(ui.taxPaidField, Qt::Key_Return);
+        QCOMPARE(ui.totalResult->text().trimmed(), QStringLiteral("17.50"));
+        QTest::keyClick(ui.taxPaidField, Qt::Key_C, Qt::AltModifier);
+        QVERIFY(ui.amountField->text().isEmpty());
         QVERIFY(openHistoryWithCtrlH());
         QCOMPARE(rows(), 1);
-        choose(Qt::Key_M, ui.StdVatCalcMode);
+        choose(Qt::Key_M, ui.standardModeItem);
         tape()->setCurrentIndex(cell(0));
         QTest::keyClick(tape(), Qt::Key_Enter);
-        QVERIFY(ui.FindVatRateMode->Checked());
-        QCOMPARE(ui.MemoInput->text(), QStringLiteral("117.5"));
-        QCOMPARE(ui.VatInput->text(), QStringLiteral("17.5"));
+        QVERIFY(ui.findRateModeItem->Checked());
+        QCOMPARE(ui.amountField->text(), QStringLiteral("117.5"));
+        QCOMPARE(ui.taxPaidField->text(), QStringLiteral("17.5"));
     }
 
     // A long history exported to CSV reads in Python's csv module with the
@@ -310,9 +302,9 @@ private slots:
             file.write(SerialiseHistory(old));
         }
         start();
-        choose(Qt::Key_D, ui.Sym3);
+        choose(Qt::Key_D, ui.euroItem);
         sum(QStringLiteral("1234567.89"), Qt::Key_T);
-        choose(Qt::Key_M, ui.History1);
+        choose(Qt::Key_M, ui.historyItem);
         QVERIFY(QTest::qWaitForWindowExposed(historyBox()));
         QCOMPARE(rows(), 1000);
 
@@ -398,20 +390,20 @@ private slots:
         start();
         sum(QStringLiteral("10"), Qt::Key_T);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(p->config.historyFile()), 10000);
-        choose(Qt::Key_D, ui.KeepHistory1);
-        QVERIFY(!ui.KeepHistory1->Checked());
+        choose(Qt::Key_D, ui.keepHistoryItem);
+        QVERIFY(!ui.keepHistoryItem->Checked());
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(p->config.historyFile()), 10000);
         QCOMPARE(stored(QStringLiteral("KeepHistory")), QStringLiteral("0"));
         sum(QStringLiteral("20"), Qt::Key_T);
         QTest::qWait(50);
         QVERIFY(!QFile::exists(p->config.historyFile()));
         start();
-        QVERIFY(!ui.KeepHistory1->Checked());
+        QVERIFY(!ui.keepHistoryItem->Checked());
         sum(QStringLiteral("30"), Qt::Key_T);
         QTest::qWait(50);
         QVERIFY(!QFile::exists(p->config.historyFile()));
-        choose(Qt::Key_D, ui.KeepHistory1);
-        QVERIFY(ui.KeepHistory1->Checked());
+        choose(Qt::Key_D, ui.keepHistoryItem);
+        QVERIFY(ui.keepHistoryItem->Checked());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(p->config.historyFile()), 10000);
     }
 
@@ -430,7 +422,7 @@ private slots:
         // The file is read once the window is painted.
         QTRY_COMPARE_WITH_TIMEOUT(p->messages.boxes.size(), 1, 10000);
         QVERIFY(p->messages.boxes[0].text.contains(QStringLiteral("history")));
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
+        QCOMPARE(ui.rateField->text(), QStringLiteral("20"));
         QCOMPARE(f->Prefs().SavedRates(), (QStringList{"20", "5"}));
         const QStringList aside = QDir(QFileInfo(p->config.historyFile()).path())
                                       .entryList({QStringLiteral("history.txt.damaged-*")});
@@ -449,27 +441,27 @@ private slots:
     {
         start();
         typeRate(QStringLiteral("20"));
-        choose(Qt::Key_D, ui.SaveRate1);
+        choose(Qt::Key_D, ui.saveRateItem);
         typeRate(QStringLiteral("5"));
-        choose(Qt::Key_D, ui.SaveRate1);
+        choose(Qt::Key_D, ui.saveRateItem);
         QCOMPARE(stored(QStringLiteral("Rates")), QStringLiteral("20;5"));
         typeRate(QStringLiteral("17.5"));
         QCOMPARE(stored(QStringLiteral("TaxRate")), QStringLiteral("17.5"));
 
-        ui.MemoInput->setFocus();
-        QTest::keyClick(ui.MemoInput, Qt::Key_2, Qt::ControlModifier);
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("5"));
-        QCOMPARE(ui.VATCover->text(), QStringLiteral("5 &%"));
+        ui.amountField->setFocus();
+        QTest::keyClick(ui.amountField, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(ui.rateField->text(), QStringLiteral("5"));
+        QCOMPARE(ui.rateCover->text(), QStringLiteral("5 &%"));
         QCOMPARE(stored(QStringLiteral("TaxRate")), QStringLiteral("5"));
-        QVERIFY(ui.MemoInput->text().isEmpty());
+        QVERIFY(ui.amountField->text().isEmpty());
         // Alt+letters still reach the buttons.
-        QTest::keyClicks(ui.MemoInput, QStringLiteral("100"));
-        QTest::keyClick(ui.MemoInput, Qt::Key_T, Qt::AltModifier);
-        QCOMPARE(ui.LabelGrandTotal->text().trimmed(), QStringLiteral("105.00"));
+        QTest::keyClicks(ui.amountField, QStringLiteral("100"));
+        QTest::keyClick(ui.amountField, Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(ui.totalResult->text().trimmed(), QStringLiteral("105.00"));
 
         const auto rateItems = [this] {
             QStringList shown;
-            for (QAction *item : ui.TaxRates1->actions()) {
+            for (QAction *item : ui.taxRatesMenu->actions()) {
                 if (item->isVisible())
                     shown << item->text() + (item->isChecked() ? QStringLiteral(" *") : QString());
             }
@@ -477,22 +469,22 @@ private slots:
         };
         QCOMPARE(rateItems(), (QStringList{"20 %", "5 % *"}));
         // The submenu as the user chooses from it.
-        choose(Qt::Key_D, ui.TaxRates1->actions()[0], ui.TaxRates1);
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
+        choose(Qt::Key_D, ui.taxRatesMenu->actions()[0], ui.taxRatesMenu);
+        QCOMPARE(ui.rateField->text(), QStringLiteral("20"));
         QCOMPARE(rateItems(), (QStringList{"20 % *", "5 %"}));
-        QVERIFY(!ui.SaveRate1->isEnabled());
+        QVERIFY(!ui.saveRateItem->isEnabled());
 
         start();
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
+        QCOMPARE(ui.rateField->text(), QStringLiteral("20"));
         QCOMPARE(rateItems(), (QStringList{"20 % *", "5 %"}));
-        choose(Qt::Key_D, ui.RemoveRate1);
+        choose(Qt::Key_D, ui.removeRateItem);
         QCOMPARE(stored(QStringLiteral("Rates")), QStringLiteral("5"));
         QCOMPARE(rateItems(), (QStringList{"5 %"}));
-        ui.MemoInput->setFocus();
-        QTest::keyClick(ui.MemoInput, Qt::Key_2, Qt::ControlModifier); // no second rate now
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
-        QTest::keyClick(ui.MemoInput, Qt::Key_1, Qt::ControlModifier);
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("5"));
+        ui.amountField->setFocus();
+        QTest::keyClick(ui.amountField, Qt::Key_2, Qt::ControlModifier); // no second rate now
+        QCOMPARE(ui.rateField->text(), QStringLiteral("20"));
+        QTest::keyClick(ui.amountField, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(ui.rateField->text(), QStringLiteral("5"));
     }
 
     // Last: Exit ends the application's event loop for the rest of the run.
@@ -504,8 +496,8 @@ private slots:
         const QStringList b = sum(QStringLiteral("200"), Qt::Key_A);
         const QStringList c = sum(QStringLiteral("300"), Qt::Key_T);
         // Exit straight after the sums, before the event loop wrote them.
-        QTest::mouseClick(ui.MainMenu1, Qt::LeftButton, {},
-                          ui.MainMenu1->actionGeometry(ui.Exit1).center());
+        QTest::mouseClick(ui.mainMenu, Qt::LeftButton, {},
+                          ui.mainMenu->actionGeometry(ui.exitItem).center());
         QCOMPARE(ParseHistory(ReadAll(p->config.historyFile()))->size(), 3);
         start();
         QVERIFY(openHistoryWithCtrlH());

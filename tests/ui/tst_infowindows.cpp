@@ -4,8 +4,8 @@
 #include "core/Version.h"
 #include "ui/app/Application.h"
 #include "ui/app/Fonts.h"
-#include "ui/windows/AboutBox.h"
-#include "ui/windows/HelpBox.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/HelpWindow.h"
 #include "ui/windows/UrlLabel.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@
 #include <memory>
 
 using corvelle::Application;
-using corvelle::TURLType;
+using corvelle::UrlType;
 using corvelle::test::Named;
 
 namespace {
@@ -88,31 +88,37 @@ void ClosePopupsSoon()
 // The Help window's controls, found by their names.
 struct HelpParts
 {
-    explicit HelpParts(const THelpBox &box)
-        : Memo1(Named<QTextEdit>(&box, "Memo1")),
-          CloseButton(Named<QPushButton>(&box, "CloseButton"))
+    explicit HelpParts(const HelpWindow &box)
+        : helpText(Named<QTextEdit>(&box, "helpText")),
+          closeButton(Named<QPushButton>(&box, "closeButton"))
     {}
-    QTextEdit *Memo1;
-    QPushButton *CloseButton;
+    QTextEdit *helpText;
+    QPushButton *closeButton;
 };
 
 // The About window's controls, found by their names.
 struct AboutParts
 {
-    explicit AboutParts(const TAboutBox &box)
-        : Panel1(Named<QFrame>(&box, "Panel1")), Panel2(Named<QFrame>(&box, "Panel2")),
-          Panel3(Named<QFrame>(&box, "Panel3")), Label1(Named<QLabel>(&box, "Label1")),
-          Label2(Named<QLabel>(&box, "Label2")), Label3(Named<QLabel>(&box, "Label3")),
-          Comments1(Named<QLabel>(&box, "Comments1")), Image1(Named<QLabel>(&box, "Image1")),
-          Image2(Named<QLabel>(&box, "Image2")), StaticText3(Named<QLabel>(&box, "StaticText3")),
-          JDUrlLabel1(Named<TJDUrlLabel>(&box, "JDUrlLabel1")),
-          JDUrlLabel2(Named<TJDUrlLabel>(&box, "JDUrlLabel2")),
-          SpeedButton1(Named<QPushButton>(&box, "SpeedButton1"))
+    explicit AboutParts(const AboutWindow &box)
+        : framePanel(Named<QFrame>(&box, "framePanel")),
+          freewarePanel(Named<QFrame>(&box, "freewarePanel")),
+          mailPanel(Named<QFrame>(&box, "mailPanel")),
+          webSiteCaption(Named<QLabel>(&box, "webSiteCaption")),
+          freewareLabel(Named<QLabel>(&box, "freewareLabel")),
+          titleLabel(Named<QLabel>(&box, "titleLabel")),
+          commentsLabel(Named<QLabel>(&box, "commentsLabel")),
+          flagPicture(Named<QLabel>(&box, "flagPicture")),
+          mailPicture(Named<QLabel>(&box, "mailPicture")),
+          madeInLabel(Named<QLabel>(&box, "madeInLabel")),
+          mailLink(Named<UrlLabel>(&box, "mailLink")),
+          webSiteLink(Named<UrlLabel>(&box, "webSiteLink")),
+          okButton(Named<QPushButton>(&box, "okButton"))
     {}
-    QFrame *Panel1, *Panel2, *Panel3;
-    QLabel *Label1, *Label2, *Label3, *Comments1, *Image1, *Image2, *StaticText3;
-    TJDUrlLabel *JDUrlLabel1, *JDUrlLabel2;
-    QPushButton *SpeedButton1;
+    QFrame *framePanel, *freewarePanel, *mailPanel;
+    QLabel *webSiteCaption, *freewareLabel, *titleLabel, *commentsLabel, *flagPicture, *mailPicture,
+        *madeInLabel;
+    UrlLabel *mailLink, *webSiteLink;
+    QPushButton *okButton;
 };
 
 } // namespace
@@ -175,8 +181,8 @@ void TestInfoWindows::cleanup()
 static std::unique_ptr<QDialog> MakeWindow(const QString &which)
 {
     if (which == QLatin1String("help"))
-        return std::make_unique<THelpBox>();
-    return std::make_unique<TAboutBox>();
+        return std::make_unique<HelpWindow>();
+    return std::make_unique<AboutWindow>();
 }
 
 void TestInfoWindows::windowFrames_data()
@@ -215,39 +221,39 @@ void TestInfoWindows::controlGeometry_data()
     QTest::addColumn<QString>("parentName");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("Memo1") << "help"
-                           << "Memo1"
-                           << "HelpBox" << QRect(12, 8, 420, 218);
-    QTest::newRow("CloseButton") << "help"
-                                 << "CloseButton"
-                                 << "HelpBox" << QRect(155, 232, 128, 28);
-    QTest::newRow("Panel1") << "about"
-                            << "Panel1"
-                            << "AboutBox" << QRect(14, 8, 414, 208);
-    QTest::newRow("Label3") << "about"
-                            << "Label3"
-                            << "Panel1" << QRect(91, 5, 233, 25);
-    QTest::newRow("Panel2") << "about"
-                            << "Panel2"
-                            << "Panel1" << QRect(60, 32, 285, 53);
-    QTest::newRow("Comments1") << "about"
-                               << "Comments1"
-                               << "Panel1" << QRect(25, 86, 353, 41);
-    QTest::newRow("Panel3") << "about"
-                            << "Panel3"
-                            << "Panel1" << QRect(84, 128, 237, 46);
-    QTest::newRow("Image2") << "about"
-                            << "Image2"
-                            << "Panel3" << QRect(15, 8, 32, 32);
-    QTest::newRow("SpeedButton1") << "about"
-                                  << "SpeedButton1"
-                                  << "AboutBox" << QRect(185, 223, 73, 36);
-    QTest::newRow("Image1") << "about"
-                            << "Image1"
-                            << "AboutBox" << QRect(322, 220, 47, 40);
-    QTest::newRow("StaticText3") << "about"
-                                 << "StaticText3"
-                                 << "AboutBox" << QRect(18, 230, 143, 28);
+    QTest::newRow("helpText") << "help"
+                              << "helpText"
+                              << "helpWindow" << QRect(12, 8, 420, 218);
+    QTest::newRow("closeButton") << "help"
+                                 << "closeButton"
+                                 << "helpWindow" << QRect(155, 232, 128, 28);
+    QTest::newRow("framePanel") << "about"
+                                << "framePanel"
+                                << "aboutWindow" << QRect(14, 8, 414, 208);
+    QTest::newRow("titleLabel") << "about"
+                                << "titleLabel"
+                                << "framePanel" << QRect(91, 5, 233, 25);
+    QTest::newRow("freewarePanel") << "about"
+                                   << "freewarePanel"
+                                   << "framePanel" << QRect(60, 32, 285, 53);
+    QTest::newRow("commentsLabel") << "about"
+                                   << "commentsLabel"
+                                   << "framePanel" << QRect(25, 86, 353, 41);
+    QTest::newRow("mailPanel") << "about"
+                               << "mailPanel"
+                               << "framePanel" << QRect(84, 128, 237, 46);
+    QTest::newRow("mailPicture") << "about"
+                                 << "mailPicture"
+                                 << "mailPanel" << QRect(15, 8, 32, 32);
+    QTest::newRow("okButton") << "about"
+                              << "okButton"
+                              << "aboutWindow" << QRect(185, 223, 73, 36);
+    QTest::newRow("flagPicture") << "about"
+                                 << "flagPicture"
+                                 << "aboutWindow" << QRect(322, 220, 47, 40);
+    QTest::newRow("madeInLabel") << "about"
+                                 << "madeInLabel"
+                                 << "aboutWindow" << QRect(18, 230, 143, 28);
 }
 
 void TestInfoWindows::controlGeometry()
@@ -260,9 +266,9 @@ void TestInfoWindows::controlGeometry()
     auto *control = window->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parentName);
-    // Panel3 grows about its centre where the font draws its address wider
+    // mailPanel grows about its centre where the font draws its address wider
     // than the room it has (aboutLinksFitTheirPanels); the rest keep their boxes.
-    if (name == QLatin1String("Panel3") && control->width() > geometry.width()) {
+    if (name == QLatin1String("mailPanel") && control->width() > geometry.width()) {
         QCOMPARE(control->geometry().center(), geometry.center());
         QCOMPARE(control->height(), geometry.height());
         return;
@@ -284,22 +290,22 @@ void TestInfoWindows::controlFonts_data()
     const QColor blue(0, 0, 255);
     const QColor red(255, 0, 0);
     const QColor windowText = QApplication::palette().color(QPalette::WindowText);
-    QTest::newRow("Memo1") << "help"
-                           << "Memo1" << ms << 11 << false << QColor(Qt::white);
-    QTest::newRow("CloseButton") << "help"
-                                 << "CloseButton" << ms << 11 << false << QColor();
-    QTest::newRow("Label3") << "about"
-                            << "Label3" << ms << 19 << true << blue;
-    QTest::newRow("Comments1") << "about"
-                               << "Comments1" << ms << 13 << true << windowText;
-    QTest::newRow("JDUrlLabel1") << "about"
-                                 << "JDUrlLabel1" << tahoma << 16 << false << red;
-    QTest::newRow("Label1") << "about"
-                            << "Label1" << ms << 16 << false << blue;
-    QTest::newRow("JDUrlLabel2") << "about"
-                                 << "JDUrlLabel2" << tahoma << 16 << false << red;
-    QTest::newRow("StaticText3") << "about"
-                                 << "StaticText3" << ms << 16 << true << windowText;
+    QTest::newRow("helpText") << "help"
+                              << "helpText" << ms << 11 << false << QColor(Qt::white);
+    QTest::newRow("closeButton") << "help"
+                                 << "closeButton" << ms << 11 << false << QColor();
+    QTest::newRow("titleLabel") << "about"
+                                << "titleLabel" << ms << 19 << true << blue;
+    QTest::newRow("commentsLabel") << "about"
+                                   << "commentsLabel" << ms << 13 << true << windowText;
+    QTest::newRow("mailLink") << "about"
+                              << "mailLink" << tahoma << 16 << false << red;
+    QTest::newRow("webSiteCaption") << "about"
+                                    << "webSiteCaption" << ms << 16 << false << blue;
+    QTest::newRow("webSiteLink") << "about"
+                                 << "webSiteLink" << tahoma << 16 << false << red;
+    QTest::newRow("madeInLabel") << "about"
+                                 << "madeInLabel" << ms << 16 << true << windowText;
 }
 
 void TestInfoWindows::controlFonts()
@@ -381,6 +387,22 @@ void TestInfoWindows::helpText_data()
         "how much the Vat Rate is when you know the total purchase prise including the",
         "tax you simply enter the total amount paid and how much tax was paid the it now",
         "gives you the Vat Percentage Rate.",
+        "",
+        "Every sum is kept in the history. Ctrl+H opens the History window, a tape of",
+        "the sums of a period with their totals per rate; select rows to total only",
+        "those, and press Enter to put a sum back into the calculator. New Tape starts a",
+        "new batch. The tape can be copied, exported to CSV, printed or saved as PDF.",
+        "Keep History in the Defaults menu turns the keeping off.",
+        "",
+        "Save the Current Rate in the Defaults menu keeps the rate shown: up to nine",
+        "rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives",
+        "a saved rate a name, such as Standard or Reduced, which the menu and the",
+        "tape's totals show. Remove the Current Rate takes it off the list.",
+        "",
+        "Ctrl+V pastes an amount or a rate into its field, read as you would read it: a",
+        "currency symbol, the grouping of thousands or a % sign may come with it. A text",
+        "that is no number is refused with a message, and the field stays as it was.",
+        "Ctrl+C copies a result.",
     };
     int number = 0;
     for (const char *text : lines) {
@@ -397,10 +419,10 @@ void TestInfoWindows::helpText()
 {
     QFETCH(int, line);
     QFETCH(QString, text);
-    THelpBox help;
+    HelpWindow help;
     const HelpParts h(help);
-    QTextDocument *doc = h.Memo1->document();
-    QCOMPARE(doc->blockCount(), 22);
+    QTextDocument *doc = h.helpText->document();
+    QCOMPARE(doc->blockCount(), 38);
     const QTextBlock block = doc->findBlockByNumber(line - 1);
     QCOMPARE(block.text(), text);
     QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -408,47 +430,47 @@ void TestInfoWindows::helpText()
 
 void TestInfoWindows::helpMemoLook()
 {
-    THelpBox help;
+    HelpWindow help;
     const HelpParts h(help);
     OpenAndActivate(help);
-    QTextEdit *memo = h.Memo1;
+    QTextEdit *memo = h.helpText;
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->lineWrapMode(), QTextEdit::WidgetWidth);
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(memo->verticalScrollBar()->isVisible());
     QCOMPARE(memo->viewport()->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(h.CloseButton->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(h.CloseButton->text(), QStringLiteral("Return to Program"));
+    QCOMPARE(h.closeButton->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(h.closeButton->text(), QStringLiteral("Return to Program"));
     // Green behind white text, as drawn, not only as asked for.
     QVERIFY(PixelsNear(memo->viewport(), QColor(0, 128, 0)) > 20000);
     QVERIFY(PixelsNear(memo->viewport(), Qt::white) > 200);
     QVERIFY(help.toolTip().isEmpty() && memo->toolTip().isEmpty() &&
-            h.CloseButton->toolTip().isEmpty());
+            h.closeButton->toolTip().isEmpty());
 }
 
 void TestInfoWindows::helpFocusOnActivation()
 {
-    THelpBox help;
+    HelpWindow help;
     const HelpParts h(help);
     QWidget other;
     other.resize(100, 100);
     for (int showing = 0; showing < 2; ++showing) {
         OpenAndActivate(help);
-        QCOMPARE(QApplication::focusWidget(), h.CloseButton);
+        QCOMPARE(QApplication::focusWidget(), h.closeButton);
         // Tab still reaches the text box...
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), h.Memo1);
-        QTest::keyClick(h.Memo1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), h.CloseButton);
-        QTest::keyClick(h.CloseButton, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h.helpText);
+        QTest::keyClick(h.helpText, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h.closeButton);
+        QTest::keyClick(h.closeButton, Qt::Key_Tab);
         // ...but every activation hands the focus back to the button.
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         help.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&help));
-        QCOMPARE(QApplication::focusWidget(), h.CloseButton);
+        QCOMPARE(QApplication::focusWidget(), h.closeButton);
         other.hide();
         help.close();
     }
@@ -465,16 +487,16 @@ void TestInfoWindows::helpMouseDownFocusesClose_data()
 void TestInfoWindows::helpMouseDownFocusesClose()
 {
     QFETCH(Qt::MouseButton, button);
-    THelpBox help;
+    HelpWindow help;
     const HelpParts h(help);
     OpenAndActivate(help);
-    QTest::keyClick(h.CloseButton, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), h.Memo1);
+    QTest::keyClick(h.closeButton, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), h.helpText);
     ClosePopupsSoon();
-    QTest::mousePress(h.Memo1->viewport(), button, {}, QPoint(100, 60));
+    QTest::mousePress(h.helpText->viewport(), button, {}, QPoint(100, 60));
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QTest::mouseRelease(h.Memo1->viewport(), button, {}, QPoint(100, 60));
-    QCOMPARE(QApplication::focusWidget(), h.CloseButton);
+    QTest::mouseRelease(h.helpText->viewport(), button, {}, QPoint(100, 60));
+    QCOMPARE(QApplication::focusWidget(), h.closeButton);
     QVERIFY(help.isVisible());
 }
 
@@ -493,38 +515,38 @@ void TestInfoWindows::helpKeysClose()
 {
     QFETCH(int, key);
     QFETCH(bool, clickIntoTextFirst);
-    THelpBox help;
+    HelpWindow help;
     const HelpParts h(help);
     OpenAndActivate(help);
     if (clickIntoTextFirst)
-        QTest::mouseClick(h.Memo1->viewport(), Qt::LeftButton, {}, QPoint(50, 50));
+        QTest::mouseClick(h.helpText->viewport(), Qt::LeftButton, {}, QPoint(50, 50));
     if (key)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     else
-        QTest::mouseClick(h.CloseButton, Qt::LeftButton);
+        QTest::mouseClick(h.closeButton, Qt::LeftButton);
     QTRY_VERIFY(!help.isVisible());
 }
 
 void TestInfoWindows::helpTypingChangesNothing()
 {
-    THelpBox help;
+    HelpWindow help;
     const HelpParts h(help);
-    const QString before = h.Memo1->toPlainText();
+    const QString before = h.helpText->toPlainText();
     QApplication::clipboard()->setText(QStringLiteral("pasted"));
     OpenAndActivate(help);
-    QTest::keyClick(h.CloseButton, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), h.Memo1);
-    QTest::keyClick(h.Memo1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(h.Memo1, QStringLiteral("xyz 12"));
+    QTest::keyClick(h.closeButton, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), h.helpText);
+    QTest::keyClick(h.helpText, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(h.helpText, QStringLiteral("xyz 12"));
     // (Escape closes the window, as Cancel: see tst_keyboard.)
     for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return}) {
-        QTest::keyClick(h.Memo1, key);
+        QTest::keyClick(h.helpText, key);
         QVERIFY2(help.isVisible(), qUtf8Printable(QString::number(key, 16)));
     }
-    QTest::keyClick(h.Memo1, Qt::Key_X, Qt::ControlModifier);
-    QTest::keyClick(h.Memo1, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(h.Memo1, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(h.Memo1->toPlainText(), before);
+    QTest::keyClick(h.helpText, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(h.helpText, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(h.helpText, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(h.helpText->toPlainText(), before);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("pasted"));
     QVERIFY(help.isVisible());
 }
@@ -535,7 +557,7 @@ void TestInfoWindows::aboutLinksFitTheirPanels()
 {
     // The addresses are drawn whole, on their own rows, inside their
     // panels and clear of their neighbours.
-    TAboutBox about;
+    AboutWindow about;
     const AboutParts a(about);
     // (A panel may grow about its centre to hold its address: the address
     // keeps its box's centre on the window.)
@@ -545,49 +567,49 @@ void TestInfoWindows::aboutLinksFitTheirPanels()
         QRect box;
         QPoint panelAt; // where its panel's box is, in the window
     };
-    for (const Case &c : {Case{a.JDUrlLabel1, QRect(56, 12, 167, 19), QPoint(14 + 84, 8 + 128)},
-                          Case{a.JDUrlLabel2, QRect(195, 180, 185, 19), QPoint(14, 8)}}) {
+    for (const Case &c : {Case{a.mailLink, QRect(56, 12, 167, 19), QPoint(14 + 84, 8 + 128)},
+                          Case{a.webSiteLink, QRect(195, 180, 185, 19), QPoint(14, 8)}}) {
         const QRect g = c.label->geometry();
         QCOMPARE(g.top(), c.box.top());
         QCOMPARE(g.height(), c.box.height());
         // (The web address moves right instead where the caption before it
         // needs the room.)
         const int centre = c.label->parentWidget()->mapTo(&about, g.center()).x();
-        const bool clearsCaption = c.label == a.JDUrlLabel2 &&
-                                   g.left() == a.Label1->geometry().right() + 1 &&
+        const bool clearsCaption = c.label == a.webSiteLink &&
+                                   g.left() == a.webSiteCaption->geometry().right() + 1 &&
                                    g.center().x() > c.box.center().x();
         QVERIFY(clearsCaption || qAbs(centre - (c.panelAt.x() + c.box.center().x())) <= 1);
         QVERIFY(c.label->sizeHint().width() <= g.width());
         QVERIFY(c.label->parentWidget()->contentsRect().contains(g));
     }
-    QCOMPARE(a.JDUrlLabel1->parentWidget(), a.Panel3);
-    QCOMPARE(a.JDUrlLabel2->parentWidget(), a.Panel1);
-    QVERIFY(!a.JDUrlLabel1->geometry().intersects(a.Image2->geometry()));
-    QCOMPARE(a.JDUrlLabel1->text(), QStringLiteral("info@mossgrove.example"));
-    QCOMPARE(a.JDUrlLabel2->text(), QStringLiteral("http://mossgrove.example"));
+    QCOMPARE(a.mailLink->parentWidget(), a.mailPanel);
+    QCOMPARE(a.webSiteLink->parentWidget(), a.framePanel);
+    QVERIFY(!a.mailLink->geometry().intersects(a.mailPicture->geometry()));
+    QCOMPARE(a.mailLink->text(), QStringLiteral("info@mossgrove.example"));
+    QCOMPARE(a.webSiteLink->text(), QStringLiteral("http://mossgrove.example"));
 
     // "Visit my Web Site at :-" is sized to its text, ahead of the link.
-    QCOMPARE(a.Label1->text(), QStringLiteral("Visit my Web Site at :-"));
-    QCOMPARE(a.Label1->pos(), QPoint(35, 180));
-    QCOMPARE(a.Label1->size(), a.Label1->sizeHint());
-    QVERIFY(a.Label1->geometry().right() < a.JDUrlLabel2->geometry().left());
+    QCOMPARE(a.webSiteCaption->text(), QStringLiteral("Visit my Web Site at :-"));
+    QCOMPARE(a.webSiteCaption->pos(), QPoint(35, 180));
+    QCOMPARE(a.webSiteCaption->size(), a.webSiteCaption->sizeHint());
+    QVERIFY(a.webSiteCaption->geometry().right() < a.webSiteLink->geometry().left());
 
-    QCOMPARE(a.Label3->text(), corvelle::ProgramTitle());
-    QCOMPARE(a.StaticText3->text(), QStringLiteral("Made in England"));
-    QCOMPARE(a.Label2->parentWidget(), a.Panel2);
-    QVERIFY(a.Label2->text().contains(QLatin1String("Freeware")));
-    QVERIFY(a.Comments1->text().contains(QLatin1String("C++")));
-    QVERIFY(a.Comments1->text().contains(QLatin1String("Qt")));
+    QCOMPARE(a.titleLabel->text(), corvelle::ProgramTitle());
+    QCOMPARE(a.madeInLabel->text(), QStringLiteral("Made in England"));
+    QCOMPARE(a.freewareLabel->parentWidget(), a.freewarePanel);
+    QVERIFY(a.freewareLabel->text().contains(QLatin1String("Freeware")));
+    QVERIFY(a.commentsLabel->text().contains(QLatin1String("C++")));
+    QVERIFY(a.commentsLabel->text().contains(QLatin1String("Qt")));
 }
 
 void TestInfoWindows::aboutLinkColours()
 {
-    TAboutBox about;
+    AboutWindow about;
     const AboutParts a(about);
-    QWidget *elsewhere = a.StaticText3;
+    QWidget *elsewhere = a.madeInLabel;
     const QColor red(255, 0, 0), blue(0, 0, 255);
     OpenAndActivate(about);
-    for (TJDUrlLabel *link : {a.JDUrlLabel1, a.JDUrlLabel2}) {
+    for (UrlLabel *link : {a.mailLink, a.webSiteLink}) {
         // First showing: red before any hover, and drawn so.
         QCOMPARE(link->FontColor(), red);
         QVERIFY(!link->font().underline());
@@ -607,18 +629,18 @@ void TestInfoWindows::aboutLinkColours()
     // The window is reused: the links keep their colour into the next showing.
     about.close();
     OpenAndActivate(about);
-    QCOMPARE(a.JDUrlLabel1->FontColor(), blue);
-    QCOMPARE(a.JDUrlLabel2->FontColor(), blue);
+    QCOMPARE(a.mailLink->FontColor(), blue);
+    QCOMPARE(a.webSiteLink->FontColor(), blue);
 }
 
 void TestInfoWindows::aboutTooltips()
 {
-    TAboutBox about;
+    AboutWindow about;
     const AboutParts a(about);
     OpenAndActivate(about);
     // Only the flag and the web link carry a tooltip.
     for (QWidget *w : about.findChildren<QWidget *>()) {
-        if (w == a.Image1 || w == a.JDUrlLabel2)
+        if (w == a.flagPicture || w == a.webSiteLink)
             continue;
         QVERIFY2(w->toolTip().isEmpty(), qUtf8Printable(w->objectName()));
     }
@@ -627,9 +649,9 @@ void TestInfoWindows::aboutTooltips()
         QWidget *widget;
         QString tip;
     };
-    for (const Case &c : {Case{a.Image1, QStringLiteral(" Rule Britannia ")},
-                          Case{a.JDUrlLabel2, QStringLiteral(" Please sign my Guestbook ")},
-                          Case{a.JDUrlLabel1, QString()}}) {
+    for (const Case &c : {Case{a.flagPicture, QStringLiteral(" Rule Britannia ")},
+                          Case{a.webSiteLink, QStringLiteral(" Please sign my Guestbook ")},
+                          Case{a.mailLink, QString()}}) {
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
         QHelpEvent help(QEvent::ToolTip, Centre(c.widget), c.widget->mapToGlobal(Centre(c.widget)));
@@ -643,7 +665,7 @@ void TestInfoWindows::aboutTooltips()
 void TestInfoWindows::aboutHintsReachApplication()
 {
     auto *app = Application::instance();
-    TAboutBox about;
+    AboutWindow about;
     const AboutParts a(about);
     OpenAndActivate(about);
     app->StartHintTracking();
@@ -653,16 +675,16 @@ void TestInfoWindows::aboutHintsReachApplication()
         QString hint;
     };
     for (const Case &c :
-         {Case{a.JDUrlLabel1, kMailTarget}, Case{a.Image1, QStringLiteral(" Rule Britannia ")},
-          Case{a.JDUrlLabel2, QStringLiteral(" Please sign my Guestbook ")},
-          Case{a.Label3, QString()}, Case{a.SpeedButton1, QString()}}) {
+         {Case{a.mailLink, kMailTarget}, Case{a.flagPicture, QStringLiteral(" Rule Britannia ")},
+          Case{a.webSiteLink, QStringLiteral(" Please sign my Guestbook ")},
+          Case{a.titleLabel, QString()}, Case{a.okButton, QString()}}) {
         const QPoint global = c.widget->mapToGlobal(Centre(c.widget));
         QCOMPARE(Application::HintAt(global), c.hint);
         QCursor::setPos(global);
         IdleFor(30);
         QCOMPARE(app->Hint(), c.hint);
     }
-    QCOMPARE(a.JDUrlLabel1->statusTip(), kMailTarget);
+    QCOMPARE(a.mailLink->statusTip(), kMailTarget);
 }
 
 void TestInfoWindows::aboutLinkClickOpensTarget_data()
@@ -670,11 +692,11 @@ void TestInfoWindows::aboutLinkClickOpensTarget_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("mail, opened") << "JDUrlLabel1" << kMailTarget << true;
-    QTest::newRow("mail, nothing takes it") << "JDUrlLabel1" << kMailTarget << false;
-    QTest::newRow("web, opened") << "JDUrlLabel2"
+    QTest::newRow("mail, opened") << "mailLink" << kMailTarget << true;
+    QTest::newRow("mail, nothing takes it") << "mailLink" << kMailTarget << false;
+    QTest::newRow("web, opened") << "webSiteLink"
                                  << "http://mossgrove.example" << true;
-    QTest::newRow("web, nothing takes it") << "JDUrlLabel2"
+    QTest::newRow("web, nothing takes it") << "webSiteLink"
                                            << "http://mossgrove.example" << false;
 }
 
@@ -689,9 +711,9 @@ void TestInfoWindows::aboutLinkClickOpensTarget()
         opened << u;
         return opens;
     });
-    TAboutBox about;
+    AboutWindow about;
     OpenAndActivate(about);
-    auto *label = about.findChild<TJDUrlLabel *>(link);
+    auto *label = about.findChild<UrlLabel *>(link);
     QTest::mouseClick(label, Qt::LeftButton, {}, Centre(label));
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.first().toString(), url);
@@ -709,10 +731,10 @@ void TestInfoWindows::aboutLinkOnlyFullClickOpens()
         ++opened;
         return true;
     });
-    TAboutBox about;
+    AboutWindow about;
     const AboutParts a(about);
     OpenAndActivate(about);
-    TJDUrlLabel *link = a.JDUrlLabel2;
+    UrlLabel *link = a.webSiteLink;
     QTest::mouseClick(link, Qt::RightButton, {}, Centre(link));
     QTest::mouseClick(link, Qt::MiddleButton, {}, Centre(link));
     // Pressed on the link, released off it: no click.
@@ -739,14 +761,14 @@ void TestInfoWindows::aboutOkButton()
 {
     QFETCH(QString, action);
     QFETCH(bool, closes);
-    TAboutBox about;
+    AboutWindow about;
     const AboutParts a(about);
     OpenAndActivate(about);
-    QCOMPARE(a.SpeedButton1->text(), QStringLiteral("&Ok"));
-    QCOMPARE(a.SpeedButton1->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(a.okButton->text(), QStringLiteral("&Ok"));
+    QCOMPARE(a.okButton->cursor().shape(), Qt::PointingHandCursor);
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &about;
     if (action == QLatin1String("click"))
-        QTest::mouseClick(a.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(a.okButton, Qt::LeftButton);
     else if (action == QLatin1String("alt+o"))
         QTest::keyClick(target, Qt::Key_O, Qt::AltModifier);
     else if (action == QLatin1String("enter"))
@@ -789,8 +811,8 @@ void TestInfoWindows::urlHintFollowsLink()
 {
     QFETCH(QString, change);
     QFETCH(QString, target);
-    TJDUrlLabel label;
-    label.SetURLType(TURLType::utMail);
+    UrlLabel label;
+    label.SetURLType(UrlType::utMail);
     label.SetURL(QStringLiteral("a@b.example"));
     label.SetMailSubject(QStringLiteral("S"));
     label.SetShowUrlHint(true);
@@ -803,7 +825,7 @@ void TestInfoWindows::urlHintFollowsLink()
          }},
         {"URLType",
          [&] {
-             label.SetURLType(TURLType::utCustom);
+             label.SetURLType(UrlType::utCustom);
          }},
         {"CustomURLType",
          [&] {
@@ -859,7 +881,7 @@ void TestInfoWindows::urlLabelMouseSettings()
     QFETCH(QColor, overColour);
     QFETCH(bool, overUnderlined);
     QFETCH(QColor, leftColour);
-    TJDUrlLabel label;
+    UrlLabel label;
     label.setText(QStringLiteral("link"));
     label.SetFontColor(Qt::darkYellow);
     label.SetActiveColor(Qt::green);

@@ -8,8 +8,8 @@
 #include "core/links/UrlTarget.h"
 #include "ui/update/ShowInfoUpdate.h"
 #include "ui/widgets/FilterEdit.h"
-#include "ui/windows/AboutBox.h"
-#include "ui/windows/HelpBox.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/HelpWindow.h"
 #include "ui/windows/UrlLabel.h"
 
 #include <QAccessible>
@@ -86,12 +86,13 @@ private slots:
 
     void escapeCloses()
     {
-        QDialog *about = p->windows.aboutBox.get();
+        QDialog *about = p->windows.aboutWindow.get();
         QVERIFY(ClosedByKeys(
-            about, [this] { Trigger(FormParts(p->form).About2); }, [about] { Press(Qt::Key_Escape); }));
-        QDialog *help = p->windows.helpBox.get();
+            about, [this] { Trigger(FormParts(p->form).aboutItem); },
+            [about] { Press(Qt::Key_Escape); }));
+        QDialog *help = p->windows.helpWindow.get();
         QVERIFY(ClosedByKeys(
-            help, [this] { Trigger(FormParts(p->form).VatHelp1); }, [] { Press(Qt::Key_Escape); }));
+            help, [this] { Trigger(FormParts(p->form).helpItem); }, [] { Press(Qt::Key_Escape); }));
 
         Tfrm_ShowInfoUpdate info;
         bool checkAgain = true;
@@ -105,9 +106,9 @@ private slots:
 
     void f1OpensHelp()
     {
-        QDialog *help = p->windows.helpBox.get();
+        QDialog *help = p->windows.helpWindow.get();
         QVERIFY(ClosedByKeys(
-            help, [this] { QTest::keyClick(FormParts(p->form).MemoInput, Qt::Key_F1); },
+            help, [this] { QTest::keyClick(FormParts(p->form).amountField, Qt::Key_F1); },
             [] { Press(Qt::Key_Escape); }));
     }
 
@@ -116,9 +117,9 @@ private slots:
         QTest::addColumn<int>("tabs");
         QTest::addColumn<QString>("link");
         QTest::addColumn<Qt::Key>("key");
-        QTest::newRow("mail link, Enter") << 1 << "JDUrlLabel1" << Qt::Key_Return;
-        QTest::newRow("web link, Enter") << 2 << "JDUrlLabel2" << Qt::Key_Return;
-        QTest::newRow("web link, Space") << 2 << "JDUrlLabel2" << Qt::Key_Space;
+        QTest::newRow("mail link, Enter") << 1 << "mailLink" << Qt::Key_Return;
+        QTest::newRow("web link, Enter") << 2 << "webSiteLink" << Qt::Key_Return;
+        QTest::newRow("web link, Space") << 2 << "webSiteLink" << Qt::Key_Space;
     }
 
     void linksFromTheKeyboard()
@@ -126,8 +127,8 @@ private slots:
         QFETCH(int, tabs);
         QFETCH(QString, link);
         QFETCH(Qt::Key, key);
-        TAboutBox *about = p->windows.aboutBox.get();
-        auto *target = about->findChild<TJDUrlLabel *>(link);
+        AboutWindow *about = p->windows.aboutWindow.get();
+        auto *target = about->findChild<UrlLabel *>(link);
         QVERIFY(target);
         QList<QUrl> opened;
         SetOpenUrlHook([&](const QUrl &url) {
@@ -136,7 +137,7 @@ private slots:
         });
         QString focused;
         QVERIFY(ClosedByKeys(
-            about, [this] { Trigger(FormParts(p->form).About2); },
+            about, [this] { Trigger(FormParts(p->form).aboutItem); },
             [&] {
                 for (int i = 0; i < tabs; ++i)
                     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()

@@ -4,13 +4,13 @@
 
 #include "core/Version.h"
 
-#include "ui/calcform/CalcForm.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/settings/CuePlayer.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
-#include "ui/windows/AboutBox.h"
-#include "ui/windows/FormMessage.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/CheckingWindow.h"
 
 #include <QAccessible>
 #include <QEventLoop>
@@ -57,10 +57,12 @@ private:
     FlatButton *keypad(QChar key)
     {
         if (key == QLatin1Char('.'))
-            return ui.SpeedButtonDot;
+            return ui.pointKey;
         if (key == QLatin1Char('<'))
-            return ui.BackSpace;
-        return f->findChild<FlatButton *>(QStringLiteral("SpeedButton") + key);
+            return ui.deleteKey;
+        FlatButton *const digits[] = {ui.zeroKey, ui.oneKey, ui.twoKey,   ui.threeKey, ui.fourKey,
+                                      ui.fiveKey, ui.sixKey, ui.sevenKey, ui.eightKey, ui.nineKey};
+        return digits[key.digitValue()];
     }
 
     // The pointer put at `at` in `widget`, and the move that takes it there
@@ -78,7 +80,7 @@ private:
     // once more, as after an update check.
     bool backFromCheckingWindow()
     {
-        Tform_Message *message = p->windows.formMessage.get();
+        CheckingWindow *message = p->windows.checkingWindow.get();
         message->show();
         message->activateWindow();
         if (!QTest::qWaitForWindowActive(message))
@@ -111,8 +113,8 @@ private slots:
     {
         if (!qEnvironmentVariableIsSet("CORVELLE_BOX_ON_PURPOSE"))
             QSKIP("run by unexpectedBoxFailsTheTest");
-        Trigger(ui.FindVatRateMode);
-        Press(ui.FindRateButton);
+        Trigger(ui.findRateModeItem);
+        Press(ui.findRateButton);
     }
 
     // A first start shows the whole window: at its first-start place where it
@@ -174,24 +176,38 @@ private slots:
         QVERIFY(!(f->windowFlags() & Qt::WindowMinimizeButtonHint));
 
         // First activation: the amount row reads "Amount", not "Sub Total".
-        QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount"));
-        QCOMPARE(ui.LabelVAT->text(), QStringLiteral("Tax"));
-        QCOMPARE(ui.LabelTotal->text(), QStringLiteral("Sub/Grand Total"));
-        QCOMPARE(ui.Label5->text(), QStringLiteral("Tax Percentage Rate  @"));
-        QVERIFY(ui.MemoInput->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), ui.MemoInput);
-        QVERIFY(ui.VatInput->isHidden());
-        QVERIFY(ui.FindRateButton->isHidden());
-        QVERIFY(ui.StdVatCalcMode->Checked());
-        QVERIFY(!ui.FindVatRateMode->Checked());
+        QCOMPARE(ui.amountCaption->text(), QStringLiteral("Amount"));
+        QCOMPARE(ui.taxCaption->text(), QStringLiteral("Tax"));
+        QCOMPARE(ui.totalCaption->text(), QStringLiteral("Sub/Grand Total"));
+        QCOMPARE(ui.rateCaption->text(), QStringLiteral("Tax Percentage Rate  @"));
+        QVERIFY(ui.amountField->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), ui.amountField);
+        QVERIFY(ui.taxPaidField->isHidden());
+        QVERIFY(ui.findRateButton->isHidden());
+        QVERIFY(ui.standardModeItem->Checked());
+        QVERIFY(!ui.findRateModeItem->Checked());
 
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
-        QCOMPARE(ui.VATCover->text(), QStringLiteral("17.5 &%"));
-        for (MenuItem *item : {ui.Sym1, ui.Sym2, ui.Sym3, ui.Sym4, ui.Sym5, ui.Sym6, ui.SoundOnOff})
+        QCOMPARE(ui.rateField->text(), QStringLiteral("17.5"));
+        QCOMPARE(ui.rateCover->text(), QStringLiteral("17.5 &%"));
+        for (MenuItem *item : {ui.poundItem, ui.dollarItem, ui.euroItem, ui.francItem, ui.yenItem,
+                               ui.bolivarItem, ui.soundItem})
             QVERIFY2(!item->Checked(), qUtf8Printable(item->objectName()));
         QVERIFY(ui.StatusPanel(0)->text().size() > 0);
         QCOMPARE(ui.StatusPanel(0)->width(), 234);
         QVERIFY(p->messages.boxes.isEmpty());
+    }
+
+    // Each name of the window's list belongs to one object alone: a second
+    // object of that name would leave the tests and tools finding either.
+    void everyPartNamedOnce()
+    {
+        QStringList twice;
+#define CORVELLE_COUNT_PART(Type, name)                                                            \
+    if (f->findChildren<QObject *>(corvelle::parts::name).size() != 1)                             \
+        twice << corvelle::parts::name;
+        CORVELLE_MAIN_WINDOW_PARTS(CORVELLE_COUNT_PART)
+#undef CORVELLE_COUNT_PART
+        QVERIFY2(twice.isEmpty(), qUtf8Printable(twice.join(u' ')));
     }
 
     void controlsAtTheirPlaces_data()
@@ -208,31 +224,31 @@ private slots:
             QTest::newRow(name) << QString::fromUtf8(name) << box << QString::fromUtf8(caption)
                                 << QString::fromUtf8(hint) << px << bold;
         };
-        row("SpeedButtonPlusVAT", {145, 179, 90, 35}, "&Tax", "Add the Tax on", 16, true);
-        row("SpeedButtonMinusVAT", {246, 179, 90, 35}, "T&ax", "Take the Tax off", 16, true);
-        row("SpeedButtonClear", {344, 179, 90, 35}, "&Clear", "Clear Amounts", 16, true);
-        row("SpeedButton5", {50, 50, 35, 35}, "5", "Five", 16, true);
-        row("SpeedButton7", {8, 8, 35, 35}, "7", "Seven", 16, true);
-        row("SpeedButton8", {50, 7, 35, 35}, "8", "Eight", 16, true);
-        row("SpeedButton9", {94, 7, 35, 35}, "9", "Nine", 16, true);
-        row("SpeedButton1", {8, 95, 35, 35}, "1", "One", 16, true);
-        row("SpeedButtonDot", {94, 138, 35, 35}, ".", "Decimal Point", 21, true);
-        row("SpeedButton2", {50, 95, 35, 35}, "2", "Two", 16, true);
-        row("SpeedButton3", {94, 95, 35, 35}, "3", "Three", 16, true);
-        row("SpeedButton4", {8, 50, 35, 35}, "4", "Four", 16, true);
-        row("SpeedButton6", {94, 50, 35, 35}, "6", "Six", 16, true);
-        row("SpeedButton0", {8, 138, 76, 35}, "0", "Zero", 16, true);
-        row("BackSpace", {8, 182, 121, 30}, "Delete", "Delete last digit", 13, true);
-        row("FindRateButton", {145, 179, 192, 35}, "&Calculate the Vat Rate",
+        row("addTaxButton", {145, 179, 90, 35}, "&Tax", "Add the Tax on", 16, true);
+        row("removeTaxButton", {246, 179, 90, 35}, "T&ax", "Take the Tax off", 16, true);
+        row("clearButton", {344, 179, 90, 35}, "&Clear", "Clear Amounts", 16, true);
+        row("fiveKey", {50, 50, 35, 35}, "5", "Five", 16, true);
+        row("sevenKey", {8, 8, 35, 35}, "7", "Seven", 16, true);
+        row("eightKey", {50, 7, 35, 35}, "8", "Eight", 16, true);
+        row("nineKey", {94, 7, 35, 35}, "9", "Nine", 16, true);
+        row("oneKey", {8, 95, 35, 35}, "1", "One", 16, true);
+        row("pointKey", {94, 138, 35, 35}, ".", "Decimal Point", 21, true);
+        row("twoKey", {50, 95, 35, 35}, "2", "Two", 16, true);
+        row("threeKey", {94, 95, 35, 35}, "3", "Three", 16, true);
+        row("fourKey", {8, 50, 35, 35}, "4", "Four", 16, true);
+        row("sixKey", {94, 50, 35, 35}, "6", "Six", 16, true);
+        row("zeroKey", {8, 138, 76, 35}, "0", "Zero", 16, true);
+        row("deleteKey", {8, 182, 121, 30}, "Delete", "Delete last digit", 13, true);
+        row("findRateButton", {145, 179, 192, 35}, "&Calculate the Vat Rate",
             "Calculate the Vat Rate", 13, true);
-        row("EditVATRate", {336, 12, 96, 28}, "", "Input Rate & press Enter", 16, false);
-        row("MemoInput", {328, 56, 104, 25}, "", "Enter Total Amount Here", 16, false);
-        row("VATCover", {336, 12, 97, 28}, "", "Change VAT rate", 15, true);
-        row("VatInput", {328, 96, 104, 25}, "", "Enter Tax Paid Here", 16, false);
-        row("LabelVATOutput", {256, 102, 169, 22}, "", "", 16, true);
-        row("LabelGrandTotal", {248, 146, 177, 23}, "", "", 16, true);
-        row("StatusBar1", {0, 220, 444, 28}, "", "", 13, false);
-        row("Bevel1", {144, 138, 289, 35}, "", "", 11, false);
+        row("rateField", {336, 12, 96, 28}, "", "Input Rate & press Enter", 16, false);
+        row("amountField", {328, 56, 104, 25}, "", "Enter Total Amount Here", 16, false);
+        row("rateCover", {336, 12, 97, 28}, "", "Change VAT rate", 15, true);
+        row("taxPaidField", {328, 96, 104, 25}, "", "Enter Tax Paid Here", 16, false);
+        row("taxResult", {256, 102, 169, 22}, "", "", 16, true);
+        row("totalResult", {248, 146, 177, 23}, "", "", 16, true);
+        row("statusBar", {0, 220, 444, 28}, "", "", 13, false);
+        row("totalFrame", {144, 138, 289, 35}, "", "", 11, false);
     }
 
     void controlsAtTheirPlaces()
@@ -256,7 +272,7 @@ private slots:
             QVERIFY(button->shortcut().isEmpty());
         }
         // Only the Clear button shows its hint as a tooltip.
-        QCOMPARE(w->toolTip().isEmpty(), name != QLatin1String("SpeedButtonClear"));
+        QCOMPARE(w->toolTip().isEmpty(), name != QLatin1String("clearButton"));
     }
 
     void stackingAndTabOrder()
@@ -267,19 +283,19 @@ private slots:
         };
         // Of two flat controls at one place the later lies on top; fields
         // and push buttons lie above every flat control.
-        QVERIFY(index(ui.FindRateButton) > index(ui.SpeedButtonPlusVAT));
-        QVERIFY(index(ui.FindRateButton) > index(ui.SpeedButtonMinusVAT));
-        QVERIFY(index(ui.VATCover) > index(ui.EditVATRate));
-        QVERIFY(index(ui.VatInput) > index(ui.LabelVATOutput));
-        QCOMPARE(ui.EditVATRate->focusPolicy() & Qt::TabFocus, 0);
-        QCOMPARE(ui.VATCover->focusPolicy() & Qt::TabFocus, 0);
-        QCOMPARE(ui.MemoInput->nextInFocusChain(), static_cast<QWidget *>(ui.VatInput));
+        QVERIFY(index(ui.findRateButton) > index(ui.addTaxButton));
+        QVERIFY(index(ui.findRateButton) > index(ui.removeTaxButton));
+        QVERIFY(index(ui.rateCover) > index(ui.rateField));
+        QVERIFY(index(ui.taxPaidField) > index(ui.taxResult));
+        QCOMPARE(ui.rateField->focusPolicy() & Qt::TabFocus, 0);
+        QCOMPARE(ui.rateCover->focusPolicy() & Qt::TabFocus, 0);
+        QCOMPARE(ui.amountField->nextInFocusChain(), static_cast<QWidget *>(ui.taxPaidField));
     }
 
     void menusWithTheirItems()
     {
         QStringList bar;
-        for (QAction *a : ui.MainMenu1->actions())
+        for (QAction *a : ui.mainMenu->actions())
             bar << a->text();
         QCOMPARE(bar, (QStringList{"E&xit", "Minimi&ze", "&Mode", "&Defaults", "Check for updates",
                                    "&Help"}));
@@ -290,17 +306,17 @@ private slots:
             return list;
         };
         // The history and the saved rates come after the old items.
-        QCOMPARE(captions(ui.Mode1), (QStringList{"&Standard Vat Calculator Mode",
-                                                  "&Find out the Vat Rate Mode", "", "&History"}));
-        QCOMPARE(
-            captions(ui.Default1),
-            (QStringList{QString::fromUtf8("£ - Pound"), "$ - Dollar",
-                         QString::fromUtf8("€ - Euro"), "Fr - Franc", QString::fromUtf8("¥ - Yen"),
-                         "Bs - Bolivar", "&Sound On", "", "&Keep History", "", "Tax &Rates",
-                         "&Save the Current Rate", "&Remove the Current Rate",
-                         "&Name the Current Rate..."}));
-        QCOMPARE(captions(ui.About1), (QStringList{"Help", "&About"}));
-        QCOMPARE(captions(ui.PopupMenu1), (QStringList{"Restore", "About", "Exit"}));
+        QCOMPARE(captions(ui.modeMenu),
+                 (QStringList{"&Standard Vat Calculator Mode", "&Find out the Vat Rate Mode", "",
+                              "&History"}));
+        QCOMPARE(captions(ui.defaultsMenu),
+                 (QStringList{QString::fromUtf8("£ - Pound"), "$ - Dollar",
+                              QString::fromUtf8("€ - Euro"), "Fr - Franc",
+                              QString::fromUtf8("¥ - Yen"), "Bs - Bolivar", "&Sound On", "",
+                              "&Keep History", "", "Tax &Rates", "&Save the Current Rate",
+                              "&Remove the Current Rate", "&Name the Current Rate..."}));
+        QCOMPARE(captions(ui.helpMenu), (QStringList{"Help", "&About"}));
+        QCOMPARE(captions(ui.trayMenu), (QStringList{"Restore", "About", "Exit"}));
         // Ctrl+H and the saved rates' Ctrl+1 to Ctrl+9 are the only shortcuts.
         QStringList shortcuts;
         for (QAction *a : f->findChildren<QAction *>()) {
@@ -309,9 +325,10 @@ private slots:
         }
         shortcuts.sort();
         QCOMPARE(shortcuts,
-                 (QStringList{"History1=Ctrl+H", "Rate1=Ctrl+1", "Rate2=Ctrl+2", "Rate3=Ctrl+3",
-                              "Rate4=Ctrl+4", "Rate5=Ctrl+5", "Rate6=Ctrl+6", "Rate7=Ctrl+7",
-                              "Rate8=Ctrl+8", "Rate9=Ctrl+9"}));
+                 (QStringList{"historyItem=Ctrl+H", "savedRate1=Ctrl+1", "savedRate2=Ctrl+2",
+                              "savedRate3=Ctrl+3", "savedRate4=Ctrl+4", "savedRate5=Ctrl+5",
+                              "savedRate6=Ctrl+6", "savedRate7=Ctrl+7", "savedRate8=Ctrl+8",
+                              "savedRate9=Ctrl+9"}));
     }
 
     // Keypad presses: keys are digits, "." and "<" for Delete.
@@ -364,16 +381,16 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, expected);
         QFETCH(int, caret);
-        f->SetFieldText(ui.MemoInput, start);
+        f->SetFieldText(ui.amountField, start);
         if (selLength)
-            ui.MemoInput->setSelection(selStart, selLength);
+            ui.amountField->setSelection(selStart, selLength);
         else
-            ui.MemoInput->setCursorPosition(selStart);
+            ui.amountField->setCursorPosition(selStart);
         for (const QChar key : keys)
             QTest::mouseClick(keypad(key), Qt::LeftButton);
-        QCOMPARE(ui.MemoInput->text(), expected);
-        QCOMPARE(ui.MemoInput->cursorPosition(), caret);
-        QCOMPARE(QApplication::focusWidget(), ui.MemoInput);
+        QCOMPARE(ui.amountField->text(), expected);
+        QCOMPARE(ui.amountField->cursorPosition(), caret);
+        QCOMPARE(QApplication::focusWidget(), ui.amountField);
     }
 
     // Typing from the keyboard: "\r" is Enter, "\b" backspace.
@@ -406,8 +423,8 @@ private slots:
         QFETCH(int, caret);
         QFETCH(QString, keys);
         QFETCH(QString, expected);
-        for (FilterEdit *field : {ui.MemoInput, ui.VatInput}) {
-            ui.FindVatRateMode->trigger();
+        for (FilterEdit *field : {ui.amountField, ui.taxPaidField}) {
+            ui.findRateModeItem->trigger();
             f->SetFieldText(field, start);
             field->setFocus();
             field->setCursorPosition(caret);
@@ -422,22 +439,22 @@ private slots:
 
     void typingReplacesSelectionOfTen()
     {
-        f->SetFieldText(ui.MemoInput, QStringLiteral("1234567890"));
-        ui.MemoInput->setFocus();
-        ui.MemoInput->setSelection(0, 10);
-        QTest::keyClicks(ui.MemoInput, QStringLiteral("7"));
-        QCOMPARE(ui.MemoInput->text(), QStringLiteral("7"));
-        QCOMPARE(ui.MemoInput->cursorPosition(), 1);
+        f->SetFieldText(ui.amountField, QStringLiteral("1234567890"));
+        ui.amountField->setFocus();
+        ui.amountField->setSelection(0, 10);
+        QTest::keyClicks(ui.amountField, QStringLiteral("7"));
+        QCOMPARE(ui.amountField->text(), QStringLiteral("7"));
+        QCOMPARE(ui.amountField->cursorPosition(), 1);
     }
 
     void keypadWritesAmountInFindRateMode()
     {
-        ui.FindVatRateMode->trigger();
-        ui.VatInput->setFocus();
-        QTest::mouseClick(ui.SpeedButton4, Qt::LeftButton);
-        QCOMPARE(ui.MemoInput->text(), QStringLiteral("4"));
-        QVERIFY(ui.VatInput->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), ui.MemoInput);
+        ui.findRateModeItem->trigger();
+        ui.taxPaidField->setFocus();
+        QTest::mouseClick(ui.fourKey, Qt::LeftButton);
+        QCOMPARE(ui.amountField->text(), QStringLiteral("4"));
+        QVERIFY(ui.taxPaidField->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), ui.amountField);
     }
 
     void clear_data()
@@ -453,58 +470,58 @@ private slots:
         QFETCH(bool, findRate);
         QFETCH(QString, total);
         if (findRate)
-            ui.FindVatRateMode->trigger();
-        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        f->SetFieldText(ui.VatInput, QStringLiteral("17"));
-        ui.LabelVATOutput->setText(QStringLiteral(" 17.50"));
-        ui.LabelGrandTotal->setText(QStringLiteral(" 117.50"));
-        QSignalSpy spy(ui.Cues, &CuePlayer::cueStarted);
-        QTest::mouseClick(ui.SpeedButtonClear, Qt::LeftButton);
-        QCOMPARE(ui.LabelTotal->text(), total);
-        QCOMPARE(ui.LabelVAT->text(), QStringLiteral("Tax"));
-        QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount"));
-        QVERIFY(ui.MemoInput->text().isEmpty());
-        QVERIFY(ui.VatInput->text().isEmpty());
-        QVERIFY(ui.LabelVATOutput->text().isEmpty());
-        QVERIFY(ui.LabelGrandTotal->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), ui.MemoInput);
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
+            ui.findRateModeItem->trigger();
+        f->SetFieldText(ui.amountField, QStringLiteral("100"));
+        f->SetFieldText(ui.taxPaidField, QStringLiteral("17"));
+        ui.taxResult->setText(QStringLiteral(" 17.50"));
+        ui.totalResult->setText(QStringLiteral(" 117.50"));
+        QSignalSpy spy(ui.cues, &CuePlayer::cueStarted);
+        QTest::mouseClick(ui.clearButton, Qt::LeftButton);
+        QCOMPARE(ui.totalCaption->text(), total);
+        QCOMPARE(ui.taxCaption->text(), QStringLiteral("Tax"));
+        QCOMPARE(ui.amountCaption->text(), QStringLiteral("Amount"));
+        QVERIFY(ui.amountField->text().isEmpty());
+        QVERIFY(ui.taxPaidField->text().isEmpty());
+        QVERIFY(ui.taxResult->text().isEmpty());
+        QVERIFY(ui.totalResult->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), ui.amountField);
+        QCOMPARE(ui.rateField->text(), QStringLiteral("17.5"));
         // The clear cue plays although sound is off.
         QCOMPARE(cues(spy), QStringList{"clean"});
     }
 
     void resetDisplayInFindRateMode()
     {
-        ui.FindVatRateMode->trigger();
-        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        f->SetFieldText(ui.VatInput, QStringLiteral("17"));
-        QSignalSpy spy(ui.Cues, &CuePlayer::cueStarted);
+        ui.findRateModeItem->trigger();
+        f->SetFieldText(ui.amountField, QStringLiteral("100"));
+        f->SetFieldText(ui.taxPaidField, QStringLiteral("17"));
+        QSignalSpy spy(ui.cues, &CuePlayer::cueStarted);
         // Coming back from the checking window resets the display.
         QVERIFY(backFromCheckingWindow());
-        QTRY_VERIFY(ui.MemoInput->text().isEmpty());
-        QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount"));
-        QCOMPARE(ui.LabelVAT->text(), QStringLiteral("Tax"));
-        QCOMPARE(ui.LabelTotal->text(), QStringLiteral("Sub/Grand Total"));
-        QVERIFY(ui.MemoInput->text().isEmpty());
-        QCOMPARE(ui.VatInput->text(), QStringLiteral("17"));
-        QVERIFY(!ui.VatInput->isHidden());
+        QTRY_VERIFY(ui.amountField->text().isEmpty());
+        QCOMPARE(ui.amountCaption->text(), QStringLiteral("Amount"));
+        QCOMPARE(ui.taxCaption->text(), QStringLiteral("Tax"));
+        QCOMPARE(ui.totalCaption->text(), QStringLiteral("Sub/Grand Total"));
+        QVERIFY(ui.amountField->text().isEmpty());
+        QCOMPARE(ui.taxPaidField->text(), QStringLiteral("17"));
+        QVERIFY(!ui.taxPaidField->isHidden());
         QCOMPARE(spy.count(), 0);
     }
 
     void keyCueFollowsSoundSwitch()
     {
-        QSignalSpy spy(ui.Cues, &CuePlayer::cueStarted);
-        QTest::mouseClick(ui.SpeedButton1, Qt::LeftButton);
-        QTest::mouseClick(ui.BackSpace, Qt::LeftButton);
+        QSignalSpy spy(ui.cues, &CuePlayer::cueStarted);
+        QTest::mouseClick(ui.oneKey, Qt::LeftButton);
+        QTest::mouseClick(ui.deleteKey, Qt::LeftButton);
         QCOMPARE(spy.count(), 0);
-        ui.SoundOnOff->trigger();
-        f->SetFieldText(ui.MemoInput, QStringLiteral("1.5"));
-        QTest::mouseClick(ui.SpeedButtonDot, Qt::LeftButton); // refused, still heard
-        QTest::mouseClick(ui.SpeedButton2, Qt::LeftButton);
-        QTest::mouseClick(ui.BackSpace, Qt::LeftButton);
+        ui.soundItem->trigger();
+        f->SetFieldText(ui.amountField, QStringLiteral("1.5"));
+        QTest::mouseClick(ui.pointKey, Qt::LeftButton); // refused, still heard
+        QTest::mouseClick(ui.twoKey, Qt::LeftButton);
+        QTest::mouseClick(ui.deleteKey, Qt::LeftButton);
         QCOMPARE(cues(spy), (QStringList{"buttons", "buttons", "buttons"}));
         // Typing plays nothing.
-        QTest::keyClicks(ui.MemoInput, QStringLiteral("3"));
+        QTest::keyClicks(ui.amountField, QStringLiteral("3"));
         QCOMPARE(spy.count(), 3);
     }
 
@@ -519,34 +536,34 @@ private slots:
     {
         QFETCH(bool, findRate);
         if (findRate)
-            ui.FindVatRateMode->trigger();
-        QCOMPARE(f->AcceleratorTarget(QLatin1Char('c')), ui.SpeedButtonClear);
-        QCOMPARE(f->AcceleratorTarget(QLatin1Char('T')), ui.SpeedButtonPlusVAT);
-        QCOMPARE(f->AcceleratorTarget(QLatin1Char('a')), ui.SpeedButtonMinusVAT);
+            ui.findRateModeItem->trigger();
+        QCOMPARE(f->AcceleratorTarget(QLatin1Char('c')), ui.clearButton);
+        QCOMPARE(f->AcceleratorTarget(QLatin1Char('T')), ui.addTaxButton);
+        QCOMPARE(f->AcceleratorTarget(QLatin1Char('a')), ui.removeTaxButton);
         for (QChar menuLetter : QStringLiteral("xzmdh"))
             QVERIFY(!f->AcceleratorTarget(menuLetter));
 
-        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        QTest::keyClick(ui.MemoInput, Qt::Key_T, Qt::AltModifier);
-        QCOMPARE(ui.LabelVAT->text(), QStringLiteral("Plus Tax"));
-        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral(" 17.50"));
-        QCOMPARE(ui.FindVatRateMode->Checked(), findRate);
-        QTest::keyClick(ui.MemoInput, Qt::Key_A, Qt::AltModifier);
-        QCOMPARE(ui.LabelVAT->text(), QStringLiteral("Minus Tax"));
-        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::AltModifier);
-        QVERIFY(ui.MemoInput->text().isEmpty());
-        QCOMPARE(ui.LabelTotal->text(),
+        f->SetFieldText(ui.amountField, QStringLiteral("100"));
+        QTest::keyClick(ui.amountField, Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(ui.taxCaption->text(), QStringLiteral("Plus Tax"));
+        QCOMPARE(ui.taxResult->text(), QStringLiteral(" 17.50"));
+        QCOMPARE(ui.findRateModeItem->Checked(), findRate);
+        QTest::keyClick(ui.amountField, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(ui.taxCaption->text(), QStringLiteral("Minus Tax"));
+        QTest::keyClick(ui.amountField, Qt::Key_C, Qt::AltModifier);
+        QVERIFY(ui.amountField->text().isEmpty());
+        QCOMPARE(ui.totalCaption->text(),
                  findRate ? QStringLiteral("Tax%") : QStringLiteral("Sub/Grand Total"));
     }
 
     void altPercentOpensTheRateField()
     {
-        QCOMPARE(f->AcceleratorTarget(QLatin1Char('%')), ui.VATCover);
-        QTest::keyClick(ui.MemoInput, Qt::Key_Percent, Qt::AltModifier | Qt::ShiftModifier);
-        QVERIFY(ui.VATCover->isHidden());
-        QCOMPARE(QApplication::focusWidget(), ui.EditVATRate);
-        ui.StdVatCalcMode->trigger();
-        ui.FindVatRateMode->trigger();
+        QCOMPARE(f->AcceleratorTarget(QLatin1Char('%')), ui.rateCover);
+        QTest::keyClick(ui.amountField, Qt::Key_Percent, Qt::AltModifier | Qt::ShiftModifier);
+        QVERIFY(ui.rateCover->isHidden());
+        QCOMPARE(QApplication::focusWidget(), ui.rateField);
+        ui.standardModeItem->trigger();
+        ui.findRateModeItem->trigger();
         QVERIFY(!f->AcceleratorTarget(QLatin1Char('%')));
     }
 
@@ -554,17 +571,17 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("seven") << "SpeedButton7"
+        QTest::newRow("seven") << "sevenKey"
                                << "Seven";
-        QTest::newRow("clear") << "SpeedButtonClear"
+        QTest::newRow("clear") << "clearButton"
                                << "Clear Amounts";
-        QTest::newRow("cover") << "VATCover"
+        QTest::newRow("cover") << "rateCover"
                                << "Change VAT rate";
-        QTest::newRow("amount") << "MemoInput"
+        QTest::newRow("amount") << "amountField"
                                 << "Enter Total Amount Here";
-        QTest::newRow("label without hint") << "LabelTotal"
+        QTest::newRow("label without hint") << "totalCaption"
                                             << "";
-        QTest::newRow("empty part of the window") << "Bevel1"
+        QTest::newRow("empty part of the window") << "totalFrame"
                                                   << "";
     }
 
@@ -577,7 +594,8 @@ private slots:
         f->move(0, 0); // the whole window on the test screen
         auto *w = f->findChild<QWidget *>(control);
         QVERIFY(w);
-        const QPoint inside = control == QLatin1String("Bevel1") ? QPoint(280, 5) : QPoint(3, 3);
+        const QPoint inside =
+            control == QLatin1String("totalFrame") ? QPoint(280, 5) : QPoint(3, 3);
         pointerMovedTo(w, inside);
         // The hint follows the pointer each time the program becomes idle.
         QEventLoop idle;
@@ -598,7 +616,7 @@ private slots:
             QTimer::singleShot(20, &loop, &QEventLoop::quit);
             loop.exec();
         };
-        pointerMovedTo(ui.SpeedButtonPlusVAT, QPoint(3, 3));
+        pointerMovedTo(ui.addTaxButton, QPoint(3, 3));
         idle();
         QCOMPARE(ui.StatusPanel(1)->text(), QStringLiteral("Add the Tax on"));
         f->hide();
@@ -607,7 +625,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f));
         idle();
         QCOMPARE(ui.StatusPanel(1)->text(), QString());
-        pointerMovedTo(ui.SpeedButtonPlusVAT, QPoint(4, 4));
+        pointerMovedTo(ui.addTaxButton, QPoint(4, 4));
         idle();
         QCOMPARE(ui.StatusPanel(1)->text(), QStringLiteral("Add the Tax on"));
     }
@@ -616,29 +634,30 @@ private slots:
     {
         Application::instance()->SetHint(QStringLiteral("Seven"));
         QCOMPARE(ui.StatusPanel(1)->text(), QStringLiteral("Seven"));
-        emit ui.Mode1->hovered(ui.StdVatCalcMode);
+        emit ui.modeMenu->hovered(ui.standardModeItem);
         QVERIFY(ui.StatusPanel(1)->text().isEmpty());
     }
 
     void activationAfterModalWindowKeepsDisplay()
     {
-        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        Press(ui.SpeedButtonPlusVAT);
-        QTimer::singleShot(50, p->windows.aboutBox.get(), [this] { p->windows.aboutBox->close(); });
-        Trigger(ui.About2);
+        f->SetFieldText(ui.amountField, QStringLiteral("100"));
+        Press(ui.addTaxButton);
+        QTimer::singleShot(50, p->windows.aboutWindow.get(),
+                           [this] { p->windows.aboutWindow->close(); });
+        Trigger(ui.aboutItem);
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
-        QCOMPARE(ui.MemoInput->text(), QStringLiteral("100"));
-        QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Sub total"));
+        QCOMPARE(ui.amountField->text(), QStringLiteral("100"));
+        QCOMPARE(ui.amountCaption->text(), QStringLiteral("Sub total"));
     }
 
     void activationFromCheckingWindowResets()
     {
-        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        Press(ui.SpeedButtonPlusVAT);
+        f->SetFieldText(ui.amountField, QStringLiteral("100"));
+        Press(ui.addTaxButton);
         QVERIFY(backFromCheckingWindow());
-        QTRY_VERIFY(ui.MemoInput->text().isEmpty());
-        QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount"));
+        QTRY_VERIFY(ui.amountField->text().isEmpty());
+        QCOMPARE(ui.amountCaption->text(), QStringLiteral("Amount"));
     }
 
     void fullStopRule_data()
@@ -684,17 +703,18 @@ private slots:
 
     void accessibleNamesAndDescriptions()
     {
-        QCOMPARE(ui.SpeedButtonPlusVAT->accessibleDescription(), QStringLiteral("Add the Tax on"));
-        QCOMPARE(ui.MemoInput->accessibleDescription(), QStringLiteral("Enter Total Amount Here"));
+        QCOMPARE(ui.addTaxButton->accessibleDescription(), QStringLiteral("Add the Tax on"));
+        QCOMPARE(ui.amountField->accessibleDescription(),
+                 QStringLiteral("Enter Total Amount Here"));
         // A field is named by its row's caption; what it holds is its value.
-        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        QTest::keyClicks(ui.MemoInput, QStringLiteral("5"));
-        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(ui.MemoInput);
+        f->SetFieldText(ui.amountField, QStringLiteral("100"));
+        QTest::keyClicks(ui.amountField, QStringLiteral("5"));
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(ui.amountField);
         QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Amount"));
         QCOMPARE(field->text(QAccessible::Value), QStringLiteral("1005"));
-        Press(ui.SpeedButtonPlusVAT);
-        QCOMPARE(ui.LabelVATOutput->accessibleDescription(), QStringLiteral("Plus Tax"));
-        QCOMPARE(ui.LabelGrandTotal->accessibleDescription(), QStringLiteral("Grand total"));
+        Press(ui.addTaxButton);
+        QCOMPARE(ui.taxResult->accessibleDescription(), QStringLiteral("Plus Tax"));
+        QCOMPARE(ui.totalResult->accessibleDescription(), QStringLiteral("Grand total"));
     }
 };
 

@@ -9,7 +9,7 @@
 #include "core/settings/SettingNames.h"
 #include "ui/app/Application.h"
 #include "ui/app/Translations.h"
-#include "ui/calcform/CalcForm.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
@@ -131,8 +131,8 @@ private:
 
     void openRate()
     {
-        QTest::mouseClick(ui.VATCover, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), ui.EditVATRate);
+        QTest::mouseClick(ui.rateCover, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), ui.rateField);
     }
 
 private slots:
@@ -156,9 +156,9 @@ private slots:
         QTest::addColumn<QString>("tax");     // after Add tax, when read
         QTest::addColumn<QString>("total");
 
-        const QString amount = QStringLiteral("MemoInput");
-        const QString rate = QStringLiteral("EditVATRate");
-        const QString paid = QStringLiteral("VatInput");
+        const QString amount = QStringLiteral("amountField");
+        const QString rate = QStringLiteral("rateField");
+        const QString paid = QStringLiteral("taxPaidField");
         auto en = [&](const char *name, const QString &field, const QString &pasted,
                       const QString &read, const QString &message = {}, const QString &tax = {},
                       const QString &total = {}) {
@@ -194,6 +194,12 @@ private slots:
         en("two numbers", amount, "12 34", {}, "Not a number: 12 34");
         en("two symbols", amount, "$20 USD", {}, "Not a number: $20 USD");
         en("words", amount, "about 20", {}, "Not a number: about 20");
+        // What cannot be seen is shown by its code.
+        en("zero-width space inside", amount, u"1\u200b00"_qs, {}, "Not a number: 1<U+200B>00");
+        en("direction mark and soft hyphen", amount, u"1\u200e2\u00ad3"_qs, {},
+           "Not a number: 1<U+200E>2<U+00AD>3");
+        en("codes cut whole", amount, QString(20, u'1') + u"\u200b5"_qs, {},
+           "Not a number: " + QString(20, u'1') + QChar(0x2026));
         en("negative", amount, "-20", {}, "Negative numbers cannot be entered: -20");
         en("eleven digits", amount, "12345678901", {},
            "Too long for this field: 12345678901");
@@ -233,7 +239,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, tax);
         QFETCH(QString, total);
-        const bool isRate = field == QLatin1String("EditVATRate");
+        const bool isRate = field == QLatin1String("rateField");
         const QString before = isRate ? QStringLiteral("17") : Before;
 
         for (const Way way : {Way::Menu, Way::CtrlV, Way::ShiftInsert}) {
@@ -244,9 +250,9 @@ private slots:
                 startEnglish();
             FilterEdit *edit = fieldNamed(field);
             QVERIFY(edit);
-            if (field == QLatin1String("VatInput"))
-                ui.FindVatRateMode->trigger();
-            f->SetFieldText(ui.EditVATRate, german ? QStringLiteral("17,5") : QStringLiteral("17.5"));
+            if (field == QLatin1String("taxPaidField"))
+                ui.findRateModeItem->trigger();
+            f->SetFieldText(ui.rateField, german ? QStringLiteral("17,5") : QStringLiteral("17.5"));
             if (isRate)
                 openRate();
             f->SetFieldText(edit, before);
@@ -255,25 +261,25 @@ private slots:
             QVERIFY2(paste(edit, way), where);
             if (read.isEmpty()) {
                 QVERIFY2(edit->text() == before, where + ": " + edit->text().left(30).toUtf8());
-                QVERIFY2(ui.StatusBar1->currentMessage() == message,
-                         where + ": " + ui.StatusBar1->currentMessage().toUtf8());
+                QVERIFY2(ui.statusBar->currentMessage() == message,
+                         where + ": " + ui.statusBar->currentMessage().toUtf8());
                 if (isRate)
                     QCOMPARE(StoredSetting(setting::TaxRate), QStringLiteral("17"));
                 // A key typed next clears the message.
                 QTest::keyClick(edit, Qt::Key_Backspace);
-                QVERIFY(ui.StatusBar1->currentMessage().isEmpty());
+                QVERIFY(ui.statusBar->currentMessage().isEmpty());
                 continue;
             }
             QVERIFY2(edit->text() == read, where + ": " + edit->text().toUtf8());
-            QVERIFY2(ui.StatusBar1->currentMessage().isEmpty(), where);
+            QVERIFY2(ui.statusBar->currentMessage().isEmpty(), where);
             if (isRate) {
-                QCOMPARE(ui.VATCover->text(), read + QStringLiteral(" &%"));
+                QCOMPARE(ui.rateCover->text(), read + QStringLiteral(" &%"));
                 QCOMPARE(StoredSetting(setting::TaxRate), QString(read).replace(u',', u'.'));
             }
             if (!tax.isEmpty()) {
-                Press(ui.SpeedButtonPlusVAT);
-                QCOMPARE(ui.LabelVATOutput->text().trimmed(), tax);
-                QCOMPARE(ui.LabelGrandTotal->text().trimmed(), total);
+                Press(ui.addTaxButton);
+                QCOMPARE(ui.taxResult->text().trimmed(), tax);
+                QCOMPARE(ui.totalResult->text().trimmed(), total);
             }
         }
     }
@@ -284,41 +290,41 @@ private slots:
     {
         startEnglish();
         QGuiApplication::clipboard()->setText(QStringLiteral("999"));
-        ui.MemoInput->setFocus();
+        ui.amountField->setFocus();
         for (const Qt::Key key : {Qt::Key_B, Qt::Key_W, Qt::Key_Y})
-            QTest::keyClick(ui.MemoInput, key, Qt::ControlModifier);
-        QVERIFY(ui.MemoInput->text().isEmpty());
-        QTest::keyClick(ui.MemoInput, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(ui.MemoInput->text(), QStringLiteral("999"));
+            QTest::keyClick(ui.amountField, key, Qt::ControlModifier);
+        QVERIFY(ui.amountField->text().isEmpty());
+        QTest::keyClick(ui.amountField, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ui.amountField->text(), QStringLiteral("999"));
         // A paste replaces the whole field: the pasted price, not one made
         // up of it and the digits that were there.
-        QTest::keyClick(ui.MemoInput, Qt::Key_Home);
+        QTest::keyClick(ui.amountField, Qt::Key_Home);
         QGuiApplication::clipboard()->setText(QStringLiteral("12"));
-        QTest::keyClick(ui.MemoInput, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(ui.MemoInput->text(), QStringLiteral("12"));
-        QCOMPARE(ui.MemoInput->cursorPosition(), 2);
+        QTest::keyClick(ui.amountField, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ui.amountField->text(), QStringLiteral("12"));
+        QCOMPARE(ui.amountField->cursorPosition(), 2);
     }
 
     // Text dropped on a field from another program is read like a paste.
     void droppedTextIsReadLikeAPaste()
     {
         startEnglish();
-        f->SetFieldText(ui.MemoInput, Before);
-        const QPoint at = ui.MemoInput->rect().center();
+        f->SetFieldText(ui.amountField, Before);
+        const QPoint at = ui.amountField->rect().center();
         auto drop = [&](const QString &text) {
             QMimeData data;
             data.setText(text);
             QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-            QCoreApplication::sendEvent(ui.MemoInput, &enter);
+            QCoreApplication::sendEvent(ui.amountField, &enter);
             QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-            QCoreApplication::sendEvent(ui.MemoInput, &dropped);
+            QCoreApplication::sendEvent(ui.amountField, &dropped);
         };
         drop(QStringLiteral("12.5x"));
-        QCOMPARE(ui.MemoInput->text(), Before);
-        QCOMPARE(ui.StatusBar1->currentMessage(), QStringLiteral("Not a number: 12.5x"));
+        QCOMPARE(ui.amountField->text(), Before);
+        QCOMPARE(ui.statusBar->currentMessage(), QStringLiteral("Not a number: 12.5x"));
         drop(QStringLiteral("€ 1,234.56"));
-        QCOMPARE(ui.MemoInput->text(), QStringLiteral("1234.56"));
-        QVERIFY(ui.StatusBar1->currentMessage().isEmpty());
+        QCOMPARE(ui.amountField->text(), QStringLiteral("1234.56"));
+        QVERIFY(ui.statusBar->currentMessage().isEmpty());
     }
 
     // A saved rate that does not fit the rate field is refused with a
@@ -329,22 +335,22 @@ private slots:
         QVERIFY(StartWindow({{setting::TaxRate, QStringLiteral("17.5")},
                              {setting::Rates, QStringLiteral("7.7;") + QString(500000, u'5') +
                                                   QStringLiteral(";8.000000")}}));
-        ui.MemoInput->setFocus();
-        QTest::keyClick(ui.MemoInput, Qt::Key_2, Qt::ControlModifier);
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
-        QCOMPARE(ui.VATCover->text(), QStringLiteral("17.5 &%"));
+        ui.amountField->setFocus();
+        QTest::keyClick(ui.amountField, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(ui.rateField->text(), QStringLiteral("17.5"));
+        QCOMPARE(ui.rateCover->text(), QStringLiteral("17.5 &%"));
         QCOMPARE(StoredSetting(setting::TaxRate), QStringLiteral("17.5"));
-        QCOMPARE(ui.StatusBar1->currentMessage(),
+        QCOMPARE(ui.statusBar->currentMessage(),
                  "Too long for this field: " + QString(23, u'5') + QChar(0x2026));
         // Zeros at the end of a fraction say nothing: they make room.
-        QTest::keyClick(ui.MemoInput, Qt::Key_3, Qt::ControlModifier);
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("8"));
+        QTest::keyClick(ui.amountField, Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(ui.rateField->text(), QStringLiteral("8"));
         QCOMPARE(StoredSetting(setting::TaxRate), QStringLiteral("8"));
-        QVERIFY(ui.StatusBar1->currentMessage().isEmpty());
-        QTest::keyClick(ui.MemoInput, Qt::Key_1, Qt::ControlModifier);
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("7.7"));
+        QVERIFY(ui.statusBar->currentMessage().isEmpty());
+        QTest::keyClick(ui.amountField, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(ui.rateField->text(), QStringLiteral("7.7"));
         QCOMPARE(StoredSetting(setting::TaxRate), QStringLiteral("7.7"));
-        QVERIFY(ui.StatusBar1->currentMessage().isEmpty());
+        QVERIFY(ui.statusBar->currentMessage().isEmpty());
     }
 
     // A stored rate longer than the rate field goes in at start only as the
@@ -369,12 +375,12 @@ private slots:
         QFETCH(QString, message);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         QVERIFY(StartWindow({{setting::TaxRate, stored}}));
-        QCOMPARE(ui.EditVATRate->text(), shown);
-        QCOMPARE(ui.StatusBar1->currentMessage(), message);
+        QCOMPARE(ui.rateField->text(), shown);
+        QCOMPARE(ui.statusBar->currentMessage(), message);
         // Typing a rate stores what the field holds, at most its six characters.
         openRate();
-        QTest::keyClicks(ui.EditVATRate, QStringLiteral("20"));
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
+        QTest::keyClicks(ui.rateField, QStringLiteral("20"));
+        QCOMPARE(ui.rateField->text(), QStringLiteral("20"));
         QCOMPARE(StoredSetting(setting::TaxRate), QStringLiteral("20"));
     }
 
@@ -384,15 +390,15 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         QVERIFY(StartWindow({{setting::TaxRate, QStringLiteral("20")}}));
-        ui.MemoInput->setFocus();
-        f->SetFieldText(ui.MemoInput, QStringLiteral("12345678901"));
-        QTest::keyClick(ui.MemoInput, Qt::Key_T, Qt::AltModifier);
-        f->SetFieldText(ui.MemoInput, QStringLiteral("50"));
-        QTest::keyClick(ui.MemoInput, Qt::Key_T, Qt::AltModifier);
-        f->SetFieldText(ui.EditVATRate, QStringLiteral("5"));
-        f->SetFieldText(ui.MemoInput, QStringLiteral("3"));
+        ui.amountField->setFocus();
+        f->SetFieldText(ui.amountField, QStringLiteral("12345678901"));
+        QTest::keyClick(ui.amountField, Qt::Key_T, Qt::AltModifier);
+        f->SetFieldText(ui.amountField, QStringLiteral("50"));
+        QTest::keyClick(ui.amountField, Qt::Key_T, Qt::AltModifier);
+        f->SetFieldText(ui.rateField, QStringLiteral("5"));
+        f->SetFieldText(ui.amountField, QStringLiteral("3"));
 
-        QTest::keyClick(ui.MemoInput, Qt::Key_H, Qt::ControlModifier);
+        QTest::keyClick(ui.amountField, Qt::Key_H, Qt::ControlModifier);
         auto *box = f->findChild<QDialog *>(QStringLiteral("HistoryBox"));
         QVERIFY(box && QTest::qWaitForWindowActive(box));
         auto *tape = box->findChild<QTableView *>(QStringLiteral("TapeTable"));
@@ -400,17 +406,17 @@ private slots:
         QCOMPARE(tape->model()->rowCount(), 2);
         tape->setCurrentIndex(tape->model()->index(1, 0)); // the oldest: the eleven digits
         QTest::keyClick(tape, Qt::Key_Return);
-        QCOMPARE(ui.MemoInput->text(), QStringLiteral("3"));
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("5"));
+        QCOMPARE(ui.amountField->text(), QStringLiteral("3"));
+        QCOMPARE(ui.rateField->text(), QStringLiteral("5"));
         QCOMPARE(StoredSetting(setting::TaxRate), QStringLiteral("5"));
-        QCOMPARE(ui.StatusBar1->currentMessage(),
+        QCOMPARE(ui.statusBar->currentMessage(),
                  QStringLiteral("Too long for this field: 12345678901"));
 
         tape->setCurrentIndex(tape->model()->index(0, 0));
         QTest::keyClick(tape, Qt::Key_Return);
-        QCOMPARE(ui.MemoInput->text(), QStringLiteral("50"));
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
-        QVERIFY(ui.StatusBar1->currentMessage().isEmpty());
+        QCOMPARE(ui.amountField->text(), QStringLiteral("50"));
+        QCOMPARE(ui.rateField->text(), QStringLiteral("20"));
+        QVERIFY(ui.statusBar->currentMessage().isEmpty());
     }
 };
 

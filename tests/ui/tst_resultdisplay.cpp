@@ -3,7 +3,7 @@
 // beneath it.
 #include "support/WindowTest.h"
 
-#include "ui/calcform/CalcForm.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/widgets/FitLabel.h"
 #include "ui/widgets/FlatButton.h"
 
@@ -66,18 +66,18 @@ private slots:
         QTest::addColumn<QString>("errorBox");
         QTest::newRow("ten nines at 999999 %, total") << "9999999999"
                                                       << "999999"
-                                                      << "LabelGrandTotal" << true << QString();
+                                                      << "totalResult" << true << QString();
         QTest::newRow("ten nines at 999999 %, tax") << "9999999999"
                                                     << "999999"
-                                                    << "LabelVATOutput" << true << QString();
+                                                    << "taxResult" << true << QString();
         // The tax is shown before the total fails with its error box.
-        QTest::newRow("1e15 pasted, tax") << "1e15"
-                                          << "20"
-                                          << "LabelVATOutput" << true
-                                          << "Invalid floating point operation.";
+        QTest::newRow("1e15 pasted, tax")
+            << "1e15"
+            << "20"
+            << "taxResult" << true << "Invalid floating point operation.";
         QTest::newRow("a short total keeps its size") << "100"
                                                       << "17.5"
-                                                      << "LabelGrandTotal" << false << QString();
+                                                      << "totalResult" << false << QString();
     }
 
     void longResultShownWhole()
@@ -87,11 +87,11 @@ private slots:
         QFETCH(QString, label);
         QFETCH(bool, smaller);
         QFETCH(QString, errorBox);
-        Trigger(ui.Sym1);
+        Trigger(ui.poundItem);
         Enter(amount, rate);
         if (!errorBox.isEmpty())
             p->messages.Expect(errorBox);
-        ui.SpeedButtonPlusVAT->click();
+        ui.addTaxButton->click();
 
         auto *result = dynamic_cast<FitLabel *>(f->findChild<QLabel *>(label));
         QVERIFY(result);
@@ -107,11 +107,11 @@ private slots:
 
     void findRateButtonCoversTheTaxButtons()
     {
-        Trigger(ui.FindVatRateMode);
+        Trigger(ui.findRateModeItem);
         // The pointer is nowhere near: the wide button is in its resting look.
         const QRect area(145, 179, 192, 35);
         const QImage shown = f->centralWidget()->grab(area).toImage();
-        const QImage alone = ui.FindRateButton->grab().toImage();
+        const QImage alone = ui.findRateButton->grab().toImage();
         QCOMPARE(shown.size(), alone.size());
         QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
                  alone.convertToFormat(QImage::Format_RGB32));

@@ -5,7 +5,7 @@
 // and 1280 by 800 at 1x, side by side.
 #include "support/TestSupport.h"
 
-#include "ui/calcform/CalcForm.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/widgets/FlatButton.h"
 
 #include <QGuiApplication>
@@ -101,7 +101,7 @@ private slots:
                                   stored);
         p.Start();
         QVERIFY(p.ShowAndActivate());
-        TCalcForm *f = p.form;
+        MainWindow *f = p.form;
         QCOMPARE(f->screen()->name(), screen == QLatin1String("primary")
                                            ? QGuiApplication::primaryScreen()->name()
                                            : screen);
@@ -121,7 +121,7 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         for (const char *name :
-             {"SpeedButtonPlusVAT", "SpeedButtonMinusVAT", "SpeedButtonClear", "FindRateButton"})
+             {"addTaxButton", "removeTaxButton", "clearButton", "findRateButton"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 

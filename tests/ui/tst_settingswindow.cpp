@@ -6,7 +6,7 @@
 #include "core/Version.h"
 
 #include "core/settings/SettingsStore.h"
-#include "ui/calcform/CalcForm.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/settings/CuePlayer.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FlatButton.h"
@@ -47,7 +47,7 @@ class TestSettingsWindow : public QObject
 
 private:
     std::unique_ptr<ProgramFixture> p;
-    TCalcForm *f = nullptr;
+    MainWindow *f = nullptr;
     FormParts ui;
 
     // Starts the program on these stored settings; `expectedBox` is a box
@@ -75,7 +75,7 @@ private slots:
     void firstStartStoresOnlyTheRate()
     {
         start();
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
+        QCOMPARE(ui.rateField->text(), QStringLiteral("17.5"));
         QCOMPARE(f->pos(), QPoint(466, 248));
         QCOMPARE(Stored(QStringLiteral("TaxRate")), QStringLiteral("17.5"));
         for (const char *name : {"Left", "Top", "Sound", "MoneySym"})
@@ -89,15 +89,16 @@ private slots:
     {
         start(QString::fromUtf8("\"TaxRate\"=\"20\"\n\"Left\"=\"30\"\n\"Top\"=\"500\"\n"
                                 "\"Sound\"=\"1\"\n\"MoneySym\"=\"€\"\n"));
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
-        QCOMPARE(ui.VATCover->text(), QStringLiteral("20 &%"));
+        QCOMPARE(ui.rateField->text(), QStringLiteral("20"));
+        QCOMPARE(ui.rateCover->text(), QStringLiteral("20 &%"));
         // Positions are applied without any check.
         QCOMPARE(f->pos(), QPoint(30, 500));
         QCOMPARE(f->Prefs().SoundSetting, 1);
-        QVERIFY(ui.SoundOnOff->Checked());
+        QVERIFY(ui.soundItem->Checked());
         QCOMPARE(f->Prefs().MoneySymbol, QString::fromUtf8("€"));
-        QVERIFY(ui.Sym3->Checked());
-        for (MenuItem *item : {ui.Sym1, ui.Sym2, ui.Sym4, ui.Sym5, ui.Sym6})
+        QVERIFY(ui.euroItem->Checked());
+        for (MenuItem *item :
+             {ui.poundItem, ui.dollarItem, ui.francItem, ui.yenItem, ui.bolivarItem})
             QVERIFY(!item->Checked());
     }
 
@@ -106,24 +107,25 @@ private slots:
         start(QStringLiteral("\"TaxRate\"=\"\"\n\"Left\"=\"abc\"\n\"Sound\"=\"2\"\n"
                              "\"MoneySym\"=\"fr\"\n"));
         // Empty text is no change: the cover stays blank and nothing is written.
-        QVERIFY(ui.EditVATRate->text().isEmpty());
-        QVERIFY(ui.VATCover->text().isEmpty());
+        QVERIFY(ui.rateField->text().isEmpty());
+        QVERIFY(ui.rateCover->text().isEmpty());
         QCOMPARE(Stored(QStringLiteral("TaxRate")), QString());
         QCOMPARE(f->x(), 466);
         QCOMPARE(f->Prefs().SoundSetting, 2);
-        QVERIFY(!ui.SoundOnOff->Checked());
+        QVERIFY(!ui.soundItem->Checked());
         QCOMPARE(f->Prefs().MoneySymbol, QStringLiteral("fr"));
-        for (MenuItem *item : {ui.Sym1, ui.Sym2, ui.Sym3, ui.Sym4, ui.Sym5, ui.Sym6})
+        for (MenuItem *item :
+             {ui.poundItem, ui.dollarItem, ui.euroItem, ui.francItem, ui.yenItem, ui.bolivarItem})
             QVERIFY(!item->Checked());
         // Exit writes what was read back unchanged.
-        Trigger(ui.Exit1);
+        Trigger(ui.exitItem);
         QCOMPARE(Stored(QStringLiteral("Sound")), QStringLiteral("2"));
         QCOMPARE(Stored(QStringLiteral("MoneySym")), QStringLiteral("fr"));
         QCOMPARE(Stored(QStringLiteral("Left")), QStringLiteral("466"));
     }
 
     // A position stored on a monitor since unplugged brings the window back
-    // onto the screen, at the designed place; one that still shows a good
+    // onto the screen, at the first-start place; one that still shows a good
     // part of the window is moved in just enough to show it whole; Exit
     // stores where it is now.
     void storedPositionOffEveryScreen_data()
@@ -131,11 +133,11 @@ private slots:
         QTest::addColumn<QPoint>("stored");
         QTest::addColumn<QPoint>("expected");
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        const QPoint designed = screen.topLeft() + QPoint(466, 248);
-        QTest::newRow("far left") << QPoint(-4000, 100) << designed;
-        QTest::newRow("far below") << QPoint(100, 5000) << designed;
+        const QPoint firstStart = screen.topLeft() + QPoint(466, 248);
+        QTest::newRow("far left") << QPoint(-4000, 100) << firstStart;
+        QTest::newRow("far below") << QPoint(100, 5000) << firstStart;
         QTest::newRow("a sliver at the right")
-            << QPoint(screen.right() - 20, screen.top() + 100) << designed;
+            << QPoint(screen.right() - 20, screen.top() + 100) << firstStart;
         QTest::newRow("a good part at the right")
             << QPoint(screen.right() - 120, screen.top() + 100)
             << QPoint(Flush, screen.top() + 100);
@@ -161,7 +163,7 @@ private slots:
         if (expected.y() == Flush)
             expected.setY(screen.top() + screen.height() - f->frameGeometry().height());
         QCOMPARE(f->pos(), expected);
-        Trigger(ui.Exit1);
+        Trigger(ui.exitItem);
         QCOMPARE(Stored(QStringLiteral("Left")), QString::number(f->x()));
         QCOMPARE(Stored(QStringLiteral("Top")), QString::number(f->y()));
     }
@@ -186,12 +188,12 @@ private slots:
         QVERIFY(p->ShowAndActivate());
 
         QVERIFY(p->messages.boxes.isEmpty());
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
+        QCOMPARE(ui.rateField->text(), QStringLiteral("20"));
         QCOMPARE(f->x(), 30);
         QCOMPARE(f->Prefs().SoundSetting, 0);
         QCOMPARE(f->Prefs().MoneySymbol, QString::fromUtf8("£"));
-        QVERIFY(ui.Sym1->Checked());
-        Trigger(ui.Exit1);
+        QVERIFY(ui.poundItem->Checked());
+        Trigger(ui.exitItem);
         QFile in(p->config.settingsFile());
         QVERIFY(in.open(QIODevice::ReadOnly));
         const QByteArray saved = in.readAll();
@@ -222,11 +224,11 @@ private slots:
         QCOMPARE(p->messages.boxes.first().title, QStringLiteral("Warning"));
         QVERIFY2(p->messages.boxes.first().text.contains(folder + u'/' + aside.first()),
                  qUtf8Printable(p->messages.boxes.first().text));
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
+        QCOMPARE(ui.rateField->text(), QStringLiteral("17.5"));
         QCOMPARE(f->pos(), QPoint(466, 248));
 
         // The next start finds the new file and says nothing.
-        Trigger(ui.Exit1);
+        Trigger(ui.exitItem);
         p->windows = {};
         p->messages.clear();
         p->Start();
@@ -238,7 +240,7 @@ private slots:
     void storedRateIsFilteredBackAtOnce()
     {
         start(QStringLiteral("\"TaxRate\"=\"a1,5.2\"\n"));
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("a1,5.2"));
+        QCOMPARE(ui.rateField->text(), QStringLiteral("a1,5.2"));
         QCOMPARE(Stored(QStringLiteral("TaxRate")), QStringLiteral("15.2"));
     }
 
@@ -249,14 +251,14 @@ private slots:
               QStringLiteral("Invalid data type for 'Left'"));
         QCOMPARE(p->messages.texts(), QStringList{"Invalid data type for 'Left'"});
         QCOMPARE(p->messages.boxes.first().title, ProgramTitle());
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("20"));
+        QCOMPARE(ui.rateField->text(), QStringLiteral("20"));
         QCOMPARE(f->pos(), QPoint(466, 248));
         QCOMPARE(f->Prefs().SoundSetting, 0);
         QVERIFY(f->Prefs().MoneySymbol.isEmpty());
-        QVERIFY(!ui.SoundOnOff->Checked());
-        QVERIFY(!ui.Sym2->Checked());
+        QVERIFY(!ui.soundItem->Checked());
+        QVERIFY(!ui.dollarItem->Checked());
         // The window still works and the next Exit rewrites the values as text.
-        Trigger(ui.Exit1);
+        Trigger(ui.exitItem);
         QCOMPARE(Stored(QStringLiteral("Left")), QStringLiteral("466"));
         QCOMPARE(Stored(QStringLiteral("MoneySym")), QString());
     }
@@ -264,34 +266,34 @@ private slots:
     void typingStoresEveryChange()
     {
         start();
-        QTest::mouseClick(ui.VATCover, Qt::LeftButton);
-        QVERIFY(ui.VATCover->isHidden());
-        QCOMPARE(QApplication::focusWidget(), ui.EditVATRate);
-        QCOMPARE(ui.EditVATRate->selectedText(), QStringLiteral("17.5"));
+        QTest::mouseClick(ui.rateCover, Qt::LeftButton);
+        QVERIFY(ui.rateCover->isHidden());
+        QCOMPARE(QApplication::focusWidget(), ui.rateField);
+        QCOMPARE(ui.rateField->selectedText(), QStringLiteral("17.5"));
         // "." first is refused: the selected text holds one.
-        QTest::keyClicks(ui.EditVATRate, QStringLiteral("."));
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
-        QTest::keyClick(ui.EditVATRate, Qt::Key_Delete);
-        QCOMPARE(ui.VATCover->text(), QStringLiteral(" &%"));
+        QTest::keyClicks(ui.rateField, QStringLiteral("."));
+        QCOMPARE(ui.rateField->text(), QStringLiteral("17.5"));
+        QTest::keyClick(ui.rateField, Qt::Key_Delete);
+        QCOMPARE(ui.rateCover->text(), QStringLiteral(" &%"));
         QCOMPARE(Stored(QStringLiteral("TaxRate")), QString());
 
         QStringList seen;
         for (const QChar ch : QStringLiteral("12.5")) {
-            QTest::keyClicks(ui.EditVATRate, QString(ch));
+            QTest::keyClicks(ui.rateField, QString(ch));
             seen << Stored(QStringLiteral("TaxRate"));
         }
         QCOMPARE(seen, (QStringList{"1", "12", "12.", "12.5"}));
-        QCOMPARE(ui.VATCover->text(), QStringLiteral("12.5 &%"));
+        QCOMPARE(ui.rateCover->text(), QStringLiteral("12.5 &%"));
         // Letters, a second point and a seventh character are refused.
-        QTest::keyClicks(ui.EditVATRate, QStringLiteral("a.-99"));
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("12.599"));
-        QTest::keyClicks(ui.EditVATRate, QStringLiteral("9"));
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("12.599"));
+        QTest::keyClicks(ui.rateField, QStringLiteral("a.-99"));
+        QCOMPARE(ui.rateField->text(), QStringLiteral("12.599"));
+        QTest::keyClicks(ui.rateField, QStringLiteral("9"));
+        QCOMPARE(ui.rateField->text(), QStringLiteral("12.599"));
 
-        QTest::keyClick(ui.EditVATRate, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), ui.MemoInput);
-        QVERIFY(!ui.VATCover->isHidden());
-        QCOMPARE(ui.VATCover->text(), QStringLiteral("12.599 &%"));
+        QTest::keyClick(ui.rateField, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ui.amountField);
+        QVERIFY(!ui.rateCover->isHidden());
+        QCOMPARE(ui.rateCover->text(), QStringLiteral("12.599 &%"));
     }
 
     // A pasted rate is stored as the field reads it; one that is no number
@@ -299,15 +301,15 @@ private slots:
     void pastedRateIsReadOrRefused()
     {
         start();
-        QTest::mouseClick(ui.VATCover, Qt::LeftButton);
+        QTest::mouseClick(ui.rateCover, Qt::LeftButton);
         QGuiApplication::clipboard()->setText(QStringLiteral(" 17.5 %\n"));
-        QTest::keyClick(ui.EditVATRate, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
-        QCOMPARE(ui.VATCover->text(), QStringLiteral("17.5 &%"));
+        QTest::keyClick(ui.rateField, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ui.rateField->text(), QStringLiteral("17.5"));
+        QCOMPARE(ui.rateCover->text(), QStringLiteral("17.5 &%"));
         QCOMPARE(Stored(QStringLiteral("TaxRate")), QStringLiteral("17.5"));
         QGuiApplication::clipboard()->setText(QStringLiteral("a20"));
-        QTest::keyClick(ui.EditVATRate, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("17.5"));
+        QTest::keyClick(ui.rateField, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ui.rateField->text(), QStringLiteral("17.5"));
         QCOMPARE(Stored(QStringLiteral("TaxRate")), QStringLiteral("17.5"));
     }
 
@@ -318,47 +320,47 @@ private slots:
         QVERIFY(QDir().mkpath(p->config.settingsFile()));
         p->messages.clear();
         p->messages.Expect(QStringLiteral("Failed to set data for 'TaxRate'"));
-        QTest::mouseClick(ui.VATCover, Qt::LeftButton);
-        QTest::keyClicks(ui.EditVATRate, QStringLiteral("2"));
+        QTest::mouseClick(ui.rateCover, Qt::LeftButton);
+        QTest::keyClicks(ui.rateField, QStringLiteral("2"));
         QCOMPARE(p->messages.texts(), QStringList{"Failed to set data for 'TaxRate'"});
-        QCOMPARE(ui.VATCover->text(), QStringLiteral("2 &%"));
+        QCOMPARE(ui.rateCover->text(), QStringLiteral("2 &%"));
     }
 
     void selectSymbol()
     {
         start();
-        ui.LabelVATOutput->setText(QStringLiteral(" 1.00"));
-        QSignalSpy cues(ui.Cues, &CuePlayer::cueStarted);
-        ui.Sym4->trigger();
+        ui.taxResult->setText(QStringLiteral(" 1.00"));
+        QSignalSpy cues(ui.cues, &CuePlayer::cueStarted);
+        ui.francItem->trigger();
         QCOMPARE(f->Prefs().MoneySymbol, QStringLiteral("Fr"));
-        QVERIFY(ui.Sym4->Checked());
-        ui.Sym4->trigger();
-        QVERIFY(ui.Sym4->Checked());
+        QVERIFY(ui.francItem->Checked());
+        ui.francItem->trigger();
+        QVERIFY(ui.francItem->Checked());
         QCOMPARE(f->Prefs().MoneySymbol, QStringLiteral("Fr"));
-        ui.Sym1->trigger();
+        ui.poundItem->trigger();
         QCOMPARE(f->Prefs().MoneySymbol, QString::fromUtf8("£"));
-        QVERIFY(ui.Sym1->Checked());
-        QVERIFY(!ui.Sym4->Checked());
-        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral(" 1.00"));
+        QVERIFY(ui.poundItem->Checked());
+        QVERIFY(!ui.francItem->Checked());
+        QCOMPARE(ui.taxResult->text(), QStringLiteral(" 1.00"));
         QCOMPARE(cues.count(), 0);
         // Nothing is stored before Exit.
         QCOMPARE(Stored(QStringLiteral("MoneySym")), QStringLiteral("<absent>"));
-        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        Press(ui.SpeedButtonPlusVAT);
-        QCOMPARE(ui.LabelVATOutput->text(), QString::fromUtf8("£ 17.50"));
+        f->SetFieldText(ui.amountField, QStringLiteral("100"));
+        Press(ui.addTaxButton);
+        QCOMPARE(ui.taxResult->text(), QString::fromUtf8("£ 17.50"));
     }
 
     void soundSwitch()
     {
         start(QStringLiteral("\"Sound\"=\"2\"\n"));
-        QVERIFY(!ui.SoundOnOff->Checked());
-        ui.SoundOnOff->trigger();
-        QVERIFY(ui.SoundOnOff->Checked());
+        QVERIFY(!ui.soundItem->Checked());
+        ui.soundItem->trigger();
+        QVERIFY(ui.soundItem->Checked());
         QCOMPARE(f->Prefs().SoundSetting, 1);
-        ui.SoundOnOff->trigger();
-        QVERIFY(!ui.SoundOnOff->Checked());
+        ui.soundItem->trigger();
+        QVERIFY(!ui.soundItem->Checked());
         QCOMPARE(f->Prefs().SoundSetting, 0);
-        Trigger(ui.Exit1);
+        Trigger(ui.exitItem);
         QCOMPARE(Stored(QStringLiteral("Sound")), QStringLiteral("0"));
     }
 
@@ -366,9 +368,9 @@ private slots:
     {
         start();
         f->move(100, 120);
-        ui.Sym5->trigger();
-        ui.SoundOnOff->trigger();
-        Trigger(ui.Exit1);
+        ui.yenItem->trigger();
+        ui.soundItem->trigger();
+        Trigger(ui.exitItem);
         QCOMPARE(Stored(QStringLiteral("Left")), QStringLiteral("100"));
         QCOMPARE(Stored(QStringLiteral("Top")), QStringLiteral("120"));
         QCOMPARE(Stored(QStringLiteral("Sound")), QStringLiteral("1"));
@@ -379,64 +381,64 @@ private slots:
     void modes()
     {
         start();
-        Trigger(ui.StdVatCalcMode);
-        QCOMPARE(ui.Label5->text(), QStringLiteral("Tax Percentage Rate @"));
-        QCOMPARE(ui.Label5->font().pixelSize(), 16);
-        QVERIFY(!ui.Label5->font().bold());
+        Trigger(ui.standardModeItem);
+        QCOMPARE(ui.rateCaption->text(), QStringLiteral("Tax Percentage Rate @"));
+        QCOMPARE(ui.rateCaption->font().pixelSize(), 16);
+        QVERIFY(!ui.rateCaption->font().bold());
 
-        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        Press(ui.SpeedButtonPlusVAT);
-        QTest::mouseClick(ui.VATCover, Qt::LeftButton);
-        ui.FindVatRateMode->trigger();
-        QCOMPARE(ui.Label5->text(), QStringLiteral("Find the Vat Percentage Rate Mode"));
-        QCOMPARE(ui.Label5->font().pixelSize(), 15);
-        QVERIFY(ui.Label5->font().bold());
-        QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount paid with Vat"));
-        QCOMPARE(ui.LabelVAT->text(), QStringLiteral("Tax Paid"));
-        QCOMPARE(ui.LabelTotal->text(), QStringLiteral("Tax %"));
-        QVERIFY(!ui.VatInput->isHidden());
-        QVERIFY(!ui.FindRateButton->isHidden());
-        QVERIFY(ui.EditVATRate->isHidden());
-        QVERIFY(ui.VATCover->isHidden());
-        QVERIFY(!ui.StdVatCalcMode->Checked());
-        QVERIFY(ui.FindVatRateMode->Checked());
+        f->SetFieldText(ui.amountField, QStringLiteral("100"));
+        Press(ui.addTaxButton);
+        QTest::mouseClick(ui.rateCover, Qt::LeftButton);
+        ui.findRateModeItem->trigger();
+        QCOMPARE(ui.rateCaption->text(), QStringLiteral("Find the Vat Percentage Rate Mode"));
+        QCOMPARE(ui.rateCaption->font().pixelSize(), 15);
+        QVERIFY(ui.rateCaption->font().bold());
+        QCOMPARE(ui.amountCaption->text(), QStringLiteral("Amount paid with Vat"));
+        QCOMPARE(ui.taxCaption->text(), QStringLiteral("Tax Paid"));
+        QCOMPARE(ui.totalCaption->text(), QStringLiteral("Tax %"));
+        QVERIFY(!ui.taxPaidField->isHidden());
+        QVERIFY(!ui.findRateButton->isHidden());
+        QVERIFY(ui.rateField->isHidden());
+        QVERIFY(ui.rateCover->isHidden());
+        QVERIFY(!ui.standardModeItem->Checked());
+        QVERIFY(ui.findRateModeItem->Checked());
         // Results stay until the next calculation; the tax buttons keep their flag.
-        QCOMPARE(ui.MemoInput->text(), QStringLiteral("100"));
-        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral(" 117.50"));
-        QVERIFY(!ui.SpeedButtonPlusVAT->isHidden());
-        QVERIFY(!ui.SpeedButtonMinusVAT->isHidden());
+        QCOMPARE(ui.amountField->text(), QStringLiteral("100"));
+        QCOMPARE(ui.totalResult->text(), QStringLiteral(" 117.50"));
+        QVERIFY(!ui.addTaxButton->isHidden());
+        QVERIFY(!ui.removeTaxButton->isHidden());
         // The wide button takes clicks where the tax buttons lie.
-        QCOMPARE(f->centralWidget()->childAt(ui.SpeedButtonPlusVAT->geometry().center()),
-                 ui.FindRateButton);
+        QCOMPARE(f->centralWidget()->childAt(ui.addTaxButton->geometry().center()),
+                 ui.findRateButton);
 
-        f->SetFieldText(ui.VatInput, QStringLiteral("15"));
-        Press(ui.SpeedButtonClear);
-        QCOMPARE(ui.LabelTotal->text(), QStringLiteral("Tax%"));
-        Trigger(ui.FindVatRateMode);
-        QCOMPARE(ui.LabelTotal->text(), QStringLiteral("Tax %"));
-        QCOMPARE(ui.LabelNetAmount->text(), QStringLiteral("Amount paid with Vat"));
+        f->SetFieldText(ui.taxPaidField, QStringLiteral("15"));
+        Press(ui.clearButton);
+        QCOMPARE(ui.totalCaption->text(), QStringLiteral("Tax%"));
+        Trigger(ui.findRateModeItem);
+        QCOMPARE(ui.totalCaption->text(), QStringLiteral("Tax %"));
+        QCOMPARE(ui.amountCaption->text(), QStringLiteral("Amount paid with Vat"));
 
-        f->SetFieldText(ui.VatInput, QStringLiteral("15"));
-        ui.StdVatCalcMode->trigger();
-        QVERIFY(ui.VatInput->isHidden());
-        QVERIFY(!ui.VATCover->isHidden());
-        QVERIFY(!ui.EditVATRate->isHidden());
-        QCOMPARE(f->centralWidget()->childAt(ui.EditVATRate->geometry().center()), ui.VATCover);
-        ui.FindVatRateMode->trigger();
-        QCOMPARE(ui.VatInput->text(), QStringLiteral("15"));
+        f->SetFieldText(ui.taxPaidField, QStringLiteral("15"));
+        ui.standardModeItem->trigger();
+        QVERIFY(ui.taxPaidField->isHidden());
+        QVERIFY(!ui.rateCover->isHidden());
+        QVERIFY(!ui.rateField->isHidden());
+        QCOMPARE(f->centralWidget()->childAt(ui.rateField->geometry().center()), ui.rateCover);
+        ui.findRateModeItem->trigger();
+        QCOMPARE(ui.taxPaidField->text(), QStringLiteral("15"));
     }
 
     void standardModeCoversAnOpenField()
     {
         start();
-        QTest::mouseClick(ui.VATCover, Qt::LeftButton);
-        ui.StdVatCalcMode->trigger();
-        QVERIFY(!ui.VATCover->isHidden());
+        QTest::mouseClick(ui.rateCover, Qt::LeftButton);
+        ui.standardModeItem->trigger();
+        QVERIFY(!ui.rateCover->isHidden());
         // The focus stays in the field: typing still reaches it through the filter.
-        QCOMPARE(QApplication::focusWidget(), ui.EditVATRate);
-        QTest::keyClicks(ui.EditVATRate, QStringLiteral("8x"));
-        QCOMPARE(ui.EditVATRate->text(), QStringLiteral("8"));
-        QCOMPARE(ui.VATCover->text(), QStringLiteral("8 &%"));
+        QCOMPARE(QApplication::focusWidget(), ui.rateField);
+        QTest::keyClicks(ui.rateField, QStringLiteral("8x"));
+        QCOMPARE(ui.rateField->text(), QStringLiteral("8"));
+        QCOMPARE(ui.rateCover->text(), QStringLiteral("8 &%"));
     }
 };
 

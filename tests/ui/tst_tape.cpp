@@ -57,17 +57,17 @@ private:
     // Chooses the saved rate with its Ctrl+digit, as the user does.
     void rate(int digit)
     {
-        ui.MemoInput->setFocus();
-        QTest::keyClick(ui.MemoInput, Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier);
+        ui.amountField->setFocus();
+        QTest::keyClick(ui.amountField, Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier);
     }
 
     // Types an amount and adds the tax with Alt+T, then clears with Alt+C.
     void sum(const QString &amount)
     {
-        ui.MemoInput->setFocus();
-        QTest::keyClicks(ui.MemoInput, amount);
-        QTest::keyClick(ui.MemoInput, Qt::Key_T, Qt::AltModifier);
-        QTest::keyClick(ui.MemoInput, Qt::Key_C, Qt::AltModifier);
+        ui.amountField->setFocus();
+        QTest::keyClicks(ui.amountField, amount);
+        QTest::keyClick(ui.amountField, Qt::Key_T, Qt::AltModifier);
+        QTest::keyClick(ui.amountField, Qt::Key_C, Qt::AltModifier);
     }
 
     bool open()
@@ -75,8 +75,8 @@ private:
         f->activateWindow();
         if (!QTest::qWaitForWindowActive(f))
             return false;
-        ui.MemoInput->setFocus();
-        QTest::keyClick(ui.MemoInput, Qt::Key_H, Qt::ControlModifier);
+        ui.amountField->setFocus();
+        QTest::keyClick(ui.amountField, Qt::Key_H, Qt::ControlModifier);
         return box() && QTest::qWaitForWindowActive(box());
     }
 
@@ -225,16 +225,16 @@ private slots:
         QTimer::singleShot(0, this, [] {
             auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            QCOMPARE(dialog->objectName(), QStringLiteral("NameRateDialog"));
+            QCOMPARE(dialog->objectName(), QStringLiteral("nameRateDialog"));
             dialog->setTextValue(QStringLiteral("  Books & papers "));
             dialog->accept();
         });
-        Trigger(f->findChild<MenuItem *>(QStringLiteral("NameRate1")));
+        Trigger(f->findChild<MenuItem *>(QStringLiteral("nameRateItem")));
         QCOMPARE(StoredSetting(QStringLiteral("RateNames")),
                  QStringLiteral("17.5=Books & papers;20=Standard;5=Reduced"));
-        QCOMPARE(f->findChild<MenuItem *>(QStringLiteral("Rate3"))->text(),
+        QCOMPARE(f->findChild<MenuItem *>(QStringLiteral("savedRate3"))->text(),
                  QStringLiteral("Books && papers: 17.5 %"));
-        QCOMPARE(f->findChild<MenuItem *>(QStringLiteral("Rate1"))->text(),
+        QCOMPARE(f->findChild<MenuItem *>(QStringLiteral("savedRate1"))->text(),
                  QStringLiteral("Standard: 20 %"));
         sum(QStringLiteral("10"));
         QVERIFY(open());
@@ -278,7 +278,7 @@ private slots:
         text.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));
         const QString read = QString::fromUtf8(text.readAllStandardOutput());
-        for (const char *want : {"Corvelle v", "Standard: 20 %", "Reduced: 5 %", "£ 420.00",
+        for (const char *want : {"Tape", "Page 1 of 1", "Standard: 20 %", "Reduced: 5 %", "£ 420.00",
                                  "£ 42.00", "£ 72.00", "£ 462.00", "£ 31.50", "Together"})
             QVERIFY2(read.contains(QString::fromUtf8(want)), want);
         // An earlier file stays whole when a save cannot be written.

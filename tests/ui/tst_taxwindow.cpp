@@ -7,7 +7,7 @@
 #include "core/settings/SettingNames.h"
 #include "support/tax_examples.h"
 
-#include "ui/calcform/CalcForm.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/settings/CuePlayer.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FlatButton.h"
@@ -65,21 +65,21 @@ private:
 
     QStringList captions() const
     {
-        return {ui.LabelVAT->text(), ui.LabelNetAmount->text(), ui.LabelTotal->text()};
+        return {ui.taxCaption->text(), ui.amountCaption->text(), ui.totalCaption->text()};
     }
 
     void markRows()
     {
-        ui.LabelVATOutput->setText(Old);
-        ui.LabelGrandTotal->setText(Old);
+        ui.taxResult->setText(Old);
+        ui.totalResult->setText(Old);
     }
 
 private slots:
     void init()
     {
         QVERIFY(StartWindow({{setting::MoneySym, QStringLiteral("£")}}));
-        ui.SoundOnOff->SetChecked(true);
-        cues = std::make_unique<QSignalSpy>(ui.Cues, &CuePlayer::cueStarted);
+        ui.soundItem->SetChecked(true);
+        cues = std::make_unique<QSignalSpy>(ui.cues, &CuePlayer::cueStarted);
     }
 
     void cleanup()
@@ -101,15 +101,15 @@ private slots:
         setRegional(commaDecimal);
         Enter(example.amount, example.rate);
 
-        QTest::mouseClick(add ? ui.SpeedButtonPlusVAT : ui.SpeedButtonMinusVAT, Qt::LeftButton);
+        QTest::mouseClick(add ? ui.addTaxButton : ui.removeTaxButton, Qt::LeftButton);
 
         auto shown = [&](const char *text) {
             const QString utf8 = QString::fromUtf8(text);
             return commaDecimal ? SwapSeparators(utf8) : utf8;
         };
         QCOMPARE(p->messages.texts(), QStringList());
-        QCOMPARE(ui.LabelVATOutput->text(), shown(example.taxRow));
-        QCOMPARE(ui.LabelGrandTotal->text(), shown(example.totalRow));
+        QCOMPARE(ui.taxResult->text(), shown(example.taxRow));
+        QCOMPARE(ui.totalResult->text(), shown(example.totalRow));
         QCOMPARE(captions(), add ? QStringList({"Plus Tax", "Sub total", "Grand total"})
                                  : QStringList({"Minus Tax", "Grand total", "Sub total"}));
         QCOMPARE(cashtills(), 1);
@@ -123,18 +123,18 @@ private slots:
         QFETCH(bool, commaDecimal);
         const RateExample &example = RateExamples[index];
         setRegional(commaDecimal);
-        Trigger(ui.FindVatRateMode);
+        Trigger(ui.findRateModeItem);
         const QStringList modeCaptions = captions();
-        f->SetFieldText(ui.MemoInput, example.gross);
-        f->SetFieldText(ui.VatInput, example.paid);
+        f->SetFieldText(ui.amountField, example.gross);
+        f->SetFieldText(ui.taxPaidField, example.paid);
         markRows();
         if (!example.shown)
             p->messages.Expect(QStringLiteral("*** Please input amounts! ***"));
 
-        QTest::mouseClick(ui.FindRateButton, Qt::LeftButton);
+        QTest::mouseClick(ui.findRateButton, Qt::LeftButton);
 
         QCOMPARE(captions(), modeCaptions);
-        QCOMPARE(ui.LabelVATOutput->text(), Old);
+        QCOMPARE(ui.taxResult->text(), Old);
         if (!example.shown) {
             QCOMPARE(p->messages.boxes.size(), 1);
             const MessageRequest &box = p->messages.boxes.front();
@@ -142,13 +142,13 @@ private slots:
             QCOMPARE(box.title, QStringLiteral("Information"));
             QCOMPARE(box.kind, MessageKind::Information);
             QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-            QCOMPARE(ui.LabelGrandTotal->text(), Old);
+            QCOMPARE(ui.totalResult->text(), Old);
             QCOMPARE(cashtills(), 0);
             return;
         }
         const QString shown = QString::fromUtf8(example.shown);
         QCOMPARE(p->messages.texts(), QStringList());
-        QCOMPARE(ui.LabelGrandTotal->text(), commaDecimal ? SwapSeparators(shown) : shown);
+        QCOMPARE(ui.totalResult->text(), commaDecimal ? SwapSeparators(shown) : shown);
         QCOMPARE(cashtills(), 1);
     }
 
@@ -178,15 +178,15 @@ private slots:
         const QStringList before = captions();
         p->messages.Expect(message);
 
-        QTest::mouseClick(add ? ui.SpeedButtonPlusVAT : ui.SpeedButtonMinusVAT, Qt::LeftButton);
+        QTest::mouseClick(add ? ui.addTaxButton : ui.removeTaxButton, Qt::LeftButton);
 
         QCOMPARE(p->messages.boxes.size(), 1);
         const MessageRequest &box = p->messages.boxes.front();
         QCOMPARE(box.text, message);
         QCOMPARE(box.kind, MessageKind::Error);
         QCOMPARE(box.title, ProgramTitle());
-        QCOMPARE(ui.LabelVATOutput->text(), taxRow);
-        QCOMPARE(ui.LabelGrandTotal->text(), totalRow);
+        QCOMPARE(ui.taxResult->text(), taxRow);
+        QCOMPARE(ui.totalResult->text(), totalRow);
         if (relabelled)
             QVERIFY(captions() != before);
         else
@@ -196,15 +196,15 @@ private slots:
 
     void noCueWithSoundOff()
     {
-        ui.SoundOnOff->SetChecked(false);
+        ui.soundItem->SetChecked(false);
         Enter(QStringLiteral("100"), QStringLiteral("17.5"));
-        QTest::mouseClick(ui.SpeedButtonPlusVAT, Qt::LeftButton);
-        QTest::mouseClick(ui.SpeedButtonMinusVAT, Qt::LeftButton);
-        Trigger(ui.FindVatRateMode);
-        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        f->SetFieldText(ui.VatInput, QStringLiteral("5"));
-        QTest::mouseClick(ui.FindRateButton, Qt::LeftButton);
-        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral(" 5.26"));
+        QTest::mouseClick(ui.addTaxButton, Qt::LeftButton);
+        QTest::mouseClick(ui.removeTaxButton, Qt::LeftButton);
+        Trigger(ui.findRateModeItem);
+        f->SetFieldText(ui.amountField, QStringLiteral("100"));
+        f->SetFieldText(ui.taxPaidField, QStringLiteral("5"));
+        QTest::mouseClick(ui.findRateButton, Qt::LeftButton);
+        QCOMPARE(ui.totalResult->text(), QStringLiteral(" 5.26"));
         QCOMPARE(cashtills(), 0);
     }
 
@@ -212,49 +212,49 @@ private slots:
     {
         QVERIFY(StartWindow({{setting::MoneySym, QString()}}));
         Enter(QStringLiteral("100"), QStringLiteral("17.5"));
-        QTest::mouseClick(ui.SpeedButtonPlusVAT, Qt::LeftButton);
-        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral(" 17.50"));
-        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral(" 117.50"));
+        QTest::mouseClick(ui.addTaxButton, Qt::LeftButton);
+        QCOMPARE(ui.taxResult->text(), QStringLiteral(" 17.50"));
+        QCOMPARE(ui.totalResult->text(), QStringLiteral(" 117.50"));
     }
 
     void symbolIsShownAsPlainText()
     {
         QVERIFY(StartWindow({{setting::MoneySym, QStringLiteral("<b>&")}}));
         Enter(QStringLiteral("100"), QStringLiteral("17.5"));
-        QTest::mouseClick(ui.SpeedButtonPlusVAT, Qt::LeftButton);
-        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral("<b>& 17.50"));
-        QCOMPARE(ui.LabelVATOutput->textFormat(), Qt::PlainText);
-        QCOMPARE(ui.LabelGrandTotal->textFormat(), Qt::PlainText);
+        QTest::mouseClick(ui.addTaxButton, Qt::LeftButton);
+        QCOMPARE(ui.taxResult->text(), QStringLiteral("<b>& 17.50"));
+        QCOMPARE(ui.taxResult->textFormat(), Qt::PlainText);
+        QCOMPARE(ui.totalResult->textFormat(), Qt::PlainText);
     }
 
     void brokenAndPastedTexts()
     {
         // A rate that reached the field by pasting reads as its digits: 125 %.
         Enter(QStringLiteral("100"), QStringLiteral("12.5x"));
-        QTest::mouseClick(ui.SpeedButtonPlusVAT, Qt::LeftButton);
-        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral("£ 125.00"));
-        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral("£ 225.00"));
+        QTest::mouseClick(ui.addTaxButton, Qt::LeftButton);
+        QCOMPARE(ui.taxResult->text(), QStringLiteral("£ 125.00"));
+        QCOMPARE(ui.totalResult->text(), QStringLiteral("£ 225.00"));
         // An amount ending in the point, and an emptied rate field.
         Enter(QStringLiteral("12."), QString());
-        QTest::mouseClick(ui.SpeedButtonMinusVAT, Qt::LeftButton);
-        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral("£ 0.00"));
-        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral("£ 12.00"));
+        QTest::mouseClick(ui.removeTaxButton, Qt::LeftButton);
+        QCOMPARE(ui.taxResult->text(), QStringLiteral("£ 0.00"));
+        QCOMPARE(ui.totalResult->text(), QStringLiteral("£ 12.00"));
     }
 
     void taxButtonsWorkInFindRateMode()
     {
-        f->SetFieldText(ui.EditVATRate, QStringLiteral("17.5"));
-        Trigger(ui.FindVatRateMode);
-        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        QTest::keyClick(ui.MemoInput, Qt::Key_T, Qt::AltModifier);
+        f->SetFieldText(ui.rateField, QStringLiteral("17.5"));
+        Trigger(ui.findRateModeItem);
+        f->SetFieldText(ui.amountField, QStringLiteral("100"));
+        QTest::keyClick(ui.amountField, Qt::Key_T, Qt::AltModifier);
         QCOMPARE(captions(), QStringList({"Plus Tax", "Sub total", "Grand total"}));
-        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral("£ 17.50"));
-        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral("£ 117.50"));
-        f->SetFieldText(ui.MemoInput, QStringLiteral("117.5"));
-        QTest::keyClick(ui.MemoInput, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(ui.taxResult->text(), QStringLiteral("£ 17.50"));
+        QCOMPARE(ui.totalResult->text(), QStringLiteral("£ 117.50"));
+        f->SetFieldText(ui.amountField, QStringLiteral("117.5"));
+        QTest::keyClick(ui.amountField, Qt::Key_A, Qt::AltModifier);
         QCOMPARE(captions(), QStringList({"Minus Tax", "Grand total", "Sub total"}));
-        QCOMPARE(ui.LabelVATOutput->text(), QStringLiteral("£ 17.50"));
-        QCOMPARE(ui.LabelGrandTotal->text(), QStringLiteral("£ 100.00"));
+        QCOMPARE(ui.taxResult->text(), QStringLiteral("£ 17.50"));
+        QCOMPARE(ui.totalResult->text(), QStringLiteral("£ 100.00"));
         QCOMPARE(cashtills(), 2);
     }
 };

@@ -7,16 +7,16 @@
 #include "support/Named.h"
 #include "support/TestSupport.h"
 
-#include "ui/calcform/CalcForm.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/update/ShowInfoUpdate.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/TextContrast.h"
-#include "ui/windows/AboutBox.h"
-#include "ui/windows/FormMessage.h"
-#include "ui/windows/HelpBox.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/CheckingWindow.h"
+#include "ui/windows/HelpWindow.h"
 #include "ui/windows/UrlLabel.h"
 
 #include <QCheckBox>
@@ -138,12 +138,12 @@ private:
     QPalette m_original;
 
     // Every text of the main window with something in it, after add tax.
-    QList<QWidget *> texts(TCalcForm *f) const
+    QList<QWidget *> texts(MainWindow *f) const
     {
         const FormParts ui(f);
-        QList<QWidget *> widgets{ui.LabelVAT,   ui.LabelNetAmount, ui.Label5,
-                                 ui.LabelTotal, ui.LabelVATOutput, ui.LabelGrandTotal,
-                                 ui.VATCover,   ui.MemoInput,      ui.StatusPanel(0)};
+        QList<QWidget *> widgets{ui.taxCaption,   ui.amountCaption, ui.rateCaption,
+                                 ui.totalCaption, ui.taxResult,     ui.totalResult,
+                                 ui.rateCover,    ui.amountField,   ui.StatusPanel(0)};
         for (FlatButton *button : f->findChildren<FlatButton *>()) {
             if (button->isVisible())
                 widgets << button;
@@ -158,9 +158,9 @@ private:
         if (!p->ShowAndActivate())
             return nullptr;
         const FormParts ui(p->form);
-        Trigger(ui.Sym1);
-        p->form->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        Press(ui.SpeedButtonPlusVAT);
+        Trigger(ui.poundItem);
+        p->form->SetFieldText(ui.amountField, QStringLiteral("100"));
+        Press(ui.addTaxButton);
         return p;
     }
 
@@ -179,7 +179,7 @@ private slots:
         QApplication::setPalette(QApplication::style()->standardPalette());
         auto p = start();
         QVERIFY(p);
-        TCalcForm *f = p->form;
+        MainWindow *f = p->form;
         const FormParts ui(f);
         for (QWidget *widget : texts(f)) {
             const Measured m = MeasureText(f, widget);
@@ -187,12 +187,11 @@ private slots:
                   qUtf8Printable(m.text.name()), qUtf8Printable(m.background.name()));
             QVERIFY2(m.pixels > 0, qUtf8Printable(widget->objectName()));
         }
-        QVERIFY(Near(MeasureText(f, ui.LabelTotal).text, Qt::blue));
-        QVERIFY(Near(MeasureText(f, ui.LabelGrandTotal).text, Qt::red));
-        QVERIFY(Near(MeasureText(f, ui.SpeedButtonMinusVAT).text, Qt::red));
+        QVERIFY(Near(MeasureText(f, ui.totalCaption).text, Qt::blue));
+        QVERIFY(Near(MeasureText(f, ui.totalResult).text, Qt::red));
+        QVERIFY(Near(MeasureText(f, ui.removeTaxButton).text, Qt::red));
         // The black texts read well on the light face.
-        const QList<QWidget *> blackTexts{ui.LabelVAT, ui.LabelVATOutput, ui.SpeedButton7,
-                                          ui.MemoInput};
+        const QList<QWidget *> blackTexts{ui.taxCaption, ui.taxResult, ui.sevenKey, ui.amountField};
         for (QWidget *widget : blackTexts)
             QVERIFY2(MeasureText(f, widget).contrast >= ReadableContrast,
                      qUtf8Printable(widget->objectName()));
@@ -213,7 +212,7 @@ private slots:
             QApplication::setPalette(dark);
         auto p = start();
         QVERIFY(p);
-        TCalcForm *f = p->form;
+        MainWindow *f = p->form;
         const FormParts ui(f);
         if (changedWhileRunning) {
             QApplication::setPalette(dark);
@@ -229,11 +228,11 @@ private slots:
                 qUtf8Printable(QStringLiteral("%1: %2:1").arg(widget->objectName()).arg(m.contrast)));
         }
         // Lighter tints of the same hues.
-        const QColor blue = MeasureText(f, ui.LabelTotal).text;
-        const QColor red = MeasureText(f, ui.LabelGrandTotal).text;
+        const QColor blue = MeasureText(f, ui.totalCaption).text;
+        const QColor red = MeasureText(f, ui.totalResult).text;
         QVERIFY(std::abs(blue.hue() - QColor(Qt::blue).hue()) <= 4);
         QVERIFY(std::abs(red.hue() - QColor(Qt::red).hue()) <= 4);
-        QVERIFY(std::abs(MeasureText(f, ui.SpeedButtonMinusVAT).text.hue() - 0) <= 4);
+        QVERIFY(std::abs(MeasureText(f, ui.removeTaxButton).text.hue() - 0) <= 4);
         QVERIFY(blue.lightness() > QColor(Qt::blue).lightness());
         QVERIFY(red.lightness() > QColor(Qt::red).lightness());
     }
@@ -264,12 +263,12 @@ private slots:
         Tfrm_ShowInfoUpdate info;
         QWidget *shown = nullptr;
         if (window == QLatin1String("About")) {
-            shown = p->windows.aboutBox.get();
+            shown = p->windows.aboutWindow.get();
         } else if (window == QLatin1String("Help")) {
-            shown = p->windows.helpBox.get();
+            shown = p->windows.helpWindow.get();
         } else if (window == QLatin1String("checking")) {
-            emit ui.mxWebUpdate1->beforeGetInfo();
-            shown = p->windows.formMessage.get();
+            emit ui.webUpdate->beforeGetInfo();
+            shown = p->windows.checkingWindow.get();
         } else {
             Named<QTextBrowser>(&info, "WebBrowser")
                 ->setHtml(QStringLiteral("<p>What is new in this version.</p>"));
@@ -295,9 +294,9 @@ private slots:
         }
         if (window != QLatin1String("About"))
             return;
-        auto *about = p->windows.aboutBox.get();
-        const QColor title = MeasureText(about, about->findChild<QLabel *>("Label3")).text;
-        const QColor link = MeasureText(about, about->findChild<TJDUrlLabel *>("JDUrlLabel2")).text;
+        auto *about = p->windows.aboutWindow.get();
+        const QColor title = MeasureText(about, about->findChild<QLabel *>("titleLabel")).text;
+        const QColor link = MeasureText(about, about->findChild<UrlLabel *>("webSiteLink")).text;
         if (!dark) {
             // The window's own colours: the title in blue, a link in red until
             // the pointer has been over it.

@@ -15,9 +15,9 @@
 #include "ui/update/WebUpdate.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
-#include "ui/windows/AboutBox.h"
-#include "ui/windows/FormMessage.h"
-#include "ui/windows/HelpBox.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/CheckingWindow.h"
+#include "ui/windows/HelpWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -141,36 +141,36 @@ private slots:
         const FormParts ui(p.form);
 
         // Both modes, a calculation and the messages the window can give.
-        p.form->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        Press(ui.SpeedButtonPlusVAT);
-        Trigger(ui.SaveRate1);
+        p.form->SetFieldText(ui.amountField, QStringLiteral("100"));
+        Press(ui.addTaxButton);
+        Trigger(ui.saveRateItem);
         checkShown(p.form, QStringLiteral("standard mode"));
         QVERIFY(!QTest::currentTestFailed());
-        Trigger(ui.FindVatRateMode);
-        Press(ui.FindRateButton);
-        p.form->SetFieldText(ui.VatInput, QStringLiteral("10"));
-        Press(ui.FindRateButton);
+        Trigger(ui.findRateModeItem);
+        Press(ui.findRateButton);
+        p.form->SetFieldText(ui.taxPaidField, QStringLiteral("10"));
+        Press(ui.findRateButton);
         checkShown(p.form, QStringLiteral("find-rate mode"));
         QVERIFY(!QTest::currentTestFailed());
-        Trigger(ui.StdVatCalcMode);
-        Press(ui.SpeedButtonClear);
+        Trigger(ui.standardModeItem);
+        Press(ui.clearButton);
         checkShown(p.form, QStringLiteral("after Clear"));
         QVERIFY(!QTest::currentTestFailed());
-        emit ui.mxWebUpdate1->beforeGetInfo();
-        emit ui.mxWebUpdate1->noUpdateFound();
+        emit ui.webUpdate->beforeGetInfo();
+        emit ui.webUpdate->noUpdateFound();
         bool canUpdate = false;
-        emit ui.mxWebUpdate1->updateAvailable(ProgramVersion(), QStringLiteral("9.0"), canUpdate);
+        emit ui.webUpdate->updateAvailable(ProgramVersion(), QStringLiteral("9.0"), canUpdate);
         QString fileName = QStringLiteral("/tmp/x");
-        emit ui.mxWebUpdate1->getClientFileName(fileName);
-        emit ui.mxWebUpdate1->afterDownload(fileName);
-        emit ui.mxWebUpdate1->downloadError();
-        emit ui.mxWebUpdate1->verificationFailed(fileName);
-        emit ui.mxWebUpdate1->updateAnnounced(ProgramVersion(), QStringLiteral("9.0"),
-                                              QStringLiteral("https://example/"));
+        emit ui.webUpdate->getClientFileName(fileName);
+        emit ui.webUpdate->afterDownload(fileName);
+        emit ui.webUpdate->downloadError();
+        emit ui.webUpdate->verificationFailed(fileName);
+        emit ui.webUpdate->updateAnnounced(ProgramVersion(), QStringLiteral("9.0"),
+                                           QStringLiteral("https://example/"));
         RunHandler([] { throw Error(ErrorId::SetDataFailed, QStringLiteral("Left")); });
 
         // The History window, with an entry of each kind, and its messages.
-        Trigger(ui.History1);
+        Trigger(ui.historyItem);
         auto *history = p.form->findChild<HistoryBox *>(QStringLiteral("HistoryBox"));
         QVERIFY(history);
         checkShown(history, QStringLiteral("History"));
@@ -193,9 +193,9 @@ private slots:
         p.messages.answers = {QMessageBox::No};
         Press(history->findChild<QPushButton *>(QStringLiteral("ClearButton")));
 
-        checkShown(p.windows.aboutBox.get(), QStringLiteral("About"));
-        checkShown(p.windows.helpBox.get(), QStringLiteral("Help"));
-        checkShown(p.windows.formMessage.get(), QStringLiteral("checking window"));
+        checkShown(p.windows.aboutWindow.get(), QStringLiteral("About"));
+        checkShown(p.windows.helpWindow.get(), QStringLiteral("Help"));
+        checkShown(p.windows.checkingWindow.get(), QStringLiteral("checking window"));
         Tfrm_ShowInfoUpdate info;
         info.SetCaptions(TInfoCaption());
         checkShown(&info, QStringLiteral("information window"));

@@ -4,10 +4,10 @@
 
 #include "core/Version.h"
 
-#include "ui/calcform/CalcForm.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/tray/TrayController.h"
 #include "ui/widgets/MenuItem.h"
-#include "ui/windows/AboutBox.h"
+#include "ui/windows/AboutWindow.h"
 
 #include <QDialog>
 #include <QDir>
@@ -33,7 +33,7 @@ private:
     void minimise(const QString &how)
     {
         if (how == QLatin1String("command"))
-            ui.Minimize1->trigger();
+            ui.minimizeItem->trigger();
         else
             f->windowHandle()->setWindowState(Qt::WindowMinimized);
     }
@@ -74,11 +74,11 @@ private slots:
             QSKIP("no notification area here; the system tests give the X desktop one");
         minimise(how);
         QTRY_VERIFY(!f->isVisible());
-        QVERIFY(ui.TrayIcon->isVisible());
-        ui.Restore1->trigger();
+        QVERIFY(ui.trayIcon->isVisible());
+        ui.restoreItem->trigger();
         QTRY_VERIFY(f->isVisible());
         QVERIFY(!f->isMinimized());
-        QVERIFY(!ui.TrayIcon->isVisible());
+        QVERIFY(!ui.trayIcon->isVisible());
     }
 
     // About from the tray menu opens at the main window's place, as it does
@@ -109,10 +109,10 @@ private slots:
             f->MinimizeToTray();
             place = QPoint(300, 200);
         } else {
-            ui.Minimize1->trigger();
+            ui.minimizeItem->trigger();
         }
         QTRY_VERIFY(!f->isVisible());
-        QDialog *about = p->windows.aboutBox.get();
+        QDialog *about = p->windows.aboutWindow.get();
         QPoint shownAt(-1, -1);
         int nativeTop = -1; // where Windows has the window's frame
         QTimer poll;
@@ -132,7 +132,7 @@ private slots:
         // when it is placed.
         for (const char *opening : {"first", "second"}) {
             shownAt = QPoint(-1, -1);
-            ui.About3->trigger();
+            ui.trayAboutItem->trigger();
             QVERIFY2(shownAt == place, qUtf8Printable(QStringLiteral("%1 opening: at %2,%3, not %4,%5")
                                                           .arg(QLatin1String(opening))
                                                           .arg(shownAt.x())
@@ -149,14 +149,14 @@ private slots:
     {
         // The window's own icon, at both sizes, with the program's title as
         // its tip; hidden until the window goes to the tray.
-        QCOMPARE(ui.Tray->parent(), f);
-        const QIcon icon = ui.TrayIcon->icon();
+        QCOMPARE(ui.tray->parent(), f);
+        const QIcon icon = ui.trayIcon->icon();
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.availableSizes(), f->windowIcon().availableSizes());
         QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
         QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
-        QCOMPARE(ui.TrayIcon->toolTip(), ProgramTitle());
-        QVERIFY(!ui.TrayIcon->isVisible());
+        QCOMPARE(ui.trayIcon->toolTip(), ProgramTitle());
+        QVERIFY(!ui.trayIcon->isVisible());
     }
 
     void minimizeWithoutTrayKeepsWindowReachable_data() { minimizeToTrayAndRestore_data(); }
@@ -173,8 +173,8 @@ private slots:
         minimise(how);
         QTRY_VERIFY(f->isMinimized());
         QVERIFY(f->isVisible());
-        QVERIFY(!ui.TrayIcon->isVisible());
-        ui.Restore1->trigger();
+        QVERIFY(!ui.trayIcon->isVisible());
+        ui.restoreItem->trigger();
         QTRY_VERIFY(!f->isMinimized());
         QVERIFY(f->isVisible());
     }
@@ -182,7 +182,7 @@ private slots:
     void exitStoresAndEnds()
     {
         f->move(120, 80);
-        QTimer::singleShot(0, f, [this] { ui.Exit2->trigger(); });
+        QTimer::singleShot(0, f, [this] { ui.trayExitItem->trigger(); });
         QVERIFY(endsWithin(5000));
         QVERIFY(p->messages.boxes.isEmpty());
         QCOMPARE(StoredSetting(QStringLiteral("Left")), QStringLiteral("120"));
@@ -218,7 +218,7 @@ private slots:
         p->messages.answers = {QMessageBox::Ok, answer};
         p->messages.Expect(QStringLiteral("Failed to create key Corvelle."));
         p->messages.Expect(QStringLiteral("Exit without saving them?"));
-        QTimer::singleShot(0, f, [this] { ui.Exit1->trigger(); });
+        QTimer::singleShot(0, f, [this] { ui.exitItem->trigger(); });
         QCOMPARE(endsWithin(ends ? 10000 : 500), ends);
         QCOMPARE(p->messages.boxes.size(), 2);
         QCOMPARE(p->messages.boxes[0].text, QStringLiteral("Failed to create key Corvelle."));

@@ -9,13 +9,13 @@
 
 #include "core/Version.h"
 
-#include "ui/calcform/CalcForm.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/update/ShowInfoUpdate.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
-#include "ui/windows/FormMessage.h"
+#include "ui/windows/CheckingWindow.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -140,7 +140,7 @@ class TestUpdate : public QObject
 
 private:
     std::unique_ptr<ProgramFixture> p;
-    TCalcForm *f = nullptr;
+    MainWindow *f = nullptr;
     FormParts ui;
     std::unique_ptr<QTemporaryDir> temp;
     QByteArray oldTmp;
@@ -153,7 +153,7 @@ private:
     QList<bool> messageWindowAtBox;
 
     QString TempFolder() const { return QDir(temp->path()).canonicalPath(); }
-    Tform_Message *MessageWindow() const { return p->windows.formMessage.get(); }
+    CheckingWindow *MessageWindow() const { return p->windows.checkingWindow.get(); }
 
     // Answers the information window when it comes up; returns what it saw.
     struct InfoSeen
@@ -243,7 +243,7 @@ private slots:
         f = p->form;
         ui = FormParts(f);
         QVERIFY(p->ShowAndActivate());
-        Adjust(ui.mxWebUpdate1, [this](TUpdateSettings &s) {
+        Adjust(ui.webUpdate, [this](TUpdateSettings &s) {
             s.ProductInfo.URL = server.HostPort() + "/corvelle/update.htm";
             s.PublicKey = key.PublicKey();
             s.LowSpeedTimeMs = 1000;
@@ -279,15 +279,15 @@ private slots:
 
     void componentAsTheProgramSetsItUp()
     {
-        TmxWebUpdate *c = ui.mxWebUpdate1;
-        QCOMPARE(c->objectName(), QStringLiteral("mxWebUpdate1"));
+        TmxWebUpdate *c = ui.webUpdate;
+        QCOMPARE(c->objectName(), QStringLiteral("webUpdate"));
         QCOMPARE(c->parent(), f);
         QCOMPARE(c->Settings().ProductInfo.Version, ProgramVersion());
         QCOMPARE(c->Settings().ProductInfo.VersionFormat, vfStandard);
         // The distribution build's switch, as this build was made.
-        TCalcForm builtForm;
+        MainWindow builtForm;
         const FormParts built(&builtForm);
-        QCOMPARE(built.mxWebUpdate1->Settings().Options,
+        QCOMPARE(built.webUpdate->Settings().Options,
                  CORVELLE_SELF_UPDATE ? TUpdateOptions(uoRunUpdate) : uoRunUpdate | uoAnnounceOnly);
         QCOMPARE(c->Settings().HTTPPort, 80);
         const TUpdateSettings &set = c->Settings();
@@ -298,7 +298,7 @@ private slots:
         // The program's handlers, and no others: a disconnect finds a
         // connection only where there was one (on the second window's
         // component, whose connections nothing needs afterwards).
-        TmxWebUpdate *b = built.mxWebUpdate1;
+        TmxWebUpdate *b = built.webUpdate;
         QVERIFY(QObject::disconnect(b, &TmxWebUpdate::beforeGetInfo, nullptr, nullptr));
         QVERIFY(QObject::disconnect(b, &TmxWebUpdate::noUpdateFound, nullptr, nullptr));
         QVERIFY(QObject::disconnect(b, &TmxWebUpdate::updateAvailable, nullptr, nullptr));
@@ -315,40 +315,40 @@ private slots:
         QVERIFY(!QObject::disconnect(b, &TmxWebUpdate::download, nullptr, nullptr));
         QVERIFY(!QObject::disconnect(b, &TmxWebUpdate::cannotExecute, nullptr, nullptr));
 
-        QCOMPARE(built.mxWebUpdate1->Settings().ProductInfo.URL,
+        QCOMPARE(built.webUpdate->Settings().ProductInfo.URL,
                  QStringLiteral("https://www.mossgrove.example/corvelle/update.htm"));
         // The key is the one the build was configured with (CTest hands it to
         // this test apart from the program's build); none unless the maker's
         // release build names it.
         QVERIFY2(qEnvironmentVariableIsSet("CORVELLE_CONFIGURED_PUBLIC_KEY"), "run through CTest");
         const QByteArray configured = qgetenv("CORVELLE_CONFIGURED_PUBLIC_KEY");
-        QCOMPARE(built.mxWebUpdate1->Settings().PublicKey, configured);
-        QCOMPARE(built.mxWebUpdate1->CanInstall(), CORVELLE_SELF_UPDATE && !configured.isEmpty());
+        QCOMPARE(built.webUpdate->Settings().PublicKey, configured);
+        QCOMPARE(built.webUpdate->CanInstall(), CORVELLE_SELF_UPDATE && !configured.isEmpty());
     }
 
     void checkingWindow()
     {
-        Tform_Message *w = MessageWindow();
+        CheckingWindow *w = MessageWindow();
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QStringLiteral("form_Message"));
+        QCOMPARE(w->objectName(), QStringLiteral("checkingWindow"));
         QVERIFY(!w->isVisible());
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(w->size(), QSize(247, 58));
-        QCOMPARE(Named<QLabel>(w, "panel_message")->objectName(), QStringLiteral("panel_message"));
-        QCOMPARE(Named<QLabel>(w, "panel_message")->geometry(), QRect(0, 0, 247, 58));
-        QVERIFY(Named<QLabel>(w, "panel_message")->font().bold());
-        QCOMPARE(Named<QLabel>(w, "panel_message")->font().pixelSize(), 13);
-        QCOMPARE(Named<QLabel>(w, "panel_message")->alignment(), Qt::AlignCenter);
+        QCOMPARE(Named<QLabel>(w, "messagePanel")->objectName(), QStringLiteral("messagePanel"));
+        QCOMPARE(Named<QLabel>(w, "messagePanel")->geometry(), QRect(0, 0, 247, 58));
+        QVERIFY(Named<QLabel>(w, "messagePanel")->font().bold());
+        QCOMPARE(Named<QLabel>(w, "messagePanel")->font().pixelSize(), 13);
+        QCOMPARE(Named<QLabel>(w, "messagePanel")->alignment(), Qt::AlignCenter);
 
-        Named<QLabel>(w, "panel_message")->setText("something else");
-        emit ui.mxWebUpdate1->beforeGetInfo();
+        Named<QLabel>(w, "messagePanel")->setText("something else");
+        emit ui.webUpdate->beforeGetInfo();
         QVERIFY(w->isVisible());
-        QCOMPARE(Named<QLabel>(w, "panel_message")->text(),
+        QCOMPARE(Named<QLabel>(w, "messagePanel")->text(),
                  QStringLiteral("Checking for an update"));
         const QRect screen = w->screen()->availableGeometry();
         QCOMPARE(w->frameGeometry().center(), screen.center());
-        emit ui.mxWebUpdate1->noUpdateFound();
+        emit ui.webUpdate->noUpdateFound();
         QVERIFY(!w->isVisible());
     }
 
@@ -620,7 +620,7 @@ private slots:
             server.SetReply("/files/setup.exe",
                             HttpReply::File(QByteArray(UpdateFile).replace(Next, "6.6")));
         if (s.noServer)
-            Adjust(ui.mxWebUpdate1, [&](TUpdateSettings &s) {
+            Adjust(ui.webUpdate, [&](TUpdateSettings &s) {
                 s.ProductInfo.URL = QStringLiteral("127.0.0.1:%1/corvelle/update.htm")
                                         .arg(HttpTestServer::ClosedPort());
             });
@@ -634,7 +634,7 @@ private slots:
         p->messages.answers = s.answers;
         const auto info = AnswerInfoWindow(s.info);
 
-        const bool result = ui.mxWebUpdate1->RunUpdateCheck();
+        const bool result = ui.webUpdate->RunUpdateCheck();
 
         QStringList expected = s.boxes;
         expected.replaceInStrings("%TEMP%", TempFolder());
@@ -660,7 +660,7 @@ private slots:
         }
         QVERIFY(!messageWindowAtBox.contains(true));
         QVERIFY(!MessageWindow()->isVisible());
-        QCOMPARE(Named<QLabel>(MessageWindow(), "panel_message")->text(),
+        QCOMPARE(Named<QLabel>(MessageWindow(), "messagePanel")->text(),
                  QStringLiteral("Checking for an update"));
         QCOMPARE(info->shown, s.boxes.size() > 1 || s.info != InfoAnswer::Ok ? 1 : 0);
 
@@ -693,7 +693,7 @@ private slots:
     {
         Serve(Offering(OfferPage(Next)));
         p->messages.answers = {QMessageBox::No};
-        QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(!ui.webUpdate->RunUpdateCheck());
         QCOMPARE(p->messages.boxes.size(), 1);
         const MessageRequest box = p->messages.boxes[0];
         QCOMPARE(box.text, Question(Next));
@@ -705,7 +705,7 @@ private slots:
     void menuCommandRunsTheCheck()
     {
         Serve(Offering(OfferPage(Current)));
-        ui.Checkforupdates1->trigger();
+        ui.checkForUpdatesItem->trigger();
         QCOMPARE(p->messages.texts(), QStringList{NoUpdate});
         QVERIFY(!MessageWindow()->isVisible());
     }
@@ -728,11 +728,11 @@ private slots:
         QTimer::singleShot(0, f, [&] {
             ++duringRead;
             windowUp = MessageWindow()->isVisible();
-            ui.Checkforupdates1->trigger();
-            secondResult = ui.mxWebUpdate1->RunUpdateCheck();
+            ui.checkForUpdatesItem->trigger();
+            secondResult = ui.webUpdate->RunUpdateCheck();
             boxesMeanwhile = p->messages.texts();
         });
-        QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(!ui.webUpdate->RunUpdateCheck());
 
         QCOMPARE(duringRead, 1);
         QVERIFY2(windowUp, "the checking window is up while the page is read");
@@ -740,18 +740,18 @@ private slots:
         QVERIFY(boxesMeanwhile.isEmpty());
         QCOMPARE(p->messages.texts(), QStringList{NoUpdate});
         QCOMPARE(server.Targets(), QByteArrayList{"/corvelle/update.htm"});
-        QVERIFY(!ui.mxWebUpdate1->IsChecking());
+        QVERIFY(!ui.webUpdate->IsChecking());
     }
 
     void checkResetsDisplayWhenFocusComesBack()
     {
         Serve(Offering(OfferPage(Current)));
-        f->SetFieldText(ui.MemoInput, QStringLiteral("100"));
-        ui.Checkforupdates1->trigger();
+        f->SetFieldText(ui.amountField, QStringLiteral("100"));
+        ui.checkForUpdatesItem->trigger();
         QCOMPARE(p->messages.texts(), QStringList{NoUpdate});
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
-        QTRY_VERIFY(ui.MemoInput->text().isEmpty());
+        QTRY_VERIFY(ui.amountField->text().isEmpty());
     }
 
     void eventsInOrder()
@@ -880,19 +880,19 @@ private slots:
     {
         Serve(Offering(OfferPage(Next, "/files/setup.exe", "C:\\Downloads\\setup.exe")));
         QTemporaryDir target;
-        Adjust(ui.mxWebUpdate1, [&](TUpdateSettings &s) { s.TargetFolder = target.path(); });
+        Adjust(ui.webUpdate, [&](TUpdateSettings &s) { s.TargetFolder = target.path(); });
         AnswerInfoWindow(InfoAnswer::Ok);
-        QVERIFY(ui.mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(ui.webUpdate->RunUpdateCheck());
         QCOMPARE(p->messages.texts().value(1),
                  "Update will be downloaded to " + target.path() + "/setup.exe");
         QCOMPARE(QFileInfo(target.filePath("setup.exe")).size(), UpdateFile.size());
 
         // A folder that does not exist leaves the temporary folder in charge.
         p->messages.clear();
-        Adjust(ui.mxWebUpdate1,
+        Adjust(ui.webUpdate,
                [&](TUpdateSettings &s) { s.TargetFolder = target.filePath("missing"); });
         AnswerInfoWindow(InfoAnswer::Ok);
-        QVERIFY(ui.mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(ui.webUpdate->RunUpdateCheck());
         QCOMPARE(p->messages.texts().value(1),
                  "Update will be downloaded to " + TempFolder() + "/setup.exe");
     }
@@ -918,7 +918,7 @@ private slots:
         Serve(Offering(OfferPage(Next)));
         server.SetReply("/files/setup.exe", first);
         AnswerInfoWindow(InfoAnswer::Ok);
-        ui.mxWebUpdate1->RunUpdateCheck();
+        ui.webUpdate->RunUpdateCheck();
         QCOMPARE(p->messages.texts().last(), firstLastBox);
         QVERIFY(starts.isEmpty());
 
@@ -926,7 +926,7 @@ private slots:
         p->messages.clear();
         Serve(Offering(OfferPage(Next)));
         AnswerInfoWindow(InfoAnswer::Ok);
-        QVERIFY(ui.mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(ui.webUpdate->RunUpdateCheck());
         QCOMPARE(p->messages.texts().last(), Downloaded);
         QCOMPARE(starts.size(), 1);
         QFile local(TempFolder() + "/setup.exe");
@@ -1044,17 +1044,17 @@ private slots:
         Serve(Offering(OfferPage(Next)));
         p->messages.answers = {QMessageBox::Yes};
         AnswerInfoWindow(InfoAnswer::Cancel);
-        QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(!ui.webUpdate->RunUpdateCheck());
         p->messages.clear();
         p->messages.answers.clear();
         Serve(s);
         FullListener full;
         if (connectHangs)
-            Adjust(ui.mxWebUpdate1, [&](TUpdateSettings &s) {
+            Adjust(ui.webUpdate, [&](TUpdateSettings &s) {
                 s.ProductInfo.URL =
                     QStringLiteral("127.0.0.1:%1/corvelle/update.htm").arg(full.Port());
             });
-        Adjust(ui.mxWebUpdate1, [&](TUpdateSettings &s) {
+        Adjust(ui.webUpdate, [&](TUpdateSettings &s) {
             s.ConnectTimeoutMs = ResponsiveLimitMs;
             s.LowSpeedTimeMs = ResponsiveLimitMs;
             s.CheckTimeoutMs = ResponsiveCheckMs;
@@ -1076,7 +1076,7 @@ private slots:
         });
         clock.start();
         probe.start();
-        const bool result = ui.mxWebUpdate1->RunUpdateCheck();
+        const bool result = ui.webUpdate->RunUpdateCheck();
         const qint64 took = clock.elapsed();
         longestGap = std::max(longestGap, took - last);
 
@@ -1114,7 +1114,7 @@ private slots:
         slow.pauseMs = 100;
         s.replies["/files/setup.exe"] = slow;
         Serve(s);
-        Adjust(ui.mxWebUpdate1, [&](TUpdateSettings &s) {
+        Adjust(ui.webUpdate, [&](TUpdateSettings &s) {
             s.LowSpeedTimeMs = 30000;
             s.CheckTimeoutMs = 60000;
         });
@@ -1129,9 +1129,9 @@ private slots:
                 return;
             sinceQuit.start();
             if (how == 0)
-                ui.Exit1->trigger();
+                ui.exitItem->trigger();
             else if (how == 1)
-                ui.Exit2->trigger();
+                ui.trayExitItem->trigger();
             else
                 f->close();
         });
@@ -1140,7 +1140,7 @@ private slots:
         giveUp.setSingleShot(true);
         connect(&giveUp, &QTimer::timeout, &giveUp, [] { QCoreApplication::exit(1); });
         giveUp.start(60000);
-        QTimer::singleShot(0, f, [this] { ui.Checkforupdates1->trigger(); });
+        QTimer::singleShot(0, f, [this] { ui.checkForUpdatesItem->trigger(); });
 
         const int code = QCoreApplication::exec();
 
@@ -1150,7 +1150,7 @@ private slots:
         QVERIFY2(sinceQuit.elapsed() < 5000,
                  qUtf8Printable(QStringLiteral("ended %1 ms after quit").arg(sinceQuit.elapsed())));
         QCOMPARE(code, 0);
-        QVERIFY(!ui.mxWebUpdate1->IsChecking());
+        QVERIFY(!ui.webUpdate->IsChecking());
         QVERIFY(starts.isEmpty());
         QVERIFY(opened.isEmpty());
         QCOMPARE(p->messages.texts().size(), 2);
@@ -1216,7 +1216,7 @@ private slots:
             Named<QPushButton>(info, "btn_Cancel")->click();
         });
         answer.start();
-        QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(!ui.webUpdate->RunUpdateCheck());
         QVERIFY(shownAfter >= 0);
         QVERIFY2(shownAfter < 30000,
                  qUtf8Printable(QStringLiteral("shown after %1 ms").arg(shownAfter)));
@@ -1278,7 +1278,7 @@ private slots:
                 [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
         sinceTick.start();
         tick.start();
-        QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(!ui.webUpdate->RunUpdateCheck());
         QVERIFY(!text.isNull());
         QVERIFY(text.contains("Corvelle " + Next));
         QCOMPARE(text.contains("The page is too long to be shown here in full."), shortened);
@@ -1311,13 +1311,13 @@ private slots:
         QFETCH(QString, box);
         Serve(Offering(OfferPage(Next)));
         if (noKey)
-            Adjust(ui.mxWebUpdate1, [&](TUpdateSettings &s) { s.PublicKey.clear(); });
+            Adjust(ui.webUpdate, [&](TUpdateSettings &s) { s.PublicKey.clear(); });
         else
-            Adjust(ui.mxWebUpdate1, [&](TUpdateSettings &s) { s.Options |= uoAnnounceOnly; });
-        QVERIFY(!ui.mxWebUpdate1->CanInstall());
+            Adjust(ui.webUpdate, [&](TUpdateSettings &s) { s.Options |= uoAnnounceOnly; });
+        QVERIFY(!ui.webUpdate->CanInstall());
         const auto info = AnswerInfoWindow(InfoAnswer::Ok);
 
-        QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(!ui.webUpdate->RunUpdateCheck());
 
         QCOMPARE(p->messages.texts(),
                  QStringList{box.replace("%PORT%", QString::number(server.Port()))});
@@ -1334,7 +1334,7 @@ private slots:
         // Not newer: the same as in every build.
         p->messages.clear();
         Serve(Offering(OfferPage(Current)));
-        QVERIFY(!ui.mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(!ui.webUpdate->RunUpdateCheck());
         QCOMPARE(p->messages.texts(), QStringList{NoUpdate});
     }
 
@@ -1398,9 +1398,9 @@ private slots:
         QVERIFY(page.contains(
             "<p>Faster sums &amp; a &lt;new&gt; icon.</p>\r\n<p>Second paragraph.</p>"));
 
-        Adjust(ui.mxWebUpdate1, [&](TUpdateSettings &s) { s.PublicKey = key.PublicKey(); });
+        Adjust(ui.webUpdate, [&](TUpdateSettings &s) { s.PublicKey = key.PublicKey(); });
         AnswerInfoWindow(InfoAnswer::Ok);
-        QVERIFY(ui.mxWebUpdate1->RunUpdateCheck());
+        QVERIFY(ui.webUpdate->RunUpdateCheck());
 
         const QString local = TempFolder() + "/corvelle_3.1-1_all.deb";
         QCOMPARE(

@@ -7,10 +7,11 @@
 #include "core/cli/ConsoleOutput.h"
 
 #include "core/Version.h"
-#include "core/calc/RegionalFormat.h"
+#include "core/calc/PriceMath.h"
 #include "core/calc/StrictNumber.h"
 #include "core/calc/TaxCalc.h"
 #include "core/calc/TaxMath.h"
+#include "core/calc/VisibleText.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -19,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+
+#include <array>
 
 #include <cstdio>
 #include <cstring>
@@ -40,27 +43,42 @@ struct CalcCommand
 
 const char UsageLine[] = QT_TRANSLATE_NOOP(
     "CalcCommand", "usage: corvelle-calc [--symbol TEXT] [--decimal C] [--thousands C] "
-                   "(add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | - | "
-                   "--rate RATE [--column N] add|remove)\n");
+                   "(add AMOUNT RATE | remove AMOUNT RATE | rate GROSS PAID | "
+                   "price [COST] [--margin PCT|--markup PCT] [--net PRICE] RATE | "
+                   "earned GROSS COST RATE | - | --rate RATE [--column N] add|remove|price)\n");
 
 const char HelpText[] = QT_TRANSLATE_NOOP(
     "CalcCommand",
     "usage: corvelle-calc [OPTIONS] add AMOUNT RATE\n"
     "       corvelle-calc [OPTIONS] remove AMOUNT RATE\n"
     "       corvelle-calc [OPTIONS] rate GROSS PAID\n"
+    "       corvelle-calc [OPTIONS] price COST --margin|--markup PCT RATE\n"
+    "       corvelle-calc [OPTIONS] price COST --net PRICE RATE\n"
+    "       corvelle-calc [OPTIONS] price --net PRICE --margin|--markup PCT RATE\n"
+    "       corvelle-calc [OPTIONS] earned GROSS COST RATE\n"
     "       corvelle-calc [OPTIONS] -\n"
     "       corvelle-calc [OPTIONS] --rate RATE [--column N] add|remove\n"
+    "       corvelle-calc [OPTIONS] --rate RATE [--column N] --margin|--markup PCT price\n"
     "\n"
     "add     adds tax at RATE per cent to the net AMOUNT; prints the tax, then the total\n"
     "remove  takes the tax at RATE per cent out of the gross AMOUNT; prints the tax,\n"
     "        then the net amount\n"
     "rate    the rate charged on GROSS when PAID was the tax\n"
+    "price   the net selling price from the COST and the margin (profit per cent of\n"
+    "        the selling price) or the mark-up (profit per cent of the cost), or\n"
+    "        the third from any two of them; then the tax at RATE per cent on it\n"
+    "earned  the margin and mark-up earned when GROSS, with tax at RATE per cent,\n"
+    "        is the selling price of what cost COST\n"
+    "        price and earned print seven rows: the cost, the net selling price,\n"
+    "        the tax, the gross price, the profit, the margin and the mark-up\n"
     "-       reads sums from standard input, one a line in the same words\n"
     "        (\"add 100 17.5\"), and writes one line for each: the rows, separated\n"
     "        by a tab\n"
     "--rate  reads a CSV column of amounts from standard input and adds the tax\n"
     "        to each (add) or takes it out (remove); writes each record with the\n"
-    "        tax and the total (or net amount) appended as two more fields\n"
+    "        tax and the total (or net amount) appended as two more fields; with\n"
+    "        price, the column holds costs, and the six rows after the cost are\n"
+    "        appended\n"
     "\n"
     "A number is the whole argument: digits with at most one decimal separator,\n"
     "an optional sign and exponent; \".\" is the separator unless --decimal gives\n"
@@ -70,8 +88,12 @@ const char HelpText[] = QT_TRANSLATE_NOOP(
     "\n"
     "  --symbol TEXT  currency symbol put before money results (default: none)\n"
     "  --decimal C    decimal separator of the numbers read and written (default:\n"
-    "                 \".\" for those read, the regional settings for those written)\n"
-    "  --thousands C  thousands separator; '' for none (default: the regional settings)\n"
+    "                 \".\", whatever the regional settings)\n"
+    "  --thousands C  thousands separator of the results; '' for none (default:\n"
+    "                 \",\", none with --decimal , and in a CSV column)\n"
+    "  --margin PCT   the margin of a price, per cent of the net selling price\n"
+    "  --markup PCT   the mark-up of a price, per cent of the cost\n"
+    "  --net PRICE    the net selling price of a price\n"
     "  --rate RATE    the tax rate for a CSV column read from standard input\n"
     "  --column N     the CSV column that holds the amounts (default: 1)\n"
     "  -h, --help     shows this text\n"
@@ -144,38 +166,29 @@ int Usage()
 const char UnknownOption[] = QT_TRANSLATE_NOOP("CalcCommand", "unknown option '%1'");
 const char MissingValue[] = QT_TRANSLATE_NOOP("CalcCommand", "option '%1' needs a value");
 const char BadDecimal[] = QT_TRANSLATE_NOOP(
-    "CalcCommand", "the decimal separator must be one character that is not a digit, a sign, "
-                   "\"e\", \"E\", a blank or a control character: '%1'");
+    "CalcCommand", "the decimal separator must be one printable character that is not a digit, "
+                   "a sign, a letter, a combining mark or a blank: '%1'");
 const char BadThousands[] = QT_TRANSLATE_NOOP(
-    "CalcCommand", "the thousands separator must be one character that is not a digit, a sign, "
-                   "\"e\", \"E\", a line end or a control character, or '' for none: '%1'");
+    "CalcCommand", "the thousands separator must be one printable character that is not a "
+                   "digit, a sign, a letter or a combining mark, or '' for none: '%1'");
 const char BadColumn[] =
     QT_TRANSLATE_NOOP("CalcCommand", "the column must be a whole number from 1 to %1: '%2'");
 const char ColumnWithoutRate[] =
     QT_TRANSLATE_NOOP("CalcCommand", "--column goes with --rate, for a CSV list");
 const char NoSum[] = QT_TRANSLATE_NOOP("CalcCommand", "no sum given");
-const char UnknownOperation[] =
-    QT_TRANSLATE_NOOP("CalcCommand", "unknown operation '%1': add, remove or rate");
+const char UnknownOperation[] = QT_TRANSLATE_NOOP(
+    "CalcCommand", "unknown operation '%1': add, remove, rate, price or earned");
 const char TwoNumbers[] = QT_TRANSLATE_NOOP("CalcCommand", "%1 takes two numbers");
 const char NothingAfterDash[] = QT_TRANSLATE_NOOP(
     "CalcCommand", "- reads the sums from standard input and takes no more words");
-const char ListOperation[] =
-    QT_TRANSLATE_NOOP("CalcCommand", "--rate takes one word after the options: add or remove");
+const char ListOperation[] = QT_TRANSLATE_NOOP(
+    "CalcCommand", "--rate takes one word after the options: add, remove or price");
 
-// Text from the input as a message shows it: control characters (a NUL, an
-// escape that would steer the terminal) are written as \xNN.
+// Text from the input as a message shows it: what cannot be seen (a NUL, an
+// escape that would steer the terminal, a zero-width space) by its code.
 QString Printable(QStringView text)
 {
-    QString shown;
-    shown.reserve(text.size());
-    for (const QChar ch : text) {
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f ||
-            (ch.unicode() >= 0x80 && ch.unicode() < 0xa0))
-            shown += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            shown += ch;
-    }
-    return shown;
+    return corvelle::VisibleText(text);
 }
 
 int Refuse(const QString &what)
@@ -189,21 +202,29 @@ int Refuse(const char *what, const QString &argument)
     return Refuse(HelpTranslated(what).arg(Printable(argument)));
 }
 
-// A character that is part of a number itself (a digit, a sign, the
-// exponent's letter) would make the numbers ambiguous; a control character
-// or a line end would break the lines written.
-bool InNumbers(QChar ch)
+// A separator is one character that can be seen and is no part of a number
+// or a word: a digit (of any script), a sign or a letter (the exponent's
+// among them) would make the numbers ambiguous, a mark would join the
+// character before it, and what cannot be printed (a control character, a
+// line end, a format character, the replacement of a byte that was no
+// UTF-8) would break the lines written or hide the separator.
+bool Separator(const QString &text)
 {
-    return ch.isDigit() || ch == u'+' || ch == u'-' || ch == u'e' || ch == u'E' ||
-           ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line ||
-           ch.category() == QChar::Separator_Paragraph;
+    if (text.size() != 1)
+        return false;
+    const QChar ch = text.front();
+    if (ch.isNumber() || ch.isLetter() || ch.isMark() || !ch.isPrint() || ch == u'+' ||
+        ch == u'-' || ch == u'\u2212' || ch == QChar::ReplacementCharacter ||
+        ch.category() == QChar::Separator_Line || ch.category() == QChar::Separator_Paragraph)
+        return false;
+    return true;
 }
 
-// The decimal separator: one such character that is not a blank either.
+// The decimal separator: a separator that is not a blank either, which
+// would split the words of a list.
 bool ParseDecimal(const QString &text, QChar &separator)
 {
-    if (text.size() != 1 || text.front().isSurrogate() || InNumbers(text.front()) ||
-        text.front().isSpace())
+    if (!Separator(text) || text.front().isSpace())
         return false;
     separator = text.front();
     return true;
@@ -217,7 +238,7 @@ bool ParseThousands(const QString &text, QChar &separator)
         separator = QChar();
         return true;
     }
-    if (text.size() != 1 || text.front().isSurrogate() || InNumbers(text.front()))
+    if (!Separator(text))
         return false;
     separator = text.front();
     return true;
@@ -228,17 +249,21 @@ QString NotANumber(QStringView text)
     return CalcCommand::tr("not a number: '%1'").arg(Printable(text));
 }
 
+// Numbers are read and written in one form whatever the regional settings,
+// so that a script's results never change with the user's locale: "." before
+// the decimals and "," between thousands unless the options say otherwise.
 struct Options
 {
-    corvelle::NumberFormat format = corvelle::CurrentNumberFormat();
+    corvelle::NumberFormat format{QLatin1Char('.'), QLatin1Char(','), false};
     QChar decimal = QLatin1Char('.'); // of the numbers read
-    // Without --decimal, numbers may also use the user's own decimal
-    // separator; none reads grouping, so either is unambiguous.
-    QChar regionalDecimal;
     QString symbol;
     std::optional<QString> rate; // a CSV column of amounts is read
     int column = 1;
     QStringList operands;
+    // The terms of a price sum given as options.
+    std::optional<QString> margin;
+    std::optional<QString> markup;
+    std::optional<QString> net;
 };
 
 // What a list needs of the options, worked out once in the form its lines
@@ -247,9 +272,6 @@ struct ListOptions
 {
     explicit ListOptions(const Options &options)
         : format(options.format), decimal(QString(options.decimal).toStdString()),
-          regionalDecimal(options.regionalDecimal.isNull()
-                              ? std::string()
-                              : QString(options.regionalDecimal).toStdString()),
           moneyPrefix((options.symbol + QLatin1Char(' ')).toStdString())
     {
         // A CSV field is the row with the blanks around it taken off; only
@@ -262,7 +284,6 @@ struct ListOptions
     }
     corvelle::Utf8NumberFormat format;
     std::string decimal;
-    std::string regionalDecimal; // empty for none
     std::string moneyPrefix;
     std::string csvPrefix;
 };
@@ -291,10 +312,7 @@ struct Outcome
 // `rows`.
 std::optional<QString> NumberText(QStringView text, const Options &options)
 {
-    std::optional<QString> number = corvelle::StrictNumberText(text, options.decimal);
-    if (!number && !options.regionalDecimal.isNull())
-        number = corvelle::StrictNumberText(text, options.regionalDecimal);
-    return number;
+    return corvelle::StrictNumberText(text, options.decimal);
 }
 
 Outcome RunSum(Operation operation, QStringView first, QStringView second, const Options &options,
@@ -357,9 +375,7 @@ public:
 
 bool ListNumber(std::string_view text, const ListOptions &list, std::string &number)
 {
-    return corvelle::StrictNumberText(text, list.decimal, number) ||
-           (!list.regionalDecimal.empty() &&
-            corvelle::StrictNumberText(text, list.regionalDecimal, number));
+    return corvelle::StrictNumberText(text, list.decimal, number);
 }
 
 QString NotANumber(std::string_view text)
@@ -434,7 +450,8 @@ void AppendRow(std::string &out, const corvelle::RowValue &row, const ListOption
     }
 }
 
-// Standard input, a line at a time, through one buffer of fixed size: memory
+// Standard input, a line at a time, through a buffer of its own that a line
+// longer than it replaces with a larger one, up to twice MaxLine: memory
 // stays the same however long the input. A line longer than MaxLine is
 // skipped to its end and reported as too long.
 class LineReader
@@ -446,7 +463,7 @@ public:
     {
         tooLong = false;
         for (;;) {
-            const char *begin = m_buffer + m_start;
+            const char *begin = m_data + m_start;
             const size_t available = m_end - m_start;
             const auto *newline = static_cast<const char *>(std::memchr(begin, '\n', available));
             if (newline) {
@@ -464,8 +481,7 @@ public:
                 // The last line has no end of its own.
                 if (m_start == m_end && !tooLong)
                     return false;
-                line =
-                    tooLong ? std::string_view() : Trimmed({m_buffer + m_start, m_end - m_start});
+                line = tooLong ? std::string_view() : Trimmed({m_data + m_start, m_end - m_start});
                 m_start = m_end;
                 return true;
             }
@@ -475,17 +491,27 @@ public:
     // Whether the last line ended with "\r\n" rather than "\n".
     bool EndedInCr() const { return m_endedInCr; }
 
-    static constexpr size_t MaxLine = 4096;
+    // A CSV record is at most this long too, its line ends counted.
+    static constexpr size_t MaxLine = size_t(1) << 20;
 
 private:
-    // Moves what is left of the buffer to its front and reads more after it.
+    // Moves what is left of the buffer to its front and reads more after it,
+    // in a buffer twice the size when a line fills it.
     bool Fill()
     {
         const size_t left = m_end - m_start;
-        std::memmove(m_buffer, m_buffer + m_start, left);
+        if (left == m_size) {
+            std::vector<char> larger(m_size * 2);
+            std::memcpy(larger.data(), m_data + m_start, left);
+            m_grown = std::move(larger);
+            m_data = m_grown.data();
+            m_size = m_grown.size();
+        } else {
+            std::memmove(m_data, m_data + m_start, left);
+        }
         m_start = 0;
         m_end = left;
-        const size_t read = std::fread(m_buffer + left, 1, sizeof m_buffer - left, stdin);
+        const size_t read = std::fread(m_data + left, 1, m_size - left, stdin);
         m_end += read;
         return read > 0;
     }
@@ -497,14 +523,17 @@ private:
         return line;
     }
 
-    char m_buffer[1 << 16];
+    char m_fixed[1 << 16];
+    std::vector<char> m_grown;
+    char *m_data = m_fixed;
+    size_t m_size = sizeof m_fixed;
     size_t m_start = 0;
     size_t m_end = 0;
     bool m_endedInCr = false;
 };
 
 // What stopped a line or record of a list from being read.
-enum class ReadProblem { None, TooLong, UnclosedQuote };
+enum class ReadProblem { None, TooLong, RecordTooLong, UnclosedQuote };
 
 // The lines of standard input, numbered from 1.
 class NumberedLines
@@ -588,10 +617,12 @@ struct CsvScan
 
 // The records of a CSV list on standard input (RFC 4180): a line, or several
 // when a quoted field holds line ends, kept as they were read. A quote that
-// is still open at the end of the input, or once the record has reached
-// MaxLine bytes, makes the record's first line an error of its own; reading
-// goes on with the line after that one, so that one stray quote costs one
-// record. Memory stays bounded: a record is at most MaxLine bytes.
+// is still open at the end of the input, or that the scan finds was never
+// closed, makes the record's first line an error of its own; reading goes on
+// with the line after that one, so that one stray quote costs one record. A
+// record longer than MaxLine bytes is refused whole: its lines are read on to
+// its end and none of them is computed. Memory stays bounded: a record is
+// kept up to MaxLine bytes.
 class CsvRecords
 {
 public:
@@ -629,10 +660,20 @@ private:
             const bool previousCr = endedInCr;
             if (!NextLine(bytes, next, endedInCr, tooLong))
                 break;
-            m_taken.push_back({std::string(bytes), next, endedInCr, tooLong});
             const std::string_view end = previousCr ? "\r\n" : "\n";
-            if (tooLong || m_record.size() + end.size() + bytes.size() > LineReader::MaxLine)
+            // A line that could not be read cannot be scanned for the quote:
+            // the one that opened the record counts as a stray one.
+            if (tooLong) {
+                m_taken.push_back({std::string(), next, endedInCr, tooLong});
                 break;
+            }
+            if (m_record.size() + end.size() + bytes.size() > LineReader::MaxLine) {
+                SkipRecord(scan, bytes);
+                problem = ReadProblem::RecordTooLong;
+                record = {};
+                return true;
+            }
+            m_taken.push_back({std::string(bytes), next, endedInCr, tooLong});
             m_record += end;
             m_record += bytes;
             scan.spanned = true;
@@ -649,6 +690,27 @@ private:
         problem = ReadProblem::UnclosedQuote;
         record = {};
         return true;
+    }
+
+    // The rest of a record too long to keep, from its line `bytes` on, to
+    // the line where its quote closes or the scan finds it broken (or one
+    // that is itself too long to be scanned, or the end of the input).
+    void SkipRecord(CsvScan &scan, std::string_view bytes)
+    {
+        m_taken.clear();
+        qint64 number = 0;
+        bool endedInCr = false;
+        bool tooLong = false;
+        for (;;) {
+            if (tooLong)
+                return;
+            scan.spanned = true;
+            scan.Line(bytes);
+            if (scan.broken || !scan.Open())
+                return;
+            if (!NextLine(bytes, number, endedInCr, tooLong))
+                return;
+        }
     }
 
     // A line taken into a record that turned out unclosed, to be read again.
@@ -715,10 +777,12 @@ private:
 
 // Field `column` (from 1) of one CSV record: "," between fields, a field in
 // double quotes may hold commas and doubled quotes. The whole record is
-// checked; nothing but that field is copied.
+// checked; nothing but that field is copied. Inlined into each CSV list's
+// loop: as a call of its own it cost the column a quarter of its speed.
 enum class CsvError { None, UnclosedQuote, NoColumn };
 
-CsvError CsvColumn(std::string_view record, int column, std::string &field)
+[[gnu::always_inline]] inline CsvError CsvColumn(std::string_view record, int column,
+                                                std::string &field)
 {
     const size_t size = record.size();
     size_t i = 0;
@@ -804,6 +868,8 @@ template <typename Reader, typename LineFunction> int RunList(LineFunction lineR
         message.clear();
         if (problem == ReadProblem::TooLong) {
             message = CalcCommand::tr("line longer than %1 bytes").arg(LineReader::MaxLine);
+        } else if (problem == ReadProblem::RecordTooLong) {
+            message = CalcCommand::tr("record longer than %1 bytes").arg(LineReader::MaxLine);
         } else if (problem == ReadProblem::UnclosedQuote) {
             message = CalcCommand::tr("unclosed quote");
         } else {
@@ -877,13 +943,327 @@ std::optional<Operation> OperationNamed(std::string_view name)
     return std::nullopt;
 }
 
+// The price sums: the net selling price from the cost and a margin or
+// mark-up (or the cost, or the shares, from the other two), and the margin
+// earned on a gross price. Each writes the same seven rows in the same
+// order, whatever was given: the cost, the net price, its tax, the gross
+// price, the profit, the margin and the mark-up.
+enum class PriceOperation { Price, Earned };
+
+std::optional<PriceOperation> PriceOperationNamed(QStringView name)
+{
+    if (name == QLatin1String("price"))
+        return PriceOperation::Price;
+    if (name == QLatin1String("earned"))
+        return PriceOperation::Earned;
+    return std::nullopt;
+}
+
+std::optional<PriceOperation> PriceOperationNamed(std::string_view name)
+{
+    if (name == "price")
+        return PriceOperation::Price;
+    if (name == "earned")
+        return PriceOperation::Earned;
+    return std::nullopt;
+}
+
+// What a price sum was given, as texts: the numbers after its word (for
+// price the cost, unless it is to be found, then the rate; for earned the
+// gross price, the cost and the rate) and the terms given by name.
+template <typename Text> struct PriceTerms
+{
+    PriceOperation operation = PriceOperation::Price;
+    std::vector<Text> numbers;
+    std::optional<Text> margin;
+    std::optional<Text> markup;
+    std::optional<Text> net;
+
+    // Two of the cost, the share and the net price, and the rate; or the
+    // three numbers of earned alone.
+    bool Complete() const
+    {
+        const bool share = margin || markup;
+        if (operation == PriceOperation::Earned)
+            return numbers.size() == 3 && !share && !net;
+        if (margin && markup)
+            return false;
+        return (numbers.size() == 2 && share != bool(net)) ||
+               (numbers.size() == 1 && share && net);
+    }
+};
+
+const char PriceTermsWanted[] = QT_TRANSLATE_NOOP(
+    "CalcCommand", "price takes two of the cost, --margin or --markup, and --net, then the rate");
+const char EarnedNumbers[] =
+    QT_TRANSLATE_NOOP("CalcCommand", "earned takes three numbers: the gross price, the cost and "
+                                     "the rate");
+const char PriceTermsAlone[] =
+    QT_TRANSLATE_NOOP("CalcCommand", "--margin, --markup and --net go with price");
+
+// A price sum with its numbers read, ready for the core.
+struct PriceSum
+{
+    PriceOperation operation = PriceOperation::Price;
+    std::optional<long double> cost;
+    std::optional<corvelle::PriceShare> share;
+    long double percent = 0;
+    std::optional<long double> net;
+    long double rate = 0;
+    long double gross = 0;
+};
+
+// Reads the numbers of complete terms through `read` (a number or nothing);
+// fills `message` with the first that is none.
+template <typename Text, typename Read>
+std::optional<PriceSum> ReadPriceSum(const PriceTerms<Text> &terms, Read read, QString &message)
+{
+    PriceSum sum;
+    sum.operation = terms.operation;
+    auto number = [&](const Text &text) -> std::optional<long double> {
+        const std::optional<long double> value = read(text);
+        if (!value)
+            message = NotANumber(text);
+        return value;
+    };
+    if (terms.operation == PriceOperation::Earned) {
+        const auto gross = number(terms.numbers[0]);
+        const auto cost = gross ? number(terms.numbers[1]) : std::nullopt;
+        const auto rate = cost ? number(terms.numbers[2]) : std::nullopt;
+        if (!rate)
+            return std::nullopt;
+        sum.gross = *gross;
+        sum.cost = *cost;
+        sum.rate = *rate;
+        return sum;
+    }
+    if (terms.numbers.size() == 2) {
+        sum.cost = number(terms.numbers[0]);
+        if (!sum.cost)
+            return std::nullopt;
+    }
+    if (terms.margin || terms.markup) {
+        const auto percent = number(terms.margin ? *terms.margin : *terms.markup);
+        if (!percent)
+            return std::nullopt;
+        sum.share = terms.margin ? corvelle::PriceShare::Margin : corvelle::PriceShare::Markup;
+        sum.percent = *percent;
+    }
+    if (terms.net) {
+        sum.net = number(*terms.net);
+        if (!sum.net)
+            return std::nullopt;
+    }
+    const auto rate = number(terms.numbers.back());
+    if (!rate)
+        return std::nullopt;
+    sum.rate = *rate;
+    return sum;
+}
+
+QString PriceRefusalMessage(corvelle::PriceRefusal refusal)
+{
+    switch (refusal) {
+    case corvelle::PriceRefusal::None:
+        break;
+    case corvelle::PriceRefusal::NoCost:
+        return CalcCommand::tr("The cost must be more than zero.");
+    case corvelle::PriceRefusal::MarginTooHigh:
+        return CalcCommand::tr("The margin must be less than 100 %.");
+    case corvelle::PriceRefusal::NoNetPrice:
+        return CalcCommand::tr("The net selling price must be more than zero.");
+    }
+    return QString();
+}
+
+// Runs a price sum: its seven rows, or nothing and the message of its
+// refusal or failure.
+std::optional<std::array<corvelle::RowValue, 7>> RunPriceSum(const PriceSum &sum,
+                                                             QString &message)
+{
+    corvelle::PriceOutcome outcome;
+    try {
+        if (sum.operation == PriceOperation::Earned)
+            outcome = corvelle::EarnedFromGross(sum.gross, *sum.cost, sum.rate);
+        else if (!sum.cost)
+            outcome = corvelle::CostFromNet(*sum.net, *sum.share, sum.percent, sum.rate);
+        else if (sum.net)
+            outcome = corvelle::PriceFromNet(*sum.cost, *sum.net, sum.rate);
+        else
+            outcome = corvelle::PriceFromCost(*sum.cost, *sum.share, sum.percent, sum.rate);
+    } catch (const corvelle::FloatError &error) {
+        message = corvelle::WithFullStop(error.message());
+        return std::nullopt;
+    }
+    if (!outcome.accepted()) {
+        message = PriceRefusalMessage(outcome.refusal);
+        return std::nullopt;
+    }
+    const corvelle::PriceFigures &f = outcome.figures;
+    return std::array<corvelle::RowValue, 7>{f.cost,   f.net,    f.tax,   f.gross,
+                                             f.profit, f.margin, f.markup};
+}
+
+// A price sum from the command line: its rows, one a line.
+int RunPriceCommand(const PriceTerms<QString> &terms, const Options &options)
+{
+    QString message;
+    const std::optional<PriceSum> sum = ReadPriceSum(
+        terms,
+        [&options](const QString &text) -> std::optional<long double> {
+            const std::optional<QString> number = NumberText(text, options);
+            if (!number)
+                return std::nullopt;
+            return corvelle::ReadNumberText(*number);
+        },
+        message);
+    if (!sum) {
+        Print(stderr, QStringLiteral("corvelle-calc: ") + message + QLatin1Char('\n'));
+        return 2;
+    }
+    const auto rows = RunPriceSum(*sum, message);
+    if (!rows) {
+        Print(stderr, message + QLatin1Char('\n'));
+        return 1;
+    }
+    QString text;
+    for (const corvelle::RowValue &row : *rows)
+        text += corvelle::RowText(row, options.format, options.symbol) + QLatin1Char('\n');
+    Print(stdout, text);
+    return 0;
+}
+
+// A price sum's numbers in a list, read from UTF-8.
+std::optional<long double> ListPriceNumber(std::string_view text, const ListOptions &list)
+{
+    std::string number;
+    if (!ListNumber(text, list, number))
+        return std::nullopt;
+    return corvelle::ReadNumberUtf8(number);
+}
+
+// The words of a price sum in a list, as on the command line: "price 100
+// --margin 20 19", "--margin=20" as well. False when a term is given twice
+// or has no value.
+bool PriceWords(PriceOperation operation, const std::string_view *words, size_t count,
+                PriceTerms<std::string_view> &terms)
+{
+    terms.operation = operation;
+    for (size_t i = 1; i < count; ++i) {
+        std::string_view word = words[i];
+        std::optional<std::string_view> *term = nullptr;
+        for (auto [name, slot] : {std::pair{std::string_view("--margin"), &terms.margin},
+                                  std::pair{std::string_view("--markup"), &terms.markup},
+                                  std::pair{std::string_view("--net"), &terms.net}}) {
+            if (word == name || (word.size() > name.size() && word.substr(0, name.size()) == name &&
+                                 word[name.size()] == '=')) {
+                term = slot;
+                word.remove_prefix(std::min(word.size(), name.size() + 1));
+                if (words[i].size() == name.size()) {
+                    if (++i == count)
+                        return false;
+                    word = words[i];
+                }
+                break;
+            }
+        }
+        if (!term) {
+            terms.numbers.push_back(word);
+        } else {
+            if (*term)
+                return false;
+            *term = word;
+        }
+    }
+    return terms.Complete();
+}
+
+// Appends a price sum's rows to a list's line, separated by tabs; false with
+// the message when it is refused or fails.
+bool AppendPriceRows(std::string &out, const PriceTerms<std::string_view> &terms,
+                     const ListOptions &list, QString &message, size_t first,
+                     const std::string &prefix, bool csv)
+{
+    const std::optional<PriceSum> sum = ReadPriceSum(
+        terms, [&list](std::string_view text) { return ListPriceNumber(text, list); }, message);
+    if (!sum)
+        return false;
+    const auto rows = RunPriceSum(*sum, message);
+    if (!rows)
+        return false;
+    std::string row;
+    for (size_t i = first; i < rows->size(); ++i) {
+        if (csv) {
+            // A field holds the number alone: a rate without its blank.
+            out += ',';
+            row.clear();
+            AppendRow(row, (*rows)[i], list, prefix);
+            AppendCsvField(out, (*rows)[i].kind == corvelle::RowValue::Kind::Rate
+                                    ? std::string_view(row).substr(1)
+                                    : std::string_view(row));
+        } else {
+            if (i > first)
+                out += '\t';
+            AppendRow(out, (*rows)[i], list, prefix);
+        }
+    }
+    return true;
+}
+
+// A CSV column of costs priced with the options' terms: each record with the
+// six figures after the cost appended.
+int RunCsvPrices(const Options &options)
+{
+    const ListOptions list(options);
+    const QByteArray rate = options.rate->toUtf8();
+    const QByteArray margin = options.margin.value_or(QString()).toUtf8();
+    const QByteArray markup = options.markup.value_or(QString()).toUtf8();
+    const QByteArray net = options.net.value_or(QString()).toUtf8();
+    PriceTerms<std::string_view> terms;
+    if (options.margin)
+        terms.margin = std::string_view(margin.constData(), size_t(margin.size()));
+    if (options.markup)
+        terms.markup = std::string_view(markup.constData(), size_t(markup.size()));
+    if (options.net)
+        terms.net = std::string_view(net.constData(), size_t(net.size()));
+    std::string cost;
+    return RunList<CsvRecords>([&](std::string_view line, std::string &out, QString &message) {
+        cost.clear();
+        switch (CsvColumn(line, options.column, cost)) {
+        case CsvError::UnclosedQuote:
+            message = CalcCommand::tr("unclosed quote");
+            return false;
+        case CsvError::NoColumn:
+            message = CalcCommand::tr("no column %1").arg(options.column);
+            return false;
+        case CsvError::None:
+            break;
+        }
+        terms.numbers = {cost, std::string_view(rate.constData(), size_t(rate.size()))};
+        const size_t start = out.size();
+        out += line;
+        if (AppendPriceRows(out, terms, list, message, 1, list.csvPrefix, true))
+            return true;
+        out.resize(start);
+        return false;
+    });
+}
+
 int RunWordList(const Options &options)
 {
     const ListOptions list(options);
     return RunList<NumberedLines>([&list](std::string_view line, std::string &out,
                                           QString &message) {
-        std::string_view words[3];
+        std::string_view words[8];
         const size_t count = Words(line, words);
+        if (const auto price = count == 0 ? std::nullopt : PriceOperationNamed(words[0])) {
+            PriceTerms<std::string_view> terms;
+            if (count <= std::size(words) && PriceWords(*price, words, count, terms))
+                return AppendPriceRows(out, terms, list, message, 0, list.moneyPrefix, false);
+            message = CalcCommand::tr("not a sum: '%1'")
+                          .arg(Printable(QString::fromUtf8(line.data(), qsizetype(line.size()))));
+            return false;
+        }
         const std::optional<Operation> operation =
             count == 0 ? std::nullopt : OperationNamed(words[0]);
         if (!operation || count != 3) {
@@ -1010,7 +1390,10 @@ int corvelle::RunCalcCommand(int argc, char **argv)
     const QCommandLineOption thousands(QStringLiteral("thousands"), QString(), QStringLiteral("C"));
     const QCommandLineOption rate(QStringLiteral("rate"), QString(), QStringLiteral("RATE"));
     const QCommandLineOption column(QStringLiteral("column"), QString(), QStringLiteral("N"));
-    parser.addOptions({help, version, symbol, decimal, thousands, rate, column});
+    const QCommandLineOption margin(QStringLiteral("margin"), QString(), QStringLiteral("PCT"));
+    const QCommandLineOption markup(QStringLiteral("markup"), QString(), QStringLiteral("PCT"));
+    const QCommandLineOption net(QStringLiteral("net"), QString(), QStringLiteral("PRICE"));
+    parser.addOptions({help, version, symbol, decimal, thousands, rate, column, margin, markup, net});
 
     const QStringList arguments = MarkOperands(CommandArguments(argc, argv));
     const bool parsed = parser.parse(arguments);
@@ -1028,7 +1411,8 @@ int corvelle::RunCalcCommand(int argc, char **argv)
         return Refuse(ParseFailure(arguments, parser,
                                    {QStringLiteral("symbol"), QStringLiteral("decimal"),
                                     QStringLiteral("thousands"), QStringLiteral("rate"),
-                                    QStringLiteral("column")}));
+                                    QStringLiteral("column"), QStringLiteral("margin"),
+                                    QStringLiteral("markup"), QStringLiteral("net")}));
 
     auto last = [&parser](const QCommandLineOption &option) {
         return Unmarked(parser.values(option).constLast());
@@ -1049,28 +1433,19 @@ int corvelle::RunCalcCommand(int argc, char **argv)
         // otherwise, so that it reads them as numbers and not as text.
         if (!parser.isSet(thousands))
             options.format.thousandsSeparator = QChar();
-        if (!parser.isSet(decimal))
-            options.format.decimalSeparator = QLatin1Char('.');
     }
-    // A separator asked for beats one taken from the regional settings; two
-    // asked for alike leave no way to read the numbers written.
+    // The grouping by default gives way to a decimal comma asked for; a
+    // thousands separator asked for never changes the decimal one, so one
+    // that is the same leaves no way to read the numbers written.
     if (options.format.decimalSeparator == options.format.thousandsSeparator &&
-        !(parser.isSet(decimal) && parser.isSet(thousands))) {
-        if (parser.isSet(decimal))
-            options.format.thousandsSeparator = QChar();
-        else
-            options.format.decimalSeparator =
-                options.format.thousandsSeparator == u'.' ? u',' : u'.';
-    }
+        !parser.isSet(thousands))
+        options.format.thousandsSeparator = QChar();
     if (options.format.decimalSeparator == options.format.thousandsSeparator) {
         Print(stderr, CalcCommand::tr("corvelle-calc: the decimal and thousands separators are "
                                       "both '%1'; give --thousands another one, or ''\n")
                           .arg(options.format.decimalSeparator));
         return 2;
     }
-    if (const QChar regional = corvelle::CurrentNumberFormat().decimalSeparator;
-        !parser.isSet(decimal) && regional != QLatin1Char('.'))
-        options.regionalDecimal = regional;
     if (parser.isSet(column)) {
         bool ok = false;
         options.column = last(column).toInt(&ok);
@@ -1083,20 +1458,46 @@ int corvelle::RunCalcCommand(int argc, char **argv)
     }
     for (const QString &operand : parser.positionalArguments())
         options.operands << Unmarked(operand);
+    if (parser.isSet(margin))
+        options.margin = last(margin);
+    if (parser.isSet(markup))
+        options.markup = last(markup);
+    if (parser.isSet(net))
+        options.net = last(net);
+    const bool priceTerms = options.margin || options.markup || options.net;
+    const bool priced = !options.operands.isEmpty() &&
+                        PriceOperationNamed(options.operands[0]) == PriceOperation::Price;
+    if (priceTerms && !priced)
+        return Refuse(HelpTranslated(PriceTermsAlone));
 
     if (parser.isSet(rate)) {
         options.rate = last(rate);
         const std::optional<Operation> operation =
             options.operands.size() == 1 ? OperationNamed(options.operands[0]) : std::nullopt;
-        if (!operation || *operation == Operation::Rate)
+        if (!(priced && options.operands.size() == 1) &&
+            (!operation || *operation == Operation::Rate))
             return Refuse(HelpTranslated(ListOperation));
-        const std::optional<QString> rateText = NumberText(*options.rate, options);
-        if (!rateText) {
-            Print(stderr, QStringLiteral("corvelle-calc: ") + NotANumber(*options.rate) +
-                              QLatin1Char('\n'));
-            return 2;
+        // The numbers given once are read before any record.
+        for (const std::optional<QString> *given :
+             {&options.rate, &options.margin, &options.markup, &options.net}) {
+            if (*given && !NumberText(**given, options)) {
+                Print(stderr, QStringLiteral("corvelle-calc: ") + NotANumber(**given) +
+                                  QLatin1Char('\n'));
+                return 2;
+            }
         }
-        return RunCsvList(*operation, corvelle::ReadNumberText(*rateText), options);
+        if (priced) {
+            PriceTerms<QString> terms;
+            terms.numbers = {QStringLiteral("1"), *options.rate};
+            terms.margin = options.margin;
+            terms.markup = options.markup;
+            terms.net = options.net;
+            if (!terms.Complete())
+                return Refuse(HelpTranslated(PriceTermsWanted));
+            return RunCsvPrices(options);
+        }
+        return RunCsvList(*operation, corvelle::ReadNumberText(*NumberText(*options.rate, options)),
+                          options);
     }
     if (options.operands.isEmpty())
         return Refuse(HelpTranslated(NoSum));
@@ -1104,6 +1505,18 @@ int corvelle::RunCalcCommand(int argc, char **argv)
         if (options.operands.size() != 1)
             return Refuse(HelpTranslated(NothingAfterDash));
         return RunWordList(options);
+    }
+    if (const auto price = PriceOperationNamed(options.operands[0])) {
+        PriceTerms<QString> terms;
+        terms.operation = *price;
+        terms.numbers.assign(options.operands.cbegin() + 1, options.operands.cend());
+        terms.margin = options.margin;
+        terms.markup = options.markup;
+        terms.net = options.net;
+        if (!terms.Complete())
+            return Refuse(HelpTranslated(*price == PriceOperation::Price ? PriceTermsWanted
+                                                                         : EarnedNumbers));
+        return RunPriceCommand(terms, options);
     }
     const std::optional<Operation> operation = OperationNamed(options.operands[0]);
     if (!operation)

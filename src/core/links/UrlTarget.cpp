@@ -15,7 +15,7 @@ QString SupportMailAddress()
 UrlLinkProps WebSiteLink()
 {
     UrlLinkProps link;
-    link.URLType = TURLType::utCustom;
+    link.URLType = UrlType::utCustom;
     link.URL = MakerWebSite();
     return link;
 }
@@ -23,7 +23,7 @@ UrlLinkProps WebSiteLink()
 UrlLinkProps RegistrationMailLink()
 {
     UrlLinkProps link;
-    link.URLType = TURLType::utMail;
+    link.URLType = UrlType::utMail;
     link.URL = SupportMailAddress();
     link.MailSubject = QStringLiteral("Register Corvelle v2.8");
     link.MailBody = {
@@ -68,9 +68,9 @@ static QString MailTarget(const UrlLinkProps &link)
 QString TargetString(const UrlLinkProps &link)
 {
     switch (link.URLType) {
-    case TURLType::utMail:
+    case UrlType::utMail:
         return MailTarget(link);
-    case TURLType::utCustom:
+    case UrlType::utCustom:
         break;
     }
     return link.CustomURLType + link.URL;

@@ -7,7 +7,7 @@
 namespace corvelle {
 
 // How a hyperlink label turns its address into the text handed to the desktop.
-enum class TURLType {
+enum class UrlType {
     utCustom, // CustomURLType followed by the address
     utMail,   // a prepared mail message to the address
 };
@@ -15,7 +15,7 @@ enum class TURLType {
 // The properties of a hyperlink label that make up its target string.
 struct UrlLinkProps
 {
-    TURLType URLType = TURLType::utCustom;
+    UrlType URLType = UrlType::utCustom;
     QString CustomURLType;
     QString URL;
     QString MailSubject;

@@ -3,6 +3,7 @@
 #include "core/calc/NumberText.h"
 #include "core/history/History.h"
 #include "core/settings/SavedRates.h"
+#include "ui/mainwindow/PartNames.h"
 #include "ui/widgets/MenuItem.h"
 
 #include <QKeySequence>
@@ -10,59 +11,65 @@
 
 DefaultsMenu::DefaultsMenu(QMenu *menu, QObject *parent) : QObject(parent), m_menu(menu)
 {
-    setObjectName(QStringLiteral("Defaults"));
+    setObjectName(QStringLiteral("defaults"));
     // Captions hold the symbols as plain text; "&&" would be needed for an ampersand.
-    Sym1 = new MenuItem(QStringLiteral("Sym1"), tr("\u00a3 - Pound"), menu);
-    Sym2 = new MenuItem(QStringLiteral("Sym2"), tr("$ - Dollar"), menu);
-    Sym3 = new MenuItem(QStringLiteral("Sym3"), tr("\u20ac - Euro"), menu);
-    Sym4 = new MenuItem(QStringLiteral("Sym4"), tr("Fr - Franc"), menu);
-    Sym5 = new MenuItem(QStringLiteral("Sym5"), tr("\u00a5 - Yen"), menu);
-    Sym6 = new MenuItem(QStringLiteral("Sym6"), tr("Bs - Bolivar"), menu);
-    SoundOnOff = new MenuItem(QStringLiteral("SoundOnOff"), tr("&Sound On"), menu);
-    for (MenuItem *item : {Sym1, Sym2, Sym3, Sym4, Sym5, Sym6, SoundOnOff})
+    m_poundItem = new MenuItem(corvelle::parts::poundItem, tr("\u00a3 - Pound"), menu);
+    m_dollarItem = new MenuItem(corvelle::parts::dollarItem, tr("$ - Dollar"), menu);
+    m_euroItem = new MenuItem(corvelle::parts::euroItem, tr("\u20ac - Euro"), menu);
+    m_francItem = new MenuItem(corvelle::parts::francItem, tr("Fr - Franc"), menu);
+    m_yenItem = new MenuItem(corvelle::parts::yenItem, tr("\u00a5 - Yen"), menu);
+    m_bolivarItem = new MenuItem(corvelle::parts::bolivarItem, tr("Bs - Bolivar"), menu);
+    m_soundItem = new MenuItem(corvelle::parts::soundItem, tr("&Sound On"), menu);
+    for (MenuItem *item : {m_poundItem, m_dollarItem, m_euroItem, m_francItem, m_yenItem,
+                           m_bolivarItem, m_soundItem})
         menu->addAction(item);
-    for (MenuItem *item : {Sym1, Sym2, Sym3, Sym4, Sym5, Sym6})
-        item->OnClick(this, [this, item] { SelectSym(item); });
-    SoundOnOff->OnClick(this, [this] { SoundOnOffClick(); });
+    for (MenuItem *item :
+         {m_poundItem, m_dollarItem, m_euroItem, m_francItem, m_yenItem, m_bolivarItem})
+        item->OnClick(this, [this, item] { SelectSymbol(item); });
+    m_soundItem->OnClick(this, [this] { SoundSwitchClick(); });
 
-    // SelectSym clears marks by position: the new items come after the seven.
+    // SelectSymbol clears marks by position: the new items come after the seven.
     menu->addSeparator();
-    KeepHistory1 = new MenuItem(QStringLiteral("KeepHistory1"), tr("&Keep History"), menu);
-    menu->addAction(KeepHistory1);
-    KeepHistory1->OnClick(this, [this] {
-        const bool keep = !KeepHistory1->Checked();
-        KeepHistory1->SetChecked(keep);
+    m_keepHistoryItem = new MenuItem(corvelle::parts::keepHistoryItem, tr("&Keep History"), menu);
+    menu->addAction(m_keepHistoryItem);
+    m_keepHistoryItem->OnClick(this, [this] {
+        const bool keep = !m_keepHistoryItem->Checked();
+        m_keepHistoryItem->SetChecked(keep);
         emit keepHistorySwitched(keep);
     });
     menu->addSeparator();
-    TaxRates1 = menu->addMenu(tr("Tax &Rates"));
-    TaxRates1->setObjectName(QStringLiteral("TaxRates1"));
+    m_taxRatesMenu = menu->addMenu(tr("Tax &Rates"));
+    m_taxRatesMenu->setObjectName(corvelle::parts::taxRatesMenu);
     for (int i = 0; i < corvelle::kSavedRatesMax; ++i) {
-        auto *item = new MenuItem(QStringLiteral("Rate%1").arg(i + 1), QString(), TaxRates1);
+        auto *item =
+            new MenuItem(QStringLiteral("savedRate%1").arg(i + 1), QString(), m_taxRatesMenu);
         item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
         item->setVisible(false);
-        TaxRates1->addAction(item);
+        m_taxRatesMenu->addAction(item);
         item->OnClick(this, [this, i] {
             if (i < m_rates.size())
                 emit rateChosen(QString(m_rates[i]));
         });
         m_rateItems << item;
     }
-    SaveRate1 = new MenuItem(QStringLiteral("SaveRate1"), tr("&Save the Current Rate"), menu);
-    RemoveRate1 = new MenuItem(QStringLiteral("RemoveRate1"), tr("&Remove the Current Rate"), menu);
-    NameRate1 = new MenuItem(QStringLiteral("NameRate1"), tr("&Name the Current Rate..."), menu);
-    menu->addAction(SaveRate1);
-    menu->addAction(RemoveRate1);
-    menu->addAction(NameRate1);
-    SaveRate1->OnClick(this, [this] { emit saveRateRequested(); });
-    RemoveRate1->OnClick(this, [this] { emit removeRateRequested(); });
-    NameRate1->OnClick(this, [this] { emit nameRateRequested(); });
-    TaxRates1->setEnabled(false);
+    m_saveRateItem =
+        new MenuItem(corvelle::parts::saveRateItem, tr("&Save the Current Rate"), menu);
+    m_removeRateItem =
+        new MenuItem(corvelle::parts::removeRateItem, tr("&Remove the Current Rate"), menu);
+    m_nameRateItem =
+        new MenuItem(corvelle::parts::nameRateItem, tr("&Name the Current Rate..."), menu);
+    menu->addAction(m_saveRateItem);
+    menu->addAction(m_removeRateItem);
+    menu->addAction(m_nameRateItem);
+    m_saveRateItem->OnClick(this, [this] { emit saveRateRequested(); });
+    m_removeRateItem->OnClick(this, [this] { emit removeRateRequested(); });
+    m_nameRateItem->OnClick(this, [this] { emit nameRateRequested(); });
+    m_taxRatesMenu->setEnabled(false);
 }
 
 void DefaultsMenu::MarkKeepHistory(bool keep)
 {
-    KeepHistory1->SetChecked(keep);
+    m_keepHistoryItem->SetChecked(keep);
 }
 
 void DefaultsMenu::ShowRates(const QStringList &rates, const QMap<QString, QString> &names,
@@ -81,32 +88,32 @@ void DefaultsMenu::ShowRates(const QStringList &rates, const QMap<QString, QStri
         const QString name = QString(names.value(m_rates[i])).replace(u'&', QStringLiteral("&&"));
         item->setText(name.isEmpty() ? rate : tr("%1: %2").arg(name, rate));
     }
-    TaxRates1->setEnabled(!m_rates.isEmpty());
-    SaveRate1->setEnabled(!currentRate.isEmpty() && !m_rates.contains(currentRate) &&
-                          m_rates.size() < corvelle::kSavedRatesMax);
-    RemoveRate1->setEnabled(m_rates.contains(currentRate));
-    NameRate1->setEnabled(m_rates.contains(currentRate));
+    m_taxRatesMenu->setEnabled(!m_rates.isEmpty());
+    m_saveRateItem->setEnabled(!currentRate.isEmpty() && !m_rates.contains(currentRate) &&
+                               m_rates.size() < corvelle::kSavedRatesMax);
+    m_removeRateItem->setEnabled(m_rates.contains(currentRate));
+    m_nameRateItem->setEnabled(m_rates.contains(currentRate));
 }
 
 // The symbol texts are the program's own; the captions only show them.
 QString DefaultsMenu::SymbolOf(const MenuItem *item) const
 {
-    if (item == Sym1)
+    if (item == m_poundItem)
         return QStringLiteral("\u00a3");
-    if (item == Sym2)
+    if (item == m_dollarItem)
         return QStringLiteral("$");
-    if (item == Sym3)
+    if (item == m_euroItem)
         return QStringLiteral("\u20ac");
-    if (item == Sym4)
+    if (item == m_francItem)
         return QStringLiteral("Fr");
-    if (item == Sym5)
+    if (item == m_yenItem)
         return QStringLiteral("\u00a5");
-    if (item == Sym6)
+    if (item == m_bolivarItem)
         return QStringLiteral("Bs");
     return QString();
 }
 
-void DefaultsMenu::SelectSym(MenuItem *sender)
+void DefaultsMenu::SelectSymbol(MenuItem *sender)
 {
     const QList<QAction *> entries = m_menu->actions();
     for (int position = 0; position < 6 && position < entries.size(); ++position) {
@@ -114,30 +121,32 @@ void DefaultsMenu::SelectSym(MenuItem *sender)
             item->SetChecked(false);
     }
     sender->SetChecked(true);
-    for (MenuItem *item : {Sym1, Sym2, Sym3, Sym4, Sym5, Sym6}) {
+    for (MenuItem *item :
+         {m_poundItem, m_dollarItem, m_euroItem, m_francItem, m_yenItem, m_bolivarItem}) {
         if (item->Checked())
             emit symbolChosen(SymbolOf(item));
     }
 }
 
-void DefaultsMenu::SoundOnOffClick()
+void DefaultsMenu::SoundSwitchClick()
 {
-    const bool on = !SoundOnOff->Checked();
-    SoundOnOff->SetChecked(on);
+    const bool on = !m_soundItem->Checked();
+    m_soundItem->SetChecked(on);
     emit soundSwitched(on ? 1 : 0);
 }
 
 void DefaultsMenu::MarkDefaults(const QString &moneySymbol, qint32 soundSetting)
 {
-    for (MenuItem *item : {Sym1, Sym2, Sym3, Sym4, Sym5, Sym6}) {
+    for (MenuItem *item :
+         {m_poundItem, m_dollarItem, m_euroItem, m_francItem, m_yenItem, m_bolivarItem}) {
         if (moneySymbol == SymbolOf(item))
             item->SetChecked(true);
     }
     if (soundSetting == 1)
-        SoundOnOff->SetChecked(true);
+        m_soundItem->SetChecked(true);
 }
 
 bool DefaultsMenu::SoundOn() const
 {
-    return SoundOnOff->Checked();
+    return m_soundItem->Checked();
 }

@@ -21,8 +21,8 @@ class DefaultsMenu : public QObject
 public:
     DefaultsMenu(QMenu *menu, QObject *parent);
 
-    void SelectSym(MenuItem *sender);
-    void SoundOnOffClick();
+    void SelectSymbol(MenuItem *sender);
+    void SoundSwitchClick();
     // Marks the items that match the preferences read at start.
     void MarkDefaults(const QString &moneySymbol, qint32 soundSetting);
 
@@ -49,18 +49,18 @@ private:
     QString SymbolOf(const MenuItem *item) const;
 
     QMenu *m_menu;
-    MenuItem *Sym1 = nullptr;
-    MenuItem *Sym2 = nullptr;
-    MenuItem *Sym3 = nullptr;
-    MenuItem *Sym4 = nullptr;
-    MenuItem *Sym5 = nullptr;
-    MenuItem *Sym6 = nullptr;
-    MenuItem *SoundOnOff = nullptr;
-    MenuItem *KeepHistory1 = nullptr;
-    QMenu *TaxRates1 = nullptr;
+    MenuItem *m_poundItem = nullptr;
+    MenuItem *m_dollarItem = nullptr;
+    MenuItem *m_euroItem = nullptr;
+    MenuItem *m_francItem = nullptr;
+    MenuItem *m_yenItem = nullptr;
+    MenuItem *m_bolivarItem = nullptr;
+    MenuItem *m_soundItem = nullptr;
+    MenuItem *m_keepHistoryItem = nullptr;
+    QMenu *m_taxRatesMenu = nullptr;
     QList<MenuItem *> m_rateItems;
     QStringList m_rates;
-    MenuItem *SaveRate1 = nullptr;
-    MenuItem *RemoveRate1 = nullptr;
-    MenuItem *NameRate1 = nullptr;
+    MenuItem *m_saveRateItem = nullptr;
+    MenuItem *m_removeRateItem = nullptr;
+    MenuItem *m_nameRateItem = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ui/tray/TrayController.h"
 
 #include "core/Version.h"
+#include "ui/mainwindow/PartNames.h"
 #include "ui/tray/PanelWatch.h"
 #include "ui/tray/SwayIpc.h"
 #include "ui/widgets/MenuItem.h"
@@ -25,42 +26,40 @@ bool OnWayland()
 
 TrayController::TrayController(QWidget *window) : QObject(window), m_window(window)
 {
-    setObjectName(QStringLiteral("Tray"));
-    PopupMenu1 = new QMenu(window);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Restore1 = new MenuItem(QStringLiteral("Restore1"), tr("Restore"), PopupMenu1);
-    About3 = new MenuItem(QStringLiteral("About3"), tr("About"), PopupMenu1);
-    Exit2 = new MenuItem(QStringLiteral("Exit2"), tr("Exit"), PopupMenu1);
-    PopupMenu1->addAction(Restore1);
-    PopupMenu1->addAction(About3);
-    PopupMenu1->addAction(Exit2);
-    Restore1->OnClick(this, [this] { Restore1Click(); });
-    About3->OnClick(this, [this] { About3Click(); });
-    Exit2->OnClick(this, [this] { emit exitRequested(); });
-    PopupMenu1->installEventFilter(this);
+    setObjectName(corvelle::parts::tray);
+    m_trayMenu = new QMenu(window);
+    m_trayMenu->setObjectName(corvelle::parts::trayMenu);
+    m_restoreItem = new MenuItem(corvelle::parts::restoreItem, tr("Restore"), m_trayMenu);
+    m_trayAboutItem = new MenuItem(corvelle::parts::trayAboutItem, tr("About"), m_trayMenu);
+    m_trayExitItem = new MenuItem(corvelle::parts::trayExitItem, tr("Exit"), m_trayMenu);
+    m_trayMenu->addAction(m_restoreItem);
+    m_trayMenu->addAction(m_trayAboutItem);
+    m_trayMenu->addAction(m_trayExitItem);
+    m_restoreItem->OnClick(this, [this] { RestoreClick(); });
+    m_trayAboutItem->OnClick(this, [this] { AboutClick(); });
+    m_trayExitItem->OnClick(this, [this] { emit exitRequested(); });
+    m_trayMenu->installEventFilter(this);
     m_sway = new SwayIpc(this);
     // A chosen command closes the menu also where it is a window of its own.
-    connect(PopupMenu1, &QMenu::triggered, PopupMenu1, [this] {
-        if (PopupMenu1->windowType() != Qt::Popup)
-            PopupMenu1->hide();
+    connect(m_trayMenu, &QMenu::triggered, m_trayMenu, [this] {
+        if (m_trayMenu->windowType() != Qt::Popup)
+            m_trayMenu->hide();
     });
 }
 
 void TrayController::Setup()
 {
-    TrayIconData.hWnd = m_window;
-    TrayIconData.hIcon = QIcon(QStringLiteral(":/icons/mainicon32.png"));
-    TrayIconData.hIcon.addFile(QStringLiteral(":/icons/mainicon16.png"), QSize(16, 16));
+    QIcon icon(QStringLiteral(":/icons/mainicon32.png"));
+    icon.addFile(QStringLiteral(":/icons/mainicon16.png"), QSize(16, 16));
     // Sharp on scaled screens and large panels too.
     for (const int size : {48, 64, 128})
-        TrayIconData.hIcon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png")
-                                       .arg(size)
-                                       .arg(corvelle::ApplicationId()),
-                                   QSize(size, size));
-    TrayIconData.szTip = corvelle::ProgramTitle();
-    m_window->setWindowIcon(TrayIconData.hIcon);
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png")
+                         .arg(size)
+                         .arg(corvelle::ApplicationId()),
+                     QSize(size, size));
+    m_window->setWindowIcon(icon);
 
-    MakeIcon();
+    MakeIcon(icon);
     auto *panel = new PanelWatch(this);
     connect(panel, &PanelWatch::changed, this, &TrayController::FollowPanel);
 
@@ -72,15 +71,15 @@ void TrayController::Setup()
         m_icon->show();
 }
 
-void TrayController::MakeIcon()
+void TrayController::MakeIcon(const QIcon &icon)
 {
-    m_icon = new QSystemTrayIcon(TrayIconData.hIcon, this);
-    m_icon->setObjectName(QStringLiteral("TrayIcon"));
-    m_icon->setToolTip(TrayIconData.szTip);
+    m_icon = new QSystemTrayIcon(icon, this);
+    m_icon->setObjectName(corvelle::parts::trayIcon);
+    m_icon->setToolTip(corvelle::ProgramTitle());
     // A status-notifier panel (KDE, XFCE, GNOME's AppIndicator, most Wayland
     // desktops) draws the menu itself from what the icon exports over D-Bus;
     // an XEmbed tray gets it from the icon's own right-click.
-    m_icon->setContextMenu(PopupMenu1);
+    m_icon->setContextMenu(m_trayMenu);
     // Queued: the icon reports a press from inside its own event handling,
     // and Restore takes the icon away, which must not happen under its feet.
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayController::Activated,
@@ -99,8 +98,9 @@ void TrayController::FollowPanel()
     }
     // The icon registers with a panel only as it is shown, and never again
     // by itself: made anew, it is offered to the panel that is there now.
+    const QIcon icon = m_icon->icon();
     delete m_icon;
-    MakeIcon();
+    MakeIcon(icon);
     // On Wayland the icon is there from the start (see Setup), and now also
     // where no tray was at the start.
     if (shown || OnWayland())
@@ -115,9 +115,9 @@ bool TrayController::eventFilter(QObject *watched, QEvent *event)
         m_window->isMinimized())
         corvelle::RunHandler([this] { MinimizeToTray(); });
     // The menu shown as a window of its own goes when the user turns away.
-    if (watched == PopupMenu1 && event->type() == QEvent::WindowDeactivate &&
-        PopupMenu1->windowType() != Qt::Popup)
-        PopupMenu1->hide();
+    if (watched == m_trayMenu && event->type() == QEvent::WindowDeactivate &&
+        m_trayMenu->windowType() != Qt::Popup)
+        m_trayMenu->hide();
     return QObject::eventFilter(watched, event);
 }
 
@@ -201,7 +201,7 @@ QWidget *ShownWindow(const QWidget *except)
 void TrayController::ShowTrayMenu()
 {
     // An XEmbed icon opens the menu itself on the press it then reports.
-    if (PopupMenu1->isVisible())
+    if (m_trayMenu->isVisible())
         return;
     if (OnWayland()) {
         ShowTrayMenuOnWayland();
@@ -210,7 +210,7 @@ void TrayController::ShowTrayMenu()
     // Opened without a nested event loop: the command chosen from it (Restore
     // takes the icon away, Exit ends the program) runs from the main loop,
     // with nothing of the icon or the menu still waiting on the stack.
-    PopupMenu1->popup(QCursor::pos());
+    m_trayMenu->popup(QCursor::pos());
 }
 
 void TrayController::ShowTrayMenuOnWayland()
@@ -224,40 +224,40 @@ void TrayController::ShowTrayMenuOnWayland()
     // its windows nor place a window: where the compositor is sway (whose
     // bar asks the icon for its menu), sway is asked to move the menu to
     // the pointer; elsewhere it opens where the compositor puts it.
-    QWidget *anchor = ShownWindow(PopupMenu1);
+    QWidget *anchor = ShownWindow(m_trayMenu);
     const Qt::WindowFlags wanted =
         anchor ? Qt::WindowFlags(Qt::Popup)
                : Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
-    if (PopupMenu1->windowFlags() != wanted) {
-        PopupMenu1->setWindowFlags(wanted);
-        PopupMenu1->setFixedSize(anchor ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
-                                        : PopupMenu1->sizeHint());
+    if (m_trayMenu->windowFlags() != wanted) {
+        m_trayMenu->setWindowFlags(wanted);
+        m_trayMenu->setFixedSize(anchor ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
+                                        : m_trayMenu->sizeHint());
         if (anchor)
-            PopupMenu1->setMinimumSize(0, 0);
+            m_trayMenu->setMinimumSize(0, 0);
     }
     if (!anchor) {
-        PopupMenu1->setWindowTitle(corvelle::ProgramTitle());
-        PopupMenu1->show();
-        PopupMenu1->raise();
-        PopupMenu1->activateWindow();
+        m_trayMenu->setWindowTitle(corvelle::ProgramTitle());
+        m_trayMenu->show();
+        m_trayMenu->raise();
+        m_trayMenu->activateWindow();
         // The menu is the program's only window shown.
         if (SwayIpc::Available())
             m_sway->MoveToPointer();
         return;
     }
-    PopupMenu1->winId();
-    PopupMenu1->windowHandle()->setTransientParent(anchor->windowHandle());
+    m_trayMenu->winId();
+    m_trayMenu->windowHandle()->setTransientParent(anchor->windowHandle());
     const QRect shown = anchor->frameGeometry();
     const QPoint pointer = QCursor::pos();
-    PopupMenu1->popup(shown.contains(pointer) ? pointer : shown.center());
+    m_trayMenu->popup(shown.contains(pointer) ? pointer : shown.center());
 }
 
-void TrayController::Restore1Click()
+void TrayController::RestoreClick()
 {
     RestoreFromTray();
 }
 
-void TrayController::About3Click()
+void TrayController::AboutClick()
 {
     emit aboutRequested();
 }

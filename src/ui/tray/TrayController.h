@@ -20,15 +20,15 @@ public:
     // The window it hides and restores; the tray menu is made as its child.
     explicit TrayController(QWidget *window);
 
-    // Fills TrayIconData, makes the (hidden) icon and from then on follows
+    // Gives the window its icon, makes the (hidden) tray icon and from then on follows
     // the window's minimise.
     void Setup();
 
     void MinimizeToTray();
     void RestoreFromTray();
     void ShowTrayMenu();
-    void Restore1Click();
-    void About3Click();
+    void RestoreClick();
+    void AboutClick();
     // Takes the icon off the tray as the window goes.
     void Remove();
 
@@ -42,26 +42,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void MakeIcon();
+    void MakeIcon(const QIcon &icon);
     // Offers the icon to the desktop's tray as it is now.
     void FollowPanel();
     void Activated(QSystemTrayIcon::ActivationReason reason);
     void ShowTrayMenuOnWayland();
 
-    // What the notification-area icon is made of, filled once at creation.
-    struct TTrayIconData
-    {
-        QWidget *hWnd = nullptr;
-        QIcon hIcon;
-        QString szTip;
-    };
-    TTrayIconData TrayIconData;
-
     QWidget *m_window;
     QSystemTrayIcon *m_icon = nullptr;
     SwayIpc *m_sway = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    MenuItem *Restore1 = nullptr;
-    MenuItem *About3 = nullptr;
-    MenuItem *Exit2 = nullptr;
+    QMenu *m_trayMenu = nullptr;
+    MenuItem *m_restoreItem = nullptr;
+    MenuItem *m_trayAboutItem = nullptr;
+    MenuItem *m_trayExitItem = nullptr;
 };

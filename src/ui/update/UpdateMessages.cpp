@@ -2,7 +2,7 @@
 
 #include "ui/app/Dialogs.h"
 #include "ui/update/WebUpdate.h"
-#include "ui/windows/FormMessage.h"
+#include "ui/windows/CheckingWindow.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,7 +44,7 @@ void UpdateMessages::HideMessageForm()
 
 void UpdateMessages::mxWebUpdate1BeforeGetInfo()
 {
-    Tform_Message *form = m_formMessage;
+    CheckingWindow *form = m_formMessage;
     if (!form)
         return;
     form->SetMessage(tr("Checking for an update"));
@@ -114,7 +114,7 @@ void UpdateMessages::UpdateAnnounced(const QString &NewVersion, const QString &P
     MessageDlg(text.arg(NewVersion, PageURL), MessageKind::Information, QMessageBox::Ok);
 }
 
-void UpdateMessages::SetMessageWindow(Tform_Message *form)
+void UpdateMessages::SetMessageWindow(CheckingWindow *form)
 {
     m_formMessage = form;
 }

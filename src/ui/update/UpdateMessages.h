@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-class Tform_Message;
+class CheckingWindow;
 class TmxWebUpdate;
 
 // What the main window says during an update check. It connects the update
@@ -18,7 +18,7 @@ public:
     UpdateMessages(TmxWebUpdate &component, QObject *parent);
 
     // The checking window, made after the main window at start-up.
-    void SetMessageWindow(Tform_Message *form);
+    void SetMessageWindow(CheckingWindow *form);
 
 private:
     void mxWebUpdate1BeforeGetInfo();
@@ -35,5 +35,5 @@ private:
     void HideMessageForm();
 
     TmxWebUpdate &m_component;
-    QPointer<Tform_Message> m_formMessage;
+    QPointer<CheckingWindow> m_formMessage;
 };

@@ -53,3 +53,15 @@ void FlatButton::WidenToFit(int right)
     if (needed > width())
         resize(std::min(needed, right - x()), height());
 }
+
+FlatButton *FlatButton::Make(const QString &objectName, const QRect &box, const QString &caption,
+                             const QString &hint, const QFont &font, QWidget *parent)
+{
+    auto *button = new FlatButton(objectName, parent);
+    button->SetCaption(caption);
+    button->setStatusTip(hint);
+    button->setAccessibleDescription(hint);
+    button->setFont(font);
+    button->setGeometry(box);
+    return button;
+}

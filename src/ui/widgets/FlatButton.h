@@ -20,4 +20,9 @@ public:
     // in Windows' whole-pixel letter widths), the button grows to the right
     // as far as `right`, so that the caption is never cut short.
     void WidenToFit(int right);
+
+    // A flat button at `box` with its caption and font, its hint in the
+    // status bar and to a screen reader.
+    static FlatButton *Make(const QString &objectName, const QRect &box, const QString &caption,
+                            const QString &hint, const QFont &font, QWidget *parent);
 };

@@ -1,5 +1,8 @@
 #include "ui/widgets/WidgetHelpers.h"
 
+#include "core/calc/EntryRules.h"
+
+#include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QPalette>
@@ -15,6 +18,26 @@ QLabel *MakeLabel(const QString &name, const QString &caption, const QRect &box,
     label->setGeometry(box);
     label->setFont(font);
     return label;
+}
+
+QLabel *MakePlainLabel(const QString &name, const QString &caption, const QRect &box,
+                       const QFont &font, QWidget *parent)
+{
+    QLabel *label = MakeLabel(name, caption, box, font, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QAbstractButton *MarkedButton(const QList<QAbstractButton *> &buttons, QChar ch)
+{
+    if (ch.isNull())
+        return nullptr;
+    for (QAbstractButton *button : buttons) {
+        const QChar marked = AcceleratorChar(button->text());
+        if (!marked.isNull() && marked.toCaseFolded() == ch.toCaseFolded() && !button->isHidden())
+            return button;
+    }
+    return nullptr;
 }
 
 QString PictureAt2x(const QString &path)

@@ -10,7 +10,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-TJDUrlLabel::TJDUrlLabel(QWidget *parent) : QLabel(parent)
+UrlLabel::UrlLabel(QWidget *parent) : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
     // Reached by Tab, as links are, not taken by a click.
@@ -18,78 +18,78 @@ TJDUrlLabel::TJDUrlLabel(QWidget *parent) : QLabel(parent)
     InstallAccessibility();
 }
 
-void TJDUrlLabel::SetURLType(corvelle::TURLType type)
+void UrlLabel::SetURLType(corvelle::UrlType type)
 {
     m_link.URLType = type;
     LinkChanged();
 }
 
-void TJDUrlLabel::SetCustomURLType(const QString &prefix)
+void UrlLabel::SetCustomURLType(const QString &prefix)
 {
     m_link.CustomURLType = prefix;
     LinkChanged();
 }
 
-void TJDUrlLabel::SetURL(const QString &url)
+void UrlLabel::SetURL(const QString &url)
 {
     m_link.URL = url;
     LinkChanged();
 }
 
-void TJDUrlLabel::SetMailSubject(const QString &subject)
+void UrlLabel::SetMailSubject(const QString &subject)
 {
     m_link.MailSubject = subject;
     LinkChanged();
 }
 
-void TJDUrlLabel::SetMailBody(const QStringList &lines)
+void UrlLabel::SetMailBody(const QStringList &lines)
 {
     m_link.MailBody = lines;
     LinkChanged();
 }
 
-void TJDUrlLabel::SetBcc(const QString &bcc)
+void UrlLabel::SetBcc(const QString &bcc)
 {
     m_link.Bcc = bcc;
     LinkChanged();
 }
 
-void TJDUrlLabel::SetCc(const QString &cc)
+void UrlLabel::SetCc(const QString &cc)
 {
     m_link.Cc = cc;
     LinkChanged();
 }
 
-void TJDUrlLabel::SetLink(const corvelle::UrlLinkProps &link)
+void UrlLabel::SetLink(const corvelle::UrlLinkProps &link)
 {
     m_link = link;
     LinkChanged();
 }
 
-void TJDUrlLabel::SetShowUrlHint(bool on)
+void UrlLabel::SetShowUrlHint(bool on)
 {
     m_showUrlHint = on;
     LinkChanged();
 }
 
-void TJDUrlLabel::LinkChanged()
+void UrlLabel::LinkChanged()
 {
     if (m_showUrlHint)
         setStatusTip(TargetString());
 }
 
-QColor TJDUrlLabel::FontColor() const
+QColor UrlLabel::FontColor() const
 {
     return m_fontColor.isValid() ? m_fontColor : palette().color(QPalette::WindowText);
 }
 
-void TJDUrlLabel::SetFontColor(const QColor &color)
+void UrlLabel::SetFontColor(const QColor &color)
 {
     m_fontColor = color;
     ApplyFontColor();
 }
 
-void TJDUrlLabel::ApplyFontColor()
+void UrlLabel::ApplyFontColor()
 {
     if (!m_fontColor.isValid())
         return;
@@ -99,7 +99,7 @@ void TJDUrlLabel::ApplyFontColor()
     setPalette(pal);
 }
 
-void TJDUrlLabel::changeEvent(QEvent *event)
+void UrlLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     // A new palette of the desktop may bring a dark face under the text.
@@ -107,14 +107,14 @@ void TJDUrlLabel::changeEvent(QEvent *event)
         ApplyFontColor();
 }
 
-void TJDUrlLabel::Click()
+void UrlLabel::Click()
 {
     // As with the shell's "open", the outcome is not looked at: when no
     // browser or mail program takes the link, nothing is shown.
     corvelle::ShellOpenUrl(corvelle::TargetUrl(TargetString()));
 }
 
-void TJDUrlLabel::enterEvent(QEnterEvent *event)
+void UrlLabel::enterEvent(QEnterEvent *event)
 {
     if (m_detectMouse) {
         SetFontColor(m_activeColor);
@@ -127,7 +127,7 @@ void TJDUrlLabel::enterEvent(QEnterEvent *event)
     QLabel::enterEvent(event);
 }
 
-void TJDUrlLabel::leaveEvent(QEvent *event)
+void UrlLabel::leaveEvent(QEvent *event)
 {
     if (m_detectMouse) {
         SetFontColor(m_inactiveColor);
@@ -141,13 +141,13 @@ void TJDUrlLabel::leaveEvent(QEvent *event)
     QLabel::leaveEvent(event);
 }
 
-void TJDUrlLabel::mousePressEvent(QMouseEvent *event)
+void UrlLabel::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
     event->accept();
 }
 
-void TJDUrlLabel::mouseReleaseEvent(QMouseEvent *event)
+void UrlLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
@@ -157,7 +157,7 @@ void TJDUrlLabel::mouseReleaseEvent(QMouseEvent *event)
         Click();
 }
 
-void TJDUrlLabel::keyPressEvent(QKeyEvent *event)
+void UrlLabel::keyPressEvent(QKeyEvent *event)
 {
     // From the keyboard, as a browser's links: Enter or Space opens it.
     if (event->modifiers() == Qt::NoModifier &&
@@ -170,7 +170,7 @@ void TJDUrlLabel::keyPressEvent(QKeyEvent *event)
     QLabel::keyPressEvent(event);
 }
 
-void TJDUrlLabel::paintEvent(QPaintEvent *event)
+void UrlLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
     if (!hasFocus())
@@ -188,7 +188,7 @@ namespace {
 class UrlLabelAccessible : public QAccessibleWidget
 {
 public:
-    explicit UrlLabelAccessible(TJDUrlLabel *label) : QAccessibleWidget(label, QAccessible::Link)
+    explicit UrlLabelAccessible(UrlLabel *label) : QAccessibleWidget(label, QAccessible::Link)
     {
         addControllingSignal(QStringLiteral("linkActivated(QString)"));
     }
@@ -209,19 +209,19 @@ public:
     }
 
 private:
-    TJDUrlLabel *label() const { return static_cast<TJDUrlLabel *>(widget()); }
+    UrlLabel *label() const { return static_cast<UrlLabel *>(widget()); }
 };
 
 QAccessibleInterface *UrlLabelAccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("TJDUrlLabel") && object && object->isWidgetType())
-        return new UrlLabelAccessible(static_cast<TJDUrlLabel *>(object));
+    if (className == QLatin1String("UrlLabel") && object && object->isWidgetType())
+        return new UrlLabelAccessible(static_cast<UrlLabel *>(object));
     return nullptr;
 }
 
 } // namespace
 
-void TJDUrlLabel::InstallAccessibility()
+void UrlLabel::InstallAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(UrlLabelAccessibleFactory);

@@ -10,13 +10,13 @@
 // UnderlineOnEnter, an underline) while the pointer is over it and
 // InactiveColor after the pointer has left. With ShowUrlHint on, its hint is
 // kept equal to its target string.
-class TJDUrlLabel : public QLabel
+class UrlLabel : public QLabel
 {
     Q_OBJECT
 public:
-    explicit TJDUrlLabel(QWidget *parent = nullptr);
+    explicit UrlLabel(QWidget *parent = nullptr);
 
-    void SetURLType(corvelle::TURLType type);
+    void SetURLType(corvelle::UrlType type);
     void SetCustomURLType(const QString &prefix);
     void SetURL(const QString &url);
     void SetMailSubject(const QString &subject);

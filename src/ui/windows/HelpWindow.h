@@ -9,11 +9,11 @@ class QTextEdit;
 // The Help window: a fixed page of instructions and a button back to the
 // calculator. Made once, hidden, and shown modally on demand; whoever shows
 // it places it first.
-class THelpBox : public QDialog
+class HelpWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit THelpBox(QWidget *parent = nullptr);
+    explicit HelpWindow(QWidget *parent = nullptr);
 
     // The instructions, line by line.
     static QStringList HelpLines();
@@ -23,8 +23,13 @@ protected:
 
 private:
     void FormActivate();
-    void Memo1MouseDown();
+    void HelpTextPressed();
 
-    QTextEdit *Memo1 = nullptr;
-    QPushButton *CloseButton = nullptr;
+    // The window's controls.
+    struct Controls
+    {
+        QTextEdit *helpText = nullptr;
+        QPushButton *closeButton = nullptr;
+    };
+    Controls m_controls;
 };

@@ -1,10 +1,13 @@
 // Numbers that reach the fields without being typed: a paste or a dropped
 // text, a saved rate, a history entry put back. Each is read as a person
 // reads it, or refused with the field left as it was.
-#include "ui/calcform/CalcForm.h"
+#include "ui/mainwindow/MainWindow.h"
 
+#include "core/calc/EntryRules.h"
+#include "core/calc/VisibleText.h"
+#include "ui/panels/EntryPanel.h"
+#include "ui/panels/RatePanel.h"
 #include "ui/widgets/Announcer.h"
-#include "ui/widgets/FilterEdit.h"
 
 #include <QStatusBar>
 
@@ -12,56 +15,64 @@ using corvelle::EnteredNumber;
 using corvelle::EntryField;
 using corvelle::EntryRefusal;
 
-corvelle::EntryForm TCalcForm::MoneyForm() const
+corvelle::EntryForm MainWindow::MoneyForm() const
 {
     corvelle::EntryForm form;
     form.decimalSeparator = m_fieldPoint;
     // The grouping the results show where they share the fields' point;
     // otherwise (an English window under a locale with a decimal comma) the
     // English ",".
-    form.groupingSeparator = NumberFormat().decimalSeparator == m_fieldPoint
-                                 ? NumberFormat().thousandsSeparator
+    form.groupingSeparator = m_numberFormat.decimalSeparator == m_fieldPoint
+                                 ? m_numberFormat.thousandsSeparator
                                  : QLatin1Char(',');
     form.symbol = m_prefs.MoneySymbol;
     return form;
 }
 
-EntryField TCalcForm::FieldKind(const FilterEdit *field) const
-{
-    return field == EditVATRate ? EntryField::Rate : EntryField::Amount;
-}
-
-EnteredNumber TCalcForm::StoredNumber(const QString &plain, const FilterEdit *field) const
+EnteredNumber MainWindow::StoredNumber(const QString &plain, EntryField kind, int limit) const
 {
     // Stored numbers have "." for their point and no grouping.
     const corvelle::EntryForm plainForm{QLatin1Char('.'), QChar(), QString()};
-    EnteredNumber number =
-        corvelle::ReadEnteredNumber(plain, plainForm, FieldKind(field), field->Limit());
+    EnteredNumber number = corvelle::ReadEnteredNumber(plain, plainForm, kind, limit);
     number.fieldText.replace(QLatin1Char('.'), m_fieldPoint);
     return number;
 }
 
-void TCalcForm::FieldTextOffered(FilterEdit *field, const QString &text)
+void MainWindow::AmountOffered(EntryPanel::Field which, const QString &text)
 {
     const EnteredNumber number =
-        corvelle::ReadEnteredNumber(text, MoneyForm(), FieldKind(field), field->Limit());
+        corvelle::ReadEnteredNumber(text, MoneyForm(), EntryField::Amount, m_entry->Limit(which));
     if (!number.accepted()) {
         ShowRefusal(number.refusal, text);
         return;
     }
-    StatusBar1->clearMessage();
-    SetFieldText(field, number.fieldText);
-    field->deselect();
-    field->setCursorPosition(int(field->text().size()));
+    m_controls.statusBar->clearMessage();
+    m_entry->PutNumber(which, number.fieldText);
 }
 
-void TCalcForm::ShowRefusal(EntryRefusal refusal, const QString &text)
+void MainWindow::RateOffered(const QString &text)
+{
+    const EnteredNumber number =
+        corvelle::ReadEnteredNumber(text, MoneyForm(), EntryField::Rate, m_rate->Limit());
+    if (!number.accepted()) {
+        ShowRefusal(number.refusal, text);
+        return;
+    }
+    m_controls.statusBar->clearMessage();
+    SetRate(number.fieldText);
+    m_rate->CaretToEnd();
+}
+
+QString MainWindow::FieldNumber(const QString &fieldText) const
+{
+    return corvelle::FieldNumberText(fieldText, m_fieldPoint);
+}
+
+void MainWindow::ShowRefusal(EntryRefusal refusal, const QString &text)
 {
     // The text as one line, cut short where it would not fit the bar.
     constexpr qsizetype Shown = 24;
-    QString quoted = text.simplified();
-    if (quoted.size() > Shown)
-        quoted = quoted.left(Shown - 1) + QChar(0x2026);
+    const QString quoted = corvelle::VisibleText(text.simplified(), Shown);
     QString message;
     switch (refusal) {
     case EntryRefusal::None:
@@ -79,6 +90,6 @@ void TCalcForm::ShowRefusal(EntryRefusal refusal, const QString &text)
         message = tr("Too long for this field: %1").arg(quoted);
         break;
     }
-    StatusBar1->showMessage(message);
-    ResultAnnouncer->Announce(message);
+    m_controls.statusBar->showMessage(message);
+    m_controls.resultAnnouncer->Announce(message);
 }

@@ -1,20 +1,22 @@
 // The history of calculations and the saved rates.
-#include "ui/calcform/CalcForm.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include "core/calc/NumberText.h"
 #include "core/calc/TaxCalc.h"
 #include "core/settings/SavedRates.h"
 #include "ui/app/Dialogs.h"
 #include "ui/history/HistoryBox.h"
+#include "ui/panels/EntryPanel.h"
+#include "ui/panels/Keypad.h"
+#include "ui/panels/RatePanel.h"
+#include "ui/panels/ResultPanel.h"
 #include "ui/settings/DefaultsMenu.h"
-#include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
 #include "ui/widgets/RunHandler.h"
 
 #include <QDir>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QLabel>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
@@ -31,27 +33,27 @@ QString FaultText(HistoryFault fault)
 {
     switch (fault) {
     case HistoryFault::NoAccess:
-        return TCalcForm::tr("You do not have permission to read it.");
+        return MainWindow::tr("You do not have permission to read it.");
     case HistoryFault::NotAFile:
-        return TCalcForm::tr("It is not a file.");
+        return MainWindow::tr("It is not a file.");
     case HistoryFault::NotAHistory:
-        return TCalcForm::tr("It is not a history file, and it could not be moved aside.");
+        return MainWindow::tr("It is not a history file, and it could not be moved aside.");
     case HistoryFault::ReadOnly:
-        return TCalcForm::tr("The file is read-only.");
+        return MainWindow::tr("The file is read-only.");
     case HistoryFault::FolderNotWritable:
-        return TCalcForm::tr("Its folder cannot be written to.");
+        return MainWindow::tr("Its folder cannot be written to.");
     case HistoryFault::DiskFull:
-        return TCalcForm::tr("The disk is full.");
+        return MainWindow::tr("The disk is full.");
     case HistoryFault::None:
     case HistoryFault::Other:
         break;
     }
-    return TCalcForm::tr("The file could not be written.");
+    return MainWindow::tr("The file could not be written.");
 }
 
 } // namespace
 
-void TCalcForm::StartHistory()
+void MainWindow::StartHistory()
 {
     m_history->SetKeeping(m_prefs.KeepHistory());
     m_defaults->MarkKeepHistory(m_prefs.KeepHistory());
@@ -74,7 +76,7 @@ void TCalcForm::StartHistory()
     QTimer::singleShot(1000, this, [this] { corvelle::RunHandler([this] { LoadHistory(); }); });
 }
 
-void TCalcForm::LoadHistoryWhenPainted(QObject *watched, QEvent *event)
+void MainWindow::LoadHistoryWhenPainted(QObject *watched, QEvent *event)
 {
     if (m_historyLoaded || !windowHandle())
         return;
@@ -87,7 +89,7 @@ void TCalcForm::LoadHistoryWhenPainted(QObject *watched, QEvent *event)
     }
 }
 
-void TCalcForm::LoadHistory()
+void MainWindow::LoadHistory()
 {
     if (std::exchange(m_historyLoaded, true) || !m_prefs.KeepHistory())
         return;
@@ -105,28 +107,31 @@ void TCalcForm::LoadHistory()
                              corvelle::MessageKind::Warning);
 }
 
-void TCalcForm::RecordCalculation(HistoryEntry::Operation operation)
+void MainWindow::RecordCalculation(HistoryEntry::Operation operation)
 {
     HistoryEntry entry;
     entry.time = QDateTime::currentDateTimeUtc();
     entry.operation = operation;
     // The fields hold the point the window types (m_fieldPoint); the results
     // are the values the calculation just showed.
-    entry.amount = corvelle::PlainNumber(MemoInput->text().trimmed(), m_fieldPoint);
-    entry.totalShown = m_totalRow.shown;
+    using Row = ResultPanel::Row;
+    entry.amount =
+        corvelle::PlainNumber(m_entry->Text(EntryPanel::Field::Amount).trimmed(), m_fieldPoint);
+    entry.totalShown = m_results->Shown(Row::Total);
     if (operation == HistoryEntry::Operation::FindRate) {
-        entry.taxPaid = corvelle::PlainNumber(VatInput->text().trimmed(), m_fieldPoint);
-        entry.rate = corvelle::RowNumber(m_totalRow.value);
+        entry.taxPaid = corvelle::PlainNumber(m_entry->Text(EntryPanel::Field::TaxPaid).trimmed(),
+                                              m_fieldPoint);
+        entry.rate = corvelle::RowNumber(m_results->Value(Row::Total));
     } else {
-        entry.rate = corvelle::PlainNumber(EditVATRate->text().trimmed(), m_fieldPoint);
-        entry.taxShown = m_taxRow.shown;
-        entry.taxPlain = corvelle::RowNumber(m_taxRow.value);
-        entry.totalPlain = corvelle::RowNumber(m_totalRow.value);
+        entry.rate = corvelle::PlainNumber(m_rate->Text().trimmed(), m_fieldPoint);
+        entry.taxShown = m_results->Shown(Row::Tax);
+        entry.taxPlain = corvelle::RowNumber(m_results->Value(Row::Tax));
+        entry.totalPlain = corvelle::RowNumber(m_results->Value(Row::Total));
     }
     m_history->Append(entry);
 }
 
-void TCalcForm::History1Click()
+void MainWindow::OpenHistory()
 {
     if (!m_historyBox) {
         m_historyBox = new HistoryBox(*m_history, m_prefs.TapeView(), this);
@@ -138,25 +143,29 @@ void TCalcForm::History1Click()
                     corvelle::RunHandler([this, &view] { m_prefs.SetTapeView(view); });
                 });
     }
-    m_historyBox->SetMoneyForm(NumberFormat(), m_prefs.MoneySymbol);
+    m_historyBox->SetMoneyForm(m_numberFormat, m_prefs.MoneySymbol);
     m_historyBox->SetRateNames(m_prefs.RateNames());
-    m_historyBox->Open();
+    m_historyBox->Open(m_keypad->ScreenArea());
 }
 
-void TCalcForm::ShowHistory()
+void MainWindow::ShowHistory()
 {
     RestoreFromTray();
-    History1Click();
+    OpenHistory();
 }
 
-void TCalcForm::HistoryEntryChosen(const HistoryEntry &entry)
+void MainWindow::HistoryEntryChosen(const HistoryEntry &entry)
 {
     const bool findRate = entry.operation == HistoryEntry::Operation::FindRate;
     // Both numbers are read before either field changes: an entry that does
     // not fit the fields changes nothing.
-    const corvelle::EnteredNumber amount = StoredNumber(entry.amount, MemoInput);
+    using corvelle::EntryField;
+    const corvelle::EnteredNumber amount = StoredNumber(
+        entry.amount, EntryField::Amount, m_entry->Limit(EntryPanel::Field::Amount));
     const corvelle::EnteredNumber second =
-        findRate ? StoredNumber(entry.taxPaid, VatInput) : StoredNumber(entry.rate, EditVATRate);
+        findRate ? StoredNumber(entry.taxPaid, EntryField::Amount,
+                                m_entry->Limit(EntryPanel::Field::TaxPaid))
+                 : StoredNumber(entry.rate, EntryField::Rate, m_rate->Limit());
     if (!amount.accepted() || !second.accepted()) {
         if (!amount.accepted())
             ShowRefusal(amount.refusal, entry.amount);
@@ -167,45 +176,46 @@ void TCalcForm::HistoryEntryChosen(const HistoryEntry &entry)
         return;
     }
     if (findRate) {
-        if (!FindVatRateMode->Checked())
-            FindVatRateModeClick();
-        SetFieldText(MemoInput, amount.fieldText);
-        SetFieldText(VatInput, second.fieldText);
+        if (m_mode != CalcMode::FindRate)
+            ShowMode(CalcMode::FindRate);
+        m_entry->SetText(EntryPanel::Field::Amount, amount.fieldText);
+        m_entry->SetText(EntryPanel::Field::TaxPaid, second.fieldText);
     } else {
-        if (!StdVatCalcMode->Checked())
-            StdVatCalcModeClick();
-        SetFieldText(MemoInput, amount.fieldText);
-        SetFieldText(EditVATRate, second.fieldText);
+        if (m_mode != CalcMode::Standard)
+            ShowMode(CalcMode::Standard);
+        m_entry->SetText(EntryPanel::Field::Amount, amount.fieldText);
+        SetRate(second.fieldText);
     }
     raise();
     activateWindow();
-    MemoInput->setFocus();
+    m_entry->FocusAmount();
 }
 
-QString TCalcForm::CurrentPlainRate() const
+QString MainWindow::CurrentPlainRate() const
 {
-    return corvelle::PlainRate(EditVATRate->text(), m_fieldPoint);
+    return corvelle::PlainRate(m_rate->Text(), m_fieldPoint);
 }
 
-void TCalcForm::ShowSavedRates()
+void MainWindow::ShowSavedRates()
 {
     m_defaults->ShowRates(m_prefs.SavedRates(), m_prefs.RateNames(),
-                          NumberFormat().decimalSeparator, CurrentPlainRate());
+                          m_numberFormat.decimalSeparator, CurrentPlainRate());
     if (m_historyBox)
         m_historyBox->SetRateNames(m_prefs.RateNames());
 }
 
-void TCalcForm::RateChosen(const QString &plainRate)
+void MainWindow::RateChosen(const QString &plainRate)
 {
-    const corvelle::EnteredNumber rate = StoredNumber(plainRate, EditVATRate);
+    const corvelle::EnteredNumber rate =
+        StoredNumber(plainRate, corvelle::EntryField::Rate, m_rate->Limit());
     if (!rate.accepted()) {
         ShowRefusal(rate.refusal, plainRate);
         return;
     }
-    SetFieldText(EditVATRate, rate.fieldText);
+    SetRate(rate.fieldText);
 }
 
-void TCalcForm::SaveRateClick()
+void MainWindow::SaveRate()
 {
     const QString rate = CurrentPlainRate();
     QStringList rates = m_prefs.SavedRates();
@@ -216,7 +226,7 @@ void TCalcForm::SaveRateClick()
     ShowSavedRates();
 }
 
-void TCalcForm::RemoveRateClick()
+void MainWindow::RemoveRate()
 {
     QStringList rates = m_prefs.SavedRates();
     const QString rate = CurrentPlainRate();
@@ -228,17 +238,17 @@ void TCalcForm::RemoveRateClick()
     ShowSavedRates();
 }
 
-void TCalcForm::NameRate1Click()
+void MainWindow::NameRate()
 {
     const QString rate = CurrentPlainRate();
     if (!m_prefs.SavedRates().contains(rate))
         return;
     QInputDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("NameRateDialog"));
+    dialog.setObjectName(QStringLiteral("nameRateDialog"));
     dialog.setWindowTitle(tr("Name the Rate"));
     dialog.setLabelText(tr("A name for the rate of %1 % (for example Standard or Reduced); "
                            "empty for none:")
-                            .arg(corvelle::LocalNumber(rate, NumberFormat().decimalSeparator)));
+                            .arg(corvelle::LocalNumber(rate, m_numberFormat.decimalSeparator)));
     dialog.setTextValue(m_prefs.RateNames().value(rate));
     dialog.setInputMode(QInputDialog::TextInput);
     if (auto *field = dialog.findChild<QLineEdit *>())

@@ -6,11 +6,11 @@ class QLabel;
 
 // The small borderless window shown while the update check reads the update
 // page. It is made once at start-up and stays hidden until a check needs it.
-class Tform_Message : public QWidget
+class CheckingWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Tform_Message(QWidget *parent = nullptr);
+    explicit CheckingWindow(QWidget *parent = nullptr);
 
     // The line the window shows.
     void SetMessage(const QString &text);
@@ -19,5 +19,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QLabel *panel_message = nullptr;
+    // The window's one control.
+    struct Controls
+    {
+        QLabel *messagePanel = nullptr;
+    };
+    Controls m_controls;
 };

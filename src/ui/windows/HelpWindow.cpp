@@ -1,4 +1,4 @@
-#include "ui/windows/HelpBox.h"
+#include "ui/windows/HelpWindow.h"
 
 #include "core/Version.h"
 
@@ -43,7 +43,7 @@ protected:
 
 } // namespace
 
-QStringList THelpBox::HelpLines()
+QStringList HelpWindow::HelpLines()
 {
     // One text per paragraph, so that a translation can reflow it; the
     // English keeps its own line breaks, and a translation without breaks is
@@ -74,6 +74,19 @@ QStringList THelpBox::HelpLines()
            "it now\n"
            "gives you the Vat Percentage Rate.")
             .arg(corvelle::ProgramVersion()),
+        tr("Every sum is kept in the history. Ctrl+H opens the History window, a tape of\n"
+           "the sums of a period with their totals per rate; select rows to total only\n"
+           "those, and press Enter to put a sum back into the calculator. New Tape starts a\n"
+           "new batch. The tape can be copied, exported to CSV, printed or saved as PDF.\n"
+           "Keep History in the Defaults menu turns the keeping off."),
+        tr("Save the Current Rate in the Defaults menu keeps the rate shown: up to nine\n"
+           "rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives\n"
+           "a saved rate a name, such as Standard or Reduced, which the menu and the\n"
+           "tape's totals show. Remove the Current Rate takes it off the list."),
+        tr("Ctrl+V pastes an amount or a rate into its field, read as you would read it: a\n"
+           "currency symbol, the grouping of thousands or a % sign may come with it. A text\n"
+           "that is no number is refused with a message, and the field stays as it was.\n"
+           "Ctrl+C copies a result."),
     };
     QStringList lines{tr("INSTRUCTIONS ON USING CORVELLE"), QString(91, QLatin1Char('-'))};
     for (const QString &paragraph : paragraphs) {
@@ -84,66 +97,67 @@ QStringList THelpBox::HelpLines()
     return lines;
 }
 
-THelpBox::THelpBox(QWidget *parent)
+HelpWindow::HelpWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(QStringLiteral("HelpBox"));
+    auto &c = m_controls;
+    setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(tr("Help"));
     setFixedSize(444, 269);
     setFont(corvelle::UiFont(11));
 
     auto *memo = new HelpMemo(this);
-    Memo1 = memo;
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    c.helpText = memo;
+    c.helpText->setObjectName(QStringLiteral("helpText"));
     // A screen reader names the text area, which has no caption on screen.
-    Memo1->setAccessibleName(tr("Help"));
-    Memo1->setGeometry(12, 8, 420, 218);
-    Memo1->setFont(corvelle::UiFont(11));
-    QPalette memoColours = Memo1->palette();
+    c.helpText->setAccessibleName(tr("Help"));
+    c.helpText->setGeometry(12, 8, 420, 218);
+    c.helpText->setFont(corvelle::UiFont(11));
+    QPalette memoColours = c.helpText->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         memoColours.setColor(group, QPalette::Base, QColor(0, 128, 0));
         memoColours.setColor(group, QPalette::Text, Qt::white);
     }
-    Memo1->setPalette(memoColours);
-    Memo1->setReadOnly(true);
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setTabChangesFocus(true);
-    Memo1->setFocusPolicy(Qt::StrongFocus);
-    Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setPlainText(HelpLines().join(QLatin1Char('\n')));
-    QTextCursor all(Memo1->document());
+    c.helpText->setPalette(memoColours);
+    c.helpText->setReadOnly(true);
+    c.helpText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    c.helpText->setTabChangesFocus(true);
+    c.helpText->setFocusPolicy(Qt::StrongFocus);
+    c.helpText->setLineWrapMode(QTextEdit::WidgetWidth);
+    c.helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c.helpText->setPlainText(HelpLines().join(QLatin1Char('\n')));
+    QTextCursor all(c.helpText->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
-    Memo1->moveCursor(QTextCursor::Start);
-    Memo1->viewport()->setCursor(Qt::ArrowCursor);
-    connect(memo, &HelpMemo::mouseDown, this, &THelpBox::Memo1MouseDown);
+    c.helpText->moveCursor(QTextCursor::Start);
+    c.helpText->viewport()->setCursor(Qt::ArrowCursor);
+    connect(memo, &HelpMemo::mouseDown, this, &HelpWindow::HelpTextPressed);
 
-    CloseButton = new QPushButton(tr("Return to Program"), this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    CloseButton->setGeometry(155, 232, 128, 28);
-    CloseButton->setIcon(QIcon(QStringLiteral(":/pictures/close.png")));
-    CloseButton->setCursor(Qt::PointingHandCursor);
-    CloseButton->setFocusPolicy(Qt::StrongFocus);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    c.closeButton = new QPushButton(tr("Return to Program"), this);
+    c.closeButton->setObjectName(QStringLiteral("closeButton"));
+    c.closeButton->setGeometry(155, 232, 128, 28);
+    c.closeButton->setIcon(QIcon(QStringLiteral(":/pictures/close.png")));
+    c.closeButton->setCursor(Qt::PointingHandCursor);
+    c.closeButton->setFocusPolicy(Qt::StrongFocus);
+    connect(c.closeButton, &QPushButton::clicked, this, &QDialog::close);
 
-    setTabOrder(Memo1, CloseButton);
+    setTabOrder(c.helpText, c.closeButton);
 }
 
-void THelpBox::FormActivate()
+void HelpWindow::FormActivate()
 {
-    CloseButton->setFocus(Qt::ActiveWindowFocusReason);
+    m_controls.closeButton->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void THelpBox::Memo1MouseDown()
+void HelpWindow::HelpTextPressed()
 {
-    CloseButton->setFocus(Qt::MouseFocusReason);
+    m_controls.closeButton->setFocus(Qt::MouseFocusReason);
 }
 
-bool THelpBox::event(QEvent *event)
+bool HelpWindow::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate)
@@ -151,4 +165,4 @@ bool THelpBox::event(QEvent *event)
     return handled;
 }
 
-#include "HelpBox.moc"
+#include "HelpWindow.moc"

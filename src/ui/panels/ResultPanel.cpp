@@ -1,0 +1,302 @@
+#include "ui/panels/ResultPanel.h"
+
+#include "core/calc/NumberText.h"
+#include "ui/app/Fonts.h"
+#include "ui/mainwindow/PartNames.h"
+#include "ui/widgets/FitLabel.h"
+#include "ui/widgets/MenuItem.h"
+#include "ui/widgets/TextContrast.h"
+#include "ui/widgets/WidgetHelpers.h"
+
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QStringList>
+
+#include <array>
+
+namespace {
+
+using Row = ResultPanel::Row;
+
+// What a row is made of: its caption and result with their places, the
+// captions each mode gives it, and the colours of the window it is written in.
+struct RowSpec
+{
+    Row row;
+    QLatin1String captionName;
+    QRect captionBox;
+    bool captionUnderlined;
+    // Whether the caption lies over the result where a long one reaches it.
+    bool captionOnTop;
+    QLatin1String resultName;
+    QRect resultBox;
+    Qt::Alignment resultAlignment;
+    // Whether the result is written in the window's red and its caption in its blue.
+    bool coloured;
+    // The caption each mode gives the row, and the one Clear gives it.
+    std::array<const char *, CalcModeCount> captions;
+    std::array<const char *, CalcModeCount> clearedCaptions;
+    // The field the caption names as well, if any.
+    QLatin1String namedField;
+};
+
+const RowSpec Rows[] = {
+    {
+        .row = Row::Tax,
+        .captionName = corvelle::parts::taxCaption,
+        .captionBox = {150, 102, 25, 20},
+        .captionUnderlined = false,
+        .captionOnTop = false,
+        .resultName = corvelle::parts::taxResult,
+        .resultBox = {256, 102, 169, 22},
+        .resultAlignment = Qt::AlignRight | Qt::AlignTop,
+        .coloured = false,
+        .captions = {QT_TRANSLATE_NOOP("ResultPanel", "Tax"),
+                     QT_TRANSLATE_NOOP("ResultPanel", "Tax Paid")},
+        .clearedCaptions = {QT_TRANSLATE_NOOP("ResultPanel", "Tax"),
+                            QT_TRANSLATE_NOOP("ResultPanel", "Tax")},
+        .namedField = corvelle::parts::taxPaidField,
+    },
+    {
+        .row = Row::Total,
+        .captionName = corvelle::parts::totalCaption,
+        .captionBox = {150, 147, 117, 20},
+        .captionUnderlined = true,
+        .captionOnTop = true,
+        .resultName = corvelle::parts::totalResult,
+        .resultBox = {248, 146, 177, 23},
+        .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
+        .coloured = true,
+        .captions = {QT_TRANSLATE_NOOP("ResultPanel", "Sub/Grand Total"),
+                     QT_TRANSLATE_NOOP("ResultPanel", "Tax %")},
+        .clearedCaptions = {QT_TRANSLATE_NOOP("ResultPanel", "Sub/Grand Total"),
+                            QT_TRANSLATE_NOOP("ResultPanel", "Tax%")},
+        .namedField = QLatin1String(),
+    },
+};
+constexpr std::size_t RowCount = std::size(Rows);
+
+} // namespace
+
+struct ResultPanel::RowControls
+{
+    const RowSpec *spec = nullptr;
+    QLabel *caption = nullptr;
+    FitLabel *result = nullptr;
+    // The value the calculation gave, the text it was shown as and the
+    // decimal separator of that moment.
+    corvelle::RowValue value;
+    QString shown;
+    QChar decimal;
+};
+
+struct ResultPanel::Controls
+{
+    QWidget *face = nullptr;
+    QFrame *totalFrame = nullptr;
+    std::array<RowControls, RowCount> rows;
+    QMenu *menu = nullptr;
+    MenuItem *copyResult = nullptr;
+    MenuItem *copyNumber = nullptr;
+    // The row the menu was opened on.
+    const RowControls *menuRow = nullptr;
+};
+
+ResultPanel::ResultPanel(QWidget *face, QObject *parent)
+    : QObject(parent), m_controls(std::make_unique<Controls>())
+{
+    using corvelle::UiFont;
+    namespace parts = corvelle::parts;
+    Controls &c = *m_controls;
+    c.face = face;
+    // The frame of the total row lies under everything.
+    c.totalFrame = new QFrame(face);
+    c.totalFrame->setObjectName(parts::totalFrame);
+    c.totalFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    c.totalFrame->setLineWidth(1);
+    c.totalFrame->setGeometry(144, 138, 289, 35);
+
+    for (std::size_t i = 0; i < RowCount; ++i) {
+        RowControls &row = c.rows[i];
+        row.spec = &Rows[i];
+        QFont captionFont = UiFont(16);
+        captionFont.setUnderline(row.spec->captionUnderlined);
+        auto makeCaption = [&] {
+            row.caption = corvelle::MakePlainLabel(
+                row.spec->captionName, tr(row.spec->captions[ModeIndex(CalcMode::Standard)]),
+                row.spec->captionBox, captionFont, face);
+        };
+        if (!row.spec->captionOnTop)
+            makeCaption();
+        // A long result is drawn smaller, never cut.
+        row.result = new FitLabel(face);
+        row.result->setObjectName(row.spec->resultName);
+        row.result->setGeometry(row.spec->resultBox);
+        row.result->setFont(UiFont(16, true));
+        row.result->setAlignment(row.spec->resultAlignment);
+        if (row.spec->captionOnTop)
+            makeCaption();
+        SetCaption(row.spec->row, row.caption->text());
+
+        const RowControls *kept = &row;
+        row.result->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(row.result, &QWidget::customContextMenuRequested, this,
+                [this, kept](const QPoint &pos) {
+                    ShowMenu(kept->spec->row, kept->result->mapToGlobal(pos));
+                });
+    }
+
+    c.menu = new QMenu(face);
+    c.menu->setObjectName(parts::resultMenu);
+    c.copyResult = new MenuItem(parts::copyResultItem, tr("Copy"), this);
+    c.copyNumber = new MenuItem(parts::copyNumberItem, tr("Copy Number"), this);
+    c.menu->addAction(c.copyResult);
+    c.menu->addAction(c.copyNumber);
+    c.copyResult->OnClick(this, [this] { CopyShown(); });
+    c.copyNumber->OnClick(this, [this] {
+        if (m_controls->menuRow)
+            CopyNumber(m_controls->menuRow->spec->row);
+    });
+}
+
+ResultPanel::~ResultPanel() = default;
+
+ResultPanel::RowControls &ResultPanel::ControlsOf(Row row) const
+{
+    for (RowControls &controls : m_controls->rows)
+        if (controls.spec->row == row)
+            return controls;
+    Q_UNREACHABLE();
+}
+
+void ResultPanel::ShowMode(CalcMode mode)
+{
+    for (const RowControls &row : m_controls->rows)
+        SetCaption(row.spec->row, tr(row.spec->captions[ModeIndex(mode)]));
+}
+
+void ResultPanel::ShowCleared(CalcMode mode)
+{
+    for (const RowControls &row : m_controls->rows)
+        SetCaption(row.spec->row, tr(row.spec->clearedCaptions[ModeIndex(mode)]));
+}
+
+void ResultPanel::ResetCaptions()
+{
+    ShowMode(CalcMode::Standard);
+}
+
+void ResultPanel::SetCaption(Row row, const QString &caption)
+{
+    RowControls &controls = ControlsOf(row);
+    controls.caption->setText(caption);
+    controls.caption->adjustSize();
+    // The result is described by the caption of its row.
+    controls.result->setAccessibleDescription(caption);
+}
+
+QString ResultPanel::Caption(Row row) const
+{
+    return ControlsOf(row).caption->text();
+}
+
+void ResultPanel::NameFields()
+{
+    for (const RowControls &row : m_controls->rows) {
+        if (row.spec->namedField.isEmpty())
+            continue;
+        // A field is named by the caption of its row, whatever that reads at
+        // the moment; its text is its value.
+        if (auto *field = m_controls->face->findChild<QWidget *>(row.spec->namedField))
+            row.caption->setBuddy(field);
+    }
+}
+
+void ResultPanel::ShowValue(Row row, const corvelle::RowValue &value,
+                            const corvelle::NumberFormat &format, const QString &symbol)
+{
+    RowControls &controls = ControlsOf(row);
+    controls.value = value;
+    controls.shown = corvelle::RowText(value, format, symbol);
+    controls.decimal = format.decimalSeparator;
+    controls.result->setText(controls.shown);
+}
+
+void ResultPanel::Clear()
+{
+    for (RowControls &row : m_controls->rows) {
+        row.result->clear();
+        row.value = {};
+        row.shown.clear();
+        row.decimal = QChar();
+    }
+}
+
+QString ResultPanel::Shown(Row row) const
+{
+    return ControlsOf(row).shown;
+}
+
+corvelle::RowValue ResultPanel::Value(Row row) const
+{
+    return ControlsOf(row).value;
+}
+
+QString ResultPanel::PlainNumber(Row row) const
+{
+    // A row emptied or written since (Clear, a reset, a failed step) no
+    // longer shows the value it keeps: it has none.
+    const RowControls &kept = ControlsOf(row);
+    if (kept.shown.isEmpty() || kept.result->text() != kept.shown)
+        return {};
+    return corvelle::LocalNumber(corvelle::RowNumber(kept.value), kept.decimal);
+}
+
+void ResultPanel::CopyNumber(Row row) const
+{
+    const QString plain = PlainNumber(row);
+    if (!plain.isEmpty())
+        QGuiApplication::clipboard()->setText(plain);
+}
+
+void ResultPanel::CopyShown()
+{
+    // As shown, without the blank that stands before a result with no symbol.
+    const RowControls *row = m_controls->menuRow;
+    if (row && !row->result->text().trimmed().isEmpty())
+        QGuiApplication::clipboard()->setText(row->result->text().trimmed());
+}
+
+void ResultPanel::ShowMenu(Row row, const QPoint &globalPos)
+{
+    Controls &c = *m_controls;
+    c.menuRow = &ControlsOf(row);
+    const bool shown = !c.menuRow->result->text().trimmed().isEmpty();
+    c.copyResult->setEnabled(shown);
+    c.copyNumber->setEnabled(shown && !PlainNumber(row).isEmpty());
+    c.menu->popup(globalPos);
+}
+
+QString ResultPanel::Spoken(bool taxRowToo) const
+{
+    QStringList rows;
+    for (const RowControls &row : m_controls->rows) {
+        if (row.spec->row == Row::Tax && !taxRowToo)
+            continue;
+        rows << row.caption->text() + QLatin1Char(' ') + row.shown.trimmed();
+    }
+    return rows.join(QStringLiteral(", "));
+}
+
+void ResultPanel::ApplyTextColours(const QColor &background)
+{
+    for (const RowControls &row : m_controls->rows) {
+        if (!row.spec->coloured)
+            continue;
+        corvelle::SetTextColour(row.result, corvelle::ReadableTextColour(Qt::red, background));
+        corvelle::SetTextColour(row.caption, corvelle::ReadableTextColour(Qt::blue, background));
+    }
+}
