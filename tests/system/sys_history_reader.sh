@@ -23,12 +23,12 @@ with_orca '
   # Orca follows the window once it has told of it.
   spoken "Corvelle v[0-9.]* frame"
 
-  type_heard 100
-  alt_heard t
+  xdotool type --delay 50 100
+  xdotool key alt+t
   spoken "Grand total £ 117\.50"
-  alt_heard c
-  type_heard 200
-  alt_heard t
+  xdotool key alt+c
+  xdotool type --delay 50 200
+  xdotool key alt+t
   spoken "Grand total £ 235\.00"
 
   xdotool key ctrl+h

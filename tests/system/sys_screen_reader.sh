@@ -21,11 +21,11 @@ with_orca '
   # Orca follows the window once it has told of it.
   spoken "Corvelle v[0-9.]* frame"
 
-  type_heard 100
-  alt_heard t
+  xdotool type --delay 50 100
+  xdotool key alt+t
   spoken "Plus Tax £ 17\.50, Grand total £ 117\.50"
   echo "ok - Alt+T: the tax and the total are spoken"
-  alt_heard a
+  xdotool key alt+a
   spoken "Minus Tax £ 14\.89, Sub total £ 85\.11"
   echo "ok - Alt+A: the tax and the net amount are spoken"
 '

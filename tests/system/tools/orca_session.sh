@@ -1,6 +1,7 @@
 # Orca on the accessibility bus of a dbus-run-session, for the screen reader
 # tests. Source it inside that session with LOG (Orca's debug log), WORK,
-# WAIT_SECONDS and SRC_TOOLS (tests/system/tools) set; start_orca starts it and waits until it listens. Speech
+# WAIT_SECONDS and SRC_TOOLS (tests/system/tools) set; start_orca starts it
+# and waits until it listens. Speech
 # needs no synthesiser here: Orca logs what it would say all the same.
 
 # until_true COMMAND...: polls COMMAND until it succeeds, for WAIT_SECONDS at most.
@@ -102,34 +103,6 @@ spoken() {
   echo "FAIL: Orca never said $1; it said:" >&2
   grep "SPEECH OUTPUT" "$LOG" | grep -v "shift" | tail -25 >&2
   exit 1
-}
-
-# type_heard DIGITS: types each digit once Orca has said the one before.
-# Orca reads each key from the program while the accessibility registry,
-# and the program with it, waits on Orca: keys typed faster than a busy
-# Orca reads them leave the three waiting on one another, and nothing more
-# is said for a minute.
-type_heard() {
-  local text="$1" digit before i
-  for ((i = 0; i < ${#text}; i++)); do
-    digit="${text:i:1}"
-    before="$(said_count "'$digit '")"
-    xdotool key "$digit"
-    spoken "'$digit '" "$before"
-  done
-}
-
-# alt_heard LETTER: Alt+LETTER the same way, Alt held down until Orca has
-# said it, then the letter.
-alt_heard() {
-  local before
-  before="$(said_count "'left alt '")"
-  xdotool keydown alt
-  spoken "'left alt '" "$before"
-  before="$(said_count "'$1 '")"
-  xdotool key "$1"
-  spoken "'$1 '" "$before"
-  xdotool keyup alt
 }
 
 # spoken_after KEY PATTERN: KEY is pressed, again each few seconds while

@@ -16,8 +16,8 @@ pound_home() {
 
 # with_orca BODY: starts Orca and the program, waits for its window ($window),
 # and for it on the accessibility bus, then runs BODY (bash) there, with
-# orca_session.sh's spoken, spoken_after, type_heard, alt_heard and
-# focus_window at hand. The session ends with BODY.
+# orca_session.sh's spoken, spoken_after and focus_window at
+# hand. The session ends with BODY.
 with_orca() {
   dbus-run-session -- bash -c '
     set -euo pipefail
