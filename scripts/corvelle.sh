@@ -40,7 +40,7 @@ PACKAGES=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libcurl4-openssl-dev libsodium-dev libicu-dev
   xvfb xauth xdotool xclip x11-apps x11-utils imagemagick trayer x11vnc openbox
-  weston qt6-wayland sway wtype mutter
+  weston qt6-wayland sway waybar wtype mutter
   pulseaudio pulseaudio-utils sox minisign python3 strace
   fonts-liberation2 fonts-wine
   at-spi2-core dbus libglib2.0-bin python3-gi gir1.2-atspi-2.0 python3-pyatspi orca

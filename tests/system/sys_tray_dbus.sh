@@ -13,11 +13,7 @@ HOST=(/usr/bin/python3 "$CORVELLE_SOURCE_DIR/tests/system/tools/sni_host.py")
 stored() { sed -n "s/^\"$1\"=\"\(.*\)\"\r\?$/\1/p" "$WORK/config/Mossgrove/Corvelle.reg"; }
 
 start_display
-# The session bus the desktop would give the program, with the panel on it.
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/bus"
-dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >/dev/null 2>&1 &
-PIDS+=($!)
-wait_for test -S "$WORK/bus" || fail "the session bus did not start"
+# The panel on the test's session bus, as the desktop would give it.
 "${HOST[@]}" serve >"$WORK/host.log" 2>&1 &
 PIDS+=($!)
 wait_for grep -q ready "$WORK/host.log" || fail "the panel did not start: $(cat "$WORK/host.log")"

@@ -304,6 +304,9 @@ bool MainWindow::event(QEvent *event)
     case QEvent::Hide:
         DropHint();
         break;
+    case QEvent::Move:
+        KeepFrameOnScreen();
+        break;
     case QEvent::WindowActivate:
         // Activation resets the display the first time the window gets the
         // focus, and when the focus comes back from the checking window; not
