@@ -2,6 +2,7 @@
 
 #include "core/calc/EnteredNumber.h"
 #include "core/calc/RegionalFormat.h"
+#include "core/calc/TaxCalc.h"
 #include "core/history/History.h"
 #include "core/settings/Preferences.h"
 #include "ui/mainwindow/CalcMode.h"
@@ -145,6 +146,10 @@ private:
     void RemoveTax();
     void FindRate();
     void AfterCalculation(corvelle::HistoryEntry::Operation operation);
+    // With Cash Rounding on, the cash row shows the gross amount rounded to
+    // the step; the window is one row taller while it is on.
+    void ShowCash(const corvelle::RowValue &gross);
+    void ShowCashRounding();
     void ShowMode(CalcMode mode);
     // The rate field changed: stored, with "." whatever the window shows.
     void RateChanged();
@@ -252,6 +257,8 @@ private:
     // own separator in a translated window.
     QChar m_fieldPoint = QLatin1Char('.');
     QPoint m_startPosition;
+    // How far the controls below the result rows are moved down for the cash row.
+    int m_cashRowDrop = 0;
     bool m_everActivated = false;
     bool m_historyLoaded = false;
     bool m_nonModalWindowHadFocus = false;

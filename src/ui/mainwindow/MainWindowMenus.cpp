@@ -164,6 +164,7 @@ void MainWindow::ConnectDefaults()
         RunHandler([this, cents] {
             m_prefs.SetCashStep(cents);
             m_cashRounding->MarkStep(cents);
+            ShowCashRounding();
         });
     });
     connect(m_catalogueRates, &RatesFromCatalogue::savedRatesChanged, this,

@@ -41,6 +41,8 @@ struct RowSpec
     std::array<const char *, CalcModeCount> clearedCaptions;
     // The field the caption names as well, if any.
     QLatin1String namedField;
+    // A row shown only when the window asks for it.
+    bool startsHidden = false;
 };
 
 const RowSpec Rows[] = {
@@ -75,6 +77,23 @@ const RowSpec Rows[] = {
         .clearedCaptions = {QT_TRANSLATE_NOOP("ResultPanel", "Sub/Grand Total"),
                             QT_TRANSLATE_NOOP("ResultPanel", "Tax%")},
         .namedField = QLatin1String(),
+    },
+    {
+        .row = Row::Cash,
+        .captionName = corvelle::parts::cashCaption,
+        .captionBox = {150, 179, 117, 20},
+        .captionUnderlined = false,
+        .captionOnTop = true,
+        .resultName = corvelle::parts::cashResult,
+        .resultBox = {248, 178, 177, 23},
+        .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
+        .coloured = false,
+        .captions = {QT_TRANSLATE_NOOP("ResultPanel", "Cash"),
+                     QT_TRANSLATE_NOOP("ResultPanel", "Cash")},
+        .clearedCaptions = {QT_TRANSLATE_NOOP("ResultPanel", "Cash"),
+                            QT_TRANSLATE_NOOP("ResultPanel", "Cash")},
+        .namedField = QLatin1String(),
+        .startsHidden = true,
     },
 };
 constexpr std::size_t RowCount = std::size(Rows);
@@ -140,6 +159,8 @@ ResultPanel::ResultPanel(QWidget *face, QObject *parent)
         if (row.spec->captionOnTop)
             makeCaption();
         SetCaption(row.spec->row, row.caption->text());
+        if (row.spec->startsHidden)
+            ShowRow(row.spec->row, false);
 
         const RowControls *kept = &row;
         row.result->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -225,14 +246,31 @@ void ResultPanel::ShowValue(Row row, const corvelle::RowValue &value,
     controls.result->setText(controls.shown);
 }
 
+void ResultPanel::ShowRow(Row row, bool shown)
+{
+    RowControls &controls = ControlsOf(row);
+    controls.caption->setVisible(shown);
+    controls.result->setVisible(shown);
+}
+
+bool ResultPanel::RowShown(Row row) const
+{
+    return !ControlsOf(row).caption->isHidden();
+}
+
+void ResultPanel::ClearRow(Row row)
+{
+    RowControls &controls = ControlsOf(row);
+    controls.result->clear();
+    controls.value = {};
+    controls.shown.clear();
+    controls.decimal = QChar();
+}
+
 void ResultPanel::Clear()
 {
-    for (RowControls &row : m_controls->rows) {
-        row.result->clear();
-        row.value = {};
-        row.shown.clear();
-        row.decimal = QChar();
-    }
+    for (const RowControls &row : m_controls->rows)
+        ClearRow(row.spec->row);
 }
 
 QString ResultPanel::Shown(Row row) const
@@ -284,7 +322,8 @@ QString ResultPanel::Spoken(bool taxRowToo) const
 {
     QStringList rows;
     for (const RowControls &row : m_controls->rows) {
-        if (row.spec->row == Row::Tax && !taxRowToo)
+        if ((row.spec->row == Row::Tax && !taxRowToo) || row.caption->isHidden() ||
+            (row.spec->startsHidden && row.shown.isEmpty()))
             continue;
         rows << row.caption->text() + QLatin1Char(' ') + row.shown.trimmed();
     }

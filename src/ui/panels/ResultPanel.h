@@ -20,7 +20,7 @@ class ResultPanel : public QObject
 {
     Q_OBJECT
 public:
-    enum class Row { Tax, Total };
+    enum class Row { Tax, Total, Cash };
 
     ResultPanel(QWidget *face, QObject *parent);
     ~ResultPanel() override;
@@ -40,7 +40,11 @@ public:
     // Keeps a row's value and shows it, money after `symbol`.
     void ShowValue(Row row, const corvelle::RowValue &value, const corvelle::NumberFormat &format,
                    const QString &symbol);
-    // Empties every row.
+    // The cash row is hidden until the window shows it.
+    void ShowRow(Row row, bool shown);
+    bool RowShown(Row row) const;
+    // Empties a row, or every row.
+    void ClearRow(Row row);
     void Clear();
     // The row's text as shown, and the value it was shown from.
     QString Shown(Row row) const;
