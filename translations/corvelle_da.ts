@@ -553,6 +553,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V indsætter et beløb eller en sats i feltet, læst som du selv ville læse det: et valutasymbol, tusindtalsadskillelse eller et %-tegn må følge med. En tekst, der ikke er et tal, afvises med en besked, og feltet forbliver som det var. Ctrl+C kopierer et resultat.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Når Kontantafrunding er slået til, afrunder rækken Kontant totalen til trinnet; et beløb midt mellem to trin rundes op, væk fra nul: 10,25 bliver til 10,50 ved 0,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -1156,6 +1161,10 @@ En sats kan også skrives DE:standard eller DE:reduced@2020-08-15.
     <message>
         <source>Copy Number</source>
         <translation>Kopiér tallet</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
     </message>
 </context>
 <context>

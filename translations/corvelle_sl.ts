@@ -548,6 +548,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V prilepi znesek ali stopnjo v njeno polje, prebrano tako, kot bi jo prebrali vi: zraven je lahko simbol valute, združevanje tisočic ali znak %. Besedilo, ki ni število, je zavrnjeno s sporočilom in polje ostane, kakršno je bilo. Ctrl+C kopira rezultat.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Ko je Zaokroževanje gotovine vklopljeno, vrstica Gotovina zaokroži skupni znesek na izbrani korak; znesek točno na sredini med dvema korakoma se zaokroži navzgor, stran od nič: pri koraku 0,50 postane 10,25 enako 10,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -1151,6 +1156,10 @@ Stopnjo lahko zapišete tudi kot DE:standard ali DE:reduced@2020-08-15.
     <message>
         <source>Copy Number</source>
         <translation>Kopiraj število</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Gotovina</translation>
     </message>
 </context>
 <context>

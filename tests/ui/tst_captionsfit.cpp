@@ -17,6 +17,7 @@
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FitLabel.h"
 #include "ui/widgets/FlatButton.h"
+#include "ui/widgets/MenuItem.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/CheckingWindow.h"
 #include "ui/windows/HelpWindow.h"
@@ -336,6 +337,15 @@ private slots:
         checkResultRow(ui.totalCaption, ui.totalResult, QStringLiteral("remove tax"));
         Press(ui.clearButton);
         checkWindow(p.form, QStringLiteral("cleared"));
+
+        // Cash Rounding on: the Cash row under the total, the window a row taller.
+        Trigger(Named<MenuItem>(p.form, "cashStep5"));
+        p.form->SetFieldText(ui.amountField, QStringLiteral("1234567"));
+        Press(ui.addTaxButton);
+        checkWindow(p.form, QStringLiteral("cash row"));
+        checkResultRow(ui.cashCaption, ui.cashResult, QStringLiteral("cash row"));
+        Trigger(ui.cashOffItem);
+        Press(ui.clearButton);
 
         // The rate being typed: the field shows instead of its cover.
         Press(ui.rateCover);
