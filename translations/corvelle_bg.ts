@@ -744,6 +744,10 @@ halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.<
         <source>The tape could not be written to %1.</source>
         <translation>Лентата не можа да бъде записана в %1.</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>В брой</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -1234,6 +1238,10 @@ rates   ставките на ДДС на ДЪРЖАВА (DE) или на вси
     <message>
         <source>Gross</source>
         <translation>Бруто</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>В брой</translation>
     </message>
 </context>
 <context>

@@ -742,6 +742,10 @@ halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.<
         <source>The tape could not be written to %1.</source>
         <translation>Pásku se nepodařilo zapsat do %1.</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Hotovost</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -1232,6 +1236,10 @@ Sazbu lze zapsat i jako DE:standard nebo DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>S DPH</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Hotovost</translation>
     </message>
 </context>
 <context>

@@ -746,6 +746,10 @@ halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.<
         <source>The tape could not be written to %1.</source>
         <translation>Der Streifen konnte nicht in %1 geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Bargeld</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -1236,6 +1240,10 @@ Ein Satz kann auch als DE:standard oder DE:reduced@2020-08-15 angegeben werden.
     <message>
         <source>Gross</source>
         <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Bargeld</translation>
     </message>
 </context>
 <context>

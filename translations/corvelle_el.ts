@@ -746,6 +746,10 @@ halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.<
         <source>The tape could not be written to %1.</source>
         <translation>Η ταινία δεν ήταν δυνατό να γραφτεί στο %1.</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Μετρητά</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -1236,6 +1240,10 @@ rates   οι συντελεστές ΦΠΑ της ΧΩΡΑΣ (DE) ή όλων τ
     <message>
         <source>Gross</source>
         <translation>Μικτό</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Μετρητά</translation>
     </message>
 </context>
 <context>

@@ -749,6 +749,10 @@ halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.<
         <source>The tape could not be written to %1.</source>
         <translation>No se pudo escribir la cinta en %1.</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Efectivo</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -1239,6 +1243,10 @@ Un tipo también puede escribirse DE:standard o DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Efectivo</translation>
     </message>
 </context>
 <context>

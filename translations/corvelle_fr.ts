@@ -747,6 +747,10 @@ halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.<
         <source>The tape could not be written to %1.</source>
         <translation>La bande n&apos;a pas pu être écrite dans %1.</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Espèces</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -1237,6 +1241,10 @@ Un taux peut aussi s&apos;écrire DE:standard ou DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>TTC</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Espèces</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,10 @@ halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.<
         <source>The tape could not be written to %1.</source>
         <translation>Níorbh fhéidir an téip a scríobh chuig %1.</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Airgead tirim</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -1237,6 +1241,10 @@ Is féidir ráta a scríobh mar DE:standard nó DE:reduced@2020-08-15 freisin.
     <message>
         <source>Gross</source>
         <translation>Oll</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Airgead tirim</translation>
     </message>
 </context>
 <context>

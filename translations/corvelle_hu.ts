@@ -744,6 +744,10 @@ halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.<
         <source>The tape could not be written to %1.</source>
         <translation>A szalagot nem sikerült ide írni: %1.</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Készpénz</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -1234,6 +1238,10 @@ A kulcs így is írható: DE:standard vagy DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Bruttó</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Készpénz</translation>
     </message>
 </context>
 <context>

@@ -750,6 +750,10 @@ halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.<
         <source>The tape could not be written to %1.</source>
         <translation>Impossibile scrivere il rotolo in %1.</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Contanti</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -1240,6 +1244,10 @@ Un&apos;aliquota si può scrivere anche DE:standard o DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Contanti</translation>
     </message>
 </context>
 <context>

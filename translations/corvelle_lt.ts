@@ -743,6 +743,10 @@ halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.<
         <source>The tape could not be written to %1.</source>
         <translation>Juostos nepavyko įrašyti į %1.</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Grynieji</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -1233,6 +1237,10 @@ Tarifą galima užrašyti ir DE:standard arba DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Su PVM</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Grynieji</translation>
     </message>
 </context>
 <context>

@@ -746,6 +746,10 @@ halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.<
         <source>The tape could not be written to %1.</source>
         <translation>De strook kon niet naar %1 worden geschreven.</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Contant</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -1236,6 +1240,10 @@ Een tarief kan ook als DE:standard of DE:reduced@2020-08-15 worden geschreven.
     <message>
         <source>Gross</source>
         <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Contant</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,10 @@ halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.<
         <source>The tape could not be written to %1.</source>
         <translation>Não foi possível escrever a fita em %1.</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Numerário</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -1237,6 +1241,10 @@ Uma taxa também pode ser escrita DE:standard ou DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Numerário</translation>
     </message>
 </context>
 <context>

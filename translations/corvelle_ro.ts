@@ -743,6 +743,10 @@ halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.<
         <source>The tape could not be written to %1.</source>
         <translation>Banda nu a putut fi scrisă în %1.</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Numerar</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -1233,6 +1237,10 @@ O cotă se poate scrie și DE:standard sau DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Cu TVA</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Numerar</translation>
     </message>
 </context>
 <context>

@@ -740,6 +740,10 @@ halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.<
         <source>The tape could not be written to %1.</source>
         <translation>Traku ni bilo mogoče zapisati v %1.</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Gotovina</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -1230,6 +1234,10 @@ Stopnjo lahko zapišete tudi kot DE:standard ali DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Z DDV</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Gotovina</translation>
     </message>
 </context>
 <context>

@@ -745,6 +745,10 @@ halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.<
         <source>The tape could not be written to %1.</source>
         <translation>Remsan kunde inte skrivas till %1.</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -1235,6 +1239,10 @@ En sats kan också skrivas DE:standard eller DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,14 @@ private slots:
         checkWindow(history, QStringLiteral("History, two sums chosen"));
         checkColumns(tape, QStringLiteral("History, two sums chosen"));
         checkColumns(totals, QStringLiteral("History, two sums chosen"));
+        // Cash Rounding on: the tape's Cash column and the cash totals.
+        Trigger(Named<MenuItem>(p.form, "cashStep5"));
+        QCoreApplication::processEvents();
+        checkTable(tape, QStringLiteral("History, cash"));
+        checkTable(totals, QStringLiteral("History totals, cash"));
+        checkColumns(tape, QStringLiteral("History, cash"));
+        checkColumns(totals, QStringLiteral("History, cash"));
+        Trigger(ui.cashOffItem);
         QStringList historyKeys;
         for (QAbstractButton *button : history->findChildren<QAbstractButton *>())
             historyKeys << button->text();

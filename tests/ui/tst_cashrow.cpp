@@ -9,10 +9,13 @@
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/MenuItem.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStatusBar>
+#include <QTableView>
+#include <QTableWidget>
 
 using namespace corvelle;
 using namespace corvelle::test;
@@ -178,6 +181,60 @@ private slots:
         Enter(QStringLiteral("10.04"), QStringLiteral("17.5"));
         Press(ui.removeTaxButton);
         QCOMPARE(ui.cashResult->text().trimmed(), QStringLiteral("10.00"));
+    }
+
+    // The tape's Cash column, each sum's gross rounded; the cash totals are
+    // the sums of the rows' cash amounts, not the gross totals rounded.
+    void tapeColumnAndTotals()
+    {
+        QVERIFY(StartWindow());
+        Trigger(ui.francItem);
+        ChooseStep(5);
+        const auto sum = [this](const char *amount, const char *rate, bool add) {
+            Enter(QString::fromLatin1(amount), QString::fromLatin1(rate));
+            Press(add ? ui.addTaxButton : ui.removeTaxButton);
+        };
+        for (int i = 0; i < 3; ++i)
+            sum("9.28", "8.1", true); // 10.03 each
+        sum("10.02", "2.6", false);
+        Trigger(ui.findRateModeItem);
+        f->SetFieldText(ui.amountField, QStringLiteral("117"));
+        f->SetFieldText(ui.taxPaidField, QStringLiteral("17"));
+        Press(ui.findRateButton);
+        Trigger(ui.standardModeItem);
+        Trigger(ui.historyItem);
+        auto *box = f->findChild<QDialog *>(QStringLiteral("HistoryBox"));
+        QVERIFY(box);
+        auto *tape = Named<QTableView>(box, "TapeTable");
+        auto *totals = Named<QTableWidget>(box, "TotalsTable");
+        const QAbstractItemModel *rows = tape->model();
+        QCOMPARE(rows->columnCount(), 8);
+        QCOMPARE(rows->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Cash"));
+        QStringList cash;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            cash << rows->index(row, 7).data().toString();
+        cash.sort();
+        QCOMPARE(cash, (QStringList{QString(), "Fr 10.00", "Fr 10.05", "Fr 10.05", "Fr 10.05"}));
+
+        QCOMPARE(totals->columnCount(), 7);
+        QCOMPARE(totals->horizontalHeaderItem(6)->text(), QStringLiteral("Cash"));
+        const auto cell = [totals](int row, int column) { return totals->item(row, column)->text(); };
+        QCOMPARE(totals->rowCount(), 3);
+        QCOMPARE(cell(0, 5), QStringLiteral("Fr 30.09"));
+        QCOMPARE(cell(0, 6), QStringLiteral("Fr 30.15"));
+        QCOMPARE(cell(1, 6), QStringLiteral("Fr 10.00"));
+        QCOMPARE(cell(2, 0), QStringLiteral("Together"));
+        QCOMPARE(cell(2, 5), QStringLiteral("Fr 40.11"));
+        QCOMPARE(cell(2, 6), QStringLiteral("Fr 40.15"));
+
+        // Another step rounds the same rows again; off, the column goes.
+        ChooseStep(100);
+        QCOMPARE(cell(0, 6), QStringLiteral("Fr 30.00"));
+        QCOMPARE(cell(2, 6), QStringLiteral("Fr 40.00"));
+        Trigger(ui.cashOffItem);
+        QCOMPARE(rows->columnCount(), 7);
+        QCOMPARE(totals->columnCount(), 6);
+        QCOMPARE(cell(2, 5), QStringLiteral("Fr 40.11"));
     }
 
     // The window's three rows against corvelle-calc's on random sums at

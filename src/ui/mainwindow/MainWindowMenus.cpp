@@ -165,6 +165,8 @@ void MainWindow::ConnectDefaults()
             m_prefs.SetCashStep(cents);
             m_cashRounding->MarkStep(cents);
             ShowCashRounding();
+            if (m_historyBox)
+                m_historyBox->SetCashStep(cents);
         });
     });
     connect(m_catalogueRates, &RatesFromCatalogue::savedRatesChanged, this,
