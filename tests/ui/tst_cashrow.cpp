@@ -152,6 +152,9 @@ private slots:
         QVERIFY(!ui.cashCaption->isVisible());
         QVERIFY(!ui.cashResult->isVisible());
         ExpectLayout(26);
+        Trigger(ui.priceModeItem);
+        QVERIFY(!ui.cashCaption->isVisible());
+        QCOMPARE(ui.statusBar->y(), 246);
         Trigger(ui.standardModeItem);
         QVERIFY(ui.cashCaption->isVisible());
 
@@ -223,7 +226,7 @@ private slots:
         QCOMPARE(cell(0, 5), QStringLiteral("Fr 30.09"));
         QCOMPARE(cell(0, 6), QStringLiteral("Fr 30.15"));
         QCOMPARE(cell(1, 6), QStringLiteral("Fr 10.00"));
-        QCOMPARE(cell(2, 0), QStringLiteral("Together"));
+        QCOMPARE(cell(2, 0), QStringLiteral("All rates"));
         QCOMPARE(cell(2, 5), QStringLiteral("Fr 40.11"));
         QCOMPARE(cell(2, 6), QStringLiteral("Fr 40.15"));
 

@@ -22,7 +22,7 @@ public:
 
     // The money form and symbol of the window, and the names of saved rates.
     void SetMoneyForm(const corvelle::NumberFormat &format, const QString &symbol);
-    void SetRateNames(const QMap<QString, QString> &names);
+    void SetRateNames(const QMap<corvelle::Rate, QString> &names);
     // The step the Cash column rounds each gross amount to, in cents; 0 for
     // no cash rounding, when there is no Cash column.
     void SetCashStep(qint64 cents);
@@ -43,7 +43,7 @@ public:
     qsizetype EntryIndex(int row) const { return m_rows.at(row); }
 
     // Money and rates as the tape writes them.
-    QString Money(qint64 cents) const;
+    QString Money(__int128 cents) const;
     QString RateText(const QString &plainRate) const;
     QString OperationText(corvelle::HistoryEntry::Operation operation) const;
     // One sum as a screen reader reads its row, in one line.
@@ -59,7 +59,9 @@ private:
     corvelle::NumberFormat m_format;
     QString m_symbol;
     qint64 m_cashStep = 0;
-    QMap<QString, QString> m_rateNames;
-    // Indexes into the log's entries, oldest first.
+    QMap<corvelle::Rate, QString> m_rateNames;
+    // Indexes into the log's entries, oldest first, and each row's money,
+    // worked out once as the rows are listed.
     QList<qsizetype> m_rows;
+    QList<std::optional<corvelle::TapeLine>> m_lines;
 };

@@ -123,7 +123,7 @@ void MainWindow::ShowCashRounding()
     const bool on = m_prefs.CashStep() != 0;
     // A cash total rounded to another step is no longer this window's.
     m_results->ClearRow(Row::Cash);
-    m_results->ShowRow(Row::Cash, on && m_mode != CalcMode::FindRate);
+    m_results->SwitchRow(Row::Cash, on);
     const int drop = on ? CashRowHeight : 0;
     if (drop == m_cashRowDrop)
         return;
@@ -146,17 +146,19 @@ void MainWindow::ShowMode(CalcMode mode)
     m_entry->ShowMode(mode);
     m_buttons->ShowMode(mode);
     m_rate->ShowMode(mode);
-    m_results->ShowRow(Row::Cash, m_prefs.CashStep() != 0 && mode != CalcMode::FindRate);
     m_controls.standardModeItem->SetChecked(mode == CalcMode::Standard);
     m_controls.findRateModeItem->SetChecked(mode == CalcMode::FindRate);
+    m_controls.priceModeItem->SetChecked(mode == CalcMode::Price);
+    if (mode == CalcMode::Price)
+        m_entry->ShowShare(m_prefs.PriceShare());
 }
 
 void MainWindow::ClearClicked()
 {
     m_cues->PlayCue(QStringLiteral("clean"));
     m_results->Clear();
-    m_entry->SetText(EntryPanel::Field::Amount, QString());
-    m_entry->SetText(EntryPanel::Field::TaxPaid, QString());
+    m_entry->ClearFields();
+    m_foundField.reset();
     m_results->ShowCleared(m_mode);
     m_entry->ResetCaption();
     m_entry->FocusAmount();
@@ -186,7 +188,8 @@ bool MainWindow::CopyKeyPressed(QWidget *widget, QKeyEvent *key)
     if (auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         field && field->window() == this && field->hasSelectedText())
         return false;
-    // Ctrl+C copies the total row as a plain number.
-    m_results->CopyNumber(Row::Total);
+    // Ctrl+C copies the total row as a plain number; in price mode the
+    // gross price.
+    m_results->CopyNumber(m_mode == CalcMode::Price ? Row::PriceGross : Row::Total);
     return true;
 }

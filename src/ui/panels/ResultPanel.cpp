@@ -9,6 +9,7 @@
 #include "ui/widgets/WidgetHelpers.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -41,9 +42,30 @@ struct RowSpec
     std::array<const char *, CalcModeCount> clearedCaptions;
     // The field the caption names as well, if any.
     QLatin1String namedField;
-    // A row shown only when the window asks for it.
-    bool startsHidden = false;
+    std::array<bool, CalcModeCount> shownIn = {true, true, false};
+    int pixels = 16;
+    const char *context = "ResultPanel";
+    // A row shown, in its modes, only while the window switches it on.
+    bool switchable = false;
 };
+
+// Price mode's rows: two to a line, below its fields.
+constexpr int PricePixels = 12;
+constexpr int PriceRowHeight = 15;
+constexpr int PriceFirstLine = 132;
+constexpr int PriceLinePitch = 15;
+constexpr int PriceLeft = 150;
+constexpr int PriceRight = 296;
+constexpr std::array<bool, CalcModeCount> PriceOnly = {false, false, true};
+
+constexpr QRect PriceCaptionBox(int left, int line)
+{
+    return {left, PriceFirstLine + line * PriceLinePitch + 1, 40, PriceRowHeight};
+}
+constexpr QRect PriceResultBox(int left, int right, int line)
+{
+    return {left, PriceFirstLine + line * PriceLinePitch, right - left, PriceRowHeight};
+}
 
 const RowSpec Rows[] = {
     {
@@ -57,8 +79,10 @@ const RowSpec Rows[] = {
         .resultAlignment = Qt::AlignRight | Qt::AlignTop,
         .coloured = false,
         .captions = {QT_TRANSLATE_NOOP("ResultPanel", "Tax"),
-                     QT_TRANSLATE_NOOP("ResultPanel", "Tax Paid")},
+                     QT_TRANSLATE_NOOP("ResultPanel", "Tax Paid"),
+                     QT_TRANSLATE_NOOP("ResultPanel", "Tax")},
         .clearedCaptions = {QT_TRANSLATE_NOOP("ResultPanel", "Tax"),
+                            QT_TRANSLATE_NOOP("ResultPanel", "Tax"),
                             QT_TRANSLATE_NOOP("ResultPanel", "Tax")},
         .namedField = corvelle::parts::taxPaidField,
     },
@@ -73,10 +97,115 @@ const RowSpec Rows[] = {
         .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
         .coloured = true,
         .captions = {QT_TRANSLATE_NOOP("ResultPanel", "Sub/Grand Total"),
-                     QT_TRANSLATE_NOOP("ResultPanel", "Tax %")},
+                     QT_TRANSLATE_NOOP("ResultPanel", "Tax %"),
+                     QT_TRANSLATE_NOOP("ResultPanel", "Sub/Grand Total")},
         .clearedCaptions = {QT_TRANSLATE_NOOP("ResultPanel", "Sub/Grand Total"),
-                            QT_TRANSLATE_NOOP("ResultPanel", "Tax%")},
+                            QT_TRANSLATE_NOOP("ResultPanel", "Tax%"),
+                            QT_TRANSLATE_NOOP("ResultPanel", "Sub/Grand Total")},
         .namedField = QLatin1String(),
+    },
+    {
+        .row = Row::PriceNet,
+        .captionName = corvelle::parts::priceNetCaption,
+        .captionBox = PriceCaptionBox(PriceLeft, 0),
+        .captionUnderlined = false,
+        .captionOnTop = false,
+        .resultName = corvelle::parts::priceNetResult,
+        .resultBox = PriceResultBox(PriceLeft, PriceRight - 6, 0),
+        .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
+        .coloured = false,
+        .captions = {QT_TRANSLATE_NOOP("PricePanel", "Net"), QT_TRANSLATE_NOOP("PricePanel", "Net"),
+                     QT_TRANSLATE_NOOP("PricePanel", "Net")},
+        .clearedCaptions = {QT_TRANSLATE_NOOP("PricePanel", "Net"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Net"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Net")},
+        .namedField = QLatin1String(),
+        .shownIn = PriceOnly,
+        .pixels = PricePixels,
+        .context = "PricePanel",
+    },
+    {
+        .row = Row::PriceTax,
+        .captionName = corvelle::parts::priceTaxCaption,
+        .captionBox = PriceCaptionBox(PriceRight, 0),
+        .captionUnderlined = false,
+        .captionOnTop = false,
+        .resultName = corvelle::parts::priceTaxResult,
+        .resultBox = PriceResultBox(PriceRight, 430, 0),
+        .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
+        .coloured = false,
+        .captions = {QT_TRANSLATE_NOOP("PricePanel", "Tax"), QT_TRANSLATE_NOOP("PricePanel", "Tax"),
+                     QT_TRANSLATE_NOOP("PricePanel", "Tax")},
+        .clearedCaptions = {QT_TRANSLATE_NOOP("PricePanel", "Tax"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Tax"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Tax")},
+        .namedField = QLatin1String(),
+        .shownIn = PriceOnly,
+        .pixels = PricePixels,
+        .context = "PricePanel",
+    },
+    {
+        .row = Row::PriceGross,
+        .captionName = corvelle::parts::priceGrossCaption,
+        .captionBox = PriceCaptionBox(PriceLeft, 1),
+        .captionUnderlined = true,
+        .captionOnTop = false,
+        .resultName = corvelle::parts::priceGrossResult,
+        .resultBox = PriceResultBox(PriceLeft, PriceRight - 6, 1),
+        .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
+        .coloured = true,
+        .captions = {QT_TRANSLATE_NOOP("PricePanel", "Gross"),
+                     QT_TRANSLATE_NOOP("PricePanel", "Gross"),
+                     QT_TRANSLATE_NOOP("PricePanel", "Gross")},
+        .clearedCaptions = {QT_TRANSLATE_NOOP("PricePanel", "Gross"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Gross"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Gross")},
+        .namedField = QLatin1String(),
+        .shownIn = PriceOnly,
+        .pixels = PricePixels,
+        .context = "PricePanel",
+    },
+    {
+        .row = Row::Profit,
+        .captionName = corvelle::parts::profitCaption,
+        .captionBox = PriceCaptionBox(PriceRight, 1),
+        .captionUnderlined = false,
+        .captionOnTop = false,
+        .resultName = corvelle::parts::profitResult,
+        .resultBox = PriceResultBox(PriceRight, 430, 1),
+        .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
+        .coloured = false,
+        .captions = {QT_TRANSLATE_NOOP("PricePanel", "Profit"),
+                     QT_TRANSLATE_NOOP("PricePanel", "Profit"),
+                     QT_TRANSLATE_NOOP("PricePanel", "Profit")},
+        .clearedCaptions = {QT_TRANSLATE_NOOP("PricePanel", "Profit"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Profit"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Profit")},
+        .namedField = QLatin1String(),
+        .shownIn = PriceOnly,
+        .pixels = PricePixels,
+        .context = "PricePanel",
+    },
+    {
+        .row = Row::OtherShare,
+        .captionName = corvelle::parts::otherShareCaption,
+        .captionBox = PriceCaptionBox(PriceLeft, 2),
+        .captionUnderlined = false,
+        .captionOnTop = false,
+        .resultName = corvelle::parts::otherShareResult,
+        .resultBox = PriceResultBox(PriceRight, 430, 2),
+        .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
+        .coloured = false,
+        .captions = {QT_TRANSLATE_NOOP("PricePanel", "Mark-up %"),
+                     QT_TRANSLATE_NOOP("PricePanel", "Mark-up %"),
+                     QT_TRANSLATE_NOOP("PricePanel", "Mark-up %")},
+        .clearedCaptions = {QT_TRANSLATE_NOOP("PricePanel", "Mark-up %"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Mark-up %"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Mark-up %")},
+        .namedField = QLatin1String(),
+        .shownIn = PriceOnly,
+        .pixels = PricePixels,
+        .context = "PricePanel",
     },
     {
         .row = Row::Cash,
@@ -89,14 +218,23 @@ const RowSpec Rows[] = {
         .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
         .coloured = false,
         .captions = {QT_TRANSLATE_NOOP("ResultPanel", "Cash"),
+                     QT_TRANSLATE_NOOP("ResultPanel", "Cash"),
                      QT_TRANSLATE_NOOP("ResultPanel", "Cash")},
         .clearedCaptions = {QT_TRANSLATE_NOOP("ResultPanel", "Cash"),
+                            QT_TRANSLATE_NOOP("ResultPanel", "Cash"),
                             QT_TRANSLATE_NOOP("ResultPanel", "Cash")},
         .namedField = QLatin1String(),
-        .startsHidden = true,
+        .shownIn = {true, false, false},
+        .switchable = true,
     },
 };
 constexpr std::size_t RowCount = std::size(Rows);
+
+// A row's caption, from the context it was written in.
+QString CaptionOf(const RowSpec &spec, const char *caption)
+{
+    return QCoreApplication::translate(spec.context, caption);
+}
 
 } // namespace
 
@@ -110,6 +248,7 @@ struct ResultPanel::RowControls
     corvelle::RowValue value;
     QString shown;
     QChar decimal;
+    bool switchedOn = true;
 };
 
 struct ResultPanel::Controls
@@ -141,11 +280,12 @@ ResultPanel::ResultPanel(QWidget *face, QObject *parent)
     for (std::size_t i = 0; i < RowCount; ++i) {
         RowControls &row = c.rows[i];
         row.spec = &Rows[i];
-        QFont captionFont = UiFont(16);
+        QFont captionFont = UiFont(row.spec->pixels);
         captionFont.setUnderline(row.spec->captionUnderlined);
         auto makeCaption = [&] {
             row.caption = corvelle::MakePlainLabel(
-                row.spec->captionName, tr(row.spec->captions[ModeIndex(CalcMode::Standard)]),
+                row.spec->captionName,
+                CaptionOf(*row.spec, row.spec->captions[ModeIndex(CalcMode::Standard)]),
                 row.spec->captionBox, captionFont, face);
         };
         if (!row.spec->captionOnTop)
@@ -154,13 +294,16 @@ ResultPanel::ResultPanel(QWidget *face, QObject *parent)
         row.result = new FitLabel(face);
         row.result->setObjectName(row.spec->resultName);
         row.result->setGeometry(row.spec->resultBox);
-        row.result->setFont(UiFont(16, true));
+        row.result->setFont(UiFont(row.spec->pixels, true));
         row.result->setAlignment(row.spec->resultAlignment);
         if (row.spec->captionOnTop)
             makeCaption();
         SetCaption(row.spec->row, row.caption->text());
-        if (row.spec->startsHidden)
-            ShowRow(row.spec->row, false);
+        row.switchedOn = !row.spec->switchable;
+        if (!Showing(row)) {
+            row.caption->hide();
+            row.result->hide();
+        }
 
         const RowControls *kept = &row;
         row.result->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -195,19 +338,46 @@ ResultPanel::RowControls &ResultPanel::ControlsOf(Row row) const
 
 void ResultPanel::ShowMode(CalcMode mode)
 {
-    for (const RowControls &row : m_controls->rows)
-        SetCaption(row.spec->row, tr(row.spec->captions[ModeIndex(mode)]));
+    m_mode = mode;
+    for (const RowControls &row : m_controls->rows) {
+        SetCaption(row.spec->row, CaptionOf(*row.spec, row.spec->captions[ModeIndex(mode)]));
+        // Only a row whose showing changes is shown or hidden.
+        const bool shown = Showing(row);
+        if (row.result->isHidden() == shown) {
+            row.caption->setVisible(shown);
+            row.result->setVisible(shown);
+        }
+    }
+    const bool framed = mode != CalcMode::Price;
+    if (m_controls->totalFrame->isHidden() == framed)
+        m_controls->totalFrame->setVisible(framed);
+}
+
+bool ResultPanel::Showing(const RowControls &row) const
+{
+    return row.switchedOn && row.spec->shownIn[ModeIndex(m_mode)];
+}
+
+void ResultPanel::SwitchRow(Row row, bool on)
+{
+    RowControls &controls = ControlsOf(row);
+    controls.switchedOn = on;
+    const bool shown = Showing(controls);
+    controls.caption->setVisible(shown);
+    controls.result->setVisible(shown);
 }
 
 void ResultPanel::ShowCleared(CalcMode mode)
 {
     for (const RowControls &row : m_controls->rows)
-        SetCaption(row.spec->row, tr(row.spec->clearedCaptions[ModeIndex(mode)]));
+        SetCaption(row.spec->row, CaptionOf(*row.spec, row.spec->clearedCaptions[ModeIndex(mode)]));
 }
 
 void ResultPanel::ResetCaptions()
 {
-    ShowMode(CalcMode::Standard);
+    for (const RowControls &row : m_controls->rows)
+        SetCaption(row.spec->row,
+                   CaptionOf(*row.spec, row.spec->captions[ModeIndex(CalcMode::Standard)]));
 }
 
 void ResultPanel::SetCaption(Row row, const QString &caption)
@@ -244,18 +414,6 @@ void ResultPanel::ShowValue(Row row, const corvelle::RowValue &value,
     controls.shown = corvelle::RowText(value, format, symbol);
     controls.decimal = format.decimalSeparator;
     controls.result->setText(controls.shown);
-}
-
-void ResultPanel::ShowRow(Row row, bool shown)
-{
-    RowControls &controls = ControlsOf(row);
-    controls.caption->setVisible(shown);
-    controls.result->setVisible(shown);
-}
-
-bool ResultPanel::RowShown(Row row) const
-{
-    return !ControlsOf(row).caption->isHidden();
 }
 
 void ResultPanel::ClearRow(Row row)
@@ -322,8 +480,8 @@ QString ResultPanel::Spoken(bool taxRowToo) const
 {
     QStringList rows;
     for (const RowControls &row : m_controls->rows) {
-        if ((row.spec->row == Row::Tax && !taxRowToo) || row.caption->isHidden() ||
-            (row.spec->startsHidden && row.shown.isEmpty()))
+        if (!Showing(row) || (row.spec->row == Row::Tax && !taxRowToo) ||
+            (row.spec->switchable && row.shown.isEmpty()))
             continue;
         rows << row.caption->text() + QLatin1Char(' ') + row.shown.trimmed();
     }

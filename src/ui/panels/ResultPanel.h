@@ -20,7 +20,10 @@ class ResultPanel : public QObject
 {
     Q_OBJECT
 public:
-    enum class Row { Tax, Total, Cash };
+    // The tax sums' two rows; price mode's net price, its tax, the gross
+    // price, the profit, and the share (margin or mark-up) not entered; the
+    // cash total of a tax sum, a row the window switches on.
+    enum class Row { Tax, Total, PriceNet, PriceTax, PriceGross, Profit, OtherShare, Cash };
 
     ResultPanel(QWidget *face, QObject *parent);
     ~ResultPanel() override;
@@ -40,9 +43,8 @@ public:
     // Keeps a row's value and shows it, money after `symbol`.
     void ShowValue(Row row, const corvelle::RowValue &value, const corvelle::NumberFormat &format,
                    const QString &symbol);
-    // The cash row is hidden until the window shows it.
-    void ShowRow(Row row, bool shown);
-    bool RowShown(Row row) const;
+    // Shows or hides a switchable row (Cash) in the modes that have it.
+    void SwitchRow(Row row, bool on);
     // Empties a row, or every row.
     void ClearRow(Row row);
     void Clear();
@@ -54,8 +56,9 @@ public:
     QString PlainNumber(Row row) const;
     // Copies the row's plain number, when it has one.
     void CopyNumber(Row row) const;
-    // The rows as a screen reader says them, each caption then what it shows
-    // ("Plus Tax £ 17.50, Grand total £ 117.50"); the tax row only if asked.
+    // The rows of the mode as a screen reader says them, each caption then
+    // what it shows ("Plus Tax £ 17.50, Grand total £ 117.50"); the tax row
+    // only if asked.
     QString Spoken(bool taxRowToo) const;
 
     // The total in the window's red and its caption in its blue, readable on
@@ -66,8 +69,10 @@ private:
     struct RowControls;
     struct Controls;
     RowControls &ControlsOf(Row row) const;
+    bool Showing(const RowControls &row) const;
     void ShowMenu(Row row, const QPoint &globalPos);
     void CopyShown();
 
     std::unique_ptr<Controls> m_controls;
+    CalcMode m_mode = CalcMode::Standard;
 };
