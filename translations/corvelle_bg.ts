@@ -552,6 +552,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V поставя сума или ставка в полето ѝ, прочетена както бихте я прочели вие: може да съдържа знак на валута, групиране на хилядите или знак %. Текст, който не е число, се отказва със съобщение и полето остава както е било. Ctrl+C копира резултат.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>При включено „Закръгляне в брой“ редът „В брой“ закръглява сумата до стъпката; сума точно по средата между две стъпки се закръглява нагоре, далеч от нулата: 10,25 става 10,50 при стъпка 0,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -774,6 +779,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>Платен ДДС</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>В брой</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1322,10 @@ rates   ставките на ДДС на ДЪРЖАВА (DE) или на вси
         <source>Copy Number</source>
         <translation>Копиране на числото</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>В брой</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1382,6 +1395,10 @@ rates   ставките на ДДС на ДЪРЖАВА (DE) или на вси
     <message>
         <source>Gross</source>
         <translation>Бруто</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>В брой</translation>
     </message>
 </context>
 <context>

@@ -550,6 +550,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V vloží částku nebo sazbu do jejího pole, přečtenou tak, jak byste ji přečetli vy: může obsahovat symbol měny, oddělení tisíců nebo znak %. Text, který není číslem, se odmítne se zprávou a pole zůstane, jak bylo. Ctrl+C zkopíruje výsledek.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Je-li zapnuto Zaokrouhlení hotovosti, řádek Hotovost zaokrouhlí celkovou částku na zvolený krok; částka přesně mezi dvěma kroky se zaokrouhlí nahoru, směrem od nuly: 10,25 se při kroku 0,50 změní na 10,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -772,6 +777,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>Zaplacená DPH</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Hotovost</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1320,10 @@ Sazbu lze zapsat i jako DE:standard nebo DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Kopírovat číslo</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Hotovost</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1380,6 +1393,10 @@ Sazbu lze zapsat i jako DE:standard nebo DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>S DPH</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Hotovost</translation>
     </message>
 </context>
 <context>

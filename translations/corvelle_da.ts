@@ -553,6 +553,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V indsætter et beløb eller en sats i feltet, læst som du selv ville læse det: et valutasymbol, tusindtalsadskillelse eller et %-tegn må følge med. En tekst, der ikke er et tal, afvises med en besked, og feltet forbliver som det var. Ctrl+C kopierer et resultat.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Når Kontantafrunding er slået til, afrunder rækken Kontant totalen til trinnet; et beløb midt mellem to trin rundes op, væk fra nul: 10,25 bliver til 10,50 ved 0,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -775,6 +780,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>Betalt moms</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1323,10 @@ En sats kan også skrives DE:standard eller DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Kopiér tallet</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1383,6 +1396,10 @@ En sats kan også skrives DE:standard eller DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Strg+V fügt einen Betrag oder einen Satz in sein Feld ein, so gelesen, wie Sie ihn lesen würden: Ein Währungszeichen, die Gruppierung der Tausender oder ein %-Zeichen dürfen dabei sein. Ein Text, der keine Zahl ist, wird mit einer Meldung abgelehnt, und das Feld bleibt, wie es war. Strg+C kopiert ein Ergebnis.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Bei eingeschalteter Bargeldrundung rundet die Zeile Bargeld den Betrag auf die gewählte Stufe; ein Betrag genau zwischen zwei Stufen wird aufgerundet, von null weg: 10,25 wird bei 0,50 zu 10,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -776,6 +781,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>Gezahlte MwSt.</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Bargeld</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1324,10 @@ Ein Satz kann auch als DE:standard oder DE:reduced@2020-08-15 angegeben werden.
         <source>Copy Number</source>
         <translation>Zahl kopieren</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Bargeld</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1384,6 +1397,10 @@ Ein Satz kann auch als DE:standard oder DE:reduced@2020-08-15 angegeben werden.
     <message>
         <source>Gross</source>
         <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Bargeld</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Το Ctrl+V επικολλά ένα ποσό ή έναν συντελεστή στο πεδίο του, διαβασμένο όπως θα το διαβάζατε εσείς: μπορεί να έχει σύμβολο νομίσματος, ομαδοποίηση χιλιάδων ή σύμβολο %. Ένα κείμενο που δεν είναι αριθμός απορρίπτεται με μήνυμα και το πεδίο μένει όπως ήταν. Το Ctrl+C αντιγράφει ένα αποτέλεσμα.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Με ενεργή τη Στρογγυλοποίηση μετρητών, η γραμμή Μετρητά στρογγυλοποιεί το σύνολο στο βήμα· ένα ποσό ακριβώς στη μέση δύο βημάτων στρογγυλοποιείται προς τα πάνω, μακριά από το μηδέν: το 10,25 γίνεται 10,50 με βήμα 0,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -776,6 +781,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>ΦΠΑ που καταβλήθηκε</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Μετρητά</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1324,10 @@ rates   οι συντελεστές ΦΠΑ της ΧΩΡΑΣ (DE) ή όλων τ
         <source>Copy Number</source>
         <translation>Αντιγραφή αριθμού</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Μετρητά</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1384,6 +1397,10 @@ rates   οι συντελεστές ΦΠΑ της ΧΩΡΑΣ (DE) ή όλων τ
     <message>
         <source>Gross</source>
         <translation>Μικτό</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Μετρητά</translation>
     </message>
 </context>
 <context>

@@ -494,6 +494,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -715,6 +720,10 @@ Ctrl+C copies a result.</source>
     </message>
     <message>
         <source>Tax paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1244,6 +1253,10 @@ A rate may also be written DE:standard or DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1312,6 +1325,10 @@ A rate may also be written DE:standard or DE:reduced@2020-08-15.
     </message>
     <message>
         <source>Gross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

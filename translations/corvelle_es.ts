@@ -557,6 +557,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V pega un importe o un tipo en su campo, leído como usted lo leería: puede llevar un símbolo de moneda, separadores de miles o un signo %. Un texto que no es un número se rechaza con un mensaje y el campo queda como estaba. Ctrl+C copia un resultado.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Con el Redondeo del efectivo activado, la fila Efectivo redondea el total al paso elegido; un importe justo entre dos pasos se redondea hacia arriba, alejándose de cero: 10,25 pasa a 10,50 con un paso de 0,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -779,6 +784,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>IVA pagado</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Efectivo</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1327,10 @@ Un tipo también puede escribirse DE:standard o DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Copiar el número</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Efectivo</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1387,6 +1400,10 @@ Un tipo también puede escribirse DE:standard o DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Efectivo</translation>
     </message>
 </context>
 <context>

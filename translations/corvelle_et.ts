@@ -550,6 +550,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V kleebib summa või määra selle väljale, loetuna nii, nagu te seda ise loeksite: kaasas võib olla valuutasümbol, tuhandete rühmitus või %-märk. Tekst, mis pole arv, lükatakse teatega tagasi ja väli jääb endiseks. Ctrl+C kopeerib tulemuse.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Kui Sularaha ümardamine on sees, ümardab rida Sularaha summa valitud sammuni; täpselt kahe sammu vahel olev summa ümardatakse üles, nullist eemale: sammuga 0,50 saab 10,25-st 10,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -772,6 +777,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>Makstud KM</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Sularaha</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1320,10 @@ Määra võib kirjutada ka DE:standard või DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Kopeeri arv</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Sularaha</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1380,6 +1393,10 @@ Määra võib kirjutada ka DE:standard või DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Koos KM-ga</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Sularaha</translation>
     </message>
 </context>
 <context>

@@ -551,6 +551,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V liittää summan tai kannan sen kenttään luettuna niin kuin itse lukisit sen: mukana saa olla valuuttasymboli, tuhaterottimet tai %-merkki. Teksti, joka ei ole luku, hylätään ilmoituksella, ja kenttä jää ennalleen. Ctrl+C kopioi tuloksen.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Kun Käteisen pyöristys on käytössä, Käteinen-rivi pyöristää summan valittuun askeleeseen; täsmälleen kahden askeleen puolivälissä oleva summa pyöristetään ylöspäin, poispäin nollasta: askeleella 0,50 summasta 10,25 tulee 10,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -773,6 +778,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>Maksettu ALV</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Käteinen</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1321,10 @@ Kannan voi kirjoittaa myös DE:standard tai DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Kopioi luku</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Käteinen</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1381,6 +1394,10 @@ Kannan voi kirjoittaa myös DE:standard tai DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Verollinen</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Käteinen</translation>
     </message>
 </context>
 <context>

@@ -555,6 +555,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V colle un montant ou un taux dans son champ, lu comme vous le liriez : un symbole monétaire, les séparateurs de milliers ou un signe % peuvent l&apos;accompagner. Un texte qui n&apos;est pas un nombre est refusé avec un message, et le champ reste tel qu&apos;il était. Ctrl+C copie un résultat.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Lorsque l&apos;Arrondi des espèces est activé, la ligne Espèces arrondit le total au pas choisi ; un montant situé exactement entre deux pas est arrondi vers le haut, à l&apos;opposé de zéro : 10,25 devient 10,50 au pas de 0,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -777,6 +782,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>TVA payée</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Espèces</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1325,10 @@ Un taux peut aussi s&apos;écrire DE:standard ou DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Copier le nombre</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Espèces</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1385,6 +1398,10 @@ Un taux peut aussi s&apos;écrire DE:standard ou DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>TTC</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Espèces</translation>
     </message>
 </context>
 <context>

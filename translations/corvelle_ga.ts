@@ -555,6 +555,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Greamaíonn Ctrl+V méid nó ráta ina réimse, léite mar a léifeá féin é: is féidir siombail airgeadra, grúpáil na mílte nó comhartha % a bheith leis. Diúltaítear do théacs nach uimhir é le teachtaireacht, agus fanann an réimse mar a bhí. Cóipeálann Ctrl+C toradh.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Nuair atá Slánú airgid thirim ar siúl, slánaíonn an tsraith Airgead tirim an t-iomlán go dtí an chéim; slánaítear suim atá díreach idir dhá chéim suas, amach ó nialas: éiríonn 10.25 ina 10.50 ag 0.50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -777,6 +782,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>CBL íoctha</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Airgead tirim</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1325,10 @@ Is féidir ráta a scríobh mar DE:standard nó DE:reduced@2020-08-15 freisin.
         <source>Copy Number</source>
         <translation>Cóipeáil an uimhir</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Airgead tirim</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1385,6 +1398,10 @@ Is féidir ráta a scríobh mar DE:standard nó DE:reduced@2020-08-15 freisin.
     <message>
         <source>Gross</source>
         <translation>Oll</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Airgead tirim</translation>
     </message>
 </context>
 <context>

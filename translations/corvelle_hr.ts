@@ -550,6 +550,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V lijepi iznos ili stopu u njezino polje, pročitan onako kako biste ga vi pročitali: uz njega smije biti simbol valute, grupiranje tisuća ili znak %. Tekst koji nije broj odbija se porukom, a polje ostaje kakvo je bilo. Ctrl+C kopira rezultat.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Kad je Zaokruživanje gotovine uključeno, redak Gotovina zaokružuje ukupni iznos na odabrani korak; iznos točno između dva koraka zaokružuje se naviše, od nule: uz korak 0,50 iznos 10,25 postaje 10,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -772,6 +777,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>Plaćeni PDV</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Gotovina</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1320,10 @@ Stopa se može napisati i kao DE:standard ili DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Kopiraj broj</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Gotovina</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1380,6 +1393,10 @@ Stopa se može napisati i kao DE:standard ili DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Ukupno</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Gotovina</translation>
     </message>
 </context>
 <context>

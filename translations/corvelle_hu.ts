@@ -552,6 +552,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>A Ctrl+V beilleszt egy összeget vagy kulcsot a mezőjébe, úgy olvasva, ahogy Ön olvasná: lehet benne pénznemjel, ezres tagolás vagy %-jel. A nem számot tartalmazó szöveget üzenettel elutasítja, és a mező változatlan marad. A Ctrl+C átmásol egy eredményt.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Ha a Készpénzes kerekítés be van kapcsolva, a Készpénz sor a végösszeget a lépésközre kerekíti; a pontosan két lépés közé eső összeg felfelé, a nullától távolodva kerekedik: 0,50-es lépésköznél 10,25-ből 10,50 lesz.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -774,6 +779,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>Megfizetett áfa</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Készpénz</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1322,10 @@ A kulcs így is írható: DE:standard vagy DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Szám másolása</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Készpénz</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1382,6 +1395,10 @@ A kulcs így is írható: DE:standard vagy DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Bruttó</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Készpénz</translation>
     </message>
 </context>
 <context>

@@ -558,6 +558,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V incolla un importo o un&apos;aliquota nel suo campo, letto come lo leggeresti tu: può avere un simbolo di valuta, il separatore delle migliaia o un segno %. Un testo che non è un numero viene rifiutato con un messaggio, e il campo resta com&apos;era. Ctrl+C copia un risultato.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Con l&apos;Arrotondamento contanti attivo, la riga Contanti arrotonda il totale al passo scelto; un importo esattamente a metà tra due passi è arrotondato per eccesso, lontano dallo zero: con passo 0,50, 10,25 diventa 10,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -780,6 +785,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>IVA pagata</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Contanti</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1328,10 @@ Un&apos;aliquota si può scrivere anche DE:standard o DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Copia il numero</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Contanti</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1388,6 +1401,10 @@ Un&apos;aliquota si può scrivere anche DE:standard o DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Contanti</translation>
     </message>
 </context>
 <context>

@@ -551,6 +551,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V įklijuoja sumą ar tarifą į jo lauką, perskaitytą taip, kaip perskaitytumėte jūs: gali būti valiutos simbolis, tūkstančių grupavimas ar ženklas %. Tekstas, kuris nėra skaičius, atmetamas pranešimu, o laukas lieka koks buvo. Ctrl+C nukopijuoja rezultatą.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Įjungus Grynųjų apvalinimą, eilutė Grynieji suapvalina sumą iki pasirinkto žingsnio; suma, esanti lygiai per vidurį tarp dviejų žingsnių, apvalinama aukštyn, tolyn nuo nulio: esant 0,50 žingsniui, 10,25 tampa 10,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -773,6 +778,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>Sumokėtas PVM</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Grynieji</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1321,10 @@ Tarifą galima užrašyti ir DE:standard arba DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Kopijuoti skaičių</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Grynieji</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1381,6 +1394,10 @@ Tarifą galima užrašyti ir DE:standard arba DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Su PVM</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Grynieji</translation>
     </message>
 </context>
 <context>

@@ -551,6 +551,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V ielīmē summu vai likmi tās laukā, nolasītu tā, kā jūs to nolasītu: tai var būt valūtas simbols, tūkstošu grupēšana vai zīme %. Teksts, kas nav skaitlis, tiek noraidīts ar ziņojumu, un lauks paliek, kāds bija. Ctrl+C nokopē rezultātu.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Kad ieslēgta Skaidras naudas noapaļošana, rinda Skaidrā nauda noapaļo kopsummu līdz izvēlētajam solim; summa tieši pa vidu starp diviem soļiem tiek noapaļota uz augšu, prom no nulles: ar soli 0,50 10,25 kļūst par 10,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -773,6 +778,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>Samaksātais PVN</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Skaidrā nauda</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1321,10 @@ Likmi var rakstīt arī DE:standard vai DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Kopēt skaitli</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Skaidrā nauda</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1381,6 +1394,10 @@ Likmi var rakstīt arī DE:standard vai DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Ar PVN</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Skaidrā nauda</translation>
     </message>
 </context>
 <context>

@@ -551,6 +551,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V iwaħħal ammont jew rata fil-qasam tagħha, moqri kif taqrah int: jista&apos; jkollu simbolu tal-munita, il-grupp tal-eluf jew sinjal %. Test li mhuwiex numru jiġi rrifjutat b&apos;messaġġ, u l-qasam jibqa&apos; kif kien. Ctrl+C jikkopja riżultat.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Meta l-Arrotondament tal-kontanti jkun mixgħul, ir-ringiela Kontanti tqarreb it-total għall-pass; ammont eżatt f&apos;nofs bejn żewġ passi jitqarreb &apos;il fuq, &apos;il bogħod miż-żero: 10.25 isir 10.50 b&apos;pass ta&apos; 0.50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -773,6 +778,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>VAT imħallas</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontanti</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1321,10 @@ Rata tista&apos; tinkiteb ukoll DE:standard jew DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Ikkopja n-numru</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontanti</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1381,6 +1394,10 @@ Rata tista&apos; tinkiteb ukoll DE:standard jew DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Gross</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontanti</translation>
     </message>
 </context>
 <context>

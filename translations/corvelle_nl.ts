@@ -554,6 +554,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V plakt een bedrag of tarief in zijn veld, gelezen zoals u het zou lezen: een valutateken, scheiding van duizendtallen of een %-teken mag erbij staan. Een tekst die geen getal is, wordt met een melding geweigerd en het veld blijft zoals het was. Ctrl+C kopieert een resultaat.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Met Contant afronden aan rondt de regel Contant het totaal af op de gekozen stap; een bedrag precies tussen twee stappen wordt naar boven afgerond, van nul af: bij 0,50 wordt 10,25 dan 10,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -776,6 +781,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>Betaalde btw</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Contant</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1324,10 @@ Een tarief kan ook als DE:standard of DE:reduced@2020-08-15 worden geschreven.
         <source>Copy Number</source>
         <translation>Getal kopiëren</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Contant</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1384,6 +1397,10 @@ Een tarief kan ook als DE:standard of DE:reduced@2020-08-15 worden geschreven.
     <message>
         <source>Gross</source>
         <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Contant</translation>
     </message>
 </context>
 <context>

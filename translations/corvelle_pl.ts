@@ -553,6 +553,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V wkleja kwotę lub stawkę do jej pola, odczytaną tak, jak odczytałbyś ją sam: może zawierać symbol waluty, grupowanie tysięcy lub znak %. Tekst, który nie jest liczbą, zostaje odrzucony z komunikatem, a pole pozostaje bez zmian. Ctrl+C kopiuje wynik.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Gdy Zaokrąglanie gotówki jest włączone, wiersz Gotówka zaokrągla kwotę do wybranego kroku; kwota leżąca dokładnie w połowie między dwoma krokami jest zaokrąglana w górę, od zera: przy kroku 0,50 kwota 10,25 staje się 10,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -775,6 +780,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>Zapłacony VAT</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Gotówka</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1323,10 @@ Stawkę można też zapisać jako DE:standard lub DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Kopiuj liczbę</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Gotówka</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1383,6 +1396,10 @@ Stawkę można też zapisać jako DE:standard lub DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Gotówka</translation>
     </message>
 </context>
 <context>

@@ -555,6 +555,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V cola um montante ou uma taxa no seu campo, lido como o leria: pode trazer um símbolo de moeda, separadores de milhares ou um sinal %. Um texto que não é um número é recusado com uma mensagem, e o campo fica como estava. Ctrl+C copia um resultado.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Com o Arredondamento em numerário ligado, a linha Numerário arredonda o total ao passo escolhido; um montante exatamente a meio de dois passos é arredondado para cima, afastando-se do zero: com o passo 0,50, 10,25 passa a 10,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -777,6 +782,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>IVA pago</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Numerário</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1325,10 @@ Uma taxa também pode ser escrita DE:standard ou DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Copiar o número</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Numerário</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1385,6 +1398,10 @@ Uma taxa também pode ser escrita DE:standard ou DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Numerário</translation>
     </message>
 </context>
 <context>

@@ -551,6 +551,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V lipește o sumă sau o cotă în câmpul ei, citită așa cum ați citi-o dumneavoastră: poate avea un simbol de monedă, gruparea miilor sau un semn %. Un text care nu este număr este refuzat cu un mesaj, iar câmpul rămâne cum era. Ctrl+C copiază un rezultat.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Când Rotunjirea numerarului este activă, rândul Numerar rotunjește totalul la pasul ales; o sumă aflată exact la jumătatea dintre doi pași se rotunjește în sus, departe de zero: la pasul 0,50, 10,25 devine 10,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -773,6 +778,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>TVA plătit</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Numerar</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1321,10 @@ O cotă se poate scrie și DE:standard sau DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Copiază numărul</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Numerar</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1381,6 +1394,10 @@ O cotă se poate scrie și DE:standard sau DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Cu TVA</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Numerar</translation>
     </message>
 </context>
 <context>

@@ -550,6 +550,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V vloží sumu alebo sadzbu do jej poľa, prečítanú tak, ako by ste ju prečítali vy: môže obsahovať symbol meny, oddelenie tisícov alebo znak %. Text, ktorý nie je číslom, sa odmietne so správou a pole zostane, ako bolo. Ctrl+C skopíruje výsledok.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Keď je Zaokrúhlenie hotovosti zapnuté, riadok Hotovosť zaokrúhli celkovú sumu na zvolený krok; suma presne medzi dvoma krokmi sa zaokrúhli nahor, smerom od nuly: pri kroku 0,50 sa 10,25 zmení na 10,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -772,6 +777,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>Zaplatená DPH</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Hotovosť</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1320,10 @@ Sadzbu možno zapísať aj ako DE:standard alebo DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Kopírovať číslo</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Hotovosť</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1380,6 +1393,10 @@ Sadzbu možno zapísať aj ako DE:standard alebo DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>S DPH</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Hotovosť</translation>
     </message>
 </context>
 <context>

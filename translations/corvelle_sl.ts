@@ -548,6 +548,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V prilepi znesek ali stopnjo v njeno polje, prebrano tako, kot bi jo prebrali vi: zraven je lahko simbol valute, združevanje tisočic ali znak %. Besedilo, ki ni število, je zavrnjeno s sporočilom in polje ostane, kakršno je bilo. Ctrl+C kopira rezultat.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>Ko je Zaokroževanje gotovine vklopljeno, vrstica Gotovina zaokroži skupni znesek na izbrani korak; znesek točno na sredini med dvema korakoma se zaokroži navzgor, stran od nič: pri koraku 0,50 postane 10,25 enako 10,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -770,6 +775,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>Plačani DDV</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Gotovina</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1318,10 @@ Stopnjo lahko zapišete tudi kot DE:standard ali DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Kopiraj število</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Gotovina</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1378,6 +1391,10 @@ Stopnjo lahko zapišete tudi kot DE:standard ali DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Z DDV</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Gotovina</translation>
     </message>
 </context>
 <context>

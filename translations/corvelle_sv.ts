@@ -553,6 +553,11 @@ that is no number is refused with a message, and the field stays as it was.
 Ctrl+C copies a result.</source>
         <translation>Ctrl+V klistrar in ett belopp eller en sats i dess fält, läst som du själv skulle läsa det: en valutasymbol, tusentalsavgränsare eller ett %-tecken får följa med. En text som inte är ett tal avvisas med ett meddelande, och fältet förblir som det var. Ctrl+C kopierar ett resultat.</translation>
     </message>
+    <message>
+        <source>With Cash Rounding on, the Cash row rounds the total to the step; an amount
+halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.</source>
+        <translation>När Kontantavrundning är på avrundar raden Kontant totalen till steget; ett belopp mitt emellan två steg avrundas uppåt, bort från noll: 10,25 blir 10,50 vid 0,50.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -775,6 +780,10 @@ Ctrl+C copies a result.</source>
     <message>
         <source>Tax paid</source>
         <translation>Betald moms</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1323,10 @@ En sats kan också skrivas DE:standard eller DE:reduced@2020-08-15.
         <source>Copy Number</source>
         <translation>Kopiera talet</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
+    </message>
 </context>
 <context>
     <name>TInfoCaption</name>
@@ -1383,6 +1396,10 @@ En sats kan också skrivas DE:standard eller DE:reduced@2020-08-15.
     <message>
         <source>Gross</source>
         <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/FitLabel.h"
 #include "ui/widgets/FlatButton.h"
+#include "ui/widgets/MenuItem.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/CheckingWindow.h"
 #include "ui/windows/HelpWindow.h"
@@ -337,6 +338,15 @@ private slots:
         Press(ui.clearButton);
         checkWindow(p.form, QStringLiteral("cleared"));
 
+        // Cash Rounding on: the Cash row under the total, the window a row taller.
+        Trigger(Named<MenuItem>(p.form, "cashStep5"));
+        p.form->SetFieldText(ui.amountField, QStringLiteral("1234567"));
+        Press(ui.addTaxButton);
+        checkWindow(p.form, QStringLiteral("cash row"));
+        checkResultRow(ui.cashCaption, ui.cashResult, QStringLiteral("cash row"));
+        Trigger(ui.cashOffItem);
+        Press(ui.clearButton);
+
         // The rate being typed: the field shows instead of its cover.
         Press(ui.rateCover);
         checkWindow(p.form, QStringLiteral("rate field"));
@@ -486,6 +496,14 @@ private slots:
         checkWindow(history, QStringLiteral("History, two sums chosen"));
         checkColumns(tape, QStringLiteral("History, two sums chosen"));
         checkColumns(totals, QStringLiteral("History, two sums chosen"));
+        // Cash Rounding on: the tape's Cash column and the cash totals.
+        Trigger(Named<MenuItem>(p.form, "cashStep5"));
+        QCoreApplication::processEvents();
+        checkTable(tape, QStringLiteral("History, cash"));
+        checkTable(totals, QStringLiteral("History totals, cash"));
+        checkColumns(tape, QStringLiteral("History, cash"));
+        checkColumns(totals, QStringLiteral("History, cash"));
+        Trigger(ui.cashOffItem);
         QStringList historyKeys;
         for (QAbstractButton *button : history->findChildren<QAbstractButton *>())
             historyKeys << button->text();

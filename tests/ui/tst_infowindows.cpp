@@ -403,6 +403,9 @@ void TestInfoWindows::helpText_data()
         "currency symbol, the grouping of thousands or a % sign may come with it. A text",
         "that is no number is refused with a message, and the field stays as it was.",
         "Ctrl+C copies a result.",
+        "",
+        "With Cash Rounding on, the Cash row rounds the total to the step; an amount",
+        "halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50.",
     };
     int number = 0;
     for (const char *text : lines) {
@@ -422,7 +425,7 @@ void TestInfoWindows::helpText()
     HelpWindow help;
     const HelpParts h(help);
     QTextDocument *doc = h.helpText->document();
-    QCOMPARE(doc->blockCount(), 38);
+    QCOMPARE(doc->blockCount(), 41);
     const QTextBlock block = doc->findBlockByNumber(line - 1);
     QCOMPARE(block.text(), text);
     QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);

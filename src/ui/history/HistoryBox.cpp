@@ -85,7 +85,7 @@ constexpr int kPrinterSearchBound = 2000;
 constexpr int kJobPollMs = 1000;
 constexpr int kJobPatienceMs = 60000;
 
-enum TotalsColumn { TotalRate, TotalCount, TotalNet, TotalTax, TotalOnce, TotalGross, TotalColumns };
+enum TotalsColumn { TotalRate, TotalCount, TotalNet, TotalTax, TotalOnce, TotalGross, TotalCash, TotalColumns };
 
 } // namespace
 
@@ -185,7 +185,8 @@ void HistoryBox::CreateControls()
     w.TotalsCaption->setObjectName(QStringLiteral("TotalsCaption"));
     // Long when it names the rows it leaves out.
     w.TotalsCaption->setWordWrap(true);
-    w.TotalsTable = new QTableWidget(0, TotalColumns, this);
+    // The Cash column is added while the tape shows cash amounts.
+    w.TotalsTable = new QTableWidget(0, TotalCash, this);
     w.TotalsTable->setObjectName(QStringLiteral("TotalsTable"));
     w.TotalsTable->setAccessibleName(tr("Totals"));
     w.TotalsTable->setHorizontalHeaderLabels(
@@ -281,6 +282,35 @@ void HistoryBox::SetMoneyForm(const corvelle::NumberFormat &format, const QStrin
     m_w->model->SetMoneyForm(format, symbol);
     if (isVisible())
         ShowTotals();
+}
+
+void HistoryBox::SetCashStep(qint64 cents)
+{
+    m_w->model->SetCashStep(cents);
+    if (isVisible()) {
+        ShowTotals();
+        WidenForColumns();
+    }
+}
+
+void HistoryBox::WidenForColumns()
+{
+    // The Cash column comes beside the others: the window grows by what the
+    // columns then lack, as far as its screen allows, rather than hide any
+    // behind the scroll bar.
+    if (m_w->model->columnCount() <= TapeModel::Cash)
+        return;
+    QHeaderView *header = m_w->TapeTable->horizontalHeader();
+    header->resizeSections(QHeaderView::ResizeToContents);
+    const int lacking = header->length() - m_w->TapeTable->viewport()->width();
+    if (lacking <= 0)
+        return;
+    int wider = width() + lacking;
+    if (const QScreen *shownOn = screen())
+        wider = std::min(wider, shownOn->availableGeometry().width() -
+                                    (frameGeometry().width() - width()));
+    if (wider > width())
+        resize(wider, height());
 }
 
 void HistoryBox::SetRateNames(const QMap<corvelle::Rate, QString> &names)
@@ -382,6 +412,7 @@ void HistoryBox::showEvent(QShowEvent *event)
     // reader starts reading at the first row.
     m_w->TapeTable->setFocus(Qt::ActiveWindowFocusReason);
     QDialog::showEvent(event);
+    WidenForColumns();
 }
 
 void HistoryBox::hideEvent(QHideEvent *event)
@@ -496,6 +527,15 @@ void HistoryBox::ShowTotals()
     for (const int row : rows)
         entries << &w.model->Entry(w.sorted->mapToSource(w.sorted->index(row, 0)).row());
     const corvelle::TapeTotals totals = corvelle::TotalTape(entries);
+    // The cash total is the sum of the rows' cash amounts, as they show them.
+    QMap<corvelle::Rate, qint64> cashOfRate;
+    qint64 cash = 0;
+    for (const HistoryEntry *entry : entries) {
+        if (const auto line = corvelle::TapeLineOf(*entry)) {
+            cashOfRate[line->rate] += w.model->CashOf(line->gross);
+            cash += w.model->CashOf(line->gross);
+        }
+    }
     const bool selected = w.TapeTable->selectionModel()->selectedRows().size() > 1;
     const QString findRateRows = QLocale().toString(totals.findRateRows);
     if (totals.findRateRows == 0)
@@ -511,6 +551,10 @@ void HistoryBox::ShowTotals()
                            .arg(findRateRows));
 
     const TapeModel &model = *w.model;
+    const bool cashShown = model.columnCount() > TapeModel::Cash;
+    w.TotalsTable->setColumnCount(cashShown ? TotalColumns : TotalCash);
+    if (cashShown)
+        w.TotalsTable->setHorizontalHeaderItem(TotalCash, new QTableWidgetItem(tr("Cash")));
     w.TotalsTable->setRowCount(int(totals.rates.size()) + 1);
     const auto put = [&](int row, int column, const QString &text) {
         auto *item = new QTableWidgetItem(text);
@@ -526,6 +570,8 @@ void HistoryBox::ShowTotals()
         put(row, TotalTax, model.Money(rate.tax));
         put(row, TotalOnce, rate.taxOnTotalNet ? model.Money(*rate.taxOnTotalNet) : QString());
         put(row, TotalGross, model.Money(rate.gross));
+        if (cashShown)
+            put(row, TotalCash, model.Money(cashOfRate.value(rate.rate)));
         ++row;
     }
     put(row, TotalRate, tr("All rates"));
@@ -534,6 +580,8 @@ void HistoryBox::ShowTotals()
     put(row, TotalTax, model.Money(totals.tax));
     put(row, TotalOnce, QString());
     put(row, TotalGross, model.Money(totals.gross));
+    if (cashShown)
+        put(row, TotalCash, model.Money(cash));
     const bool differs = totals.RoundingDiffers();
     w.TotalsTable->setColumnHidden(TotalOnce, !differs);
     // Every rate and the grand total in view, never behind a scroll bar.
@@ -558,22 +606,22 @@ TapeReport HistoryBox::Report() const
     if (first.isValid())
         report.periodDates = TapeDays(first, last);
     report.made = QDateTime::currentDateTime();
-    for (int column = 0; column < TapeModel::ColumnCount; ++column)
+    for (int column = 0; column < w.model->columnCount(); ++column)
         report.headers << w.model->headerData(column, Qt::Horizontal).toString();
     for (const int row : ReportRows()) {
         QStringList cells;
-        for (int column = 0; column < TapeModel::ColumnCount; ++column)
+        for (int column = 0; column < w.model->columnCount(); ++column)
             cells << w.sorted->index(row, column).data().toString();
         report.rows << cells;
     }
     report.totalsTitle = w.TotalsCaption->text();
-    for (int column = 0; column < TotalColumns; ++column) {
+    for (int column = 0; column < w.TotalsTable->columnCount(); ++column) {
         if (!w.TotalsTable->isColumnHidden(column))
             report.totalHeaders << w.TotalsTable->horizontalHeaderItem(column)->text();
     }
     for (int row = 0; row < w.TotalsTable->rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < TotalColumns; ++column) {
+        for (int column = 0; column < w.TotalsTable->columnCount(); ++column) {
             if (!w.TotalsTable->isColumnHidden(column))
                 cells << w.TotalsTable->item(row, column)->text();
         }
@@ -659,7 +707,7 @@ void HistoryBox::CopySelected()
     QStringList lines;
     for (const int row : rows) {
         QStringList cells;
-        for (int column = 0; column < TapeModel::ColumnCount; ++column)
+        for (int column = 0; column < w.model->columnCount(); ++column)
             cells << w.sorted->index(row, column).data().toString();
         lines << cells.join(u'\t');
     }

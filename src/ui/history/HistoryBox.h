@@ -36,6 +36,9 @@ public:
     // The window's money form and symbol, and the names of the saved rates.
     void SetMoneyForm(const corvelle::NumberFormat &format, const QString &symbol);
     void SetRateNames(const QMap<corvelle::Rate, QString> &names);
+    // With a cash step (in cents; 0 for none) the tape shows its Cash column
+    // and the totals the cash total beside the exact one.
+    void SetCashStep(qint64 cents);
 
     // Shows the window, raised and active; the first time where it covers
     // least of its main window, whose keypad is at `keypad` (global).
@@ -81,6 +84,7 @@ private:
     void Refill();
     void PeriodChanged();
     void ShowTotals();
+    void WidenForColumns();
     void CopySelected();
     void ExportClick();
     void PrintClick();

@@ -1,5 +1,6 @@
 #include "ui/history/TapeModel.h"
 
+#include "core/calc/CashRounding.h"
 #include "core/calc/NumberText.h"
 #include "ui/history/TapeDates.h"
 
@@ -17,12 +18,37 @@ void TapeModel::SetMoneyForm(const corvelle::NumberFormat &format, const QString
     m_format = format;
     m_symbol = symbol;
     if (!m_rows.isEmpty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 void TapeModel::SetRateNames(const QMap<corvelle::Rate, QString> &names)
 {
     m_rateNames = names;
+}
+
+void TapeModel::SetCashStep(qint64 cents)
+{
+    const bool column = cents != 0;
+    if (column == (m_cashStep != 0)) {
+        m_cashStep = cents;
+        if (column && !m_rows.isEmpty())
+            emit dataChanged(index(0, Cash), index(rowCount() - 1, Cash));
+        return;
+    }
+    if (column) {
+        beginInsertColumns({}, Cash, Cash);
+        m_cashStep = cents;
+        endInsertColumns();
+    } else {
+        beginRemoveColumns({}, Cash, Cash);
+        m_cashStep = cents;
+        endRemoveColumns();
+    }
+}
+
+qint64 TapeModel::CashOf(qint64 grossCents) const
+{
+    return m_cashStep == 0 ? grossCents : corvelle::RoundToStep(grossCents, m_cashStep);
 }
 
 void TapeModel::SetSpan(const corvelle::TimeSpan &span, qsizetype first)
@@ -54,7 +80,7 @@ int TapeModel::rowCount(const QModelIndex &parent) const
 
 int TapeModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : (m_cashStep != 0 ? ColumnCount : Cash);
 }
 
 const HistoryEntry &TapeModel::Entry(int row) const
@@ -138,6 +164,8 @@ QVariant TapeModel::Display(int row, int column) const
         return line ? Money(line->tax) : QVariant();
     case Gross:
         return line ? Money(line->gross) : QVariant();
+    case Cash:
+        return line && m_cashStep != 0 ? QVariant(Money(CashOf(line->gross))) : QVariant();
     default:
         return {};
     }
@@ -164,6 +192,8 @@ QVariant TapeModel::SortValue(int row, int column) const
         return line ? QVariant(line->tax) : QVariant(qint64(0));
     case Gross:
         return line ? QVariant(line->gross) : QVariant(qint64(0));
+    case Cash:
+        return line ? QVariant(CashOf(line->gross)) : QVariant(qint64(0));
     default:
         return {};
     }
@@ -214,6 +244,8 @@ QVariant TapeModel::headerData(int section, Qt::Orientation orientation, int rol
         return tr("Tax");
     case Gross:
         return tr("Gross");
+    case Cash:
+        return tr("Cash");
     default:
         return {};
     }

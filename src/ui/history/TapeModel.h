@@ -14,7 +14,7 @@ class TapeModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { Time, Operation, Amount, Rate, Net, Tax, Gross, ColumnCount };
+    enum Column { Time, Operation, Amount, Rate, Net, Tax, Gross, Cash, ColumnCount };
     // The entry's index in the history, for every cell.
     static constexpr int EntryIndexRole = Qt::UserRole + 1;
 
@@ -23,6 +23,11 @@ public:
     // The money form and symbol of the window, and the names of saved rates.
     void SetMoneyForm(const corvelle::NumberFormat &format, const QString &symbol);
     void SetRateNames(const QMap<corvelle::Rate, QString> &names);
+    // The step the Cash column rounds each gross amount to, in cents; 0 for
+    // no cash rounding, when there is no Cash column.
+    void SetCashStep(qint64 cents);
+    // A sum's gross amount rounded to the cash step, in cents.
+    qint64 CashOf(qint64 grossCents) const;
     // Lists the entries within `span`, from the history's entry `first` on,
     // again (the log changed, or the period).
     void SetSpan(const corvelle::TimeSpan &span, qsizetype first = 0);
@@ -53,6 +58,7 @@ private:
     qsizetype m_first = 0;
     corvelle::NumberFormat m_format;
     QString m_symbol;
+    qint64 m_cashStep = 0;
     QMap<corvelle::Rate, QString> m_rateNames;
     // Indexes into the log's entries, oldest first, and each row's money,
     // worked out once as the rows are listed.

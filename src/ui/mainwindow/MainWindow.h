@@ -2,6 +2,7 @@
 
 #include "core/calc/EnteredNumber.h"
 #include "core/calc/RegionalFormat.h"
+#include "core/calc/TaxCalc.h"
 #include "core/history/History.h"
 #include "core/settings/Preferences.h"
 #include "ui/mainwindow/CalcMode.h"
@@ -160,6 +161,10 @@ private:
     void RemoveTax();
     void FindRate();
     void AfterCalculation(corvelle::HistoryEntry::Operation operation);
+    // With Cash Rounding on, the cash row shows the gross amount rounded to
+    // the step; the window is one row taller while it is on.
+    void ShowCash(const corvelle::RowValue &gross);
+    void ShowCashRounding();
     void ShowMode(CalcMode mode);
     // The rate field changed: stored, with "." whatever the window shows.
     void RateChanged();
@@ -289,6 +294,8 @@ private:
     // Where the start put the frame on X11, until the frame is known.
     std::optional<QPoint> m_frameToPlace;
     int m_frameTries = 0;
+    // How far the controls below the result rows are moved down for the cash row.
+    int m_cashRowDrop = 0;
     bool m_everActivated = false;
     bool m_historyLoaded = false;
     bool m_nonModalWindowHadFocus = false;

@@ -2,9 +2,11 @@
 // changes and Ctrl+C.
 #include "ui/mainwindow/MainWindow.h"
 
+#include "core/calc/CashRounding.h"
 #include "core/calc/EntryRules.h"
 #include "core/calc/TaxCalc.h"
 #include "ui/app/Dialogs.h"
+#include "ui/mainwindow/PartNames.h"
 #include "ui/panels/CalcButtons.h"
 #include "ui/panels/EntryPanel.h"
 #include "ui/panels/RatePanel.h"
@@ -49,21 +51,35 @@ private:
     QString m_symbol;
 };
 
+namespace {
+
+// Below the total row, whose frame ends at y 173, the cash row takes this
+// much of the window's height.
+constexpr int CashRowHeight = 26;
+constexpr int BelowResultRows = 176;
+
+} // namespace
+
 void MainWindow::AddTax()
 {
     ShownRows rows(*this, m_prefs.MoneySymbol);
+    m_results->ClearRow(Row::Cash);
     corvelle::AddTax(
         corvelle::ReadNumberText(FieldNumber(m_entry->Text(EntryPanel::Field::Amount))),
         corvelle::ReadNumberText(FieldNumber(m_rate->Text())), rows);
+    ShowCash(m_results->Value(Row::Total));
     AfterCalculation(corvelle::HistoryEntry::Operation::AddTax);
 }
 
 void MainWindow::RemoveTax()
 {
     ShownRows rows(*this, m_prefs.MoneySymbol);
-    corvelle::RemoveTax(
-        corvelle::ReadNumberText(FieldNumber(m_entry->Text(EntryPanel::Field::Amount))),
-        corvelle::ReadNumberText(FieldNumber(m_rate->Text())), rows);
+    m_results->ClearRow(Row::Cash);
+    const long double gross =
+        corvelle::ReadNumberText(FieldNumber(m_entry->Text(EntryPanel::Field::Amount)));
+    corvelle::RemoveTax(gross, corvelle::ReadNumberText(FieldNumber(m_rate->Text())), rows);
+    // The amount given is the gross one.
+    ShowCash({corvelle::RowValue::Kind::Money, gross, {}});
     AfterCalculation(corvelle::HistoryEntry::Operation::RemoveTax);
 }
 
@@ -89,6 +105,38 @@ void MainWindow::AfterCalculation(corvelle::HistoryEntry::Operation operation)
     m_controls.resultAnnouncer->Announce(
         m_results->Spoken(operation != corvelle::HistoryEntry::Operation::FindRate));
     PlayCueIfSoundOn(QStringLiteral("cashtill"));
+}
+
+void MainWindow::ShowCash(const corvelle::RowValue &gross)
+{
+    const qint64 step = m_prefs.CashStep();
+    if (step == 0)
+        return;
+    // An amount shown in scientific form has no cash total: the row stays empty.
+    if (const std::optional<corvelle::Currency> cash = corvelle::CashTotal(gross, step))
+        m_results->ShowValue(Row::Cash, {corvelle::RowValue::Kind::MoneyCurrency, 0, *cash},
+                             m_numberFormat, m_prefs.MoneySymbol);
+}
+
+void MainWindow::ShowCashRounding()
+{
+    const bool on = m_prefs.CashStep() != 0;
+    // A cash total rounded to another step is no longer this window's.
+    m_results->ClearRow(Row::Cash);
+    m_results->SwitchRow(Row::Cash, on);
+    const int drop = on ? CashRowHeight : 0;
+    if (drop == m_cashRowDrop)
+        return;
+    // Everything below the result rows (the buttons, Delete, the status bar)
+    // moves down by the row, and the window grows by it.
+    for (QWidget *below : m_face->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QString name = below->objectName();
+        if (below->y() >= BelowResultRows && name != corvelle::parts::cashCaption &&
+            name != corvelle::parts::cashResult)
+            below->move(below->x(), below->y() + drop - m_cashRowDrop);
+    }
+    m_face->setFixedSize(m_face->width(), m_face->height() + drop - m_cashRowDrop);
+    m_cashRowDrop = drop;
 }
 
 void MainWindow::ShowMode(CalcMode mode)

@@ -166,6 +166,7 @@ void MainWindow::OpenHistory()
     }
     m_historyBox->SetMoneyForm(m_numberFormat, m_prefs.MoneySymbol);
     m_historyBox->SetRateNames(m_prefs.RateNames());
+    m_historyBox->SetCashStep(m_prefs.CashStep());
     m_historyBox->Open(m_keypad->ScreenArea());
 }
 

@@ -170,6 +170,9 @@ void MainWindow::ConnectDefaults()
         RunHandler([this, cents] {
             m_prefs.SetCashStep(cents);
             m_cashRounding->MarkStep(cents);
+            ShowCashRounding();
+            if (m_historyBox)
+                m_historyBox->SetCashStep(cents);
         });
     });
     connect(m_catalogueRates, &RatesFromCatalogue::savedRatesChanged, this,

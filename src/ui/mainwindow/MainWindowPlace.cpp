@@ -64,6 +64,8 @@ void MainWindow::StartUp()
     }
     if (m_prefs.TaxRateRead())
         RunHandler([this] { PutStoredRate(); });
+    // Placed at its height with the cash row, when that is on.
+    ShowCashRounding();
     PlaceWindow(OnAScreen(m_prefs.Position()));
     m_startPosition = pos();
     if (QGuiApplication::platformName() == QLatin1String("xcb"))

@@ -16,6 +16,8 @@
     X(QLabel, totalCaption)                                                                        \
     X(QLabel, taxResult)                                                                           \
     X(QLabel, totalResult)                                                                         \
+    X(QLabel, cashCaption)                                                                         \
+    X(QLabel, cashResult)                                                                          \
     X(QMenu, resultMenu)                                                                           \
     X(MenuItem, copyResultItem)                                                                    \
     X(MenuItem, copyNumberItem)                                                                    \

@@ -45,6 +45,8 @@ struct RowSpec
     std::array<bool, CalcModeCount> shownIn = {true, true, false};
     int pixels = 16;
     const char *context = "ResultPanel";
+    // A row shown, in its modes, only while the window switches it on.
+    bool switchable = false;
 };
 
 // Price mode's rows: two to a line, below its fields.
@@ -205,6 +207,26 @@ const RowSpec Rows[] = {
         .pixels = PricePixels,
         .context = "PricePanel",
     },
+    {
+        .row = Row::Cash,
+        .captionName = corvelle::parts::cashCaption,
+        .captionBox = {150, 179, 117, 20},
+        .captionUnderlined = false,
+        .captionOnTop = true,
+        .resultName = corvelle::parts::cashResult,
+        .resultBox = {248, 178, 177, 23},
+        .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
+        .coloured = false,
+        .captions = {QT_TRANSLATE_NOOP("ResultPanel", "Cash"),
+                     QT_TRANSLATE_NOOP("ResultPanel", "Cash"),
+                     QT_TRANSLATE_NOOP("ResultPanel", "Cash")},
+        .clearedCaptions = {QT_TRANSLATE_NOOP("ResultPanel", "Cash"),
+                            QT_TRANSLATE_NOOP("ResultPanel", "Cash"),
+                            QT_TRANSLATE_NOOP("ResultPanel", "Cash")},
+        .namedField = QLatin1String(),
+        .shownIn = {true, false, false},
+        .switchable = true,
+    },
 };
 constexpr std::size_t RowCount = std::size(Rows);
 
@@ -226,6 +248,7 @@ struct ResultPanel::RowControls
     corvelle::RowValue value;
     QString shown;
     QChar decimal;
+    bool switchedOn = true;
 };
 
 struct ResultPanel::Controls
@@ -276,7 +299,8 @@ ResultPanel::ResultPanel(QWidget *face, QObject *parent)
         if (row.spec->captionOnTop)
             makeCaption();
         SetCaption(row.spec->row, row.caption->text());
-        if (!row.spec->shownIn[ModeIndex(CalcMode::Standard)]) {
+        row.switchedOn = !row.spec->switchable;
+        if (!Showing(row)) {
             row.caption->hide();
             row.result->hide();
         }
@@ -318,7 +342,7 @@ void ResultPanel::ShowMode(CalcMode mode)
     for (const RowControls &row : m_controls->rows) {
         SetCaption(row.spec->row, CaptionOf(*row.spec, row.spec->captions[ModeIndex(mode)]));
         // Only a row whose showing changes is shown or hidden.
-        const bool shown = row.spec->shownIn[ModeIndex(mode)];
+        const bool shown = Showing(row);
         if (row.result->isHidden() == shown) {
             row.caption->setVisible(shown);
             row.result->setVisible(shown);
@@ -327,6 +351,20 @@ void ResultPanel::ShowMode(CalcMode mode)
     const bool framed = mode != CalcMode::Price;
     if (m_controls->totalFrame->isHidden() == framed)
         m_controls->totalFrame->setVisible(framed);
+}
+
+bool ResultPanel::Showing(const RowControls &row) const
+{
+    return row.switchedOn && row.spec->shownIn[ModeIndex(m_mode)];
+}
+
+void ResultPanel::SwitchRow(Row row, bool on)
+{
+    RowControls &controls = ControlsOf(row);
+    controls.switchedOn = on;
+    const bool shown = Showing(controls);
+    controls.caption->setVisible(shown);
+    controls.result->setVisible(shown);
 }
 
 void ResultPanel::ShowCleared(CalcMode mode)
@@ -378,14 +416,19 @@ void ResultPanel::ShowValue(Row row, const corvelle::RowValue &value,
     controls.result->setText(controls.shown);
 }
 
+void ResultPanel::ClearRow(Row row)
+{
+    RowControls &controls = ControlsOf(row);
+    controls.result->clear();
+    controls.value = {};
+    controls.shown.clear();
+    controls.decimal = QChar();
+}
+
 void ResultPanel::Clear()
 {
-    for (RowControls &row : m_controls->rows) {
-        row.result->clear();
-        row.value = {};
-        row.shown.clear();
-        row.decimal = QChar();
-    }
+    for (const RowControls &row : m_controls->rows)
+        ClearRow(row.spec->row);
 }
 
 QString ResultPanel::Shown(Row row) const
@@ -437,7 +480,8 @@ QString ResultPanel::Spoken(bool taxRowToo) const
 {
     QStringList rows;
     for (const RowControls &row : m_controls->rows) {
-        if (!row.spec->shownIn[ModeIndex(m_mode)] || (row.spec->row == Row::Tax && !taxRowToo))
+        if (!Showing(row) || (row.spec->row == Row::Tax && !taxRowToo) ||
+            (row.spec->switchable && row.shown.isEmpty()))
             continue;
         rows << row.caption->text() + QLatin1Char(' ') + row.shown.trimmed();
     }

@@ -21,8 +21,9 @@ class ResultPanel : public QObject
     Q_OBJECT
 public:
     // The tax sums' two rows; price mode's net price, its tax, the gross
-    // price, the profit, and the share (margin or mark-up) not entered.
-    enum class Row { Tax, Total, PriceNet, PriceTax, PriceGross, Profit, OtherShare };
+    // price, the profit, and the share (margin or mark-up) not entered; the
+    // cash total of a tax sum, a row the window switches on.
+    enum class Row { Tax, Total, PriceNet, PriceTax, PriceGross, Profit, OtherShare, Cash };
 
     ResultPanel(QWidget *face, QObject *parent);
     ~ResultPanel() override;
@@ -42,7 +43,10 @@ public:
     // Keeps a row's value and shows it, money after `symbol`.
     void ShowValue(Row row, const corvelle::RowValue &value, const corvelle::NumberFormat &format,
                    const QString &symbol);
-    // Empties every row.
+    // Shows or hides a switchable row (Cash) in the modes that have it.
+    void SwitchRow(Row row, bool on);
+    // Empties a row, or every row.
+    void ClearRow(Row row);
     void Clear();
     // The row's text as shown, and the value it was shown from.
     QString Shown(Row row) const;
@@ -65,6 +69,7 @@ private:
     struct RowControls;
     struct Controls;
     RowControls &ControlsOf(Row row) const;
+    bool Showing(const RowControls &row) const;
     void ShowMenu(Row row, const QPoint &globalPos);
     void CopyShown();
 

@@ -87,6 +87,8 @@ QStringList HelpWindow::HelpLines()
            "currency symbol, the grouping of thousands or a % sign may come with it. A text\n"
            "that is no number is refused with a message, and the field stays as it was.\n"
            "Ctrl+C copies a result."),
+        tr("With Cash Rounding on, the Cash row rounds the total to the step; an amount\n"
+           "halfway between two steps goes up, away from zero: 10.25 becomes 10.50 at 0.50."),
     };
     QStringList lines{tr("INSTRUCTIONS ON USING CORVELLE"), QString(91, QLatin1Char('-'))};
     for (const QString &paragraph : paragraphs) {
