@@ -130,7 +130,7 @@ struct Download
 void DownloadWithoutAsking(WebUpdate &update, const QString &url, const QString &version,
                            const QString &folder)
 {
-    TUpdateSettings settings;
+    UpdateSettings settings;
     settings.ProductInfo.URL = url;
     settings.ProductInfo.Version = version;
     settings.Options = uoOverwrite;
@@ -187,7 +187,7 @@ Download ThroughComponent(const QString &base, const QString &folder)
 Download AgainstSilentServer(const QString &url, int limitMs)
 {
     WebUpdate update;
-    TUpdateSettings settings;
+    UpdateSettings settings;
     settings.ProductInfo.URL = url;
     settings.ProductInfo.Version = QStringLiteral("3.0");
     settings.LowSpeedTimeMs = limitMs;

@@ -46,7 +46,7 @@ double TimeToDrawn(const QByteArray &page)
         ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         window.reject();
     });
-    window.ShowPage(page, TInfoCaption(), check);
+    window.ShowPage(page, UpdateCaptions(), check);
     return ms;
 }
 

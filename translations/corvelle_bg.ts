@@ -1328,21 +1328,6 @@ rates   ставките на ДДС на ДЪРЖАВА (DE) или на вси
     </message>
 </context>
 <context>
-    <name>TInfoCaption</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Отказ</translation>
-    </message>
-    <message>
-        <source>C&amp;heck for updates in the future</source>
-        <translation>&amp;Проверявай за обновления и занапред</translation>
-    </message>
-</context>
-<context>
     <name>TapeModel</name>
     <message>
         <source>%1 %</source>
@@ -1496,6 +1481,21 @@ rates   ставките на ДДС на ДЪРЖАВА (DE) или на вси
     <message>
         <source>Exit</source>
         <translation>Изход</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCaptions</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отказ</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Проверявай за обновления и занапред</translation>
     </message>
 </context>
 <context>

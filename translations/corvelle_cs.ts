@@ -1326,21 +1326,6 @@ Sazbu lze zapsat i jako DE:standard nebo DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>TInfoCaption</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Zrušit</translation>
-    </message>
-    <message>
-        <source>C&amp;heck for updates in the future</source>
-        <translation>&amp;Hledat aktualizace i v budoucnu</translation>
-    </message>
-</context>
-<context>
     <name>TapeModel</name>
     <message>
         <source>%1 %</source>
@@ -1494,6 +1479,21 @@ Sazbu lze zapsat i jako DE:standard nebo DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Konec</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCaptions</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušit</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Hledat aktualizace i v budoucnu</translation>
     </message>
 </context>
 <context>

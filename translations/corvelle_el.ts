@@ -1330,21 +1330,6 @@ rates   οι συντελεστές ΦΠΑ της ΧΩΡΑΣ (DE) ή όλων τ
     </message>
 </context>
 <context>
-    <name>TInfoCaption</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Άκυρο</translation>
-    </message>
-    <message>
-        <source>C&amp;heck for updates in the future</source>
-        <translation>&amp;Έλεγχος για ενημερώσεις και στο μέλλον</translation>
-    </message>
-</context>
-<context>
     <name>TapeModel</name>
     <message>
         <source>%1 %</source>
@@ -1498,6 +1483,21 @@ rates   οι συντελεστές ΦΠΑ της ΧΩΡΑΣ (DE) ή όλων τ
     <message>
         <source>Exit</source>
         <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCaptions</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Άκυρο</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Έλεγχος για ενημερώσεις και στο μέλλον</translation>
     </message>
 </context>
 <context>

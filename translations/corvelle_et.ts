@@ -1326,21 +1326,6 @@ Määra võib kirjutada ka DE:standard või DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>TInfoCaption</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Loobu</translation>
-    </message>
-    <message>
-        <source>C&amp;heck for updates in the future</source>
-        <translation>Otsi uuendusi ka &amp;edaspidi</translation>
-    </message>
-</context>
-<context>
     <name>TapeModel</name>
     <message>
         <source>%1 %</source>
@@ -1494,6 +1479,21 @@ Määra võib kirjutada ka DE:standard või DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Välju</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCaptions</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Loobu</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>Otsi uuendusi ka &amp;edaspidi</translation>
     </message>
 </context>
 <context>

@@ -1331,21 +1331,6 @@ Is féidir ráta a scríobh mar DE:standard nó DE:reduced@2020-08-15 freisin.
     </message>
 </context>
 <context>
-    <name>TInfoCaption</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cealaigh</translation>
-    </message>
-    <message>
-        <source>C&amp;heck for updates in the future</source>
-        <translation>&amp;Seiceáil le haghaidh nuashonruithe feasta</translation>
-    </message>
-</context>
-<context>
     <name>TapeModel</name>
     <message>
         <source>%1 %</source>
@@ -1499,6 +1484,21 @@ Is féidir ráta a scríobh mar DE:standard nó DE:reduced@2020-08-15 freisin.
     <message>
         <source>Exit</source>
         <translation>Scoir</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCaptions</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cealaigh</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Seiceáil le haghaidh nuashonruithe feasta</translation>
     </message>
 </context>
 <context>

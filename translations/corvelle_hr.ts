@@ -1326,21 +1326,6 @@ Stopa se može napisati i kao DE:standard ili DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>TInfoCaption</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;U redu</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Odustani</translation>
-    </message>
-    <message>
-        <source>C&amp;heck for updates in the future</source>
-        <translation>&amp;Provjeravaj ažuriranja i ubuduće</translation>
-    </message>
-</context>
-<context>
     <name>TapeModel</name>
     <message>
         <source>%1 %</source>
@@ -1494,6 +1479,21 @@ Stopa se može napisati i kao DE:standard ili DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Izlaz</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCaptions</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;U redu</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Odustani</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Provjeravaj ažuriranja i ubuduće</translation>
     </message>
 </context>
 <context>

@@ -1327,21 +1327,6 @@ Tarifą galima užrašyti ir DE:standard arba DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>TInfoCaption</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Gerai</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Atsisakyti</translation>
-    </message>
-    <message>
-        <source>C&amp;heck for updates in the future</source>
-        <translation>&amp;Tikrinti naujinimus ir ateityje</translation>
-    </message>
-</context>
-<context>
     <name>TapeModel</name>
     <message>
         <source>%1 %</source>
@@ -1495,6 +1480,21 @@ Tarifą galima užrašyti ir DE:standard arba DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Baigti</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCaptions</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Gerai</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Atsisakyti</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Tikrinti naujinimus ir ateityje</translation>
     </message>
 </context>
 <context>

@@ -1327,21 +1327,6 @@ Likmi var rakstīt arī DE:standard vai DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>TInfoCaption</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Labi</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Atcelt</translation>
-    </message>
-    <message>
-        <source>C&amp;heck for updates in the future</source>
-        <translation>&amp;Pārbaudīt atjauninājumus arī turpmāk</translation>
-    </message>
-</context>
-<context>
     <name>TapeModel</name>
     <message>
         <source>%1 %</source>
@@ -1495,6 +1480,21 @@ Likmi var rakstīt arī DE:standard vai DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Iziet</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCaptions</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Labi</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Atcelt</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Pārbaudīt atjauninājumus arī turpmāk</translation>
     </message>
 </context>
 <context>

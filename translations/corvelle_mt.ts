@@ -1327,21 +1327,6 @@ Rata tista&apos; tinkiteb ukoll DE:standard jew DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>TInfoCaption</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>I&amp;kkanċella</translation>
-    </message>
-    <message>
-        <source>C&amp;heck for updates in the future</source>
-        <translation>&amp;Iċċekkja għal aġġornamenti fil-futur</translation>
-    </message>
-</context>
-<context>
     <name>TapeModel</name>
     <message>
         <source>%1 %</source>
@@ -1495,6 +1480,21 @@ Rata tista&apos; tinkiteb ukoll DE:standard jew DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Oħroġ</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCaptions</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>I&amp;kkanċella</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Iċċekkja għal aġġornamenti fil-futur</translation>
     </message>
 </context>
 <context>

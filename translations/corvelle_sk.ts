@@ -1326,21 +1326,6 @@ Sadzbu možno zapísať aj ako DE:standard alebo DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>TInfoCaption</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Zrušiť</translation>
-    </message>
-    <message>
-        <source>C&amp;heck for updates in the future</source>
-        <translation>&amp;Hľadať aktualizácie aj v budúcnosti</translation>
-    </message>
-</context>
-<context>
     <name>TapeModel</name>
     <message>
         <source>%1 %</source>
@@ -1494,6 +1479,21 @@ Sadzbu možno zapísať aj ako DE:standard alebo DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Koniec</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCaptions</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušiť</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Hľadať aktualizácie aj v budúcnosti</translation>
     </message>
 </context>
 <context>

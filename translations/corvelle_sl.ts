@@ -1324,21 +1324,6 @@ Stopnjo lahko zapišete tudi kot DE:standard ali DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>TInfoCaption</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;V redu</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Prekliči</translation>
-    </message>
-    <message>
-        <source>C&amp;heck for updates in the future</source>
-        <translation>&amp;Išči posodobitve tudi v prihodnje</translation>
-    </message>
-</context>
-<context>
     <name>TapeModel</name>
     <message>
         <source>%1 %</source>
@@ -1492,6 +1477,21 @@ Stopnjo lahko zapišete tudi kot DE:standard ali DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Izhod</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCaptions</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;V redu</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Prekliči</translation>
+    </message>
+    <message>
+        <source>C&amp;heck for updates in the future</source>
+        <translation>&amp;Išči posodobitve tudi v prihodnje</translation>
     </message>
 </context>
 <context>

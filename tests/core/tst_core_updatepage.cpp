@@ -94,7 +94,7 @@ void TestUpdatePage::parsePage()
     QFETCH(QByteArray, page);
     QFETCH(QString, product);
     QFETCH(QString, version);
-    const PageValues values = ParsePage(page, TTagInfo());
+    const PageValues values = ParsePage(page, PageTags());
     QCOMPARE(values.ProductName, product);
     QCOMPARE(values.Version, version);
 }
@@ -110,7 +110,7 @@ void TestUpdatePage::allTagsAndRenamedTags()
                             "<META NAME=\"mxAuthor\" CONTENT=\"Au\">\n"
                             "<META NAME=\"mxEmail\" CONTENT=\"a@b\">\n"
                             "<META NAME=\"other\" CONTENT=\"ignored\">\n";
-    const PageValues values = ParsePage(page, TTagInfo());
+    const PageValues values = ParsePage(page, PageTags());
     QCOMPARE(values.ProductName, "P");
     QCOMPARE(values.Version, "V");
     QCOMPARE(values.Download, "/d.exe");
@@ -121,7 +121,7 @@ void TestUpdatePage::allTagsAndRenamedTags()
     QCOMPARE(values.Email, "a@b");
 
     // The tag names are settings: other names read other tags.
-    TTagInfo renamed;
+    PageTags renamed;
     renamed.Version = QStringLiteral("other");
     QCOMPARE(ParsePage(page, renamed).Version, "ignored");
 }

@@ -210,7 +210,8 @@ private:
             if (table->isColumnHidden(column))
                 continue;
             const QString caption = table->model()->headerData(column, Qt::Horizontal).toString();
-            const int needed = std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+            const int needed =
+                std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
             if (needed > table->columnWidth(column))
                 fault(where + QStringLiteral(" (column)"), table, caption, needed,
                       table->columnWidth(column));
@@ -315,8 +316,7 @@ private slots:
             for (const auto &[context, text] :
                  {std::pair{"QPlatformTheme", "Cancel"}, std::pair{"QPlatformTheme", "&Yes"},
                   std::pair{"QLineEdit", "&Paste"}, std::pair{"QWidgetTextControl", "Select All"}})
-                QVERIFY2(QCoreApplication::translate(context, text) != QLatin1String(text),
-                         text);
+                QVERIFY2(QCoreApplication::translate(context, text) != QLatin1String(text), text);
         }
 
         ProgramFixture p;
@@ -450,7 +450,7 @@ private slots:
         emit ui.webUpdate->beforeGetInfo();
         checkWindow(p.windows.checkingWindow.get(), QStringLiteral("checking window"));
         UpdateInfoWindow info;
-        info.SetCaptions(TInfoCaption());
+        info.SetCaptions(UpdateCaptions());
         info.show();
         checkWindow(&info, QStringLiteral("information window"));
         checkAccelerators({Named<QPushButton>(&info, "btn_OK")->text(),
@@ -476,7 +476,7 @@ private slots:
         auto *totals = history->findChild<QTableView *>(QStringLiteral("TotalsTable"));
         QVERIFY(totals);
         QVERIFY(!totals->isColumnHidden(4)); // the tax of the total net, differing
-        QCoreApplication::processEvents(); // laid out as the user then sees it
+        QCoreApplication::processEvents();   // laid out as the user then sees it
         checkWindow(history, QStringLiteral("History"));
         checkTable(history->findChild<QTableView *>(QStringLiteral("TapeTable")),
                    QStringLiteral("History"));

@@ -99,7 +99,7 @@ private slots:
         bool accepted = true;
         QVERIFY(ClosedByKeys(
             &info,
-            [&] { accepted = info.ShowPage("<p>What is new.</p>", TInfoCaption(), checkAgain); },
+            [&] { accepted = info.ShowPage("<p>What is new.</p>", UpdateCaptions(), checkAgain); },
             [] { Press(Qt::Key_Escape); }));
         QVERIFY(!accepted);
     }

@@ -223,9 +223,9 @@ private slots:
             qInfo("dark  %-20s %5.2f:1  %s on %s", qUtf8Printable(widget->objectName()), m.contrast,
                   qUtf8Printable(m.text.name()), qUtf8Printable(m.background.name()));
             QVERIFY2(m.pixels > 0, qUtf8Printable(widget->objectName()));
-            QVERIFY2(
-                m.contrast >= ReadableContrast,
-                qUtf8Printable(QStringLiteral("%1: %2:1").arg(widget->objectName()).arg(m.contrast)));
+            QVERIFY2(m.contrast >= ReadableContrast,
+                     qUtf8Printable(
+                         QStringLiteral("%1: %2:1").arg(widget->objectName()).arg(m.contrast)));
         }
         // Lighter tints of the same hues.
         const QColor blue = MeasureText(f, ui.totalCaption).text;
@@ -272,7 +272,7 @@ private slots:
         } else {
             Named<QTextBrowser>(&info, "WebBrowser")
                 ->setHtml(QStringLiteral("<p>What is new in this version.</p>"));
-            info.SetCaptions(TInfoCaption());
+            info.SetCaptions(UpdateCaptions());
             shown = &info;
         }
         shown->show();
@@ -282,9 +282,9 @@ private slots:
         QVERIFY(!widgets.isEmpty());
         for (QWidget *widget : widgets) {
             const Measured m = MeasureText(shown, widget);
-            qInfo("%-5s %-12s %-18s %5.2f:1  %s on %s", dark ? "dark" : "light", qUtf8Printable(window),
-                  qUtf8Printable(widget->objectName()), m.contrast, qUtf8Printable(m.text.name()),
-                  qUtf8Printable(m.background.name()));
+            qInfo("%-5s %-12s %-18s %5.2f:1  %s on %s", dark ? "dark" : "light",
+                  qUtf8Printable(window), qUtf8Printable(widget->objectName()), m.contrast,
+                  qUtf8Printable(m.text.name()), qUtf8Printable(m.background.name()));
             QVERIFY2(m.pixels > 0, qUtf8Printable(widget->objectName()));
             if (dark) {
                 QVERIFY2(m.contrast >= ReadableContrast,

@@ -23,11 +23,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-#include <QTableView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTranslator>
 
@@ -110,8 +110,9 @@ private:
         for (QObject *object : objects) {
             for (const QString &text : Shown(object)) {
                 if (NeedsTranslation(text) && !text.contains(Open))
-                    QFAIL(qUtf8Printable(QStringLiteral("%1: \"%2\" (%3) is not marked for translation")
-                                         .arg(where, text, object->objectName())));
+                    QFAIL(qUtf8Printable(
+                        QStringLiteral("%1: \"%2\" (%3) is not marked for translation")
+                            .arg(where, text, object->objectName())));
             }
         }
     }
@@ -159,7 +160,8 @@ private slots:
         emit ui.webUpdate->beforeGetInfo();
         emit ui.webUpdate->noUpdateFound();
         ui.webUpdate->Questions()->DownloadUpdate(ProgramVersion(), QStringLiteral("9.0"));
-        const QString fileName = ui.webUpdate->Questions()->ClientFileName(QStringLiteral("/tmp/x"));
+        const QString fileName =
+            ui.webUpdate->Questions()->ClientFileName(QStringLiteral("/tmp/x"));
         emit ui.webUpdate->afterDownload(fileName);
         emit ui.webUpdate->downloadError();
         emit ui.webUpdate->verificationFailed(fileName);
@@ -178,8 +180,9 @@ private slots:
         QVERIFY(tape->rowCount() >= 2);
         for (int row = 0; row < tape->rowCount(); ++row) {
             // The operation's name, and the row's line as a screen reader reads it.
-            for (const QString &text : {tape->index(row, 1).data().toString(),
-                                        tape->index(row, 0).data(Qt::AccessibleTextRole).toString()})
+            for (const QString &text :
+                 {tape->index(row, 1).data().toString(),
+                  tape->index(row, 0).data(Qt::AccessibleTextRole).toString()})
                 QVERIFY2(text.contains(Open), qUtf8Printable(text));
         }
         for (int column = 0; column < tape->columnCount(); ++column) {
@@ -195,7 +198,7 @@ private slots:
         checkShown(p.windows.helpWindow.get(), QStringLiteral("Help"));
         checkShown(p.windows.checkingWindow.get(), QStringLiteral("checking window"));
         UpdateInfoWindow info;
-        info.SetCaptions(TInfoCaption());
+        info.SetCaptions(UpdateCaptions());
         checkShown(&info, QStringLiteral("information window"));
         QVERIFY(!QTest::currentTestFailed());
 
@@ -204,8 +207,8 @@ private slots:
             for (const QString &text : {box.title, box.text}) {
                 if (NeedsTranslation(text) && !text.contains(Open))
                     QFAIL(qUtf8Printable(QStringLiteral("message box: \"%1\" is not marked for "
-                                                    "translation")
-                                         .arg(text)));
+                                                        "translation")
+                                             .arg(text)));
             }
         }
 

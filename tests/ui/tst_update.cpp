@@ -126,7 +126,7 @@ Scenario Offering(const QByteArray &page)
 // Changes some of the update component's settings, leaving the others.
 template <typename Change> void Adjust(WebUpdate *component, Change change)
 {
-    TUpdateSettings settings = component->Settings();
+    UpdateSettings settings = component->Settings();
     change(settings);
     component->SetSettings(settings);
 }
@@ -244,14 +244,14 @@ private slots:
         f = p->form;
         ui = FormParts(f);
         QVERIFY(p->ShowAndActivate());
-        Adjust(ui.webUpdate, [this](TUpdateSettings &s) {
+        Adjust(ui.webUpdate, [this](UpdateSettings &s) {
             s.ProductInfo.URL = server.HostPort() + "/corvelle/update.htm";
             s.PublicKey = key.PublicKey();
             s.LowSpeedTimeMs = 1000;
             s.LowSpeedBytes = 100;
             s.ConnectTimeoutMs = 1000;
             s.CheckTimeoutMs = 3000;
-            s.Options &= ~TUpdateOptions(uoAnnounceOnly);
+            s.Options &= ~UpdateOptions(uoAnnounceOnly);
         });
         starts.clear();
         startResult = true;
@@ -289,9 +289,9 @@ private slots:
         MainWindow builtForm;
         const FormParts built(&builtForm);
         QCOMPARE(built.webUpdate->Settings().Options,
-                 CORVELLE_SELF_UPDATE ? TUpdateOptions(uoRunUpdate) : uoRunUpdate | uoAnnounceOnly);
+                 CORVELLE_SELF_UPDATE ? UpdateOptions(uoRunUpdate) : uoRunUpdate | uoAnnounceOnly);
         QCOMPARE(c->Settings().HTTPPort, 80);
-        const TUpdateSettings &set = c->Settings();
+        const UpdateSettings &set = c->Settings();
         QVERIFY(set.UserName.isEmpty() && set.Password.isEmpty() && set.TargetFolder.isEmpty());
         QCOMPARE(c->Settings().TagInfo.ClientFileName, QStringLiteral("mxClientSideName"));
         QCOMPARE(c->Settings().InfoCaption.CheckForUpdate,
@@ -621,7 +621,7 @@ private slots:
             server.SetReply("/files/setup.exe",
                             HttpReply::File(QByteArray(UpdateFile).replace(Next, "6.6")));
         if (s.noServer)
-            Adjust(ui.webUpdate, [&](TUpdateSettings &s) {
+            Adjust(ui.webUpdate, [&](UpdateSettings &s) {
                 s.ProductInfo.URL = QStringLiteral("127.0.0.1:%1/corvelle/update.htm")
                                         .arg(HttpTestServer::ClosedPort());
             });
@@ -763,7 +763,7 @@ private slots:
         // The component on its own, every event connected.
         Serve(Offering(OfferPage(Next)));
         WebUpdate c;
-        TUpdateSettings settings;
+        UpdateSettings settings;
         settings.ProductInfo.URL = server.Url("/corvelle/update.htm");
         settings.ProductInfo.Version = ProgramVersion();
         settings.PublicKey = key.PublicKey();
@@ -788,7 +788,9 @@ private slots:
             InfoWindowStart ShowInfo() override
             {
                 const InfoWindowStart answer = UpdateQuestions::ShowInfo();
-                log << QStringLiteral("BeforeShowInfo %1 %2").arg(answer.show).arg(answer.checkForUpdate);
+                log << QStringLiteral("BeforeShowInfo %1 %2")
+                           .arg(answer.show)
+                           .arg(answer.checkForUpdate);
                 return {showInfo, answer.checkForUpdate};
             }
             QString ClientFileName(const QString &proposed) override
@@ -805,10 +807,9 @@ private slots:
             }
         } questions(log);
         c.SetQuestions(&questions);
-        auto afterShowInfo =
-            connect(&c, &WebUpdate::afterShowInfo, &c, [&](bool checkForUpdate) {
-                log << QStringLiteral("AfterShowInfo %1").arg(checkForUpdate);
-            });
+        auto afterShowInfo = connect(&c, &WebUpdate::afterShowInfo, &c, [&](bool checkForUpdate) {
+            log << QStringLiteral("AfterShowInfo %1").arg(checkForUpdate);
+        });
         connect(&c, &WebUpdate::beforeDownload, &c,
                 [&](const QString &fileName) { log << "BeforeDownload " + fileName; });
         qint64 lastTotal = 0;
@@ -880,7 +881,7 @@ private slots:
     {
         Serve(Offering(OfferPage(Next)));
         WebUpdate c;
-        TUpdateSettings settings;
+        UpdateSettings settings;
         settings.ProductInfo.URL = server.Url("/corvelle/update.htm");
         settings.ProductInfo.Version = ProgramVersion();
         settings.PublicKey = key.PublicKey();
@@ -899,7 +900,7 @@ private slots:
     {
         Serve(Offering(OfferPage(Next)));
         WebUpdate c;
-        TUpdateSettings settings;
+        UpdateSettings settings;
         settings.ProductInfo.URL = server.Url("/corvelle/update.htm");
         settings.ProductInfo.Version = ProgramVersion();
         settings.PublicKey = key.PublicKey();
@@ -938,7 +939,7 @@ private slots:
     {
         Serve(Offering(OfferPage(Next, "/files/setup.exe", "C:\\Downloads\\setup.exe")));
         QTemporaryDir target;
-        Adjust(ui.webUpdate, [&](TUpdateSettings &s) { s.TargetFolder = target.path(); });
+        Adjust(ui.webUpdate, [&](UpdateSettings &s) { s.TargetFolder = target.path(); });
         AnswerInfoWindow(InfoAnswer::Ok);
         QVERIFY(ui.webUpdate->RunUpdateCheck());
         QCOMPARE(p->messages.texts().value(1),
@@ -948,7 +949,7 @@ private slots:
         // A folder that does not exist leaves the temporary folder in charge.
         p->messages.clear();
         Adjust(ui.webUpdate,
-               [&](TUpdateSettings &s) { s.TargetFolder = target.filePath("missing"); });
+               [&](UpdateSettings &s) { s.TargetFolder = target.filePath("missing"); });
         AnswerInfoWindow(InfoAnswer::Ok);
         QVERIFY(ui.webUpdate->RunUpdateCheck());
         QCOMPARE(p->messages.texts().value(1),
@@ -1108,11 +1109,11 @@ private slots:
         Serve(s);
         FullListener full;
         if (connectHangs)
-            Adjust(ui.webUpdate, [&](TUpdateSettings &s) {
+            Adjust(ui.webUpdate, [&](UpdateSettings &s) {
                 s.ProductInfo.URL =
                     QStringLiteral("127.0.0.1:%1/corvelle/update.htm").arg(full.Port());
             });
-        Adjust(ui.webUpdate, [&](TUpdateSettings &s) {
+        Adjust(ui.webUpdate, [&](UpdateSettings &s) {
             s.ConnectTimeoutMs = ResponsiveLimitMs;
             s.LowSpeedTimeMs = ResponsiveLimitMs;
             s.CheckTimeoutMs = ResponsiveCheckMs;
@@ -1141,7 +1142,8 @@ private slots:
         qInfo("the check took %lld ms, longest time without events %lld ms", took, longestGap);
         QVERIFY2(longestGap <= 1000,
                  qUtf8Printable(QStringLiteral("no event for %1 ms").arg(longestGap)));
-        QVERIFY2(took <= withinMs, qUtf8Printable(QStringLiteral("the check took %1 ms").arg(took)));
+        QVERIFY2(took <= withinMs,
+                 qUtf8Printable(QStringLiteral("the check took %1 ms").arg(took)));
         QStringList expected = s.boxes;
         expected.replaceInStrings("%TEMP%", TempFolder());
         QCOMPARE(p->messages.texts(), expected);
@@ -1172,7 +1174,7 @@ private slots:
         slow.pauseMs = 100;
         s.replies["/files/setup.exe"] = slow;
         Serve(s);
-        Adjust(ui.webUpdate, [&](TUpdateSettings &s) {
+        Adjust(ui.webUpdate, [&](UpdateSettings &s) {
             s.LowSpeedTimeMs = 30000;
             s.CheckTimeoutMs = 60000;
         });
@@ -1369,9 +1371,9 @@ private slots:
         QFETCH(QString, box);
         Serve(Offering(OfferPage(Next)));
         if (noKey)
-            Adjust(ui.webUpdate, [&](TUpdateSettings &s) { s.PublicKey.clear(); });
+            Adjust(ui.webUpdate, [&](UpdateSettings &s) { s.PublicKey.clear(); });
         else
-            Adjust(ui.webUpdate, [&](TUpdateSettings &s) { s.Options |= uoAnnounceOnly; });
+            Adjust(ui.webUpdate, [&](UpdateSettings &s) { s.Options |= uoAnnounceOnly; });
         QVERIFY(!ui.webUpdate->CanInstall());
         const auto info = AnswerInfoWindow(InfoAnswer::Ok);
 
@@ -1456,7 +1458,7 @@ private slots:
         QVERIFY(page.contains(
             "<p>Faster sums &amp; a &lt;new&gt; icon.</p>\r\n<p>Second paragraph.</p>"));
 
-        Adjust(ui.webUpdate, [&](TUpdateSettings &s) { s.PublicKey = key.PublicKey(); });
+        Adjust(ui.webUpdate, [&](UpdateSettings &s) { s.PublicKey = key.PublicKey(); });
         AnswerInfoWindow(InfoAnswer::Ok);
         QVERIFY(ui.webUpdate->RunUpdateCheck());
 
@@ -1507,7 +1509,7 @@ private slots:
             QTest::keyClick(&w, Qt::Key_Escape);
         });
         bool checkForUpdate = true;
-        QVERIFY(!w.ShowPage("<p>x</p>", TInfoCaption(), checkForUpdate));
+        QVERIFY(!w.ShowPage("<p>x</p>", UpdateCaptions(), checkForUpdate));
         QVERIFY(!checkForUpdate);
     }
 
@@ -1535,7 +1537,7 @@ private slots:
             Named<QPushButton>(&w, "btn_OK")->click();
         });
         bool checkForUpdate = true;
-        QVERIFY(w.ShowPage(page, TInfoCaption(), checkForUpdate));
+        QVERIFY(w.ShowPage(page, UpdateCaptions(), checkForUpdate));
         QTextDocument *doc = Named<QTextBrowser>(&w, "WebBrowser")->document();
         QVERIFY(doc->resource(QTextDocument::ImageResource, local).isNull());
         QVERIFY(doc->resource(QTextDocument::ImageResource, QUrl(server.Url("/p.png"))).isNull());

@@ -20,7 +20,7 @@ std::optional<QString> QuotedText(QStringView line, qsizetype start)
     return line.sliced(start, end - start).toString();
 }
 
-void StoreValue(PageValues &values, const TTagInfo &tags, const QString &name, const QString &value)
+void StoreValue(PageValues &values, const PageTags &tags, const QString &name, const QString &value)
 {
     const std::pair<const QString *, QString *> fields[] = {
         {&tags.ProductName, &values.ProductName},
@@ -57,7 +57,7 @@ int PartValue(QStringView part)
 
 } // namespace
 
-PageValues ParsePage(const QByteArray &page, const TTagInfo &tags)
+PageValues ParsePage(const QByteArray &page, const PageTags &tags)
 {
     PageValues values;
     const QString text = QString::fromUtf8(page);

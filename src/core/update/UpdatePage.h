@@ -6,7 +6,7 @@
 namespace corvelle::update {
 
 // The names of the tags an update-information page carries.
-struct TTagInfo
+struct PageTags
 {
     QString ProductName = QStringLiteral("mxProduct");
     QString Version = QStringLiteral("mxVersion");
@@ -37,7 +37,7 @@ struct PageValues
 // one more character and runs to the next double quote. A closing quote more
 // than 255 characters away, or a missing one, makes the line carry no tag.
 // Later lines replace earlier values of the same name.
-PageValues ParsePage(const QByteArray &page, const TTagInfo &tags);
+PageValues ParsePage(const QByteArray &page, const PageTags &tags);
 
 // True when the offered version is newer than the current one. Versions are
 // dotted whole numbers compared part by part, as many parts as the current

@@ -12,20 +12,20 @@
 #include "ui/rates/CashRoundingMenu.h"
 #include "ui/rates/RatesFromCatalogue.h"
 #include "ui/settings/DefaultsMenu.h"
-#include "ui/widgets/Announcer.h"
 #include "ui/tray/TrayController.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
+#include "ui/widgets/Announcer.h"
 #include "ui/widgets/MenuItem.h"
 #include "ui/widgets/RunHandler.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/HelpWindow.h"
 
-#include <QStatusBar>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QStatusBar>
 
 using corvelle::RunHandler;
 namespace parts = corvelle::parts;
@@ -282,12 +282,12 @@ void MainWindow::CreateUpdateCheck()
 {
     m_webUpdate = new WebUpdate(this);
     m_webUpdate->setObjectName(parts::webUpdate);
-    TUpdateSettings update;
+    UpdateSettings update;
     update.ProductInfo.URL = QStringLiteral(CORVELLE_UPDATE_URL);
     update.ProductInfo.Version = corvelle::ProgramVersion();
     update.ProductInfo.VersionFormat = vfStandard;
-    update.TagInfo = TTagInfo();
-    update.InfoCaption = TInfoCaption();
+    update.TagInfo = PageTags();
+    update.InfoCaption = UpdateCaptions();
     update.Options = uoRunUpdate;
 #if !CORVELLE_SELF_UPDATE
     update.Options |= uoAnnounceOnly;

@@ -297,8 +297,8 @@ UpdateInfoWindow::UpdateInfoWindow(QWidget *parent)
     PlaceControls();
 }
 
-bool UpdateInfoWindow::ShowPage(const QByteArray &page, const TInfoCaption &captions,
-                                   bool &CheckForUpdate)
+bool UpdateInfoWindow::ShowPage(const QByteArray &page, const UpdateCaptions &captions,
+                                bool &CheckForUpdate)
 {
     SetCaptions(captions);
     chk_FutureUpdate->setChecked(CheckForUpdate);
@@ -319,7 +319,7 @@ bool UpdateInfoWindow::ShowPage(const QByteArray &page, const TInfoCaption &capt
     return ok;
 }
 
-void UpdateInfoWindow::SetCaptions(const TInfoCaption &captions)
+void UpdateInfoWindow::SetCaptions(const UpdateCaptions &captions)
 {
     btn_OK->setText(captions.OkButton);
     btn_Cancel->setText(captions.CancelButton);

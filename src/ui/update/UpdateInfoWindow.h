@@ -10,12 +10,12 @@ class QPushButton;
 class QTextBrowser;
 
 // Captions of the information window, set before each showing.
-struct TInfoCaption
+struct UpdateCaptions
 {
-    QString OkButton = QCoreApplication::translate("TInfoCaption", "&OK");
-    QString CancelButton = QCoreApplication::translate("TInfoCaption", "&Cancel");
+    QString OkButton = QCoreApplication::translate("UpdateCaptions", "&OK");
+    QString CancelButton = QCoreApplication::translate("UpdateCaptions", "&Cancel");
     QString CheckForUpdate =
-        QCoreApplication::translate("TInfoCaption", "C&heck for updates in the future");
+        QCoreApplication::translate("UpdateCaptions", "C&heck for updates in the future");
 };
 
 // The information window of the web update component: the update page above,
@@ -30,9 +30,9 @@ public:
 
     // Shows the page modally; true when the user pressed OK. CheckForUpdate
     // ticks the check box on entry and carries its state back.
-    bool ShowPage(const QByteArray &page, const TInfoCaption &captions, bool &CheckForUpdate);
+    bool ShowPage(const QByteArray &page, const UpdateCaptions &captions, bool &CheckForUpdate);
     // Puts the captions on the buttons and the check box.
-    void SetCaptions(const TInfoCaption &captions);
+    void SetCaptions(const UpdateCaptions &captions);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

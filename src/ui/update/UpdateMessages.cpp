@@ -15,16 +15,11 @@ UpdateMessages::UpdateMessages(WebUpdate &component, QObject *parent)
     : QObject(parent), m_component(&component)
 {
     setObjectName(QStringLiteral("UpdateMessages"));
-    connect(&component, &WebUpdate::beforeGetInfo, this,
-            &UpdateMessages::mxWebUpdate1BeforeGetInfo);
-    connect(&component, &WebUpdate::noUpdateFound, this,
-            &UpdateMessages::mxWebUpdate1NoUpdateFound);
-    connect(&component, &WebUpdate::afterDownload, this,
-            &UpdateMessages::mxWebUpdate1AfterDownload);
-    connect(&component, &WebUpdate::downloadError, this,
-            &UpdateMessages::mxWebUpdate1DownloadError);
-    connect(&component, &WebUpdate::verificationFailed, this,
-            &UpdateMessages::VerificationFailed);
+    connect(&component, &WebUpdate::beforeGetInfo, this, &UpdateMessages::CheckStarted);
+    connect(&component, &WebUpdate::noUpdateFound, this, &UpdateMessages::NoUpdateFound);
+    connect(&component, &WebUpdate::afterDownload, this, &UpdateMessages::DownloadDone);
+    connect(&component, &WebUpdate::downloadError, this, &UpdateMessages::DownloadFailed);
+    connect(&component, &WebUpdate::verificationFailed, this, &UpdateMessages::VerificationFailed);
     connect(&component, &WebUpdate::updateAnnounced, this,
             [this](const QString &, const QString &offered, const QString &page) {
                 UpdateAnnounced(offered, page);
@@ -44,7 +39,7 @@ void UpdateMessages::HideMessageForm()
         m_formMessage->hide();
 }
 
-void UpdateMessages::mxWebUpdate1BeforeGetInfo()
+void UpdateMessages::CheckStarted()
 {
     CheckingWindow *form = m_formMessage;
     if (!form)
@@ -60,7 +55,7 @@ void UpdateMessages::mxWebUpdate1BeforeGetInfo()
     form->repaint();
 }
 
-void UpdateMessages::mxWebUpdate1NoUpdateFound()
+void UpdateMessages::NoUpdateFound()
 {
     HideMessageForm();
     MessageDlg(tr("You have the latest version, there is no update available at this time!"),
@@ -85,7 +80,7 @@ QString UpdateMessages::ClientFileName(const QString &proposed)
     return proposed;
 }
 
-void UpdateMessages::mxWebUpdate1AfterDownload(const QString &)
+void UpdateMessages::DownloadDone(const QString &)
 {
     MessageDlg(tr("Update has been downloaded."), MessageKind::Information, QMessageBox::Ok);
 }
@@ -98,7 +93,7 @@ void UpdateMessages::VerificationFailed(const QString &)
                MessageKind::Error, QMessageBox::Ok);
 }
 
-void UpdateMessages::mxWebUpdate1DownloadError()
+void UpdateMessages::DownloadFailed()
 {
     HideMessageForm();
     MessageDlg(tr("Cannot download data from the web!"), MessageKind::Error, QMessageBox::Ok);

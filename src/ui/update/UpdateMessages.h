@@ -27,10 +27,10 @@ public:
     void SetMessageWindow(CheckingWindow *form);
 
 private:
-    void mxWebUpdate1BeforeGetInfo();
-    void mxWebUpdate1NoUpdateFound();
-    void mxWebUpdate1AfterDownload(const QString &FileName);
-    void mxWebUpdate1DownloadError();
+    void CheckStarted();
+    void NoUpdateFound();
+    void DownloadDone(const QString &FileName);
+    void DownloadFailed();
     // A download that could not be shown to be the maker's, deleted.
     void VerificationFailed(const QString &FileName);
     // A newer version that this build does not install: told with its page.

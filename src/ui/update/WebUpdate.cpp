@@ -61,7 +61,7 @@ UpdateQuestions::ExistingFile UpdateQuestions::ClientFileExists(const ExistingFi
 
 WebUpdate::WebUpdate(QObject *parent) : QObject(parent) {}
 
-void WebUpdate::SetSettings(const TUpdateSettings &settings)
+void WebUpdate::SetSettings(const UpdateSettings &settings)
 {
     m_settings = settings;
 }

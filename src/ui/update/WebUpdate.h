@@ -15,39 +15,34 @@ namespace corvelle::update {
 class DownloadFile;
 }
 
-enum TVersionFormat { vfStandard };
+enum VersionNumbering { vfStandard };
 
 // uoAnnounceOnly: a newer version is announced with its page and never
 // downloaded, as in builds for distributions, which update the program their
 // own way.
-enum TUpdateOption {
-    uoRunUpdate = 0x1,
-    uoTerminate = 0x2,
-    uoOverwrite = 0x4,
-    uoAnnounceOnly = 0x8
-};
-Q_DECLARE_FLAGS(TUpdateOptions, TUpdateOption)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TUpdateOptions)
+enum UpdateOption { uoRunUpdate = 0x1, uoTerminate = 0x2, uoOverwrite = 0x4, uoAnnounceOnly = 0x8 };
+Q_DECLARE_FLAGS(UpdateOptions, UpdateOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(UpdateOptions)
 
-struct TProductInfo
+struct UpdateProduct
 {
     // Where every check starts.
     QString URL;
     // The version of the running program.
     QString Version;
-    TVersionFormat VersionFormat = vfStandard;
+    VersionNumbering VersionFormat = vfStandard;
 };
 
-using TTagInfo = corvelle::update::TTagInfo;
+using PageTags = corvelle::update::PageTags;
 
 // What the component works with: where the page is, which program it is for,
 // how it talks to the server and what it does with an update.
-struct TUpdateSettings
+struct UpdateSettings
 {
-    TProductInfo ProductInfo;
-    TTagInfo TagInfo;
-    TInfoCaption InfoCaption;
-    TUpdateOptions Options = uoRunUpdate;
+    UpdateProduct ProductInfo;
+    PageTags TagInfo;
+    UpdateCaptions InfoCaption;
+    UpdateOptions Options = uoRunUpdate;
     int HTTPPort = 80;
     QString UserName;
     QString Password;
@@ -115,9 +110,9 @@ public:
     explicit WebUpdate(QObject *parent = nullptr);
     ~WebUpdate() override;
 
-    const TUpdateSettings &Settings() const { return m_settings; }
+    const UpdateSettings &Settings() const { return m_settings; }
     // Takes effect at once, within a running check too.
-    void SetSettings(const TUpdateSettings &settings);
+    void SetSettings(const UpdateSettings &settings);
 
     // Runs one whole check. True when an update file was downloaded
     // completely, whether or not it could be started; false otherwise, and
@@ -175,7 +170,7 @@ private:
     class NetworkTime;
     std::chrono::steady_clock::duration m_remaining{};
     std::chrono::steady_clock::time_point m_deadline;
-    TUpdateSettings m_settings;
+    UpdateSettings m_settings;
     corvelle::update::PageValues m_values;
     QByteArray m_infoPage;
     QPointer<UpdateInfoWindow> m_infoWindow;
