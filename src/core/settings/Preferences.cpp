@@ -9,7 +9,8 @@ namespace corvelle {
 void Preferences::Read(const QPoint &defaultPosition)
 {
     m_position = defaultPosition;
-    SettingsStore store;
+    // All of them from one reading of the file.
+    SettingsStore store(SettingsStore::Reading::Once);
     // Whatever happens below, the user is told of a file moved aside.
     struct NoteMovedAside
     {
@@ -19,6 +20,7 @@ void Preferences::Read(const QPoint &defaultPosition)
     } note{*this, store};
     m_taxRate = store.ReadSettingText(setting::Section, setting::TaxRate, QStringLiteral("17.5"));
     m_taxRateRead = true;
+    m_taxRateAsStored = store.ReadSettingText(setting::Section, setting::TaxRate, QString());
     m_position.setX(store.ReadSettingNumber(setting::Section, setting::Left, m_position.x()));
     m_position.setY(store.ReadSettingNumber(setting::Section, setting::Top, m_position.y()));
     SoundSetting = store.ReadSettingNumber(setting::Section, setting::Sound, 0);
@@ -62,8 +64,15 @@ void Preferences::SetKeepHistory(bool keep)
 
 void Preferences::SetTaxRate(const QString &rate)
 {
-    SettingsStore store;
-    store.WriteSettingText(setting::Section, setting::TaxRate, rate);
+    // The rate put into the field at start is the one just read: the store
+    // would find it there byte for byte and save nothing, after reading the
+    // file again under its lock.
+    const bool asStored = !m_taxRateAsStored.isEmpty() && rate == m_taxRateAsStored;
+    m_taxRateAsStored.clear();
+    if (!asStored) {
+        SettingsStore store;
+        store.WriteSettingText(setting::Section, setting::TaxRate, rate);
+    }
     m_taxRate = rate;
 }
 

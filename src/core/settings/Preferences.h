@@ -66,6 +66,8 @@ public:
 private:
     QString m_taxRate;
     bool m_taxRateRead = false;
+    // The rate as the file held it at Read, until the first change is stored.
+    QString m_taxRateAsStored;
     QPoint m_position;
     QString m_movedAside;
     QStringList m_savedRates;

@@ -3,16 +3,27 @@
 #include "core/calc/NumberText.h"
 
 #include <QDate>
-#include <QRegularExpression>
 
 namespace corvelle {
 
 namespace {
 
+// Digits with at most one point among or after them ("5", "5.", "5.25",
+// ".5"), checked by hand: every start reads the saved rates, and a regular
+// expression would be compiled for them each time.
 bool IsRate(const QString &text)
 {
-    static const QRegularExpression rate(QStringLiteral("^([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
-    return rate.match(text).hasMatch();
+    bool point = false;
+    bool digit = false;
+    for (const QChar ch : text) {
+        if (ch >= u'0' && ch <= u'9')
+            digit = true;
+        else if (ch == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
 }
 
 } // namespace

@@ -111,6 +111,11 @@ bool isPlainName(const QString &section)
 struct SettingsStore::Impl
 {
     QString keyFolder; // empty when the user has no config folder
+    bool readOnce = false;
+    // The section file as a store that reads once last read it; empty when
+    // the next read goes to the file.
+    QString readPath;
+    Loaded read;
 
     QString sectionFile(const QString &section) const
     {
@@ -120,8 +125,9 @@ struct SettingsStore::Impl
     }
 };
 
-SettingsStore::SettingsStore() : d(std::make_unique<Impl>())
+SettingsStore::SettingsStore(Reading reading) : d(std::make_unique<Impl>())
 {
+    d->readOnce = reading == Reading::Once;
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (config.isEmpty())
         return;
@@ -137,12 +143,19 @@ QString SettingsStore::ReadSettingText(const QString &section, const QString &na
     const QString path = d->sectionFile(section);
     if (path.isEmpty())
         return defaultValue;
-    const Loaded loaded = load(path);
+    if (d->readPath != path) {
+        d->read = load(path);
+        if (d->readOnce)
+            d->readPath = path;
+    }
+    const Loaded &loaded = d->read;
     if (loaded.state == Loaded::Unparsable) {
         // Only under the lock: a writer may have replaced the file meanwhile.
         SettingsFileLock lock(lockPath(path));
         if (lock.lock(kLockWaitMs) && load(path).state == Loaded::Unparsable)
             m_movedAside = moveAside(path);
+        // Moved aside or not, the next read looks at the file again.
+        d->readPath.clear();
         return defaultValue;
     }
     if (loaded.state != Loaded::Ok)
@@ -167,6 +180,8 @@ void SettingsStore::WriteSettingTexts(const QString &section,
 {
     if (values.isEmpty())
         return;
+    // What was read before may no longer hold; the next read goes to the file.
+    d->readPath.clear();
     const QString path = d->sectionFile(section);
     if (path.isEmpty() || !QDir().mkpath(d->keyFolder))
         throw corvelle::Error(corvelle::ErrorId::CreateKeyFailed, section);
