@@ -6,11 +6,16 @@
 
 namespace corvelle {
 
+Preferences::Preferences() = default;
+Preferences::~Preferences() = default;
+
 void Preferences::Read(const QPoint &defaultPosition)
 {
     m_position = defaultPosition;
-    // All of them from one reading of the file.
-    SettingsStore store(SettingsStore::Reading::Once);
+    // All of them from one reading of the file, which the rate stored back
+    // at start uses too.
+    m_startStore = std::make_unique<SettingsStore>(SettingsStore::Reading::Once);
+    SettingsStore &store = *m_startStore;
     // Whatever happens below, the user is told of a file moved aside.
     struct NoteMovedAside
     {
@@ -20,7 +25,6 @@ void Preferences::Read(const QPoint &defaultPosition)
     } note{*this, store};
     m_taxRate = store.ReadSettingText(setting::Section, setting::TaxRate, QStringLiteral("17.5"));
     m_taxRateRead = true;
-    m_taxRateAsStored = store.ReadSettingText(setting::Section, setting::TaxRate, QString());
     m_position.setX(store.ReadSettingNumber(setting::Section, setting::Left, m_position.x()));
     m_position.setY(store.ReadSettingNumber(setting::Section, setting::Top, m_position.y()));
     SoundSetting = store.ReadSettingNumber(setting::Section, setting::Sound, 0);
@@ -64,15 +68,11 @@ void Preferences::SetKeepHistory(bool keep)
 
 void Preferences::SetTaxRate(const QString &rate)
 {
-    // The rate put into the field at start is the one just read: the store
-    // would find it there byte for byte and save nothing, after reading the
-    // file again under its lock.
-    const bool asStored = !m_taxRateAsStored.isEmpty() && rate == m_taxRateAsStored;
-    m_taxRateAsStored.clear();
-    if (!asStored) {
-        SettingsStore store;
-        store.WriteSettingText(setting::Section, setting::TaxRate, rate);
-    }
+    // The first store of the rate (the one at start) goes through the store
+    // that read the file, which need not read it again.
+    const std::unique_ptr<SettingsStore> store =
+        m_startStore ? std::move(m_startStore) : std::make_unique<SettingsStore>();
+    store->WriteSettingText(setting::Section, setting::TaxRate, rate);
     m_taxRate = rate;
 }
 

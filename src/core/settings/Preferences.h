@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <memory>
+
+class SettingsStore;
+
 namespace corvelle {
 
 // The user's preferences as the program holds them while it runs: the tax
@@ -18,6 +22,11 @@ namespace corvelle {
 class Preferences
 {
 public:
+    Preferences();
+    ~Preferences();
+    Preferences(const Preferences &) = delete;
+    Preferences &operator=(const Preferences &) = delete;
+
     // Reads the values in the store's order: rate, Left, Top, Sound,
     // MoneySym, then the saved rates, the history switch and the rates' names. A value that
     // cannot be read throws there; what was read before it is kept and the
@@ -66,8 +75,8 @@ public:
 private:
     QString m_taxRate;
     bool m_taxRateRead = false;
-    // The rate as the file held it at Read, until the first change is stored.
-    QString m_taxRateAsStored;
+    // The store that read the values, until the rate is first stored.
+    std::unique_ptr<SettingsStore> m_startStore;
     QPoint m_position;
     QString m_movedAside;
     QStringList m_savedRates;

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 // Where there is no registry, the settings key "Software\Mossgrove" is the
 // folder Mossgrove in the user's config folder ($XDG_CONFIG_HOME, else
 // ~/.config) and each section is a file in it, Corvelle.reg, written as a
@@ -113,9 +115,28 @@ struct SettingsStore::Impl
     QString keyFolder; // empty when the user has no config folder
     bool readOnce = false;
     // The section file as a store that reads once last read it; empty when
-    // the next read goes to the file.
+    // the next read goes to the file. Its identity, taken before reading,
+    // tells a write under the lock whether the file is still the one read
+    // (writers replace it, so a new one has a new inode).
     QString readPath;
     Loaded read;
+    struct stat readIdentity = {};
+    bool readExisted = false;
+
+    bool StillAsRead(const QString &path) const
+    {
+        struct stat now = {};
+        const bool exists = ::stat(QFile::encodeName(path).constData(), &now) == 0;
+        if (readPath != path || exists != readExisted)
+            return false;
+        return !exists ||
+               (now.st_dev == readIdentity.st_dev && now.st_ino == readIdentity.st_ino &&
+                now.st_size == readIdentity.st_size &&
+                now.st_mtim.tv_sec == readIdentity.st_mtim.tv_sec &&
+                now.st_mtim.tv_nsec == readIdentity.st_mtim.tv_nsec &&
+                now.st_ctim.tv_sec == readIdentity.st_ctim.tv_sec &&
+                now.st_ctim.tv_nsec == readIdentity.st_ctim.tv_nsec);
+    }
 
     QString sectionFile(const QString &section) const
     {
@@ -144,6 +165,9 @@ QString SettingsStore::ReadSettingText(const QString &section, const QString &na
     if (path.isEmpty())
         return defaultValue;
     if (d->readPath != path) {
+        if (d->readOnce)
+            d->readExisted =
+                ::stat(QFile::encodeName(path).constData(), &d->readIdentity) == 0;
         d->read = load(path);
         if (d->readOnce)
             d->readPath = path;
@@ -180,8 +204,6 @@ void SettingsStore::WriteSettingTexts(const QString &section,
 {
     if (values.isEmpty())
         return;
-    // What was read before may no longer hold; the next read goes to the file.
-    d->readPath.clear();
     const QString path = d->sectionFile(section);
     if (path.isEmpty() || !QDir().mkpath(d->keyFolder))
         throw corvelle::Error(corvelle::ErrorId::CreateKeyFailed, section);
@@ -200,7 +222,13 @@ void SettingsStore::WriteSettingTexts(const QString &section,
     corvelle::RemoveStaleSaves(target);
     if (isReadOnly(target))
         throw failed();
-    Loaded loaded = load(path);
+    // The file read once and not replaced or touched since is not read again.
+    Loaded loaded = d->StillAsRead(path) && (d->read.state == Loaded::Ok ||
+                                             d->read.state == Loaded::Absent)
+                        ? std::move(d->read)
+                        : load(path);
+    // Whatever follows, the next read goes to the file.
+    d->readPath.clear();
     switch (loaded.state) {
     case Loaded::Unreadable:
         throw failed();
