@@ -43,7 +43,7 @@ PACKAGES=(
   dpkg-dev binutils groff-base desktop-file-utils appstream lintian
   clang libclang-rt-14-dev libxcb1-dev libwayland-dev curl libfontconfig-dev
   stress-ng git locales procps
-  cups printer-driver-cups-pdf poppler-utils
+  cups printer-driver-cups-pdf poppler-utils libcups2-dev
 )
 
 install_missing() {

@@ -428,6 +428,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Към програмата</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Всяко изчисление се пази в историята. Ctrl+H отваря прозореца История – лента с изчисленията за даден период и сумите им по ставки; изберете редове, за да сумирате само тях, а Enter връща изчисление в калкулатора. Нова лента започва нова партида. Лентата може да се копира, изнесе в CSV, отпечата или запише като PDF. Пазене на историята в менюто Настройки спира пазенето.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Запазване на текущата ставка в менюто Настройки пази показаната ставка: пазят се до девет ставки, а Ctrl+1 до Ctrl+9 ги избират. Именуване на текущата ставка дава на запазена ставка име, например Стандартна или Намалена, което се показва в менюто и в сумите на лентата. Премахване на текущата ставка я маха от списъка.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V поставя сума или ставка в полето ѝ, прочетена както бихте я прочели вие: може да съдържа знак на валута, групиране на хилядите или знак %. Текст, който не е число, се отказва със съобщение и полето остава както е било. Ctrl+C копира резултат.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -462,10 +484,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV файлове (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>istoria.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -600,10 +618,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, избраните изчисления</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>От %1 до %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Лента на Corvelle</translation>
     </message>
@@ -618,10 +632,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF файлове (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>lenta.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -1008,6 +1018,88 @@ Exit without saving them?</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Лента %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Лента %1 до %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Папката %1 не съществува.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Нямате право да записвате в папката %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>На диска не остана място за файла.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Системата посочва причина: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Няма настроен принтер. Да се запише ли лентата като PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Сървърът за печат не отговаря. Да се запише ли лентата като PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Лентата не можа да бъде изпратена до принтера %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Лентата е изпратена до принтера %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Лентата е отпечатана на %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Принтерът %1 не приема задания: лентата не е отпечатана.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Принтерът %1 е спрян: лентата чака в опашката му.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Принтерът %1 отмени лентата: тя не е отпечатана.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Лентата все още не е отпечатана на %1 след една минута.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Лента</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Период: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Отпечатано на %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 от %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1185,6 +1277,13 @@ You can get the new version from the author&apos;s website: %2</source>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle вече работи, но не отговаря, затова не може да бъде стартиран отново.<byte value="xd"/>
 Изчакайте малко и го стартирайте отново. Ако пак не отговаря, прекратете работещия Corvelle (в диспечера на задачите или с командата kill) и го стартирайте отново.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Затваряне</translation>
     </message>
 </context>
 </TS>

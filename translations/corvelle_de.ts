@@ -430,6 +430,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Zum Programm</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Jede Rechnung wird im Verlauf gespeichert. Strg+H öffnet das Fenster Verlauf, einen Streifen mit den Rechnungen eines Zeitraums und ihren Summen je Satz; wählen Sie Zeilen, um nur diese zu summieren, und drücken Sie die Eingabetaste, um eine Rechnung in den Rechner zurückzuholen. Neuer Streifen beginnt einen neuen Stapel. Der Streifen lässt sich kopieren, als CSV exportieren, drucken oder als PDF speichern. Verlauf speichern im Menü Optionen schaltet das Speichern ab.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Aktuellen Satz speichern im Menü Optionen speichert den angezeigten Satz: Bis zu neun Sätze werden gespeichert, und Strg+1 bis Strg+9 wählen sie. Aktuellen Satz benennen gibt einem gespeicherten Satz einen Namen, etwa Regelsatz oder Ermäßigt, den das Menü und die Summen des Streifens zeigen. Aktuellen Satz entfernen nimmt ihn aus der Liste.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Strg+V fügt einen Betrag oder einen Satz in sein Feld ein, so gelesen, wie Sie ihn lesen würden: Ein Währungszeichen, die Gruppierung der Tausender oder ein %-Zeichen dürfen dabei sein. Ein Text, der keine Zahl ist, wird mit einer Meldung abgelehnt, und das Feld bleibt, wie es war. Strg+C kopiert ein Ergebnis.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -464,10 +486,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>verlauf.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -602,10 +620,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, die gewählten Rechnungen</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Vom %1 bis %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-Streifen</translation>
     </message>
@@ -620,10 +634,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>streifen.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -1010,6 +1020,88 @@ Ohne Speichern beenden?</translation>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Streifen %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Streifen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Sie dürfen nicht in den Ordner %1 schreiben.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Auf dem Datenträger ist kein Platz mehr für die Datei.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Das System nennt diesen Grund: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Es ist kein Drucker eingerichtet. Den Streifen stattdessen als PDF speichern?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Der Druckserver antwortet nicht. Den Streifen stattdessen als PDF speichern?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Der Streifen konnte nicht an den Drucker %1 gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Der Streifen ging an den Drucker %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Der Streifen wurde auf %1 gedruckt.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an: Der Streifen wurde nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Der Drucker %1 ist angehalten: Der Streifen wartet in seiner Warteschlange.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Der Drucker %1 hat den Streifen abgebrochen: Er wurde nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Der Streifen ist nach einer Minute noch nicht auf %1 gedruckt.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Streifen</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Zeitraum: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Gedruckt am %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1187,6 +1279,13 @@ Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle läuft bereits, antwortet aber nicht, und kann daher nicht erneut gestartet werden.<byte value="xd"/>
 Warten Sie einen Moment und starten Sie es erneut. Antwortet es dann immer noch nicht, beenden Sie das laufende Corvelle (im Task-Manager oder mit dem Befehl kill) und starten Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -430,6 +430,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Επιστροφή</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Κάθε υπολογισμός διατηρείται στο ιστορικό. Το Ctrl+H ανοίγει το παράθυρο Ιστορικό, μια ταινία με τους υπολογισμούς μιας περιόδου και τα σύνολά τους ανά συντελεστή· επιλέξτε γραμμές για να αθροίσετε μόνο αυτές και πατήστε Enter για να επιστρέψει ένας υπολογισμός στην αριθμομηχανή. Η Νέα ταινία ξεκινά νέα δέσμη. Η ταινία μπορεί να αντιγραφεί, να εξαχθεί σε CSV, να εκτυπωθεί ή να αποθηκευτεί ως PDF. Η Διατήρηση ιστορικού στο μενού Ρυθμίσεις σταματά τη διατήρηση.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Η Αποθήκευση τρέχοντος συντελεστή στο μενού Ρυθμίσεις κρατά τον συντελεστή που φαίνεται: διατηρούνται έως εννέα συντελεστές και τα Ctrl+1 έως Ctrl+9 τους επιλέγουν. Η Ονομασία τρέχοντος συντελεστή δίνει σε έναν αποθηκευμένο συντελεστή όνομα, όπως Κανονικός ή Μειωμένος, που το δείχνουν το μενού και τα σύνολα της ταινίας. Η Αφαίρεση τρέχοντος συντελεστή τον βγάζει από τη λίστα.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Το Ctrl+V επικολλά ένα ποσό ή έναν συντελεστή στο πεδίο του, διαβασμένο όπως θα το διαβάζατε εσείς: μπορεί να έχει σύμβολο νομίσματος, ομαδοποίηση χιλιάδων ή σύμβολο %. Ένα κείμενο που δεν είναι αριθμός απορρίπτεται με μήνυμα και το πεδίο μένει όπως ήταν. Το Ctrl+C αντιγράφει ένα αποτέλεσμα.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -464,10 +486,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Αρχεία CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>istoriko.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -602,10 +620,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, οι επιλεγμένοι υπολογισμοί</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Από %1 έως %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Ταινία Corvelle</translation>
     </message>
@@ -620,10 +634,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Αρχεία PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>tainia.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -1010,6 +1020,88 @@ Exit without saving them?</source>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Ταινία %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Ταινία %1 έως %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Ο φάκελος %1 δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Δεν έχετε δικαίωμα εγγραφής στον φάκελο %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Ο δίσκος δεν έχει πια χώρο για το αρχείο.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Το σύστημα δίνει αυτή την αιτία: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Δεν έχει ρυθμιστεί εκτυπωτής. Να αποθηκευτεί η ταινία ως PDF;</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Ο διακομιστής εκτύπωσης δεν απαντά. Να αποθηκευτεί η ταινία ως PDF;</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Η ταινία δεν ήταν δυνατό να σταλεί στον εκτυπωτή %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Η ταινία στάλθηκε στον εκτυπωτή %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Η ταινία εκτυπώθηκε στον %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Ο εκτυπωτής %1 δεν δέχεται εργασίες: η ταινία δεν εκτυπώθηκε.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Ο εκτυπωτής %1 είναι σταματημένος: η ταινία περιμένει στην ουρά του.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Ο εκτυπωτής %1 ακύρωσε την ταινία: δεν εκτυπώθηκε.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Η ταινία δεν έχει εκτυπωθεί ακόμη στον %1 μετά από ένα λεπτό.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Ταινία</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Περίοδος: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Εκτυπώθηκε %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Σελίδα %1 από %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1187,6 +1279,13 @@ You can get the new version from the author&apos;s website: %2</source>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Το Corvelle τρέχει ήδη αλλά δεν αποκρίνεται, οπότε δεν μπορεί να ξεκινήσει ξανά.<byte value="xd"/>
 Περιμένετε λίγο και ξεκινήστε το ξανά. Αν εξακολουθεί να μην αποκρίνεται, τερματίστε το Corvelle που τρέχει (στη διαχείριση εργασιών ή με την εντολή kill) και ξεκινήστε το ξανά.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 </TS>

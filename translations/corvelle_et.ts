@@ -426,6 +426,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Tagasi programmi</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Iga arvutus säilitatakse ajaloos. Ctrl+H avab akna Ajalugu, lindi perioodi arvutuste ja nende summadega määrade kaupa; valige read, et liita ainult need, ja vajutage Enter, et viia arvutus kalkulaatorisse tagasi. Uus lint alustab uut kogumit. Linti saab kopeerida, eksportida CSV-na, printida või salvestada PDF-ina. Säilita ajalugu menüüs Sätted lülitab säilitamise välja.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Salvesta praegune määr menüüs Sätted salvestab näidatud määra: säilitatakse kuni üheksa määra ja Ctrl+1 kuni Ctrl+9 valivad need. Nimeta praegune määr annab salvestatud määrale nime, näiteks Tavamäär või Vähendatud, mida näitavad menüü ja lindi summad. Eemalda praegune määr võtab selle loendist ära.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V kleebib summa või määra selle väljale, loetuna nii, nagu te seda ise loeksite: kaasas võib olla valuutasümbol, tuhandete rühmitus või %-märk. Tekst, mis pole arv, lükatakse teatega tagasi ja väli jääb endiseks. Ctrl+C kopeerib tulemuse.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -460,10 +482,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-failid (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>ajalugu.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -598,10 +616,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, valitud arvutused</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>%1 kuni %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle&apos;i lint</translation>
     </message>
@@ -616,10 +630,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-failid (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>lint.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -1006,6 +1016,88 @@ Kas väljuda salvestamata?</translation>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Lint %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Lint %1 kuni %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Kausta %1 ei ole olemas.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Teil pole lubatud kausta %1 kirjutada.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Kettal pole failile enam ruumi.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Süsteem annab põhjuseks: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Ühtegi printerit pole seadistatud. Kas salvestada lint hoopis PDF-ina?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Prindiserver ei vasta. Kas salvestada lint hoopis PDF-ina?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Linti ei õnnestunud printerisse %1 saata.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Lint saadeti printerisse %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Lint prinditi printeris %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Printer %1 ei võta töid vastu: linti ei prinditud.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Printer %1 on peatatud: lint ootab selle järjekorras.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Printer %1 tühistas lindi: seda ei prinditud.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Lint pole minuti pärast printeris %1 ikka veel prinditud.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Lint</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periood: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Prinditud %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Lehekülg %1/%2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1183,6 +1275,13 @@ Uue versiooni saate autori veebisaidilt: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle juba töötab, kuid ei vasta, seega ei saa seda uuesti käivitada.<byte value="xd"/>
 Oodake hetk ja käivitage see uuesti. Kui see ikka ei vasta, lõpetage töötav Corvelle (tegumihalduris või käsuga kill) ja käivitage see uuesti.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
     </message>
 </context>
 </TS>

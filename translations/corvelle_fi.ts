@@ -427,6 +427,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Takaisin</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Jokainen laskelma säilytetään historiassa. Ctrl+H avaa Historia-ikkunan, nauhan jakson laskelmista ja niiden summista kannoittain; valitse rivejä laskeaksesi vain ne yhteen, ja Enter palauttaa laskelman laskimeen. Uusi nauha aloittaa uuden erän. Nauhan voi kopioida, viedä CSV-tiedostoon, tulostaa tai tallentaa PDF:nä. Oletukset-valikon Säilytä historia lopettaa säilyttämisen.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Oletukset-valikon Tallenna nykyinen kanta tallentaa näkyvän kannan: enintään yhdeksän kantaa säilytetään, ja Ctrl+1–Ctrl+9 valitsevat ne. Nimeä nykyinen kanta antaa tallennetulle kannalle nimen, kuten Yleinen tai Alennettu, jonka valikko ja nauhan summat näyttävät. Poista nykyinen kanta poistaa sen luettelosta.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V liittää summan tai kannan sen kenttään luettuna niin kuin itse lukisit sen: mukana saa olla valuuttasymboli, tuhaterottimet tai %-merkki. Teksti, joka ei ole luku, hylätään ilmoituksella, ja kenttä jää ennalleen. Ctrl+C kopioi tuloksen.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -461,10 +483,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-tiedostot (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historia.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -599,10 +617,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, valitut laskut</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>%1–%2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-nauha</translation>
     </message>
@@ -617,10 +631,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-tiedostot (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>nauha.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -1007,6 +1017,88 @@ Lopetetaanko tallentamatta?</translation>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Nauha %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Nauha %1–%2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Kansiota %1 ei ole.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Sinulla ei ole oikeutta kirjoittaa kansioon %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Levyllä ei ole enää tilaa tiedostolle.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Järjestelmä ilmoittaa syyksi: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Tulostinta ei ole asetettu. Tallennetaanko nauha sen sijaan PDF:nä?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Tulostuspalvelin ei vastaa. Tallennetaanko nauha sen sijaan PDF:nä?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Nauhaa ei voitu lähettää tulostimelle %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Nauha lähti tulostimelle %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Nauha tulostettiin tulostimella %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Tulostin %1 ei ota vastaan töitä: nauhaa ei tulostettu.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Tulostin %1 on pysäytetty: nauha odottaa sen jonossa.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Tulostin %1 peruutti nauhan: sitä ei tulostettu.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Nauhaa ei ole minuutin jälkeenkään tulostettu tulostimella %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Nauha</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Jakso: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Tulostettu %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sivu %1/%2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1184,6 +1276,13 @@ Uuden version saat tekijän verkkosivuilta: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle on jo käynnissä mutta ei vastaa, joten sitä ei voi käynnistää uudelleen.<byte value="xd"/>
 Odota hetki ja käynnistä se uudelleen. Jos se ei vieläkään vastaa, lopeta käynnissä oleva Corvelle (tehtävienhallinnassa tai kill-komennolla) ja käynnistä se uudelleen.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
     </message>
 </context>
 </TS>

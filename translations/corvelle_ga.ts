@@ -431,6 +431,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Ar ais go dtí an clár</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Coinnítear gach suim sa stair. Osclaíonn Ctrl+H an fhuinneog Stair, téip de shuimeanna tréimhse agus a n-iomláin de réir ráta; roghnaigh sraitheanna chun iad sin amháin a shuimiú, agus cuireann Enter suim ar ais san áireamhán. Tosaíonn Téip nua baisc nua. Is féidir an téip a chóipeáil, a easpórtáil go CSV, a phriontáil nó a shábháil mar PDF. Múchann Coinnigh an stair sa roghchlár Socruithe an coinneáil.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Coinníonn Sábháil an ráta reatha sa roghchlár Socruithe an ráta a thaispeántar: coinnítear suas le naoi ráta, agus roghnaíonn Ctrl+1 go Ctrl+9 iad. Tugann Ainmnigh an ráta reatha ainm do ráta sábháilte, mar shampla Caighdeánach nó Laghdaithe, a thaispeánann an roghchlár agus iomláin na téipe. Baineann Bain an ráta reatha den liosta é.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Greamaíonn Ctrl+V méid nó ráta ina réimse, léite mar a léifeá féin é: is féidir siombail airgeadra, grúpáil na mílte nó comhartha % a bheith leis. Diúltaítear do théacs nach uimhir é le teachtaireacht, agus fanann an réimse mar a bhí. Cóipeálann Ctrl+C toradh.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -465,10 +487,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Comhaid CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>stair.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -603,10 +621,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, na suimeanna roghnaithe</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Ó %1 go %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Téip Corvelle</translation>
     </message>
@@ -621,10 +635,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Comhaid PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>teip.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -1011,6 +1021,88 @@ Scoir gan iad a shábháil?</translation>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Téip %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Téip %1 go %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Níl an fillteán %1 ann.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Níl cead agat scríobh chuig an bhfillteán %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Níl spás fágtha ar an diosca don chomhad.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Tugann an córas an chúis seo: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Níl aon phrintéir socraithe. An sábhálfar an téip mar PDF ina ionad?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Níl an freastalaí priontála ag freagairt. An sábhálfar an téip mar PDF ina ionad?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Níorbh fhéidir an téip a sheoladh chuig an bprintéir %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Seoladh an téip chuig an bprintéir %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Priontáladh an téip ar %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Ní ghlacann an printéir %1 le jabanna: níor priontáladh an téip.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Tá an printéir %1 stoptha: tá an téip ag fanacht ina scuaine.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Chealaigh an printéir %1 an téip: níor priontáladh í.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Níl an téip priontáilte fós ar %1 tar éis nóiméid.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Téip</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Tréimhse: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Priontáilte %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Leathanach %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1188,6 +1280,13 @@ Is féidir an leagan nua a fháil ó shuíomh Gréasáin an údair: %2</translat
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Tá Corvelle ag rith cheana ach ní fhreagraíonn sé, mar sin ní féidir é a thosú arís.<byte value="xd"/>
 Fan nóiméad agus tosaigh arís é. Mura bhfreagraíonn sé fós, stop an Corvelle atá ag rith (sa bhainisteoir tascanna, nó leis an ordú kill) agus tosaigh arís é.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Dún</translation>
     </message>
 </context>
 </TS>

@@ -428,6 +428,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Vissza</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Minden számítás megmarad az előzményekben. A Ctrl+H megnyitja az Előzmények ablakot, egy időszak számításainak szalagját kulcsonkénti összesítéssel; jelöljön ki sorokat, hogy csak azokat összesítse, és az Enter visszateszi a számítást a számológépbe. Az Új szalag új köteget kezd. A szalag másolható, CSV-be exportálható, nyomtatható vagy PDF-ként menthető. A Beállítások menü Előzmények megőrzése pontja kikapcsolja a megőrzést.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>A Beállítások menü A jelenlegi kulcs mentése pontja megőrzi a látható kulcsot: legfeljebb kilenc kulcs marad meg, és a Ctrl+1–Ctrl+9 választja ki őket. A jelenlegi kulcs elnevezése nevet ad egy mentett kulcsnak, például Általános vagy Kedvezményes, amelyet a menü és a szalag összesítése mutat. A jelenlegi kulcs törlése leveszi a listáról.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>A Ctrl+V beilleszt egy összeget vagy kulcsot a mezőjébe, úgy olvasva, ahogy Ön olvasná: lehet benne pénznemjel, ezres tagolás vagy %-jel. A nem számot tartalmazó szöveget üzenettel elutasítja, és a mező változatlan marad. A Ctrl+C átmásol egy eredményt.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -462,10 +484,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-fájlok (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>elozmenyek.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -600,10 +618,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, a kiválasztott számítások</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>%1 – %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-szalag</translation>
     </message>
@@ -618,10 +632,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-fájlok (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>szalag.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -1008,6 +1018,88 @@ Kilép mentés nélkül?</translation>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Szalag %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Szalag %1 – %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>A(z) %1 mappa nem létezik.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Nincs jogosultsága írni a(z) %1 mappába.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>A lemezen nincs már hely a fájlnak.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>A rendszer ezt az okot adja meg: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nincs beállítva nyomtató. Mentse inkább PDF-ként a szalagot?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>A nyomtatókiszolgáló nem válaszol. Mentse inkább PDF-ként a szalagot?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>A szalagot nem sikerült elküldeni a(z) %1 nyomtatóra.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>A szalag elment a(z) %1 nyomtatóra.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>A szalag kinyomtatva ezen: %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>A(z) %1 nyomtató nem fogad feladatokat: a szalag nem lett kinyomtatva.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>A(z) %1 nyomtató le van állítva: a szalag a sorában várakozik.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>A(z) %1 nyomtató megszakította a szalagot: nem lett kinyomtatva.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>A szalag egy perc után sincs kinyomtatva ezen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Szalag</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Időszak: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Nyomtatva: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1. oldal / %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1185,6 +1277,13 @@ Az új verzió a szerző honlapjáról tölthető le: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>A Corvelle már fut, de nem válaszol, ezért nem indítható újra.<byte value="xd"/>
 Várjon egy kicsit, és indítsa újra. Ha továbbra sem válaszol, állítsa le a futó Corvelle-t (a feladatkezelőben vagy a kill paranccsal), és indítsa újra.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
     </message>
 </context>
 </TS>

@@ -434,6 +434,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Torna al programma</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Ogni calcolo viene conservato nella cronologia. Ctrl+H apre la finestra Cronologia, un rotolo con i calcoli di un periodo e i loro totali per aliquota; seleziona delle righe per sommare solo quelle, e Invio riporta un calcolo nella calcolatrice. Nuovo rotolo inizia un nuovo gruppo. Il rotolo si può copiare, esportare in CSV, stampare o salvare come PDF. Conserva la cronologia nel menu Opzioni smette di conservarla.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Memorizza l&apos;aliquota attuale nel menu Opzioni conserva l&apos;aliquota mostrata: si conservano fino a nove aliquote, e Ctrl+1 a Ctrl+9 le scelgono. Dai un nome all&apos;aliquota attuale dà a un&apos;aliquota memorizzata un nome, come Ordinaria o Ridotta, che il menu e i totali del rotolo mostrano. Rimuovi l&apos;aliquota attuale la toglie dall&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V incolla un importo o un&apos;aliquota nel suo campo, letto come lo leggeresti tu: può avere un simbolo di valuta, il separatore delle migliaia o un segno %. Un testo che non è un numero viene rifiutato con un messaggio, e il campo resta com&apos;era. Ctrl+C copia un risultato.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -468,10 +490,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>cronologia.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -606,10 +624,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, i calcoli scelti</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Dal %1 al %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Rotolo di Corvelle</translation>
     </message>
@@ -624,10 +638,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>File PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>rotolo.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -1014,6 +1024,88 @@ Uscire senza salvarle?</translation>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Rotolo %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Rotolo %1 - %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Non hai il permesso di scrivere nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Sul disco non c&apos;è più spazio per il file.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Il sistema indica questo motivo: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nessuna stampante configurata. Salvare invece il rotolo come PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Il server di stampa non risponde. Salvare invece il rotolo come PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Impossibile inviare il rotolo alla stampante %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Il rotolo è stato inviato alla stampante %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Il rotolo è stato stampato su %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>La stampante %1 non accetta lavori: il rotolo non è stato stampato.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>La stampante %1 è ferma: il rotolo attende nella sua coda.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>La stampante %1 ha annullato il rotolo: non è stato stampato.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Il rotolo non è ancora stampato su %1 dopo un minuto.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Rotolo</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periodo: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Stampato il %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1191,6 +1283,13 @@ Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle è già in esecuzione ma non risponde, quindi non può essere avviato di nuovo.<byte value="xd"/>
 Attendere un momento e avviarlo di nuovo. Se ancora non risponde, terminare il Corvelle in esecuzione (nel gestore attività o con il comando kill) e avviarlo di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

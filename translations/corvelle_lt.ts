@@ -427,6 +427,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Grįžti į programą</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Kiekvienas skaičiavimas saugomas istorijoje. Ctrl+H atveria langą Istorija – laikotarpio skaičiavimų juostą su sumomis pagal tarifus; pažymėkite eilutes, kad sudėtumėte tik jas, o Enter grąžina skaičiavimą į skaičiuotuvą. Nauja juosta pradeda naują paketą. Juostą galima kopijuoti, eksportuoti į CSV, spausdinti ar įrašyti kaip PDF. Saugoti istoriją meniu Nuostatos išjungia saugojimą.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Įrašyti dabartinį tarifą meniu Nuostatos išsaugo rodomą tarifą: saugoma iki devynių tarifų, o Ctrl+1–Ctrl+9 juos parenka. Pavadinti dabartinį tarifą suteikia išsaugotam tarifui pavadinimą, pavyzdžiui, Standartinis ar Lengvatinis, kurį rodo meniu ir juostos sumos. Pašalinti dabartinį tarifą išima jį iš sąrašo.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V įklijuoja sumą ar tarifą į jo lauką, perskaitytą taip, kaip perskaitytumėte jūs: gali būti valiutos simbolis, tūkstančių grupavimas ar ženklas %. Tekstas, kuris nėra skaičius, atmetamas pranešimu, o laukas lieka koks buvo. Ctrl+C nukopijuoja rezultatą.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -461,10 +483,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV failai (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>istorija.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -599,10 +617,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, pasirinkti skaičiavimai</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Nuo %1 iki %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle juosta</translation>
     </message>
@@ -617,10 +631,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF failai (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>juosta.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -1007,6 +1017,88 @@ Baigti jų neįrašius?</translation>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Juosta %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Juosta %1–%2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Aplanko %1 nėra.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Jums neleidžiama rašyti į aplanką %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Diske nebeliko vietos failui.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sistema nurodo šią priežastį: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nenustatytas joks spausdintuvas. Įrašyti juostą kaip PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Spausdinimo serveris neatsako. Įrašyti juostą kaip PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Juostos nepavyko nusiųsti į spausdintuvą %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Juosta nusiųsta į spausdintuvą %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Juosta išspausdinta spausdintuvu %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Spausdintuvas %1 nepriima užduočių: juosta neišspausdinta.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Spausdintuvas %1 sustabdytas: juosta laukia jo eilėje.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Spausdintuvas %1 atšaukė juostą: ji neišspausdinta.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Juosta po minutės vis dar neišspausdinta spausdintuvu %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Juosta</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Laikotarpis: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Išspausdinta %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1 puslapis iš %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1184,6 +1276,13 @@ Naują versiją rasite autoriaus svetainėje: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle jau veikia, bet neatsako, todėl jos negalima paleisti dar kartą.<byte value="xd"/>
 Palaukite šiek tiek ir paleiskite ją dar kartą. Jei ji vis tiek neatsako, užbaikite veikiančią Corvelle (užduočių tvarkytuvėje arba komanda kill) ir paleiskite ją dar kartą.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Užverti</translation>
     </message>
 </context>
 </TS>

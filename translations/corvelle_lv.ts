@@ -427,6 +427,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Atpakaļ</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Katrs aprēķins tiek glabāts vēsturē. Ctrl+H atver logu Vēsture – perioda aprēķinu lenti ar kopsummām pa likmēm; atlasiet rindas, lai saskaitītu tikai tās, un Enter atgriež aprēķinu kalkulatorā. Jauna lente sāk jaunu partiju. Lenti var kopēt, eksportēt CSV, izdrukāt vai saglabāt kā PDF. Glabāt vēsturi izvēlnē Iestatījumi izslēdz glabāšanu.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Saglabāt pašreizējo likmi izvēlnē Iestatījumi saglabā redzamo likmi: tiek glabātas līdz deviņām likmēm, un Ctrl+1 līdz Ctrl+9 tās izvēlas. Dot nosaukumu pašreizējai likmei piešķir saglabātai likmei nosaukumu, piemēram, Standarta vai Samazinātā, ko rāda izvēlne un lentes kopsummas. Noņemt pašreizējo likmi to izņem no saraksta.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V ielīmē summu vai likmi tās laukā, nolasītu tā, kā jūs to nolasītu: tai var būt valūtas simbols, tūkstošu grupēšana vai zīme %. Teksts, kas nav skaitlis, tiek noraidīts ar ziņojumu, un lauks paliek, kāds bija. Ctrl+C nokopē rezultātu.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -461,10 +483,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV faili (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>vesture.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -599,10 +617,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, izvēlētie aprēķini</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>No %1 līdz %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle lente</translation>
     </message>
@@ -617,10 +631,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF faili (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>lente.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -1007,6 +1017,88 @@ Iziet, tos nesaglabājot?</translation>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Lente %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Lente %1 līdz %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mape %1 nepastāv.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Jums nav atļauts rakstīt mapē %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Diskā vairs nav vietas failam.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sistēma norāda šādu iemeslu: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nav iestatīts neviens printeris. Vai saglabāt lenti kā PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Drukas serveris neatbild. Vai saglabāt lenti kā PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Lenti neizdevās nosūtīt uz printeri %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Lente nosūtīta uz printeri %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Lente izdrukāta ar %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Printeris %1 nepieņem darbus: lente netika izdrukāta.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Printeris %1 ir apturēts: lente gaida tā rindā.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Printeris %1 atcēla lenti: tā netika izdrukāta.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Lente pēc minūtes joprojām nav izdrukāta ar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periods: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Izdrukāts %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1. lapa no %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1184,6 +1276,13 @@ Jauno versiju varat iegūt autora tīmekļa vietnē: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle jau darbojas, bet neatbild, tāpēc to nevar palaist vēlreiz.<byte value="xd"/>
 Pagaidiet brīdi un palaidiet to vēlreiz. Ja tā joprojām neatbild, apturiet strādājošo Corvelle (uzdevumu pārvaldniekā vai ar komandu kill) un palaidiet to vēlreiz.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Aizvērt</translation>
     </message>
 </context>
 </TS>

@@ -427,6 +427,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Lura għall-programm</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Kull kalkolu jinżamm fl-istorja. Ctrl+H jiftaħ it-tieqa Storja, tejp tal-kalkoli ta&apos; perjodu bit-totali tagħhom skont ir-rata; agħżel ringieli biex tgħodd dawk biss, u Enter iġib kalkolu lura fil-kalkulatur. Tejp ġdid jibda lott ġdid. It-tejp jista&apos; jiġi kkupjat, esportat f&apos;CSV, ipprintjat jew issejvjat bħala PDF. Żomm l-istorja fil-menu Għażliet iwaqqaf iż-żamma.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Issejvja r-rata attwali fil-menu Għażliet iżżomm ir-rata murija: jinżammu sa disa&apos; rati, u Ctrl+1 sa Ctrl+9 jagħżluhom. Semmi r-rata attwali jagħti isem lil rata ssejvjata, bħal Standard jew Imnaqqsa, li juru l-menu u t-totali tat-tejp. Neħħi r-rata attwali tneħħiha mil-lista.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V iwaħħal ammont jew rata fil-qasam tagħha, moqri kif taqrah int: jista&apos; jkollu simbolu tal-munita, il-grupp tal-eluf jew sinjal %. Test li mhuwiex numru jiġi rrifjutat b&apos;messaġġ, u l-qasam jibqa&apos; kif kien. Ctrl+C jikkopja riżultat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -461,10 +483,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Fajls CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>storja.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -599,10 +617,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, il-kalkoli magħżula</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Minn %1 sa %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Tejp ta&apos; Corvelle</translation>
     </message>
@@ -617,10 +631,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fajls PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>tejp.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -1007,6 +1017,88 @@ Toħroġ mingħajr ma tissejvjahom?</translation>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Tejp %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Tejp %1 sa %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Il-folder %1 ma jeżistix.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>M&apos;għandekx permess tikteb fil-folder %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Id-diska m&apos;għandhiex aktar spazju għall-fajl.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Is-sistema tagħti din ir-raġuni: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>L-ebda printer ma hu mwaqqaf. Tissejvja t-tejp bħala PDF minflok?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Is-server tal-ipprintjar ma jwiġibx. Tissejvja t-tejp bħala PDF minflok?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>It-tejp ma setax jintbagħat lill-printer %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>It-tejp intbagħat lill-printer %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>It-tejp ġie pprintjat fuq %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Il-printer %1 ma jaċċettax xogħlijiet: it-tejp ma ġiex ipprintjat.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Il-printer %1 huwa mwaqqaf: it-tejp qed jistenna fil-kju tiegħu.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Il-printer %1 ikkanċella t-tejp: ma ġiex ipprintjat.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>It-tejp għadu ma ġiex ipprintjat fuq %1 wara minuta.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Tejp</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Perjodu: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Stampat %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Paġna %1 minn %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1184,6 +1276,13 @@ Tista&apos; ġġib il-verżjoni l-ġdida mis-sit web tal-awtur: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle diġà qed jaħdem iżda ma jweġibx, għalhekk ma jistax jerġa&apos; jinbeda.<byte value="xd"/>
 Stenna ftit u erġa&apos; ibdih. Jekk xorta ma jweġibx, waqqaf il-Corvelle li qed jaħdem (fil-task manager, jew bil-kmand kill) u erġa&apos; ibdih.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Agħlaq</translation>
     </message>
 </context>
 </TS>

@@ -430,6 +430,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Terug</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Elke berekening wordt in de geschiedenis bewaard. Ctrl+H opent het venster Geschiedenis, een strook met de berekeningen van een periode en hun totalen per tarief; selecteer rijen om alleen die op te tellen, en Enter zet een berekening terug in de rekenmachine. Nieuwe strook begint een nieuwe reeks. De strook kan worden gekopieerd, naar CSV geëxporteerd, afgedrukt of als PDF opgeslagen. Geschiedenis bijhouden in het menu Opties zet het bewaren uit.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Huidig tarief opslaan in het menu Opties bewaart het getoonde tarief: tot negen tarieven worden bewaard, en Ctrl+1 tot Ctrl+9 kiezen ze. Huidig tarief een naam geven geeft een bewaard tarief een naam, zoals Algemeen of Verlaagd, die het menu en de totalen van de strook tonen. Huidig tarief verwijderen haalt het van de lijst.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V plakt een bedrag of tarief in zijn veld, gelezen zoals u het zou lezen: een valutateken, scheiding van duizendtallen of een %-teken mag erbij staan. Een tekst die geen getal is, wordt met een melding geweigerd en het veld blijft zoals het was. Ctrl+C kopieert een resultaat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -464,10 +486,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-bestanden (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>geschiedenis.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -602,10 +620,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, de gekozen berekeningen</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Van %1 tot %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-strook</translation>
     </message>
@@ -620,10 +634,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-bestanden (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>strook.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -1010,6 +1020,88 @@ Afsluiten zonder ze op te slaan?</translation>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Strook %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Strook %1 tot %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>De map %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>U mag niet schrijven in de map %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Er is op de schijf geen ruimte meer voor het bestand.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Het systeem geeft deze reden: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Er is geen printer ingesteld. De strook in plaats daarvan als PDF opslaan?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>De afdrukserver antwoordt niet. De strook in plaats daarvan als PDF opslaan?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>De strook kon niet naar de printer %1 worden gestuurd.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>De strook is naar de printer %1 gestuurd.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>De strook is afgedrukt op %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>De printer %1 neemt geen taken aan: de strook is niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>De printer %1 is gestopt: de strook wacht in zijn wachtrij.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>De printer %1 heeft de strook geannuleerd: die is niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>De strook is na een minuut nog niet afgedrukt op %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Strook</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Periode: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Afgedrukt %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1187,6 +1279,13 @@ Je kunt de nieuwe versie downloaden van de website van de auteur: %2</translatio
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle draait al maar reageert niet, en kan daarom niet opnieuw worden gestart.<byte value="xd"/>
 Wacht even en start het opnieuw. Reageert het dan nog steeds niet, beëindig dan de draaiende Corvelle (in taakbeheer of met het commando kill) en start het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 </TS>

@@ -427,6 +427,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Înapoi la program</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Fiecare calcul este păstrat în istoric. Ctrl+H deschide fereastra Istoric, o bandă cu calculele unei perioade și totalurile lor pe cote; selectați rânduri pentru a le totaliza doar pe acestea, iar Enter readuce un calcul în calculator. Bandă nouă începe un lot nou. Banda poate fi copiată, exportată în CSV, imprimată sau salvată ca PDF. Păstrează istoricul din meniul Opțiuni oprește păstrarea.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Salvează cota curentă din meniul Opțiuni păstrează cota afișată: se păstrează până la nouă cote, iar Ctrl+1 până la Ctrl+9 le aleg. Denumește cota curentă dă unei cote salvate un nume, de exemplu Standard sau Redusă, pe care îl arată meniul și totalurile benzii. Elimină cota curentă o scoate din listă.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V lipește o sumă sau o cotă în câmpul ei, citită așa cum ați citi-o dumneavoastră: poate avea un simbol de monedă, gruparea miilor sau un semn %. Un text care nu este număr este refuzat cu un mesaj, iar câmpul rămâne cum era. Ctrl+C copiază un rezultat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -461,10 +483,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Fișiere CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>istoric.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -599,10 +617,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, calculele alese</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>De la %1 la %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Banda Corvelle</translation>
     </message>
@@ -617,10 +631,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fișiere PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>banda.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -1007,6 +1017,88 @@ Ieșiți fără a le salva?</translation>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Bandă %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Bandă %1 - %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Dosarul %1 nu există.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Nu aveți dreptul să scrieți în dosarul %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Pe disc nu mai este loc pentru fișier.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Sistemul dă acest motiv: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Nu este configurată nicio imprimantă. Salvați banda ca PDF?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Serverul de imprimare nu răspunde. Salvați banda ca PDF?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Banda nu a putut fi trimisă la imprimanta %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Banda a fost trimisă la imprimanta %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Banda a fost imprimată pe %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Imprimanta %1 nu acceptă lucrări: banda nu a fost imprimată.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Imprimanta %1 este oprită: banda așteaptă în coada ei.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Imprimanta %1 a anulat banda: nu a fost imprimată.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Banda tot nu este imprimată pe %1 după un minut.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Bandă</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Perioada: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Imprimat %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 din %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1184,6 +1276,13 @@ Puteți obține noua versiune de pe site-ul autorului: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle rulează deja, dar nu răspunde, așa că nu poate fi pornit din nou.<byte value="xd"/>
 Așteptați puțin și porniți-l din nou. Dacă tot nu răspunde, opriți Corvelle care rulează (în managerul de activități sau cu comanda kill) și porniți-l din nou.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
     </message>
 </context>
 </TS>

@@ -429,6 +429,28 @@ gives you the Vat Percentage Rate.</source>
         <source>Return to Program</source>
         <translation>Tillbaka</translation>
     </message>
+    <message>
+        <source>Every sum is kept in the history. Ctrl+H opens the History window, a tape of
+the sums of a period with their totals per rate; select rows to total only
+those, and press Enter to put a sum back into the calculator. New Tape starts a
+new batch. The tape can be copied, exported to CSV, printed or saved as PDF.
+Keep History in the Defaults menu turns the keeping off.</source>
+        <translation>Varje beräkning sparas i historiken. Ctrl+H öppnar fönstret Historik, en remsa med en periods beräkningar och deras summor per sats; markera rader för att bara summera dem, och Retur lägger tillbaka en beräkning i räknaren. Ny remsa börjar en ny omgång. Remsan kan kopieras, exporteras till CSV, skrivas ut eller sparas som PDF. Spara historik i menyn Inställningar stänger av sparandet.</translation>
+    </message>
+    <message>
+        <source>Save the Current Rate in the Defaults menu keeps the rate shown: up to nine
+rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives
+a saved rate a name, such as Standard or Reduced, which the menu and the
+tape&apos;s totals show. Remove the Current Rate takes it off the list.</source>
+        <translation>Spara aktuell sats i menyn Inställningar sparar satsen som visas: upp till nio satser sparas, och Ctrl+1 till Ctrl+9 väljer dem. Namnge aktuell sats ger en sparad sats ett namn, till exempel Normal eller Reducerad, som menyn och remsans summor visar. Ta bort aktuell sats tar bort den från listan.</translation>
+    </message>
+    <message>
+        <source>Ctrl+V pastes an amount or a rate into its field, read as you would read it: a
+currency symbol, the grouping of thousands or a % sign may come with it. A text
+that is no number is refused with a message, and the field stays as it was.
+Ctrl+C copies a result.</source>
+        <translation>Ctrl+V klistrar in ett belopp eller en sats i dess fält, läst som du själv skulle läsa det: en valutasymbol, tusentalsavgränsare eller ett %-tecken får följa med. En text som inte är ett tal avvisas med ett meddelande, och fältet förblir som det var. Ctrl+C kopierar ett resultat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryBox</name>
@@ -463,10 +485,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-filer (*.csv)</translation>
-    </message>
-    <message>
-        <source>history.csv</source>
-        <translation>historik.csv</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
@@ -601,10 +619,6 @@ gives you the Vat Percentage Rate.</source>
         <translation>%1, de valda beräkningarna</translation>
     </message>
     <message>
-        <source>From %1 to %2</source>
-        <translation>Från %1 till %2</translation>
-    </message>
-    <message>
         <source>Corvelle tape</source>
         <translation>Corvelle-remsa</translation>
     </message>
@@ -619,10 +633,6 @@ gives you the Vat Percentage Rate.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-filer (*.pdf)</translation>
-    </message>
-    <message>
-        <source>tape.pdf</source>
-        <translation>remsa.pdf</translation>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
@@ -1009,6 +1019,88 @@ Avsluta utan att spara dem?</translation>
     </message>
 </context>
 <context>
+    <name>TapeOutput</name>
+    <message>
+        <source>Tape %1</source>
+        <translation>Remsa %1</translation>
+    </message>
+    <message>
+        <source>Tape %1 to %2</source>
+        <translation>Remsa %1 till %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mappen %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1.</source>
+        <translation>Du får inte skriva i mappen %1.</translation>
+    </message>
+    <message>
+        <source>The disk has no room left for the file.</source>
+        <translation>Disken har inte plats för filen.</translation>
+    </message>
+    <message>
+        <source>The system gives this reason: %1</source>
+        <translation>Systemet anger den här orsaken: %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Save the tape as PDF instead?</source>
+        <translation>Ingen skrivare är inställd. Spara remsan som PDF i stället?</translation>
+    </message>
+    <message>
+        <source>The print server does not answer. Save the tape as PDF instead?</source>
+        <translation>Utskriftsservern svarar inte. Spara remsan som PDF i stället?</translation>
+    </message>
+    <message>
+        <source>The tape could not be sent to the printer %1.</source>
+        <translation>Remsan kunde inte skickas till skrivaren %1.</translation>
+    </message>
+    <message>
+        <source>The tape went to the printer %1.</source>
+        <translation>Remsan skickades till skrivaren %1.</translation>
+    </message>
+    <message>
+        <source>The tape was printed on %1.</source>
+        <translation>Remsan skrevs ut på %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: the tape was not printed.</source>
+        <translation>Skrivaren %1 tar inte emot jobb: remsan skrevs inte ut.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped: the tape waits in its queue.</source>
+        <translation>Skrivaren %1 är stoppad: remsan väntar i dess kö.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cancelled the tape: it was not printed.</source>
+        <translation>Skrivaren %1 avbröt remsan: den skrevs inte ut.</translation>
+    </message>
+    <message>
+        <source>The tape is still not printed on %1 after a minute.</source>
+        <translation>Remsan är fortfarande inte utskriven på %1 efter en minut.</translation>
+    </message>
+</context>
+<context>
+    <name>TapePrint</name>
+    <message>
+        <source>Tape</source>
+        <translation>Remsa</translation>
+    </message>
+    <message>
+        <source>Period: %1, %2</source>
+        <translation>Period: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Utskriven %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sida %1 av %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_ShowInfoUpdate</name>
     <message>
         <source>mxWebUpdate</source>
@@ -1186,6 +1278,13 @@ Du kan hämta den nya versionen på upphovsmannens webbplats: %2</translation>
 Wait a moment and start it again. If it still does not answer, end the running Corvelle (in the task manager, or with the kill command) and start it again.</source>
         <translation>Corvelle körs redan men svarar inte, så det kan inte startas igen.<byte value="xd"/>
 Vänta en stund och starta det igen. Om det fortfarande inte svarar, avsluta det Corvelle som körs (i aktivitetshanteraren eller med kommandot kill) och starta det igen.</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::TitleStrip</name>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
     </message>
 </context>
 </TS>

@@ -132,6 +132,35 @@ main_drawn() { buffers | grep -q '^444x'; }
 wait_for main_drawn || fail "mutter: the window was drawn $(buffers | tr '\n' ' ')"
 buffers | grep -qv '^444x' && fail "mutter: a buffer beside the window's: $(buffers | tr '\n' ' ')"
 pass "mutter: the window is drawn with its title strip and no title-bar buttons ($(buffers | head -1))"
+# The History window too (opened in the running program by a second start
+# with --history): drawn exactly 720 wide, with a strip of its own whose
+# close closes it.
+as_session_user env QT_QPA_PLATFORM=wayland "$USER_BIN" --history >/dev/null 2>&1 || true
+history_drawn() { buffers | grep -q '^720x'; }
+wait_for history_drawn || fail "mutter: the History window was drawn $(buffers | tr '\n' ' ')"
+buffers | grep -Eqv '^(444|720)x' && fail "mutter: a buffer beside the windows': $(buffers | tr '\n' ' ')"
+destroyed() { grep -c 'xdg_toplevel@[0-9]*\.destroy()' "$WORK/mutter.log" || true; }
+before="$(destroyed)"
+/usr/bin/python3 - "$TOOLS" <<'PY' || fail "mutter: the History window's strip has no close"
+import sys, time
+sys.path.insert(0, sys.argv[1])
+import a11y_probe
+app = a11y_probe.find_app("corvelle")
+end = time.time() + 30
+while True:
+    # The window's own Close button and the strip's, made after it.
+    closes = [n for n in a11y_probe.walk(app)
+              if n.getRoleName() == "push button" and n.name == "Close"]
+    if len(closes) >= 2 or time.time() > end:
+        break
+    time.sleep(0.1)
+if len(closes) < 2:
+    raise SystemExit(f"FAIL: {len(closes)} Close buttons")
+a11y_probe.press(closes[-1])
+PY
+history_closed() { (($(destroyed) > before)); }
+wait_for history_closed || fail "mutter: the strip's close left the History window open"
+pass "mutter: the History window is drawn with its own title strip (720 wide), whose close closes it"
 host show >/dev/null || fail "mutter: no icon on the panel while the window is shown"
 pass "mutter: the icon is on the panel while the window is shown, to bring back a window minimised by the compositor"
 /usr/bin/python3 - "$TOOLS" <<'PY' || fail "Minimize could not be pressed on mutter"

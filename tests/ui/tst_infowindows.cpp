@@ -387,6 +387,22 @@ void TestInfoWindows::helpText_data()
         "how much the Vat Rate is when you know the total purchase prise including the",
         "tax you simply enter the total amount paid and how much tax was paid the it now",
         "gives you the Vat Percentage Rate.",
+        "",
+        "Every sum is kept in the history. Ctrl+H opens the History window, a tape of",
+        "the sums of a period with their totals per rate; select rows to total only",
+        "those, and press Enter to put a sum back into the calculator. New Tape starts a",
+        "new batch. The tape can be copied, exported to CSV, printed or saved as PDF.",
+        "Keep History in the Defaults menu turns the keeping off.",
+        "",
+        "Save the Current Rate in the Defaults menu keeps the rate shown: up to nine",
+        "rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives",
+        "a saved rate a name, such as Standard or Reduced, which the menu and the",
+        "tape's totals show. Remove the Current Rate takes it off the list.",
+        "",
+        "Ctrl+V pastes an amount or a rate into its field, read as you would read it: a",
+        "currency symbol, the grouping of thousands or a % sign may come with it. A text",
+        "that is no number is refused with a message, and the field stays as it was.",
+        "Ctrl+C copies a result.",
     };
     int number = 0;
     for (const char *text : lines) {
@@ -406,7 +422,7 @@ void TestInfoWindows::helpText()
     HelpWindow help;
     const HelpParts h(help);
     QTextDocument *doc = h.helpText->document();
-    QCOMPARE(doc->blockCount(), 22);
+    QCOMPARE(doc->blockCount(), 38);
     const QTextBlock block = doc->findBlockByNumber(line - 1);
     QCOMPARE(block.text(), text);
     QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);

@@ -278,7 +278,7 @@ private slots:
         text.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));
         const QString read = QString::fromUtf8(text.readAllStandardOutput());
-        for (const char *want : {"Corvelle v", "Standard: 20 %", "Reduced: 5 %", "£ 420.00",
+        for (const char *want : {"Tape", "Page 1 of 1", "Standard: 20 %", "Reduced: 5 %", "£ 420.00",
                                  "£ 42.00", "£ 72.00", "£ 462.00", "£ 31.50", "Together"})
             QVERIFY2(read.contains(QString::fromUtf8(want)), want);
         // An earlier file stays whole when a save cannot be written.

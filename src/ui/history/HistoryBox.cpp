@@ -1,10 +1,16 @@
 #include "ui/history/HistoryBox.h"
 
+#include "core/Modules.h"
 #include "core/Version.h"
 #include "core/history/Tape.h"
 #include "ui/app/Dialogs.h"
+#include "ui/app/DesktopIdentity.h"
+#include "ui/history/TapeDates.h"
 #include "ui/history/TapeModel.h"
+#include "ui/history/TapeOutput.h"
+#include "ui/history/TapePlace.h"
 #include "ui/history/TapeReport.h"
+#include "ui/widgets/TitleStrip.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,11 +27,14 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QElapsedTimer>
+#include <QPagedPaintDevice>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTableView>
@@ -55,6 +64,8 @@ struct HistoryBox::Widgets
     QPushButton *NewTapeButton = nullptr;
     QPushButton *ClearButton = nullptr;
     QPushButton *CloseButton = nullptr;
+    QLabel *PrintStatus = nullptr;
+    QBoxLayout *ButtonRows = nullptr;
 };
 
 namespace {
@@ -63,24 +74,39 @@ namespace {
 constexpr int kTitleAllowance = 48;
 constexpr int kFrameBorder = 4;
 
+// How long Print... waits for the print queues before it says the server
+// does not answer.
+constexpr int kPrinterSearchBound = 2000;
+// A printed job is asked after every second, for a minute at most.
+constexpr int kJobPollMs = 1000;
+constexpr int kJobPatienceMs = 60000;
+
 enum TotalsColumn { TotalRate, TotalCount, TotalNet, TotalTax, TotalOnce, TotalGross, TotalColumns };
 
 } // namespace
 
 HistoryBox::HistoryBox(corvelle::HistoryLog &log, const corvelle::TapeView &view, QWidget *parent)
-    : QDialog(parent), m_log(log), m_view(view), m_w(new Widgets)
+    : QDialog(parent), m_log(log), m_view(view), m_w(new Widgets),
+      m_closing(std::make_shared<std::atomic<bool>>(false))
 {
     setObjectName(QStringLiteral("HistoryBox"));
     setWindowTitle(tr("History"));
     // A window of its own with its place kept, not a box that closes on Esc
     // alone: it stays open beside the calculator.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
-                   (parent && parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
-                        ? Qt::WindowStaysOnTopHint
-                        : Qt::WindowFlags()));
+    const Qt::WindowFlags onTop = parent && parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
+                                      ? Qt::WindowStaysOnTopHint
+                                      : Qt::WindowFlags();
+    // Where the program draws the title bars, it draws this one too, with a
+    // close of its own and none of the toolkit's buttons.
+    if (corvelle::ProgramDrawsTitleBars())
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint | onTop);
+    else
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | onTop);
     CreateControls();
     resize(m_view.width > 0 ? m_view.width : 720, m_view.height > 0 ? m_view.height : 440);
+    corvelle::TitleStrip::AddWhereTheDesktopDrawsNone(this);
 
     // A hidden window lists the log again only when it is shown.
     connect(&m_log, &corvelle::HistoryLog::changed, this, [this] {
@@ -92,6 +118,7 @@ HistoryBox::HistoryBox(corvelle::HistoryLog &log, const corvelle::TapeView &view
 
 HistoryBox::~HistoryBox()
 {
+    m_closing->store(true);
     delete m_w;
 }
 
@@ -183,6 +210,10 @@ void HistoryBox::CreateControls()
     w.NewTapeButton = makeButton(QStringLiteral("NewTapeButton"), tr("&New Tape"));
     w.ClearButton = makeButton(QStringLiteral("ClearButton"), tr("C&lear..."));
     w.CloseButton = makeButton(QStringLiteral("CloseButton"), tr("Close"));
+    w.PrintStatus = new QLabel(this);
+    w.PrintStatus->setObjectName(QStringLiteral("PrintStatus"));
+    w.PrintStatus->setWordWrap(true);
+    w.PrintStatus->hide();
 
     auto *top = new QHBoxLayout;
     top->addWidget(periodLabel);
@@ -191,15 +222,21 @@ void HistoryBox::CreateControls()
     top->addWidget(w.ToDate);
     top->addStretch(1);
     top->addWidget(w.NewTapeButton);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(w.CopyButton);
-    buttons->addWidget(w.ExportButton);
-    buttons->addWidget(w.ExportTotals);
-    buttons->addWidget(w.PrintButton);
-    buttons->addWidget(w.PdfButton);
-    buttons->addWidget(w.ClearButton);
-    buttons->addStretch(1);
-    buttons->addWidget(w.CloseButton);
+    // The buttons in one row, or in two on a screen too narrow for one.
+    auto *outputs = new QHBoxLayout;
+    outputs->addWidget(w.CopyButton);
+    outputs->addWidget(w.ExportButton);
+    outputs->addWidget(w.ExportTotals);
+    outputs->addWidget(w.PrintButton);
+    outputs->addWidget(w.PdfButton);
+    auto *ends = new QHBoxLayout;
+    ends->addWidget(w.ClearButton);
+    ends->addStretch(1);
+    ends->addWidget(w.CloseButton);
+    auto *buttons = new QBoxLayout(QBoxLayout::LeftToRight);
+    buttons->addLayout(outputs);
+    buttons->addLayout(ends, 1);
+    w.ButtonRows = buttons;
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(w.TapeTable, 3);
@@ -207,6 +244,7 @@ void HistoryBox::CreateControls()
     layout->addWidget(w.TotalsTable, 1);
     layout->addWidget(w.RoundingNote);
     layout->addLayout(buttons);
+    layout->addWidget(w.PrintStatus);
 
     const int periodIndex = w.PeriodBox->findData(m_view.period);
     w.PeriodBox->setCurrentIndex(periodIndex >= 0 ? periodIndex
@@ -247,7 +285,7 @@ void HistoryBox::SetRateNames(const QMap<QString, QString> &names)
         ShowTotals();
 }
 
-void HistoryBox::Open()
+void HistoryBox::Open(const QRect &keypad)
 {
     if (!m_placed) {
         m_placed = true;
@@ -255,33 +293,79 @@ void HistoryBox::Open()
         if (m_view.width > 0 && m_view.height > 0) {
             move(m_view.x, m_view.y);
         } else if (main) {
-            // Beside the calculator where the screen has room: right of it,
-            // else left of it, else below it; on the screen in any case.
             const QScreen *screen = main->screen();
-            const QRect room = screen ? screen->availableGeometry() : QRect();
             const QRect frame = main->frameGeometry();
-            // Not shown yet, this window has no frame: allow for a title bar
-            // and borders at least as large as the calculator's.
-            const QSize frameExtra = frame.size() - main->geometry().size();
-            const QSize size =
-                this->size() + frameExtra.expandedTo(QSize(2 * kFrameBorder, kTitleAllowance));
-            QPoint place(frame.right() + 1, frame.top());
-            if (room.isValid() && place.x() + size.width() > room.right() + 1)
-                place.setX(frame.left() - size.width());
-            if (room.isValid() && place.x() < room.left())
-                place = QPoint(frame.left(), frame.bottom() + 1);
-            if (room.isValid()) {
-                place.setX(std::clamp(place.x(), room.left(),
-                                      std::max(room.left(), room.right() + 1 - size.width())));
-                place.setY(std::clamp(place.y(), room.top(),
-                                      std::max(room.top(), room.bottom() + 1 - size.height())));
-            }
-            move(place);
+            // Not shown yet, this window has no frame: take the calculator's,
+            // or allow for a title bar and borders where it has none yet.
+            QSize frameExtra = frame.size() - main->geometry().size();
+            if (frameExtra.height() <= 0)
+                frameExtra = QSize(2 * kFrameBorder, kTitleAllowance);
+            const QRect room = screen ? screen->availableGeometry() : QRect();
+            if (room.isValid() && minimumSizeHint().width() + frameExtra.width() > room.width())
+                m_w->ButtonRows->setDirection(QBoxLayout::TopToBottom);
+            // A window manager may move a window placed before it is shown
+            // by its frame once more (openbox does), and frame a resizable
+            // window with a grip the calculator lacks: that much room is
+            // kept at the right and the bottom.
+            const QSize margin = frameExtra + QSize(2 * kFrameBorder, 2 * kFrameBorder);
+            const QRect place =
+                TapePlace(frame, keypad.isValid() ? keypad : frame, size() + frameExtra,
+                          room.adjusted(0, 0, -margin.width(), -margin.height()));
+            resize(place.size() - frameExtra);
+            move(place.topLeft());
+            // The frame the window manager gives may be larger than the
+            // calculator's (a resize grip): once known, it is kept on the
+            // screen too.
+            m_openedRoom = room;
+            m_opened.start();
         }
     }
     show();
     raise();
     activateWindow();
+}
+
+void HistoryBox::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    KeepOnScreen();
+}
+
+void HistoryBox::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    KeepOnScreen();
+}
+
+void HistoryBox::KeepOnScreen()
+{
+    // Only while the window manager frames a window just placed: later
+    // moves are the user's.
+    if (!m_openedRoom.isValid() || !m_opened.isValid() || m_opened.elapsed() > 3000)
+        return;
+    const QRect frame = frameGeometry();
+    if (m_openedRoom.contains(frame))
+        return;
+    const QPoint inside(
+        std::clamp(frame.x(), m_openedRoom.left(), std::max(m_openedRoom.left(), m_openedRoom.right() + 1 - frame.width())),
+        std::clamp(frame.y(), m_openedRoom.top(), std::max(m_openedRoom.top(), m_openedRoom.bottom() + 1 - frame.height())));
+    if (inside != frame.topLeft())
+        move(inside);
+}
+
+void HistoryBox::SetPrinterSearch(PrinterSearch search)
+{
+    m_printerSearch = std::move(search);
+}
+
+corvelle::PrintQueues *HistoryBox::Queues()
+{
+    if (!std::exchange(m_queuesLoaded, true)) {
+        const auto create = reinterpret_cast<corvelle::CreatePrintQueuesFunction>(
+            corvelle::ModuleEntry(QStringLiteral("corvelle_print"), corvelle::CreatePrintQueuesName));
+        m_queues.reset(create ? create() : nullptr);
+    }
+    return m_queues.get();
 }
 
 void HistoryBox::showEvent(QShowEvent *event)
@@ -450,8 +534,10 @@ TapeReport HistoryBox::Report() const
 {
     const Widgets &w = *m_w;
     TapeReport report;
-    report.title = corvelle::ProgramTitle();
-    report.period = PeriodText();
+    report.periodName = PeriodText();
+    const auto [first, last] = ReportDays();
+    if (first.isValid())
+        report.periodDates = TapeDays(first, last);
     report.made = QDateTime::currentDateTime();
     for (int column = 0; column < TapeModel::ColumnCount; ++column)
         report.headers << w.model->headerData(column, Qt::Horizontal).toString();
@@ -461,6 +547,7 @@ TapeReport HistoryBox::Report() const
             cells << w.sorted->index(row, column).data().toString();
         report.rows << cells;
     }
+    report.totalsTitle = w.TotalsCaption->text();
     for (int column = 0; column < TotalColumns; ++column) {
         if (!w.TotalsTable->isColumnHidden(column))
             report.totalHeaders << w.TotalsTable->horizontalHeaderItem(column)->text();
@@ -478,18 +565,65 @@ TapeReport HistoryBox::Report() const
     return report;
 }
 
+std::pair<QDate, QDate> HistoryBox::ReportDays() const
+{
+    const Widgets &w = *m_w;
+    // The days of the sums listed, stretched to the period's own bounds
+    // where it has them: "this week" is the whole week.
+    QDate first;
+    QDate last;
+    for (const int row : ReportRows()) {
+        const QDate day =
+            w.model->Entry(w.sorted->mapToSource(w.sorted->index(row, 0)).row()).time.toLocalTime().date();
+        if (!first.isValid() || day < first)
+            first = day;
+        if (!last.isValid() || day > last)
+            last = day;
+    }
+    if (w.TapeTable->selectionModel()->selectedRows().size() > 1)
+        return {first, last};
+    const auto period = static_cast<corvelle::TapePeriod>(w.PeriodBox->currentData().toInt());
+    const corvelle::TimeSpan span =
+        corvelle::PeriodSpan(period, QDateTime::currentDateTime(), QLocale().firstDayOfWeek(),
+                             w.FromDate->date(), w.ToDate->date());
+    if (span.from.isValid())
+        first = span.from.toLocalTime().date();
+    if (span.to.isValid())
+        last = span.to.addMSecs(-1).toLocalTime().date();
+    return {first, last};
+}
+
 QString HistoryBox::PeriodText() const
 {
     const Widgets &w = *m_w;
     if (w.TapeTable->selectionModel()->selectedRows().size() > 1)
         return tr("%1, the selected sums").arg(w.PeriodBox->currentText());
-    if (w.PeriodBox->currentData().toInt() == int(corvelle::TapePeriod::Range))
-        return tr("From %1 to %2")
-            .arg(QLocale().toString(std::min(w.FromDate->date(), w.ToDate->date()),
-                                    QLocale::ShortFormat),
-                 QLocale().toString(std::max(w.FromDate->date(), w.ToDate->date()),
-                                    QLocale::ShortFormat));
     return w.PeriodBox->currentText();
+}
+
+QString HistoryBox::SuggestedFile(const QString &suffix) const
+{
+    QString folder = m_lastFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(folder).isDir())
+            folder = QDir::homePath();
+    }
+    // Named for its dates: the range chosen, else the day it is made.
+    QDate first = QDate::currentDate();
+    QDate last = first;
+    if (m_w->PeriodBox->currentData().toInt() == int(corvelle::TapePeriod::Range)) {
+        first = std::min(m_w->FromDate->date(), m_w->ToDate->date());
+        last = std::max(m_w->FromDate->date(), m_w->ToDate->date());
+    }
+    return QDir(folder).filePath(TapeOutput::FileName(first, last, suffix));
+}
+
+void HistoryBox::TellWriteFailure(const QString &message, const QString &path,
+                                  const corvelle::WriteOutcome &outcome)
+{
+    corvelle::MessageDlg(message + QStringLiteral("\n\n") + TapeOutput::WriteFailure(path, outcome),
+                         corvelle::MessageKind::Error);
 }
 
 void HistoryBox::CopySelected()
@@ -522,11 +656,14 @@ void HistoryBox::ExportClick()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(tr("CSV files (*.csv)"));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(tr("history.csv"));
+    const QString suggested = SuggestedFile(QStringLiteral("csv"));
+    dialog.setDirectory(QFileInfo(suggested).path());
+    dialog.selectFile(QFileInfo(suggested).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    ExportTo(dialog.selectedFiles().constFirst());
+    const QString chosen = dialog.selectedFiles().constFirst();
+    m_lastFolder = QFileInfo(chosen).absolutePath();
+    ExportTo(chosen);
 }
 
 bool HistoryBox::ExportTo(const QString &path)
@@ -547,25 +684,146 @@ bool HistoryBox::ExportTo(const QString &path)
     QByteArray csv = corvelle::HistoryCsv(listed);
     if (w.ExportTotals->isChecked())
         csv += corvelle::TapeTotalsCsv(corvelle::TotalTape(counted));
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
+    const corvelle::WriteOutcome outcome = corvelle::WriteWholeFile(path, csv);
+    if (outcome.Written())
         return true;
-    corvelle::MessageDlg(
-        tr("The history could not be written to %1.").arg(QDir::toNativeSeparators(path)),
-        corvelle::MessageKind::Error);
+    TellWriteFailure(tr("The history could not be written to %1.").arg(QDir::toNativeSeparators(path)),
+                     path, outcome);
     return false;
 }
 
 void HistoryBox::PrintClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(tr("Corvelle tape"));
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("PrintDialog"));
-    dialog.setWindowTitle(tr("Print the Tape"));
-    if (dialog.exec() != QDialog::Accepted)
+    // Finding the queues may wait on a print server, for ever when it takes
+    // the connection and never answers: they are asked for on a thread of
+    // their own, and the window waits a bounded while for the answer.
+    if (std::exchange(m_searchingPrinters, true))
         return;
-    PrintTape(Report(), printer);
+    m_w->PrintButton->setEnabled(false);
+    PrinterSearch find = m_printerSearch;
+    if (!find) {
+        corvelle::PrintQueues *queues = Queues();
+        // Without the module there is nothing to print on.
+        find = [queues]() -> std::optional<QStringList> {
+            return queues ? queues->Find(kPrinterSearchBound) : QStringList();
+        };
+    }
+    auto found = std::make_shared<std::optional<QStringList>>();
+    auto answered = std::make_shared<bool>(false);
+    QThread *search = QThread::create([found, find] { *found = find(); });
+    auto *bound = new QTimer(this);
+    bound->setSingleShot(true);
+    const auto done = [this, answered, bound] {
+        if (std::exchange(*answered, true))
+            return false;
+        bound->deleteLater();
+        m_searchingPrinters = false;
+        m_w->PrintButton->setEnabled(m_w->sorted->rowCount() > 0);
+        return true;
+    };
+    connect(search, &QThread::finished, this, [this, done, found] {
+        if (!done())
+            return;
+        if (*found)
+            PrintOn(**found);
+        else
+            PrintersSilent();
+    });
+    // A late answer finds the question closed; its thread ends by itself.
+    connect(search, &QThread::finished, search, &QObject::deleteLater);
+    connect(bound, &QTimer::timeout, this, [this, done] {
+        if (done())
+            PrintersSilent();
+    });
+    search->start();
+    bound->start(kPrinterSearchBound);
+}
+
+void HistoryBox::PrintersSilent()
+{
+    if (corvelle::MessageDlg(TapeOutput::ServerSilent(), corvelle::MessageKind::Warning,
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+                             QMessageBox::No) == QMessageBox::Yes)
+        SavePdfClick();
+}
+
+void HistoryBox::PrintOn(const QStringList &printers)
+{
+    if (printers.isEmpty()) {
+        if (corvelle::MessageDlg(TapeOutput::NoPrinter(), corvelle::MessageKind::Warning,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+                                 QMessageBox::No) == QMessageBox::Yes)
+            SavePdfClick();
+        return;
+    }
+    corvelle::PrintQueues *queues = Queues();
+    if (!queues)
+        return;
+    const std::shared_ptr<corvelle::PrintChoice> choice =
+        queues->Choose(this, tr("Corvelle tape"), tr("Print the Tape"));
+    if (!choice)
+        return;
+    // Painted and sent on a thread of its own: the queue may be slow to take
+    // the job. The report is the window's as it was when Print was chosen.
+    struct Outcome
+    {
+        corvelle::PrintJob job;
+        bool sent = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    QThread *sender = QThread::create([queues, choice, outcome, report = Report()] {
+        outcome->job = queues->Send(
+            *choice, [&report](QPagedPaintDevice &printer) { return PaintTape(report, printer); },
+            &outcome->sent);
+    });
+    connect(sender, &QThread::finished, this, [this, outcome] {
+        const corvelle::PrintJob &job = outcome->job;
+        if (!outcome->sent && !job.file.isEmpty())
+            corvelle::MessageDlg(
+                tr("The tape could not be written to %1.").arg(QDir::toNativeSeparators(job.file)),
+                corvelle::MessageKind::Error);
+        else if (!outcome->sent)
+            corvelle::MessageDlg(TapeOutput::NotSent(job.printer), corvelle::MessageKind::Error);
+        else if (!job.printer.isEmpty())
+            FollowJob(job);
+    });
+    connect(sender, &QThread::finished, sender, &QObject::deleteLater);
+    sender->start();
+}
+
+void HistoryBox::FollowJob(const corvelle::PrintJob &job)
+{
+    corvelle::PrintQueues *queues = Queues();
+    m_w->PrintStatus->setText(TapeOutput::Sent(job.printer));
+    m_w->PrintStatus->show();
+    // Asked every second on a thread of its own until the queue says how it
+    // ended, or a minute has gone.
+    auto fate = std::make_shared<corvelle::JobFate>(corvelle::JobFate::Waiting);
+    QThread *follower = QThread::create([queues, job, fate, closing = m_closing] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!closing->load()) {
+            *fate = queues->Fate(job, kJobPollMs);
+            if (*fate != corvelle::JobFate::Waiting || waited.elapsed() >= kJobPatienceMs)
+                return;
+            QThread::msleep(kJobPollMs);
+        }
+    });
+    connect(follower, &QThread::finished, this, [this, job, fate] { ShowJobFate(job, *fate); });
+    connect(follower, &QThread::finished, follower, &QObject::deleteLater);
+    follower->start();
+}
+
+void HistoryBox::ShowJobFate(const corvelle::PrintJob &job, corvelle::JobFate fate)
+{
+    QLabel *status = m_w->PrintStatus;
+    if (fate == corvelle::JobFate::Unknown) {
+        status->hide();
+        return;
+    }
+    // Still waiting here is a job not done within the minute.
+    status->setText(TapeOutput::Fate(job.printer, fate));
+    status->show();
 }
 
 void HistoryBox::SavePdfClick()
@@ -576,31 +834,44 @@ void HistoryBox::SavePdfClick()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(tr("PDF files (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(tr("tape.pdf"));
+    const QString suggested = SuggestedFile(QStringLiteral("pdf"));
+    dialog.setDirectory(QFileInfo(suggested).path());
+    dialog.selectFile(QFileInfo(suggested).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    SavePdfTo(dialog.selectedFiles().constFirst());
+    const QString chosen = dialog.selectedFiles().constFirst();
+    m_lastFolder = QFileInfo(chosen).absolutePath();
+    SavePdfTo(chosen);
 }
 
 bool HistoryBox::SavePdfTo(const QString &path)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(UsesLetterPaper() ? QPageSize::Letter : QPageSize::A4));
-    printer.setDocName(tr("Corvelle tape"));
-    // Written beside the file, then moved over it: a failed write leaves an
-    // earlier file whole.
-    const QString partial = path + QStringLiteral(".part");
-    printer.setOutputFileName(partial);
-    PrintTape(Report(), printer);
-    QFile::remove(path);
-    if (QFileInfo(partial).size() > 0 && QFile::rename(partial, path))
+    // Made whole in memory first, then written beside the file and put in
+    // its place: a failed write leaves an earlier file as it was.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    bool made = false;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(UsesLetterPaper() ? QPageSize::Letter : QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setTitle(tr("Corvelle tape"));
+        writer.setCreator(corvelle::ProgramTitle());
+        made = PaintTape(Report(), writer);
+    }
+    buffer.close();
+    const QString failed =
+        tr("The tape could not be written to %1.").arg(QDir::toNativeSeparators(path));
+    if (!made || !pdf.trimmed().endsWith("%%EOF")) {
+        corvelle::MessageDlg(failed, corvelle::MessageKind::Error);
+        return false;
+    }
+    const corvelle::WriteOutcome outcome = corvelle::WriteWholeFile(path, pdf);
+    if (outcome.Written())
         return true;
-    QFile::remove(partial);
-    corvelle::MessageDlg(
-        tr("The tape could not be written to %1.").arg(QDir::toNativeSeparators(path)),
-        corvelle::MessageKind::Error);
+    TellWriteFailure(failed, path, outcome);
     return false;
 }
 

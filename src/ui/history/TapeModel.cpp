@@ -1,6 +1,7 @@
 #include "ui/history/TapeModel.h"
 
 #include "core/calc/NumberText.h"
+#include "ui/history/TapeDates.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -89,7 +90,7 @@ QString TapeModel::EntryLine(const HistoryEntry &e) const
 {
     const QChar decimal = m_format.decimalSeparator;
     const auto local = [decimal](const QString &plain) { return corvelle::LocalNumber(plain, decimal); };
-    const QString time = QLocale().toString(e.time.toLocalTime(), QLocale::ShortFormat);
+    const QString time = TapeDateTime(e.time.toLocalTime());
     switch (e.operation) {
     case HistoryEntry::Operation::FindRate:
         return QCoreApplication::translate("HistoryBox", "%1  Find rate: %2 with %3 tax paid, rate %4 %")
@@ -114,7 +115,7 @@ QVariant TapeModel::Display(int row, int column) const
     const auto local = [this](const QString &plain) { return corvelle::LocalNumber(plain, m_format.decimalSeparator); };
     switch (column) {
     case Time:
-        return QLocale().toString(e.time.toLocalTime(), QLocale::ShortFormat);
+        return TapeDateTime(e.time.toLocalTime());
     case Operation:
         return OperationText(e.operation);
     case Amount:

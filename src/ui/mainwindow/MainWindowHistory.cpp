@@ -7,6 +7,7 @@
 #include "ui/app/Dialogs.h"
 #include "ui/history/HistoryBox.h"
 #include "ui/panels/EntryPanel.h"
+#include "ui/panels/Keypad.h"
 #include "ui/panels/RatePanel.h"
 #include "ui/panels/ResultPanel.h"
 #include "ui/settings/DefaultsMenu.h"
@@ -144,7 +145,7 @@ void MainWindow::OpenHistory()
     }
     m_historyBox->SetMoneyForm(m_numberFormat, m_prefs.MoneySymbol);
     m_historyBox->SetRateNames(m_prefs.RateNames());
-    m_historyBox->Open();
+    m_historyBox->Open(m_keypad->ScreenArea());
 }
 
 void MainWindow::ShowHistory()

@@ -86,3 +86,11 @@ QAbstractButton *Keypad::AcceleratorTarget(QChar ch) const
 {
     return corvelle::MarkedButton(m_keys->inOrder, ch);
 }
+
+QRect Keypad::ScreenArea() const
+{
+    QRect area;
+    for (const QAbstractButton *key : std::as_const(m_keys->inOrder))
+        area |= QRect(key->mapToGlobal(QPoint(0, 0)), key->size());
+    return area;
+}

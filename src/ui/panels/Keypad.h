@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QObject>
+#include <QRect>
 
 #include <memory>
 
@@ -22,6 +23,9 @@ public:
     void SetPoint(QChar point);
     // The key whose caption marks this character for Alt, or none.
     QAbstractButton *AcceleratorTarget(QChar ch) const;
+    // Where the keys are on the screen, all together: what a window opened
+    // beside the calculator leaves free.
+    QRect ScreenArea() const;
 
 signals:
     void digitPressed(int digit);

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolButton>
 #include <QWindow>
 
 namespace corvelle {
@@ -22,15 +23,29 @@ TitleStrip::TitleStrip(QWidget *window) : QWidget(window)
 
 void TitleStrip::AddWhereTheDesktopDrawsNone(QWidget *window)
 {
-    constexpr Qt::WindowFlags Buttons =
-        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    constexpr Qt::WindowFlags Buttons = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
     const Qt::WindowFlags flags = window->windowFlags();
     if (!(flags & Qt::CustomizeWindowHint) || (flags & Buttons) || !(flags & Qt::WindowTitleHint) ||
         !ProgramDrawsTitleBars())
         return;
     auto *strip = new TitleStrip(window);
     const int height = strip->sizeHint().height();
-    window->setWindowFlag(Qt::FramelessWindowHint, true);
+    if (flags & Qt::WindowCloseButtonHint) {
+        // A window that asks for a close gets one, at the strip's end.
+        auto *close = new QToolButton(strip);
+        close->setObjectName(QStringLiteral("TitleClose"));
+        close->setText(QStringLiteral("\u2715"));
+        close->setAccessibleName(tr("Close"));
+        close->setToolTip(tr("Close"));
+        close->setAutoRaise(true);
+        close->setFocusPolicy(Qt::NoFocus);
+        close->setFixedSize(height, height);
+        connect(close, &QToolButton::clicked, window, &QWidget::close);
+    }
+    // Qt keeps a frame on a window that asks for a close of the toolkit's:
+    // the strip's close stands for it.
+    window->setWindowFlags((flags & ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)) |
+                           Qt::FramelessWindowHint);
     if (window->layout()) {
         // A window laid out (the main window's menu bar, client area and
         // status bar) is laid out below the strip.
@@ -47,6 +62,8 @@ void TitleStrip::AddWhereTheDesktopDrawsNone(QWidget *window)
             window->setFixedSize(window->minimumSize() + QSize(0, height));
     }
     strip->setGeometry(0, 0, window->width(), height);
+    if (auto *close = strip->findChild<QToolButton *>(QStringLiteral("TitleClose")))
+        close->move(strip->width() - close->width(), 0);
     strip->raise();
 }
 
@@ -58,8 +75,11 @@ QSize TitleStrip::sizeHint() const
 bool TitleStrip::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget()) {
-        if (event->type() == QEvent::Resize)
+        if (event->type() == QEvent::Resize) {
             setGeometry(0, 0, parentWidget()->width(), height());
+            if (auto *close = findChild<QToolButton *>(QStringLiteral("TitleClose")))
+                close->move(width() - close->width(), 0);
+        }
         else if (event->type() == QEvent::WindowTitleChange ||
                  event->type() == QEvent::ActivationChange)
             update();
@@ -83,7 +103,7 @@ void TitleStrip::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(group, QPalette::HighlightedText));
     painter.drawText(
         rect().adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,
-        fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, width() - 16));
+        fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, width() - 16 - height()));
 }
 
 } // namespace corvelle

@@ -4,7 +4,8 @@
 
 namespace corvelle {
 
-// The title bar of a window that asks for no title-bar buttons, where the
+// The title bar of a window that asks for no title-bar buttons but a close
+// (which the strip then carries), where the
 // desktop draws no title bars (a Wayland compositor without server-side
 // decorations, such as mutter, GNOME Shell or weston): the window's title,
 // and a press on it moves the window. The toolkit's own title bar there

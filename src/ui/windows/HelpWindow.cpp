@@ -74,6 +74,19 @@ QStringList HelpWindow::HelpLines()
            "it now\n"
            "gives you the Vat Percentage Rate.")
             .arg(corvelle::ProgramVersion()),
+        tr("Every sum is kept in the history. Ctrl+H opens the History window, a tape of\n"
+           "the sums of a period with their totals per rate; select rows to total only\n"
+           "those, and press Enter to put a sum back into the calculator. New Tape starts a\n"
+           "new batch. The tape can be copied, exported to CSV, printed or saved as PDF.\n"
+           "Keep History in the Defaults menu turns the keeping off."),
+        tr("Save the Current Rate in the Defaults menu keeps the rate shown: up to nine\n"
+           "rates are kept, and Ctrl+1 to Ctrl+9 choose them. Name the Current Rate gives\n"
+           "a saved rate a name, such as Standard or Reduced, which the menu and the\n"
+           "tape's totals show. Remove the Current Rate takes it off the list."),
+        tr("Ctrl+V pastes an amount or a rate into its field, read as you would read it: a\n"
+           "currency symbol, the grouping of thousands or a % sign may come with it. A text\n"
+           "that is no number is refused with a message, and the field stays as it was.\n"
+           "Ctrl+C copies a result."),
     };
     QStringList lines{tr("INSTRUCTIONS ON USING CORVELLE"), QString(91, QLatin1Char('-'))};
     for (const QString &paragraph : paragraphs) {

@@ -92,10 +92,10 @@ tray_menu() {
   return 1
 }
 
-start_display() { # start_display: a new Xvfb on a free display number, made DISPLAY
+start_display() { # start_display [WxH]: a new Xvfb (1280x800 unless given) on a free display number, made DISPLAY
   local fifo="$WORK/displayfd.$RANDOM"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
   PIDS+=($!)
   local number=""
   read -r -t "$WAIT_SECONDS" number <"$fifo" || true
