@@ -34,7 +34,7 @@ JOBS="${CORVELLE_JOBS:-$(nproc)}"
 PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 cmake ninja-build g++ pkg-config
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libcurl4-openssl-dev libsodium-dev
+  libcurl4-openssl-dev libsodium-dev libicu-dev
   xvfb xauth xdotool xclip x11-apps x11-utils imagemagick trayer x11vnc openbox
   weston qt6-wayland sway wtype mutter
   pulseaudio pulseaudio-utils sox minisign python3 strace time

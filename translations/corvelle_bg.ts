@@ -298,6 +298,100 @@ earned  маржът и надценката, получени, когато Б�
         <source>The net selling price must be more than zero.</source>
         <translation>Нетната продажна цена трябва да е повече от нула.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>стъпката за закръгляне в брой трябва да е 0.05, 0.10, 0.50 или 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Закръгляне &amp;в брой</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Изключено</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, както в %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Ставки на държава</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Ставки</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Ставките на държавата на датата, по вид.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Замяна на запазените ставки</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Запазва тези ставки с имената им вместо запазените ставки.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>Добавяне &amp;към запазените ставки</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Запазва тези ставки с имената им до запазените ставки.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Държава:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>Д&amp;ата:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Каталогът на ставките не може да бъде прочетен, затова не могат да се покажат ставки на държава. Останалата част от Corvelle работи както преди.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Ставки от %1 (%2), към %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Каталогът няма ставки за %1 на тази дата.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Запазени ставки: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Запазени ставки: %1. Незапазени: %2, тъй като се пазят най-много %3 ставки.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -356,6 +450,14 @@ earned  маржът и надценката, получени, когато Б�
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Ставки на &amp;държава...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Обновяване на запазените ставки от &amp;каталога</translation>
     </message>
 </context>
 <context>
@@ -914,6 +1016,114 @@ Exit without saving them?</source>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>стандартна</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>свръхнамалена</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>междинна</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>намалена</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 стандартна</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 свръхнамалена</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 междинна</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 намалена</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Стандартната ставка на ДДС в %1 е %2 % от %3; запазената ви ставка е %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Свръхнамалената ставка на ДДС в %1 е %2 % от %3; запазената ви ставка е %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Междинната ставка на ДДС в %1 е %2 % от %3; запазената ви ставка е %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Намалената ставка на ДДС в %1 е %2 % от %3; запазената ви ставка е %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>каталогът на ставките липсва</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>каталогът на ставките е повреден на ред %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>непозната държава &apos;%1&apos;; каталогът има %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>каталогът няма ставки за %1 на %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>не е дата: &apos;%1&apos; (ГГГГ-ММ-ДД)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates приема най-много една държава</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>каталогът няма ставки преди %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 няма ставка от вида &apos;%2&apos; на %3; видовете тогава: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [ОПЦИИ] rates [ДЪРЖАВА]
+
+rates   ставките на ДДС на ДЪРЖАВА (DE) или на всички държави в деня, по
+        една на ред: държава, вид, ставка и денят на влизане в сила, с табулации
+Ставката може да се запише и като DE:standard или DE:reduced@2020-08-15.
+  --date ДЕН      денят на ставките, ГГГГ-ММ-ДД (по подразбиране: днес)
+  --cash СТЪПКА   добавя сумата в брой, закръглена до СТЪПКА (0.05, 0.10, 0.50 или 1),
+                  половината далеч от нулата
+</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,100 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
         <source>The net selling price must be more than zero.</source>
         <translation>Prodejní cena bez DPH musí být větší než nula.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>krok zaokrouhlení hotovosti musí být 0.05, 0.10, 0.50 nebo 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Zaokrouhlení &amp;hotovosti</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Vypnuto</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, jako v zemi %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Sazby země</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Druh</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sazba</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Sazby</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Sazby země k datu, podle druhu.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Nahradit uložené sazby</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Uloží tyto sazby s jejich názvy místo uložených sazeb.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Přidat k uloženým sazbám</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Uloží tyto sazby s jejich názvy vedle uložených sazeb.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Země:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Katalog sazeb nelze přečíst, proto nelze zobrazit sazby žádné země. Zbytek Corvelle funguje jako dosud.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Sazby z %1 (%2), stav k %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Katalog nemá sazby pro %1 k tomuto datu.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Uložené sazby: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Uložené sazby: %1. Neuloženo: %2, protože se uchovává nejvýše %3 sazeb.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -354,6 +448,14 @@ Návratový kód: 0, když se provedly všechny výpočty, 1, když některý se
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Sazb&amp;y země...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Ak&amp;tualizovat uložené sazby z katalogu</translation>
     </message>
 </context>
 <context>
@@ -912,6 +1014,114 @@ Ukončit bez uložení?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>základní</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>supersnížená</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>parkovací</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>snížená</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 základní</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 supersnížená</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 parkovací</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 snížená</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Základní sazba DPH v zemi %1 je od %3 %2 %; vaše uložená sazba je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Supersnížená sazba DPH v zemi %1 je od %3 %2 %; vaše uložená sazba je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Parkovací sazba DPH v zemi %1 je od %3 %2 %; vaše uložená sazba je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Snížená sazba DPH v zemi %1 je od %3 %2 %; vaše uložená sazba je %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>katalog sazeb chybí</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>katalog sazeb je poškozen na řádku %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>neznámá země &apos;%1&apos;; katalog má %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>katalog nemá sazby pro %1 dne %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>není datum: &apos;%1&apos; (RRRR-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates bere nejvýše jednu zemi</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>katalog nemá sazby před %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 nemá dne %3 sazbu druhu &apos;%2&apos;; její druhy tehdy: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [VOLBY] rates [ZEMĚ]
+
+rates   sazby DPH ZEMĚ (DE) nebo všech zemí k danému dni, jedna na řádek:
+        země, druh, sazba a den účinnosti, oddělené tabulátory
+Sazbu lze zapsat i jako DE:standard nebo DE:reduced@2020-08-15.
+  --date DEN      den sazeb, RRRR-MM-DD (výchozí: dnes)
+  --cash KROK     přidá částku v hotovosti zaokrouhlenou na KROK (0.05, 0.10, 0.50 nebo 1),
+                  polovinu směrem od nuly
+</translation>
     </message>
 </context>
 <context>

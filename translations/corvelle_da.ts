@@ -299,6 +299,100 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
         <source>The net selling price must be more than zero.</source>
         <translation>Salgsprisen ekskl. moms skal være over nul.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>kontanttrinnet skal være 0.05, 0.10, 0.50 eller 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>&amp;Kontantafrunding</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Fra</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, som i %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Et lands satser</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sats</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Satser</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Landets satser på datoen, efter art.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Erstat de gemte satser</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Gemmer disse satser med deres navne i stedet for de gemte satser.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Føj til de gemte satser</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Gemmer disse satser med deres navne ved siden af de gemte satser.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Land:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Dato:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Satskataloget kan ikke læses, så intet lands satser kan vises. Resten af Corvelle virker som før.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Satser fra %1 (%2), pr. %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Kataloget har ingen satser for %1 på denne dato.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Gemte satser: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Gemte satser: %1. Ikke gemt: %2, da der højst gemmes %3 satser.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -357,6 +451,14 @@ Afslutningsstatus: 0, når alle beregninger lykkedes, 1, når en mislykkedes,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>E&amp;t lands satser...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Opdater &amp;de gemte satser fra kataloget</translation>
     </message>
 </context>
 <context>
@@ -915,6 +1017,114 @@ Afslut uden at gemme dem?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>supernedsat</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>mellemsats</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>nedsat</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 normal</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 supernedsat</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 mellemsats</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 nedsat</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Den normale momssats i %1 er %2 % siden %3; din gemte sats er %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Den supernedsatte momssats i %1 er %2 % siden %3; din gemte sats er %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Mellemsatsen for moms i %1 er %2 % siden %3; din gemte sats er %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Den nedsatte momssats i %1 er %2 % siden %3; din gemte sats er %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>satskataloget mangler</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>satskataloget er beskadiget i linje %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>ukendt land &apos;%1&apos;; kataloget har %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>kataloget har ingen satser for %1 den %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>ikke en dato: &apos;%1&apos; (ÅÅÅÅ-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates tager højst ét land</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>kataloget har ingen satser før %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 har ingen sats af arten &apos;%2&apos; den %3; dets arter da: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [TILVALG] rates [LAND]
+
+rates   momssatserne for LAND (DE) eller alle lande på dagen, én pr. linje:
+        land, art, sats og dagen den trådte i kraft, adskilt af tabulatorer
+En sats kan også skrives DE:standard eller DE:reduced@2020-08-15.
+  --date DAG      dagen for satserne, ÅÅÅÅ-MM-DD (standard: i dag)
+  --cash TRIN     tilføjer kontantbeløbet afrundet til TRIN (0.05, 0.10, 0.50 eller 1),
+                  en halv væk fra nul
+</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,100 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
         <source>The net selling price must be more than zero.</source>
         <translation>Der Nettoverkaufspreis muss größer als null sein.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>der Bargeldschritt muss 0.05, 0.10, 0.50 oder 1 sein: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Ba&amp;rgeldrundung</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Aus</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, wie in %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Sätze eines Landes</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Sätze</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Die Sätze des Landes an dem Tag, nach Art.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Gespeicherte Sätze ersetzen</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Speichert diese Sätze mit ihren Namen anstelle der gespeicherten Sätze.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Zu den gespeicherten Sätzen</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Speichert diese Sätze mit ihren Namen neben den gespeicherten Sätzen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Land:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Der Satzkatalog kann nicht gelesen werden, daher können keine Sätze eines Landes gezeigt werden. Der Rest von Corvelle arbeitet wie bisher.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Sätze von %1 (%2), Stand %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Der Katalog hat keine Sätze für %1 an diesem Tag.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Gespeicherte Sätze: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Gespeicherte Sätze: %1. Nicht gespeichert: %2, da höchstens %3 Sätze behalten werden.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -358,6 +452,14 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile oder Zahl.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>S&amp;ätze eines Landes...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Gespeicherte Sätze aus &amp;dem Katalog aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1018,114 @@ Ohne Speichern beenden?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>Normalsatz</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>stark ermäßigter Satz</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>Zwischensatz</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>ermäßigter Satz</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 Normalsatz</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 stark ermäßigt</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 Zwischensatz</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 ermäßigt</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Der Normalsatz von %1 ist seit dem %3 %2 %; Ihr gespeicherter Satz ist %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Der stark ermäßigte Satz von %1 ist seit dem %3 %2 %; Ihr gespeicherter Satz ist %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Der Zwischensatz von %1 ist seit dem %3 %2 %; Ihr gespeicherter Satz ist %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Der ermäßigte Satz von %1 ist seit dem %3 %2 %; Ihr gespeicherter Satz ist %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>der Satzkatalog fehlt</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>der Satzkatalog ist in Zeile %1 beschädigt</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>unbekanntes Land &apos;%1&apos;; der Katalog hat %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>der Katalog hat keine Sätze für %1 am %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>kein Datum: &apos;%1&apos; (JJJJ-MM-TT)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates nimmt höchstens ein Land</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>der Katalog hat keine Sätze vor dem %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 hat am %3 keinen Satz der Art &apos;%2&apos;; seine Arten dann: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPTIONEN] rates [LAND]
+
+rates   die MwSt.-Sätze von LAND (DE) oder aller Länder am Tag, einer je Zeile:
+        Land, Art, Satz und der Tag des Inkrafttretens, durch Tabulatoren getrennt
+Ein Satz kann auch als DE:standard oder DE:reduced@2020-08-15 angegeben werden.
+  --date TAG      der Tag der Sätze, JJJJ-MM-TT (Standard: heute)
+  --cash SCHRITT  fügt den Barbetrag an, gerundet auf SCHRITT (0.05, 0.10, 0.50 oder 1),
+                  Hälften von null weg
+</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,100 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
         <source>The net selling price must be more than zero.</source>
         <translation>El precio de venta neto debe ser mayor que cero.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>el paso de redondeo del efectivo debe ser 0.05, 0.10, 0.50 o 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>&amp;Redondeo del efectivo</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desactivado</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, como en %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Tipos de un país</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Tipos</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Los tipos del país en la fecha, por clase.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Sustituir los tipos guardados</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Guarda estos tipos con sus nombres en lugar de los tipos guardados.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Añadir a los tipos guardados</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Guarda estos tipos con sus nombres junto a los tipos guardados.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;País:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Fecha:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>No se puede leer el catálogo de tipos, así que no se pueden mostrar los tipos de ningún país. El resto de Corvelle funciona como antes.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Tipos de %1 (%2), a %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>El catálogo no tiene tipos de %1 en esta fecha.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Tipos guardados: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Tipos guardados: %1. Sin guardar: %2, ya que se conservan %3 tipos como máximo.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -361,6 +455,14 @@ Estado de salida: 0 si se hicieron todos los cálculos, 1 si alguno falló,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Tipos de &amp;un país...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Actualizar &amp;los tipos guardados desde el catálogo</translation>
     </message>
 </context>
 <context>
@@ -919,6 +1021,114 @@ Exit without saving them?</source>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>general</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>superreducido</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>intermedio</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>reducido</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 general</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 superreducido</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 intermedio</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 reducido</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>El tipo general de %1 es del %2 % desde el %3; su tipo guardado es del %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>El tipo superreducido de %1 es del %2 % desde el %3; su tipo guardado es del %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>El tipo intermedio de %1 es del %2 % desde el %3; su tipo guardado es del %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>El tipo reducido de %1 es del %2 % desde el %3; su tipo guardado es del %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>falta el catálogo de tipos</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>el catálogo de tipos está dañado en la línea %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>país desconocido &apos;%1&apos;; el catálogo tiene %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>el catálogo no tiene tipos de %1 el %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>no es una fecha: &apos;%1&apos; (AAAA-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates admite un país como máximo</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>el catálogo no tiene tipos antes del %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 no tiene ningún tipo de la clase &apos;%2&apos; el %3; sus clases entonces: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPCIONES] rates [PAÍS]
+
+rates   los tipos de IVA de PAÍS (DE) o de todos los países en el día, uno por
+        línea: país, clase, tipo y el día en que entró en vigor, separados por tabuladores
+Un tipo también puede escribirse DE:standard o DE:reduced@2020-08-15.
+  --date DÍA      el día de los tipos, AAAA-MM-DD (por defecto: hoy)
+  --cash PASO     añade el importe en efectivo redondeado a PASO (0.05, 0.10, 0.50 o 1),
+                  la mitad lejos de cero
+</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,100 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
         <source>The net selling price must be more than zero.</source>
         <translation>Müügihind ilma KM-ta peab olema suurem kui null.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>sularaha ümardussamm peab olema 0.05, 0.10, 0.50 või 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Sularaha &amp;ümardamine</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Väljas</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, nagu riigis %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Riigi määrad</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Liik</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Määr</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Määrad</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Riigi määrad sel kuupäeval, liigi järgi.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Asenda salvestatud määrad</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Salvestab need määrad koos nimedega salvestatud määrade asemele.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Lisa salvestatud määradele</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Salvestab need määrad koos nimedega salvestatud määrade kõrvale.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Riik:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Kuupäev:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Määrade kataloogi ei saa lugeda, seega ei saa ühegi riigi määrasid näidata. Ülejäänud Corvelle töötab nagu enne.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Määrad: %1 (%2), seisuga %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Kataloogis pole riigi %1 määrasid sel kuupäeval.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Salvestatud määrad: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Salvestatud määrad: %1. Salvestamata: %2, sest hoitakse kuni %3 määra.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -354,6 +448,14 @@ Lõpetamise olek: 0, kui kõik arvutused tehti, 1, kui mõni ebaõnnestus,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>R&amp;iigi määrad...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Uuenda salvestatud määrad &amp;kataloogist</translation>
     </message>
 </context>
 <context>
@@ -912,6 +1014,114 @@ Kas väljuda salvestamata?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>standardmäär</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>eriti vähendatud</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>vahemäär</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>vähendatud</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 standardmäär</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 eriti vähendatud</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 vahemäär</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 vähendatud</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Riigi %1 KM-i standardmäär on alates %3 %2 %; teie salvestatud määr on %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Riigi %1 eriti vähendatud KM-i määr on alates %3 %2 %; teie salvestatud määr on %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Riigi %1 KM-i vahemäär on alates %3 %2 %; teie salvestatud määr on %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Riigi %1 vähendatud KM-i määr on alates %3 %2 %; teie salvestatud määr on %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>määrade kataloog puudub</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>määrade kataloog on real %1 vigane</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>tundmatu riik &apos;%1&apos;; kataloogis on %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>kataloogis pole riigi %1 määrasid kuupäeval %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>pole kuupäev: &apos;%1&apos; (AAAA-KK-PP)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates võtab kõige rohkem ühe riigi</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>kataloogis pole määrasid enne %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>riigil %1 pole kuupäeval %3 liigi &apos;%2&apos; määra; liigid siis: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [VALIKUD] rates [RIIK]
+
+rates   RIIGI (DE) või kõigi riikide KM-i määrad sel päeval, üks real:
+        riik, liik, määr ja jõustumise päev, tabeldusmärkidega eraldatud
+Määra võib kirjutada ka DE:standard või DE:reduced@2020-08-15.
+  --date PÄEV     määrade päev, AAAA-KK-PP (vaikimisi: täna)
+  --cash SAMM     lisab sularahasumma, ümardatud SAMMUNI (0.05, 0.10, 0.50 või 1),
+                  pool nullist eemale
+</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,100 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
         <source>The net selling price must be more than zero.</source>
         <translation>Verottoman myyntihinnan on oltava suurempi kuin nolla.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>käteisen pyöristysaskeleen on oltava 0.05, 0.10, 0.50 tai 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Kät&amp;eisen pyöristys</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Pois</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, kuten maassa %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Maan verokannat</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Laji</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Kanta</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Kannat</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Maan verokannat päivänä lajeittain.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Korvaa tallennetut kannat</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Tallentaa nämä kannat nimineen tallennettujen kantojen tilalle.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Lisää tallennettuihin</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Tallentaa nämä kannat nimineen tallennettujen kantojen rinnalle.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Maa:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Päivä:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Verokantaluetteloa ei voi lukea, joten minkään maan kantoja ei voi näyttää. Muu Corvelle toimii kuten ennenkin.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Kannat: %1 (%2), tilanne %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Luettelossa ei ole maan %1 kantoja tältä päivältä.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Tallennetut kannat: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Tallennetut kannat: %1. Tallentamatta: %2, koska kantoja säilytetään enintään %3.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -355,6 +449,14 @@ Paluuarvo: 0, kun kaikki laskut onnistuivat, 1, kun jokin lasku epäonnistui,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>M&amp;aan verokannat...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>P&amp;äivitä tallennetut kannat luettelosta</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1015,114 @@ Lopetetaanko tallentamatta?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>yleinen</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>erittäin alennettu</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>välikanta</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>alennettu</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 yleinen</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 erittäin alennettu</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 välikanta</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 alennettu</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Maan %1 yleinen ALV-kanta on %3 alkaen %2 %; tallentamasi kanta on %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Maan %1 erittäin alennettu ALV-kanta on %3 alkaen %2 %; tallentamasi kanta on %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Maan %1 ALV:n välikanta on %3 alkaen %2 %; tallentamasi kanta on %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Maan %1 alennettu ALV-kanta on %3 alkaen %2 %; tallentamasi kanta on %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>verokantaluettelo puuttuu</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>verokantaluettelo on vioittunut rivillä %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>tuntematon maa &apos;%1&apos;; luettelossa on %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>luettelossa ei ole maan %1 kantoja päivältä %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>ei päivämäärä: &apos;%1&apos; (VVVV-KK-PP)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates ottaa enintään yhden maan</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>luettelossa ei ole kantoja ennen päivää %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>maalla %1 ei ole lajin &apos;%2&apos; kantaa päivänä %3; sen lajit silloin: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [VALITSIMET] rates [MAA]
+
+rates   MAAN (DE) tai kaikkien maiden ALV-kannat päivänä, yksi riville:
+        maa, laji, kanta ja voimaantulopäivä sarkaimin erotettuina
+Kannan voi kirjoittaa myös DE:standard tai DE:reduced@2020-08-15.
+  --date PÄIVÄ    kantojen päivä, VVVV-KK-PP (oletus: tänään)
+  --cash ASKEL    lisää käteissumman pyöristettynä ASKELEEN (0.05, 0.10, 0.50 tai 1),
+                  puolikas poispäin nollasta
+</translation>
     </message>
 </context>
 <context>

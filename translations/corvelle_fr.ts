@@ -301,6 +301,100 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
         <source>The net selling price must be more than zero.</source>
         <translation>Le prix de vente HT doit être supérieur à zéro.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>le pas d&apos;arrondi des espèces doit être 0.05, 0.10, 0.50 ou 1 : &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>&amp;Arrondi des espèces</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Désactivé</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, comme en %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Taux d&apos;un pays</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Les taux du pays à la date, par type.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Remplacer les taux enregistrés</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Enregistre ces taux avec leurs noms à la place des taux enregistrés.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Ajouter aux taux enregistrés</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Enregistre ces taux avec leurs noms à côté des taux enregistrés.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Pays :</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Date :</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Le catalogue des taux ne peut pas être lu : aucun taux de pays ne peut être affiché. Le reste de Corvelle fonctionne comme avant.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Taux de %1 (%2), à jour au %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Le catalogue n&apos;a pas de taux pour %1 à cette date.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Taux enregistrés : %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Taux enregistrés : %1. Non enregistrés : %2, car %3 taux au plus sont conservés.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -359,6 +453,14 @@ Code de sortie : 0 si tous les calculs ont abouti, 1 si un calcul a échoué,
     <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Taux d&apos;&amp;un pays...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Mettre &amp;à jour les taux enregistrés d&apos;après le catalogue</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1019,114 @@ Quitter sans les enregistrer&#xa0;?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>super réduit</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>parking</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>réduit</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 normal</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 super réduit</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 parking</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 réduit</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Le taux normal de TVA (%1) est de %2 % depuis le %3 ; votre taux enregistré est de %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Le taux super réduit de TVA (%1) est de %2 % depuis le %3 ; votre taux enregistré est de %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Le taux parking de TVA (%1) est de %2 % depuis le %3 ; votre taux enregistré est de %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Le taux réduit de TVA (%1) est de %2 % depuis le %3 ; votre taux enregistré est de %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>le catalogue des taux est absent</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>le catalogue des taux est endommagé à la ligne %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>pays inconnu &apos;%1&apos; ; le catalogue a %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>le catalogue n&apos;a pas de taux pour %1 le %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>pas une date : &apos;%1&apos; (AAAA-MM-JJ)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates prend un pays au plus</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>le catalogue n&apos;a pas de taux avant le %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 n&apos;a pas de taux du type &apos;%2&apos; le %3 ; ses types à cette date : %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPTIONS] rates [PAYS]
+
+rates   les taux de TVA de PAYS (DE) ou de tous les pays au jour, un par ligne :
+        pays, type, taux et jour d&apos;entrée en vigueur, séparés par des tabulations
+Un taux peut aussi s&apos;écrire DE:standard ou DE:reduced@2020-08-15.
+  --date JOUR     le jour des taux, AAAA-MM-JJ (par défaut : aujourd&apos;hui)
+  --cash PAS      ajoute le total en espèces arrondi au PAS (0.05, 0.10, 0.50 ou 1),
+                  une moitié vers l&apos;extérieur de zéro
+</translation>
     </message>
 </context>
 <context>

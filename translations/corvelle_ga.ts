@@ -301,6 +301,100 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
         <source>The net selling price must be more than zero.</source>
         <translation>Caithfidh an glanphraghas díola a bheith níos mó ná nialas.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>ní mór don chéim slánaithe airgid thirim a bheith 0.05, 0.10, 0.50 nó 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>S&amp;lánú airgid thirim</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;As</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, mar atá in %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Rátaí tíre</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Cineál</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Ráta</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Rátaí</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Rátaí na tíre ar an dáta, de réir cineáil.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Cuir in áit na rátaí sábháilte</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Sábhálann sé na rátaí seo lena n-ainmneacha in áit na rátaí sábháilte.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>Cuir &amp;leis na rátaí sábháilte</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Sábhálann sé na rátaí seo lena n-ainmneacha taobh leis na rátaí sábháilte.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Dún</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Tír:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Dáta:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Ní féidir catalóg na rátaí a léamh, mar sin ní féidir rátaí aon tíre a thaispeáint. Oibríonn an chuid eile de Corvelle mar a bhí.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Rátaí ó %1 (%2), amhail %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Níl aon rátaí ag an gcatalóg do %1 ar an dáta seo.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Rátaí sábháilte: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Rátaí sábháilte: %1. Gan sábháil: %2, mar ní choinnítear ach %3 ráta ar a mhéad.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -359,6 +453,14 @@ Stádas scoir: 0 nuair a rinneadh gach suim, 1 nuair a theip ar shuim,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>R&amp;átaí tíre...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Nuashonraigh na rátaí sábháilte &amp;ón gcatalóg</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1019,114 @@ Scoir gan iad a shábháil?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>caighdeánach</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>sárlaghdaithe</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>páirceála</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>laghdaithe</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 caighdeánach</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 sárlaghdaithe</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 páirceála</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 laghdaithe</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Is é %2 % ráta caighdeánach CBL %1 ó %3; is é %4 % do ráta sábháilte.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Is é %2 % ráta sárlaghdaithe CBL %1 ó %3; is é %4 % do ráta sábháilte.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Is é %2 % ráta páirceála CBL %1 ó %3; is é %4 % do ráta sábháilte.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Is é %2 % ráta laghdaithe CBL %1 ó %3; is é %4 % do ráta sábháilte.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>tá catalóg na rátaí ar iarraidh</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>tá catalóg na rátaí damáistithe ag líne %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>tír anaithnid &apos;%1&apos;; tá %2 sa chatalóg</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>níl aon rátaí ag an gcatalóg do %1 ar %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>ní dáta é: &apos;%1&apos; (BBBB-MM-LL)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>ní ghlacann rates ach tír amháin ar a mhéad</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>níl aon rátaí ag an gcatalóg roimh %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>níl ráta den chineál &apos;%2&apos; ag %1 ar %3; a cineálacha ansin: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [ROGHANNA] rates [TÍR]
+
+rates   rátaí CBL na TÍRE (DE) nó gach tíre ar an lá, ceann in aghaidh an líne:
+        tír, cineál, ráta agus an lá a tháinig sé i bhfeidhm, idir táib
+Is féidir ráta a scríobh mar DE:standard nó DE:reduced@2020-08-15 freisin.
+  --date LÁ       lá na rátaí, BBBB-MM-LL (réamhshocrú: inniu)
+  --cash CÉIM     cuireann sé an tsuim airgid thirim leis, slánaithe go CÉIM (0.05, 0.10, 0.50 nó 1),
+                  leath ar shiúl ó nialas
+</translation>
     </message>
 </context>
 <context>

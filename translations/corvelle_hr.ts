@@ -296,6 +296,100 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
         <source>The net selling price must be more than zero.</source>
         <translation>Neto prodajna cijena mora biti veća od nule.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>korak zaokruživanja gotovine mora biti 0.05, 0.10, 0.50 ili 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Zaokruživanje &amp;gotovine</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Isključeno</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, kao u zemlji %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Stope zemlje</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Vrsta</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Stopa</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Stope</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Stope zemlje na datum, po vrsti.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>Zamijeni &amp;spremljene stope</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Sprema ove stope s njihovim nazivima umjesto spremljenih stopa.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>D&amp;odaj spremljenim stopama</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Sprema ove stope s njihovim nazivima uz spremljene stope.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Zemlja:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Katalog stopa ne može se pročitati, pa se stope zemalja ne mogu prikazati. Ostatak Corvellea radi kao prije.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Stope iz %1 (%2), stanje na %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Katalog nema stopa za %1 na taj datum.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Spremljene stope: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Spremljene stope: %1. Nije spremljeno: %2, jer se čuva najviše %3 stopa.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -354,6 +448,14 @@ Izlazni status: 0 kad su svi izračuni obavljeni, 1 kad neki nije uspio,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Sto&amp;pe zemlje...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Ažuriraj spremljene stope iz &amp;kataloga</translation>
     </message>
 </context>
 <context>
@@ -912,6 +1014,114 @@ Izaći bez spremanja?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>opća</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>super snižena</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>parkirna</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>snižena</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 opća</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 super snižena</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 parkirna</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 snižena</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Opća stopa PDV-a u zemlji %1 od %3 iznosi %2 %; vaša spremljena stopa je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Super snižena stopa PDV-a u zemlji %1 od %3 iznosi %2 %; vaša spremljena stopa je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Parkirna stopa PDV-a u zemlji %1 od %3 iznosi %2 %; vaša spremljena stopa je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Snižena stopa PDV-a u zemlji %1 od %3 iznosi %2 %; vaša spremljena stopa je %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>katalog stopa nedostaje</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>katalog stopa oštećen je u retku %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>nepoznata zemlja &apos;%1&apos;; katalog ima %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>katalog nema stopa za %1 na dan %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>nije datum: &apos;%1&apos; (GGGG-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates prima najviše jednu zemlju</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>katalog nema stopa prije %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 nema stopu vrste &apos;%2&apos; na dan %3; njezine vrste tada: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPCIJE] rates [ZEMLJA]
+
+rates   stope PDV-a ZEMLJE (DE) ili svih zemalja na dan, jedna po retku:
+        zemlja, vrsta, stopa i dan stupanja na snagu, odvojeni tabulatorima
+Stopa se može napisati i kao DE:standard ili DE:reduced@2020-08-15.
+  --date DAN      dan stopa, GGGG-MM-DD (zadano: danas)
+  --cash KORAK    dodaje iznos u gotovini zaokružen na KORAK (0.05, 0.10, 0.50 ili 1),
+                  polovicu dalje od nule
+</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,100 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
         <source>The net selling price must be more than zero.</source>
         <translation>A nettó eladási árnak nullánál nagyobbnak kell lennie.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>a készpénzes kerekítés lépése 0.05, 0.10, 0.50 vagy 1 lehet: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>K&amp;észpénzes kerekítés</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Ki</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, mint itt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Egy ország kulcsai</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Fajta</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Kulcs</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Kulcsok</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Az ország kulcsai a napon, fajta szerint.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Mentett kulcsok cseréje</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Ezeket a kulcsokat a nevükkel a mentett kulcsok helyére menti.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Hozzáadás a mentettekhez</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Ezeket a kulcsokat a nevükkel a mentett kulcsok mellé menti.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Ország:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Dátum:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>A kulcsok katalógusa nem olvasható, így egyetlen ország kulcsai sem jeleníthetők meg. A Corvelle többi része ugyanúgy működik.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Kulcsok forrása: %1 (%2), állapot: %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>A katalógusban nincs kulcs a következőhöz ezen a napon: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Mentett kulcsok: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Mentett kulcsok: %1. Nem mentve: %2, mert legfeljebb %3 kulcs tárolható.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -356,6 +450,14 @@ Kilépési kód: 0, ha minden számítás sikerült, 1, ha egy számítás hibá
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>E&amp;gy ország kulcsai...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Mentett kulcsok frissítése &amp;a katalógusból</translation>
     </message>
 </context>
 <context>
@@ -914,6 +1016,114 @@ Kilép mentés nélkül?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>általános</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>szuperkedvezményes</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>parkoló</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>kedvezményes</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 általános</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 szuperkedvezményes</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 parkoló</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 kedvezményes</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Az általános áfakulcs (%1) %3 óta %2 %; az Ön mentett kulcsa %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>A szuperkedvezményes áfakulcs (%1) %3 óta %2 %; az Ön mentett kulcsa %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>A parkoló áfakulcs (%1) %3 óta %2 %; az Ön mentett kulcsa %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>A kedvezményes áfakulcs (%1) %3 óta %2 %; az Ön mentett kulcsa %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>hiányzik a kulcsok katalógusa</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>a kulcsok katalógusa sérült a(z) %1. sorban</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>ismeretlen ország: &apos;%1&apos;; a katalógusban: %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>a katalógusban nincs kulcs ehhez: %1, ekkor: %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>nem dátum: &apos;%1&apos; (ÉÉÉÉ-HH-NN)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>a rates legfeljebb egy országot fogad</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>a katalógusban nincs kulcs ez előtt: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1: nincs &apos;%2&apos; fajtájú kulcs ekkor: %3; a fajták akkor: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [KAPCSOLÓK] rates [ORSZÁG]
+
+rates   az ORSZÁG (DE) vagy minden ország áfakulcsai a napon, soronként egy:
+        ország, fajta, kulcs és a hatálybalépés napja, tabulátorral elválasztva
+A kulcs így is írható: DE:standard vagy DE:reduced@2020-08-15.
+  --date NAP      a kulcsok napja, ÉÉÉÉ-HH-NN (alapértelmezés: ma)
+  --cash LÉPÉS    hozzáadja a készpénzes összeget LÉPÉSRE kerekítve (0.05, 0.10, 0.50 vagy 1),
+                  a felet a nullától távolodva
+</translation>
     </message>
 </context>
 <context>

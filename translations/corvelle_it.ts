@@ -304,6 +304,100 @@ riuscito, 2 per una riga di comando o un numero non validi.
         <source>The net selling price must be more than zero.</source>
         <translation>Il prezzo di vendita netto deve essere maggiore di zero.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>il passo di arrotondamento dei contanti deve essere 0.05, 0.10, 0.50 o 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Arr&amp;otondamento contanti</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Disattivato</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, come in %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Aliquote di un paese</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Aliquota</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Aliquote</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Le aliquote del paese alla data, per tipo.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Sostituisci le aliquote memorizzate</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Memorizza queste aliquote con i loro nomi al posto di quelle memorizzate.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Aggiungi alle aliquote memorizzate</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Memorizza queste aliquote con i loro nomi accanto a quelle memorizzate.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Paese:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Il catalogo delle aliquote non può essere letto, quindi non si possono mostrare le aliquote di alcun paese. Il resto di Corvelle funziona come prima.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Aliquote da %1 (%2), aggiornate al %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Il catalogo non ha aliquote per %1 in questa data.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Aliquote memorizzate: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Aliquote memorizzate: %1. Non memorizzate: %2, perché se ne conservano al massimo %3.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -362,6 +456,14 @@ riuscito, 2 per una riga di comando o un numero non validi.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Aliquote di &amp;un paese...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>A&amp;ggiorna le aliquote memorizzate dal catalogo</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1022,114 @@ Uscire senza salvarle?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>ordinaria</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>super ridotta</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>intermedia</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>ridotta</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 ordinaria</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 super ridotta</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 intermedia</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 ridotta</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>L&apos;aliquota ordinaria di %1 è del %2 % dal %3; la sua aliquota memorizzata è del %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>L&apos;aliquota super ridotta di %1 è del %2 % dal %3; la sua aliquota memorizzata è del %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>L&apos;aliquota intermedia di %1 è del %2 % dal %3; la sua aliquota memorizzata è del %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>L&apos;aliquota ridotta di %1 è del %2 % dal %3; la sua aliquota memorizzata è del %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>manca il catalogo delle aliquote</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>il catalogo delle aliquote è danneggiato alla riga %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>paese sconosciuto &apos;%1&apos;; il catalogo ha %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>il catalogo non ha aliquote per %1 il %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>non è una data: &apos;%1&apos; (AAAA-MM-GG)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates accetta al massimo un paese</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>il catalogo non ha aliquote prima del %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 non ha aliquote del tipo &apos;%2&apos; il %3; i suoi tipi allora: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPZIONI] rates [PAESE]
+
+rates   le aliquote IVA di PAESE (DE) o di tutti i paesi nel giorno, una per riga:
+        paese, tipo, aliquota e giorno di entrata in vigore, separati da tabulazioni
+Un&apos;aliquota si può scrivere anche DE:standard o DE:reduced@2020-08-15.
+  --date GIORNO   il giorno delle aliquote, AAAA-MM-GG (predefinito: oggi)
+  --cash PASSO    aggiunge il totale in contanti arrotondato a PASSO (0.05, 0.10, 0.50 o 1),
+                  la metà lontano da zero
+</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,100 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
         <source>The net selling price must be more than zero.</source>
         <translation>Pardavimo kaina be PVM turi būti didesnė už nulį.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>grynųjų apvalinimo žingsnis turi būti 0.05, 0.10, 0.50 arba 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>G&amp;rynųjų apvalinimas</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Išjungta</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, kaip šalyje %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Šalies tarifai</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rūšis</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tarifas</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Tarifai</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Šalies tarifai tą dieną pagal rūšį.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Pakeisti įrašytus tarifus</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Įrašo šiuos tarifus su pavadinimais vietoje įrašytų tarifų.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>Pridėti prie &amp;įrašytų tarifų</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Įrašo šiuos tarifus su pavadinimais šalia įrašytų tarifų.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Šalis:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Tarifų katalogo perskaityti nepavyksta, todėl šalių tarifų parodyti negalima. Kita Corvelle dalis veikia kaip anksčiau.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Tarifai iš %1 (%2), %3 duomenimis.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Kataloge nėra šalies %1 tarifų šiai datai.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Įrašyti tarifai: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Įrašyti tarifai: %1. Neįrašyta: %2, nes laikoma ne daugiau kaip %3 tarifų.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -355,6 +449,14 @@ Išėjimo būsena: 0, kai visi skaičiavimai atlikti, 1, kai kuris nors nepavyko
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Ša&amp;lies tarifai...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Atnaujinti įrašytus tarifus &amp;iš katalogo</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1015,114 @@ Baigti jų neįrašius?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>standartinis</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>ypač lengvatinis</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>tarpinis</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>lengvatinis</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 standartinis</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 ypač lengvatinis</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 tarpinis</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 lengvatinis</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Šalies %1 standartinis PVM tarifas nuo %3 yra %2 %; jūsų įrašytas tarifas yra %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Šalies %1 ypač lengvatinis PVM tarifas nuo %3 yra %2 %; jūsų įrašytas tarifas yra %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Šalies %1 tarpinis PVM tarifas nuo %3 yra %2 %; jūsų įrašytas tarifas yra %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Šalies %1 lengvatinis PVM tarifas nuo %3 yra %2 %; jūsų įrašytas tarifas yra %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>tarifų katalogo nėra</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>tarifų katalogas sugadintas %1 eilutėje</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>nežinoma šalis &apos;%1&apos;; kataloge yra %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>kataloge nėra šalies %1 tarifų %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>ne data: &apos;%1&apos; (MMMM-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates priima ne daugiau kaip vieną šalį</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>kataloge nėra tarifų iki %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 neturi rūšies &apos;%2&apos; tarifo %3; jos rūšys tada: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [PARINKTYS] rates [ŠALIS]
+
+rates   ŠALIES (DE) arba visų šalių PVM tarifai tą dieną, po vieną eilutėje:
+        šalis, rūšis, tarifas ir įsigaliojimo diena, atskirti tabuliacijomis
+Tarifą galima užrašyti ir DE:standard arba DE:reduced@2020-08-15.
+  --date DIENA    tarifų diena, MMMM-MM-DD (numatyta: šiandien)
+  --cash ŽINGSNIS prideda grynųjų sumą, suapvalintą iki ŽINGSNIO (0.05, 0.10, 0.50 arba 1),
+                  pusę tolyn nuo nulio
+</translation>
     </message>
 </context>
 <context>

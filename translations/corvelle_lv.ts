@@ -297,6 +297,100 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
         <source>The net selling price must be more than zero.</source>
         <translation>Pārdošanas cenai bez PVN jābūt lielākai par nulli.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>skaidras naudas noapaļošanas solim jābūt 0.05, 0.10, 0.50 vai 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Ska&amp;idras naudas noapaļošana</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Izslēgta</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, kā valstī %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Valsts likmes</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Veids</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Likme</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Likmes</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Valsts likmes dienā pēc veida.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Aizstāt saglabātās likmes</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Saglabā šīs likmes ar nosaukumiem saglabāto likmju vietā.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Pievienot saglabātajām</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Saglabā šīs likmes ar nosaukumiem blakus saglabātajām likmēm.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Aizvērt</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Valsts:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datums:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Likmju katalogu nevar nolasīt, tāpēc nevienas valsts likmes nevar parādīt. Pārējā Corvelle darbojas kā iepriekš.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Likmes no %1 (%2), uz %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Katalogā nav valsts %1 likmju šajā dienā.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Saglabātās likmes: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Saglabātās likmes: %1. Nesaglabātas: %2, jo glabā ne vairāk kā %3 likmes.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -355,6 +449,14 @@ Izejas statuss: 0, ja visi aprēķini izdevās, 1, ja kāds neizdevās,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Vals&amp;ts likmes...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Atjaunināt saglabātās likmes no &amp;kataloga</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1015,114 @@ Iziet, tos nesaglabājot?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>standarta</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>īpaši samazinātā</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>starpposma</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>samazinātā</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 standarta</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 īpaši samazinātā</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 starpposma</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 samazinātā</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Valsts %1 standarta PVN likme kopš %3 ir %2 %; jūsu saglabātā likme ir %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Valsts %1 īpaši samazinātā PVN likme kopš %3 ir %2 %; jūsu saglabātā likme ir %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Valsts %1 starpposma PVN likme kopš %3 ir %2 %; jūsu saglabātā likme ir %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Valsts %1 samazinātā PVN likme kopš %3 ir %2 %; jūsu saglabātā likme ir %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>likmju katalogs trūkst</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>likmju katalogs ir bojāts %1. rindā</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>nezināma valsts &apos;%1&apos;; katalogā ir %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>katalogā nav valsts %1 likmju %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>nav datums: &apos;%1&apos; (GGGG-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates pieņem ne vairāk kā vienu valsti</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>katalogā nav likmju pirms %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 nav veida &apos;%2&apos; likmes %3; tās veidi tad: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPCIJAS] rates [VALSTS]
+
+rates   VALSTS (DE) vai visu valstu PVN likmes dienā, viena rindā:
+        valsts, veids, likme un spēkā stāšanās diena, atdalītas ar tabulācijām
+Likmi var rakstīt arī DE:standard vai DE:reduced@2020-08-15.
+  --date DIENA    likmju diena, GGGG-MM-DD (noklusējums: šodien)
+  --cash SOLIS    pievieno skaidras naudas summu, noapaļotu līdz SOLIM (0.05, 0.10, 0.50 vai 1),
+                  pusi prom no nulles
+</translation>
     </message>
 </context>
 <context>

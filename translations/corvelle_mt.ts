@@ -297,6 +297,100 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
         <source>The net selling price must be more than zero.</source>
         <translation>Il-prezz tal-bejgħ nett għandu jkun aktar minn żero.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>il-pass tal-arrotondament tal-flus kontanti jrid ikun 0.05, 0.10, 0.50 jew 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Arrotondament tal-&amp;kontanti</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Mitfi</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, bħal f&apos;%2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Rati ta&apos; pajjiż</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rata</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Rati</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Ir-rati tal-pajjiż fid-data, skont it-tip.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Ibdel ir-rati ssejvjati</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Jissejvja dawn ir-rati bl-ismijiet tagħhom minflok ir-rati ssejvjati.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Żid mar-rati ssejvjati</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Jissejvja dawn ir-rati bl-ismijiet tagħhom ħdejn ir-rati ssejvjati.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Agħlaq</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Pajjiż:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Il-katalgu tar-rati ma jistax jinqara, għalhekk ma jistgħux jintwerew ir-rati ta&apos; ebda pajjiż. Il-bqija ta&apos; Corvelle jaħdem bħal qabel.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Rati minn %1 (%2), sa %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Il-katalgu m&apos;għandux rati għal %1 f&apos;din id-data.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Rati ssejvjati: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Rati ssejvjati: %1. Mhux issejvjati: %2, għax jinżammu mhux aktar minn %3 rati.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -355,6 +449,14 @@ Status tal-ħruġ: 0 meta saru l-kalkoli kollha, 1 meta kalkolu falla,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Rati ta&apos; &amp;pajjiż...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Aġġorna r-rati ssejvjati &amp;mill-katalgu</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1015,114 @@ Toħroġ mingħajr ma tissejvjahom?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>super mnaqqsa</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>intermedja</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>mnaqqsa</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 standard</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 super mnaqqsa</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 intermedja</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 mnaqqsa</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Ir-rata standard tal-VAT ta&apos; %1 hija %2 % minn %3; ir-rata ssejvjata tiegħek hija %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Ir-rata super mnaqqsa tal-VAT ta&apos; %1 hija %2 % minn %3; ir-rata ssejvjata tiegħek hija %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Ir-rata intermedja tal-VAT ta&apos; %1 hija %2 % minn %3; ir-rata ssejvjata tiegħek hija %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Ir-rata mnaqqsa tal-VAT ta&apos; %1 hija %2 % minn %3; ir-rata ssejvjata tiegħek hija %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>il-katalgu tar-rati nieqes</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>il-katalgu tar-rati huwa bil-ħsara fil-linja %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>pajjiż mhux magħruf &apos;%1&apos;; il-katalgu għandu %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>il-katalgu m&apos;għandux rati għal %1 fil-%2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>mhix data: &apos;%1&apos; (SSSS-XX-JJ)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates jieħu pajjiż wieħed l-aktar</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>il-katalgu m&apos;għandux rati qabel %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 m&apos;għandux rata tat-tip &apos;%2&apos; fil-%3; it-tipi tiegħu dak iż-żmien: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [GĦAŻLIET] rates [PAJJIŻ]
+
+rates   ir-rati tal-VAT tal-PAJJIŻ (DE) jew ta&apos; kull pajjiż fil-jum, waħda f&apos;kull linja:
+        pajjiż, tip, rata u l-jum li daħlet fis-seħħ, mifruda b&apos;tabs
+Rata tista&apos; tinkiteb ukoll DE:standard jew DE:reduced@2020-08-15.
+  --date JUM      il-jum tar-rati, SSSS-XX-JJ (default: illum)
+  --cash PASS     iżid it-total fi flus kontanti, arrotondat għall-PASS (0.05, 0.10, 0.50 jew 1),
+                  nofs &apos;il bogħod miż-żero
+</translation>
     </message>
 </context>
 <context>

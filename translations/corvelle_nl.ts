@@ -300,6 +300,100 @@ bij een foute opdrachtregel of een fout getal.
         <source>The net selling price must be more than zero.</source>
         <translation>De netto verkoopprijs moet groter dan nul zijn.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>de contante afrondingsstap moet 0.05, 0.10, 0.50 of 1 zijn: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>&amp;Contant afronden</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Uit</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, zoals in %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Tarieven van een land</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tarief</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Tarieven</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>De tarieven van het land op de datum, per soort.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Opgeslagen tarieven vervangen</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Slaat deze tarieven met hun namen op in plaats van de opgeslagen tarieven.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Bij opgeslagen tarieven zetten</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Slaat deze tarieven met hun namen op naast de opgeslagen tarieven.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Land:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>De tarievencatalogus kan niet worden gelezen, dus er kunnen geen tarieven van een land worden getoond. De rest van Corvelle werkt zoals voorheen.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Tarieven van %1 (%2), bijgewerkt tot %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>De catalogus heeft geen tarieven van %1 op deze datum.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Opgeslagen tarieven: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Opgeslagen tarieven: %1. Niet opgeslagen: %2, omdat er hoogstens %3 tarieven worden bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -358,6 +452,14 @@ bij een foute opdrachtregel of een fout getal.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Tarieven van een &amp;land...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Opgeslagen tarieven bijwerken uit &amp;de catalogus</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1018,114 @@ Afsluiten zonder ze op te slaan?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>algemeen</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>superverlaagd</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>parkeertarief</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>verlaagd</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 algemeen</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 superverlaagd</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 parkeertarief</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 verlaagd</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Het algemene btw-tarief van %1 is %2 % sinds %3; uw opgeslagen tarief is %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Het superverlaagde btw-tarief van %1 is %2 % sinds %3; uw opgeslagen tarief is %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Het parkeertarief van %1 is %2 % sinds %3; uw opgeslagen tarief is %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Het verlaagde btw-tarief van %1 is %2 % sinds %3; uw opgeslagen tarief is %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>de tarievencatalogus ontbreekt</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>de tarievencatalogus is beschadigd op regel %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>onbekend land &apos;%1&apos;; de catalogus heeft %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>de catalogus heeft geen tarieven van %1 op %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>geen datum: &apos;%1&apos; (JJJJ-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates neemt hoogstens één land</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>de catalogus heeft geen tarieven vóór %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 heeft op %3 geen tarief van de soort &apos;%2&apos;; de soorten dan: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPTIES] rates [LAND]
+
+rates   de btw-tarieven van LAND (DE) of van alle landen op de dag, één per regel:
+        land, soort, tarief en de dag van ingang, gescheiden door tabs
+Een tarief kan ook als DE:standard of DE:reduced@2020-08-15 worden geschreven.
+  --date DAG      de dag van de tarieven, JJJJ-MM-DD (standaard: vandaag)
+  --cash STAP     voegt het contante totaal toe, afgerond op STAP (0.05, 0.10, 0.50 of 1),
+                  een half van nul af
+</translation>
     </message>
 </context>
 <context>

@@ -299,6 +299,100 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
         <source>The net selling price must be more than zero.</source>
         <translation>Cena sprzedaży netto musi być większa od zera.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>krok zaokrąglania gotówki musi wynosić 0.05, 0.10, 0.50 lub 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Zaokrąglanie &amp;gotówki</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Wyłączone</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, jak w kraju %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Stawki kraju</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Stawka</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Stawki</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Stawki kraju w danym dniu, według rodzaju.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Zastąp zapisane stawki</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Zapisuje te stawki z ich nazwami zamiast zapisanych stawek.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>Dodaj do zapisanych &amp;stawek</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Zapisuje te stawki z ich nazwami obok zapisanych stawek.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Kraj:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Nie można odczytać katalogu stawek, więc nie można pokazać stawek żadnego kraju. Reszta programu Corvelle działa jak dotąd.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Stawki z %1 (%2), stan na %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Katalog nie ma stawek dla %1 w tym dniu.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Zapisane stawki: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Zapisane stawki: %1. Niezapisane: %2, bo przechowuje się najwyżej %3 stawek.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -357,6 +451,14 @@ powiodło, 2 przy błędnym wierszu poleceń lub błędnej liczbie.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>S&amp;tawki kraju...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Zaktua&amp;lizuj zapisane stawki z katalogu</translation>
     </message>
 </context>
 <context>
@@ -915,6 +1017,114 @@ Zakończyć bez zapisywania?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>podstawowa</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>superobniżona</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>pośrednia</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>obniżona</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 podstawowa</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 superobniżona</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 pośrednia</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 obniżona</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Podstawowa stawka VAT w kraju %1 wynosi od %3 %2 %; Twoja zapisana stawka to %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Superobniżona stawka VAT w kraju %1 wynosi od %3 %2 %; Twoja zapisana stawka to %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Pośrednia stawka VAT w kraju %1 wynosi od %3 %2 %; Twoja zapisana stawka to %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Obniżona stawka VAT w kraju %1 wynosi od %3 %2 %; Twoja zapisana stawka to %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>brak katalogu stawek</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>katalog stawek jest uszkodzony w wierszu %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>nieznany kraj &apos;%1&apos;; katalog ma %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>katalog nie ma stawek dla %1 w dniu %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>to nie data: &apos;%1&apos; (RRRR-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates przyjmuje najwyżej jeden kraj</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>katalog nie ma stawek sprzed %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 nie ma stawki rodzaju &apos;%2&apos; w dniu %3; rodzaje wtedy: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPCJE] rates [KRAJ]
+
+rates   stawki VAT KRAJU (DE) lub wszystkich krajów w danym dniu, po jednej w wierszu:
+        kraj, rodzaj, stawka i dzień wejścia w życie, rozdzielone tabulatorami
+Stawkę można też zapisać jako DE:standard lub DE:reduced@2020-08-15.
+  --date DZIEŃ    dzień stawek, RRRR-MM-DD (domyślnie: dziś)
+  --cash KROK     dodaje kwotę gotówkową zaokrągloną do KROKU (0.05, 0.10, 0.50 lub 1),
+                  połowę w stronę od zera
+</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,100 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
         <source>The net selling price must be more than zero.</source>
         <translation>O preço de venda sem IVA tem de ser maior do que zero.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>o passo de arredondamento em numerário tem de ser 0.05, 0.10, 0.50 ou 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Arredondamento &amp;em numerário</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desligado</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, como em %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Taxas de um país</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Taxas</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>As taxas do país na data, por tipo.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Substituir as taxas guardadas</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Guarda estas taxas com os seus nomes em vez das taxas guardadas.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Juntar às taxas guardadas</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Guarda estas taxas com os seus nomes ao lado das taxas guardadas.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;País:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Não é possível ler o catálogo de taxas, pelo que não se podem mostrar as taxas de nenhum país. O resto do Corvelle funciona como antes.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Taxas de %1 (%2), à data de %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>O catálogo não tem taxas de %1 nesta data.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Taxas guardadas: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Taxas guardadas: %1. Não guardadas: %2, pois guardam-se no máximo %3 taxas.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -359,6 +453,14 @@ Estado de saída: 0 se todos os cálculos foram feitos, 1 se algum falhou,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Taxas de &amp;um país...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Atualizar as taxas guardadas a &amp;partir do catálogo</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1019,114 @@ Sair sem as guardar?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>super-reduzida</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>intermédia</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>reduzida</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 normal</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 super-reduzida</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 intermédia</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 reduzida</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>A taxa normal de %1 é de %2 % desde %3; a sua taxa guardada é de %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>A taxa super-reduzida de %1 é de %2 % desde %3; a sua taxa guardada é de %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>A taxa intermédia de %1 é de %2 % desde %3; a sua taxa guardada é de %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>A taxa reduzida de %1 é de %2 % desde %3; a sua taxa guardada é de %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>falta o catálogo de taxas</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>o catálogo de taxas está danificado na linha %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>país desconhecido &apos;%1&apos;; o catálogo tem %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>o catálogo não tem taxas de %1 em %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>não é uma data: &apos;%1&apos; (AAAA-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates aceita no máximo um país</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>o catálogo não tem taxas antes de %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 não tem taxa do tipo &apos;%2&apos; em %3; os seus tipos nessa data: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPÇÕES] rates [PAÍS]
+
+rates   as taxas de IVA de PAÍS (DE) ou de todos os países no dia, uma por linha:
+        país, tipo, taxa e o dia em que entrou em vigor, separados por tabulações
+Uma taxa também pode ser escrita DE:standard ou DE:reduced@2020-08-15.
+  --date DIA      o dia das taxas, AAAA-MM-DD (predefinição: hoje)
+  --cash PASSO    acrescenta o total em numerário arredondado ao PASSO (0.05, 0.10, 0.50 ou 1),
+                  metade para longe do zero
+</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,100 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
         <source>The net selling price must be more than zero.</source>
         <translation>Prețul de vânzare fără TVA trebuie să fie mai mare decât zero.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>pasul de rotunjire a numerarului trebuie să fie 0.05, 0.10, 0.50 sau 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Rotunjirea &amp;numerarului</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Oprită</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, ca în %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Cotele unei țări</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Cotă</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Cote</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Cotele țării la dată, după fel.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Înlocuiește cotele salvate</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Salvează aceste cote cu numele lor în locul cotelor salvate.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>&amp;Adaugă la cotele salvate</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Salvează aceste cote cu numele lor alături de cotele salvate.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Țară:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Dată:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Catalogul cotelor nu poate fi citit, deci nu se pot afișa cotele niciunei țări. Restul Corvelle funcționează ca înainte.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Cote din %1 (%2), la data de %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Catalogul nu are cote pentru %1 la această dată.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Cote salvate: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Cote salvate: %1. Nesalvate: %2, deoarece se păstrează cel mult %3 cote.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -355,6 +449,14 @@ Cod de ieșire: 0 când toate calculele au reușit, 1 când un calcul a eșuat,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Cotele unei &amp;țări...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Ac&amp;tualizează cotele salvate din catalog</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1015,114 @@ Ieșiți fără a le salva?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>super-redusă</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>intermediară</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>redusă</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 standard</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 super-redusă</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 intermediară</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 redusă</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Cota standard de TVA din %1 este %2 % din %3; cota dumneavoastră salvată este %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Cota super-redusă de TVA din %1 este %2 % din %3; cota dumneavoastră salvată este %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Cota intermediară de TVA din %1 este %2 % din %3; cota dumneavoastră salvată este %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Cota redusă de TVA din %1 este %2 % din %3; cota dumneavoastră salvată este %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>catalogul cotelor lipsește</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>catalogul cotelor este deteriorat la linia %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>țară necunoscută &apos;%1&apos;; catalogul are %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>catalogul nu are cote pentru %1 la %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>nu este o dată: &apos;%1&apos; (AAAA-LL-ZZ)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates primește cel mult o țară</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>catalogul nu are cote înainte de %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 nu are cotă de felul &apos;%2&apos; la %3; felurile atunci: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [OPȚIUNI] rates [ȚARĂ]
+
+rates   cotele TVA ale ȚĂRII (DE) sau ale tuturor țărilor în ziua dată, câte una pe
+        rând: țara, felul, cota și ziua intrării în vigoare, separate prin tabulatori
+O cotă se poate scrie și DE:standard sau DE:reduced@2020-08-15.
+  --date ZI       ziua cotelor, AAAA-LL-ZZ (implicit: azi)
+  --cash PAS      adaugă totalul în numerar rotunjit la PAS (0.05, 0.10, 0.50 sau 1),
+                  jumătatea departe de zero
+</translation>
     </message>
 </context>
 <context>

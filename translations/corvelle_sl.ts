@@ -294,6 +294,100 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
         <source>The net selling price must be more than zero.</source>
         <translation>Prodajna cena brez DDV mora biti večja od nič.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>korak zaokroževanja gotovine mora biti 0.05, 0.10, 0.50 ali 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>Zaokroževanje &amp;gotovine</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Izklopljeno</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, kot v državi %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Stopnje države</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Vrsta</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Stopnja</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Stopnje</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Stopnje države na dan, po vrsti.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Zamenjaj shranjene stopnje</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Shrani te stopnje z njihovimi imeni namesto shranjenih stopenj.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>Dodaj &amp;shranjenim stopnjam</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Shrani te stopnje z njihovimi imeni poleg shranjenih stopenj.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Država:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>D&amp;atum:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Kataloga stopenj ni mogoče prebrati, zato stopenj nobene države ni mogoče prikazati. Preostali Corvelle deluje kot prej.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Stopnje iz %1 (%2), stanje na %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Katalog nima stopenj za %1 na ta dan.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Shranjene stopnje: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Shranjene stopnje: %1. Neshranjeno: %2, ker se hrani največ %3 stopenj.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -352,6 +446,14 @@ Izhodno stanje: 0, ko so vsi izračuni opravljeni, 1, ko kateri ni uspel,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Stop&amp;nje države...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Posodobi shranjene stopnje iz &amp;kataloga</translation>
     </message>
 </context>
 <context>
@@ -910,6 +1012,114 @@ Exit without saving them?</source>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>splošna</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>super znižana</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>vmesna</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>znižana</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 splošna</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 super znižana</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 vmesna</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 znižana</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Splošna stopnja DDV v državi %1 je od %3 %2 %; vaša shranjena stopnja je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Super znižana stopnja DDV v državi %1 je od %3 %2 %; vaša shranjena stopnja je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Vmesna stopnja DDV v državi %1 je od %3 %2 %; vaša shranjena stopnja je %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Znižana stopnja DDV v državi %1 je od %3 %2 %; vaša shranjena stopnja je %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>katalog stopenj manjka</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>katalog stopenj je poškodovan v vrstici %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>neznana država &apos;%1&apos;; katalog ima %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>katalog nima stopenj za %1 na dan %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>ni datum: &apos;%1&apos; (LLLL-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates sprejme največ eno državo</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>katalog nima stopenj pred %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 nima stopnje vrste &apos;%2&apos; na dan %3; njene vrste tedaj: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [MOŽNOSTI] rates [DRŽAVA]
+
+rates   stopnje DDV DRŽAVE (DE) ali vseh držav na dan, ena v vrstici:
+        država, vrsta, stopnja in dan uveljavitve, ločeni s tabulatorji
+Stopnjo lahko zapišete tudi kot DE:standard ali DE:reduced@2020-08-15.
+  --date DAN      dan stopenj, LLLL-MM-DD (privzeto: danes)
+  --cash KORAK    doda znesek v gotovini, zaokrožen na KORAK (0.05, 0.10, 0.50 ali 1),
+                  polovico stran od nič
+</translation>
     </message>
 </context>
 <context>

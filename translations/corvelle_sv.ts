@@ -299,6 +299,100 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
         <source>The net selling price must be more than zero.</source>
         <translation>Försäljningspriset exkl. moms måste vara större än noll.</translation>
     </message>
+    <message>
+        <source>the cash step must be 0.05, 0.10, 0.50 or 1: &apos;%1&apos;</source>
+        <translation>kontantsteget måste vara 0.05, 0.10, 0.50 eller 1: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CashRoundingMenu</name>
+    <message>
+        <source>Cash R&amp;ounding</source>
+        <translation>&amp;Kontantavrundning</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Av</translation>
+    </message>
+    <message>
+        <source>%1, as in %2</source>
+        <translation>%1, som i %2</translation>
+    </message>
+</context>
+<context>
+    <name>CountryRatesWindow</name>
+    <message>
+        <source>Rates of a Country</source>
+        <translation>Ett lands momssatser</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Slag</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sats</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Satser</translation>
+    </message>
+    <message>
+        <source>The rates of the country on the day, by kind.</source>
+        <translation>Landets satser på dagen, efter slag.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the Saved Rates</source>
+        <translation>&amp;Ersätt de sparade satserna</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names in place of the saved rates.</source>
+        <translation>Sparar dessa satser med sina namn i stället för de sparade satserna.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the Saved Rates</source>
+        <translation>Lägg &amp;till de sparade satserna</translation>
+    </message>
+    <message>
+        <source>Saves these rates with their names beside the saved rates.</source>
+        <translation>Sparar dessa satser med sina namn bredvid de sparade satserna.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Land:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>The rate catalogue cannot be read, so no country&apos;s rates can be shown. The rest of Corvelle works as before.</source>
+        <translation>Satskatalogen kan inte läsas, så inga länders satser kan visas. Resten av Corvelle fungerar som förut.</translation>
+    </message>
+    <message>
+        <source>Rates from %1 (%2), as of %3.</source>
+        <translation>Satser från %1 (%2), per %3.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The catalogue has no rates of %1 on this day.</source>
+        <translation>Katalogen har inga satser för %1 på den här dagen.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1.</source>
+        <translation>Sparade satser: %1.</translation>
+    </message>
+    <message>
+        <source>Rates saved: %1. Not saved: %2, as at most %3 rates are kept.</source>
+        <translation>Sparade satser: %1. Inte sparade: %2, eftersom högst %3 satser sparas.</translation>
+    </message>
 </context>
 <context>
     <name>DefaultsMenu</name>
@@ -357,6 +451,14 @@ Slutstatus: 0 när alla beräkningar gjordes, 1 när en beräkning misslyckades,
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Country...</source>
+        <translation>Ett lan&amp;ds momssatser...</translation>
+    </message>
+    <message>
+        <source>&amp;Update the Saved Rates from the Catalogue</source>
+        <translation>Uppdatera de sparade satserna &amp;från katalogen</translation>
     </message>
 </context>
 <context>
@@ -915,6 +1017,114 @@ Avsluta utan att spara dem?</translation>
     <message>
         <source>%1 &amp;%</source>
         <translation>%1 &amp;%</translation>
+    </message>
+</context>
+<context>
+    <name>RateWords</name>
+    <message>
+        <source>standard</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>super-reduced</source>
+        <translation>superreducerad</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>parkering</translation>
+    </message>
+    <message>
+        <source>reduced</source>
+        <translation>reducerad</translation>
+    </message>
+    <message>
+        <source>%1 standard</source>
+        <translation>%1 normal</translation>
+    </message>
+    <message>
+        <source>%1 super-reduced</source>
+        <translation>%1 superreducerad</translation>
+    </message>
+    <message>
+        <source>%1 parking</source>
+        <translation>%1 parkering</translation>
+    </message>
+    <message>
+        <source>%1 reduced</source>
+        <translation>%1 reducerad</translation>
+    </message>
+    <message>
+        <source>%1&apos;s standard rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Normalskattesatsen i %1 är %2 % sedan %3; din sparade sats är %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s super-reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Den superreducerade momssatsen i %1 är %2 % sedan %3; din sparade sats är %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s parking rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Parkeringssatsen i %1 är %2 % sedan %3; din sparade sats är %4 %.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s reduced rate is %2 % since %3; your saved rate is %4 %.</source>
+        <translation>Den reducerade momssatsen i %1 är %2 % sedan %3; din sparade sats är %4 %.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>the rate catalogue is missing</source>
+        <translation>satskatalogen saknas</translation>
+    </message>
+    <message>
+        <source>the rate catalogue is damaged at line %1</source>
+        <translation>satskatalogen är skadad på rad %1</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos;; the catalogue has %2</source>
+        <translation>okänt land &apos;%1&apos;; katalogen har %2</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates of %1 on %2</source>
+        <translation>katalogen har inga satser för %1 den %2</translation>
+    </message>
+    <message>
+        <source>not a date: &apos;%1&apos; (YYYY-MM-DD)</source>
+        <translation>inte ett datum: &apos;%1&apos; (ÅÅÅÅ-MM-DD)</translation>
+    </message>
+    <message>
+        <source>rates takes one country at most</source>
+        <translation>rates tar högst ett land</translation>
+    </message>
+    <message>
+        <source>the catalogue has no rates before %1</source>
+        <translation>katalogen har inga satser före %1</translation>
+    </message>
+    <message>
+        <source>%1 has no rate of the kind &apos;%2&apos; on %3; its kinds then: %4</source>
+        <translation>%1 har ingen sats av slaget &apos;%2&apos; den %3; dess slag då: %4</translation>
+    </message>
+    <message>
+        <source>
+       corvelle-calc [OPTIONS] rates [COUNTRY]
+
+rates   the VAT rates of COUNTRY (DE) or of every country on the day, one a
+        line: country, kind, rate and the day it took effect, between tabs
+A rate may also be written DE:standard or DE:reduced@2020-08-15.
+  --date DAY     the day of the rates, YYYY-MM-DD (default: today)
+  --cash STEP    adds the cash total, rounded to STEP (0.05, 0.10, 0.50 or 1)
+                 with a half away from zero
+</source>
+        <translation>
+       corvelle-calc [FLAGGOR] rates [LAND]
+
+rates   momssatserna för LAND (DE) eller alla länder på dagen, en per rad:
+        land, slag, sats och dagen den trädde i kraft, åtskilda av tabbar
+En sats kan också skrivas DE:standard eller DE:reduced@2020-08-15.
+  --date DAG      dagen för satserna, ÅÅÅÅ-MM-DD (standard: i dag)
+  --cash STEG     lägger till kontantsumman avrundad till STEG (0.05, 0.10, 0.50 eller 1),
+                  en halv bort från noll
+</translation>
     </message>
 </context>
 <context>

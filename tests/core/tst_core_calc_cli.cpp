@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -145,6 +146,12 @@ private slots:
     void priceSums();
     void priceLists();
     void priceTaxAsAddingIt();
+    void catalogue_data();
+    void catalogue();
+    void everyCountry();
+    void catalogueInLists();
+    void cashTotals_data();
+    void cashTotals();
 };
 
 void CalcCliTest::initTestCase()
@@ -1181,3 +1188,192 @@ void CalcCliTest::priceTaxAsAddingIt()
 
 QTEST_GUILESS_MAIN(CalcCliTest)
 #include "tst_core_calc_cli.moc"
+
+// The rate catalogue: its rates listed, and rates written COUNTRY:KIND in
+// the sums; a refusal is one line and exit status 2.
+void CalcCliTest::catalogue_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("DE in 2020") << QStringList{"rates", "DE", "--date", "2020-08-15"} << 0
+                                << "DE\tstandard\t16\t2020-07-01\nDE\treduced\t5\t2020-07-01\n"
+                                << "";
+    QTest::newRow("EE after July 2025, lower case")
+        << QStringList{"rates", "ee", "--date=2025-07-01"} << 0
+        << "EE\tstandard\t24\t2025-07-01\nEE\treduced1\t9\t2025-01-01\nEE\treduced2\t13\t2025-01-"
+           "01\n"
+        << "";
+    QTest::newRow("EE before") << QStringList{"rates", "EE", "--date", "2025-06-30"} << 0
+                               << "EE\tstandard\t22\t2024-01-01\nEE\treduced1\t9\t2025-01-01\n"
+                                  "EE\treduced2\t13\t2025-01-01\n"
+                               << "";
+    QTest::newRow("undated") << QStringList{"rates", "BG", "--date", "2016-01-01"} << 0
+                             << "BG\tstandard\t20\t-\nBG\treduced\t9\t-\n"
+                             << "";
+    QTest::newRow("unknown country")
+        << QStringList{"rates", "XX"} << 2 << ""
+        << "corvelle-calc: unknown country 'XX'; the catalogue has AT, ";
+    QTest::newRow("country's date not covered")
+        << QStringList{"rates", "GB", "--date", "2011-01-03"} << 2 << ""
+        << "corvelle-calc: the catalogue has no rates of GB on 2011-01-03\n";
+    QTest::newRow("date not covered")
+        << QStringList{"rates", "--date", "2015-12-31"} << 2 << ""
+        << "corvelle-calc: the catalogue has no rates before 2016-01-01\n";
+    QTest::newRow("no such day") << QStringList{"rates", "--date", "2020-02-30"} << 2 << ""
+                                 << "corvelle-calc: not a date: '2020-02-30' (YYYY-MM-DD)\n";
+    QTest::newRow("day in another form")
+        << QStringList{"rates", "--date", "15.08.2020"} << 2 << ""
+        << "corvelle-calc: not a date: '15.08.2020' (YYYY-MM-DD)\n";
+    QTest::newRow("two countries") << QStringList{"rates", "DE", "FR"} << 2 << ""
+                                   << "corvelle-calc: rates takes one country at most\n";
+
+    QTest::newRow("add at DE:standard")
+        << QStringList{"add", "100", "DE:standard"} << 0 << " 19.00\n 119.00\n"
+        << "";
+    QTest::newRow("add at a dated rate")
+        << QStringList{"add", "100", "DE:reduced@2020-08-15"} << 0 << " 5.00\n 105.00\n"
+        << "";
+    QTest::newRow("--date for rates without a day")
+        << QStringList{"--date", "2020-08-15", "--symbol", "EUR", "add", "100", "de:standard"} << 0
+        << "EUR 16.00\nEUR 116.00\n"
+        << "";
+    QTest::newRow("remove at a decimal rate")
+        << QStringList{"remove", "125.5", "FI:standard@2024-09-01"} << 0 << " 25.50\n 100.00\n"
+        << "";
+    QTest::newRow("unknown country in a sum")
+        << QStringList{"add", "100", "XX:standard"} << 2 << ""
+        << "corvelle-calc: unknown country 'XX'; the catalogue has AT, ";
+    QTest::newRow("kind not there")
+        << QStringList{"add", "100", "PL:reduced@2026-01-01"} << 2 << ""
+        << "corvelle-calc: PL has no rate of the kind 'reduced' on 2026-01-01; its kinds then: "
+           "standard, reduced1, reduced2\n";
+    QTest::newRow("kind in capitals")
+        << QStringList{"add", "100", "DE:Reduced@2020-08-15"} << 0 << " 5.00\n 105.00\n"
+        << "";
+    QTest::newRow("unknown kind")
+        << QStringList{"add", "100", "DE:normal@2026-01-01"} << 2 << ""
+        << "corvelle-calc: DE has no rate of the kind 'normal' on 2026-01-01";
+    QTest::newRow("bad day in a sum")
+        << QStringList{"add", "100", "DE:standard@2020-8-15"} << 2 << ""
+        << "corvelle-calc: not a date: '2020-8-15' (YYYY-MM-DD)\n";
+    QTest::newRow("day not covered in a sum")
+        << QStringList{"add", "100", "DE:standard@1999-06-01"} << 2 << ""
+        << "corvelle-calc: the catalogue has no rates of DE on 1999-06-01\n";
+    QTest::newRow("price at a dated rate")
+        << QStringList{"price", "100", "--margin", "20", "DE:standard@2020-08-15"} << 0
+        << " 100.00\n 125.00\n 20.00\n 145.00\n 25.00\n 20.00\n 25.00\n" << "";
+    QTest::newRow("earned at an unknown country's rate")
+        << QStringList{"earned", "119", "80", "XX:standard"} << 2 << ""
+        << "corvelle-calc: unknown country 'XX'; the catalogue has AT, ";
+    QTest::newRow("no amount from the catalogue")
+        << QStringList{"add", "DE:standard", "19"} << 2 << ""
+        << "corvelle-calc: not a number: 'DE:standard'\n";
+    QTest::newRow("no paid tax from the catalogue")
+        << QStringList{"rate", "119", "DE:standard"} << 2 << ""
+        << "corvelle-calc: not a number: 'DE:standard'\n";
+}
+
+void CalcCliTest::catalogue()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Run run = RunCalc(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, out);
+    if (err.isEmpty())
+        QCOMPARE(run.err, QString());
+    else
+        QVERIFY2(run.err.startsWith(err), qPrintable(run.err));
+}
+
+void CalcCliTest::everyCountry()
+{
+    const Run run = RunCalc({"rates", "--date", "2026-01-01"});
+    QCOMPARE(run.exitCode, 0);
+    QSet<QString> countries;
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(u'\t');
+        QCOMPARE(fields.size(), 4);
+        countries << fields[0];
+    }
+    QCOMPARE(countries.size(), 28);
+    QVERIFY(lines.contains(QStringLiteral("RO\tstandard\t21\t2025-08-01")));
+    QVERIFY(lines.contains(QStringLiteral("SK\tstandard\t23\t2025-01-01")));
+}
+
+void CalcCliTest::catalogueInLists()
+{
+    Run run = RunList({"-"}, "add 100 DE:reduced@2020-08-15\nadd 100 XX:standard\n"
+                             "remove 119 DE:standard\nprice 100 --margin 20 DE:standard@2020-08-15\n"
+                             "price 100 --margin 20 DE:none@2026-01-01\n");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.startsWith(" 5.00\t 105.00\nerror: line 2: unknown country 'XX'"),
+             qPrintable(run.out));
+    QVERIFY2(run.out.endsWith("\n 19.00\t 100.00\n"
+                              " 100.00\t 125.00\t 20.00\t 145.00\t 25.00\t 20.00\t 25.00\n"
+                              "error: line 5: DE has no rate of the kind 'none' on 2026-01-01; "
+                              "its kinds then: standard, reduced\n"),
+             qPrintable(run.out));
+    run = RunList({"--rate", "DE:standard@2020-08-15", "--column", "2", "add"}, "a,100\n");
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("a,100,16.00,116.00\n"));
+    run = RunList({"--rate", "DE:parking", "add"}, "100\n");
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith("corvelle-calc: DE has no rate of the kind 'parking'"),
+             qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+}
+
+// The cash total, rounded to the step, comes after an add-tax or remove-tax
+// sum's rows: the total (add) or the gross amount given (remove).
+void CalcCliTest::cashTotals_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("CHF up") << QStringList{"--cash", "0.05", "--symbol", "Fr", "add", "10.03", "0"}
+                            << QByteArray() << 0 << "Fr 0.00\nFr 10.03\nFr 10.05\n";
+    QTest::newRow("CHF down, gross removed from")
+        << QStringList{"--cash", "0.05", "remove", "10.02", "8.1"} << QByteArray() << 0
+        << " 0.75\n 9.27\n 10.00\n";
+    QTest::newRow("DKK down") << QStringList{"--cash", "0.50", "add", "10.24", "0"} << QByteArray()
+                              << 0 << " 0.00\n 10.24\n 10.00\n";
+    QTest::newRow("DKK half up") << QStringList{"--cash", "0.5", "add", "10.25", "0"}
+                                 << QByteArray() << 0 << " 0.00\n 10.25\n 10.50\n";
+    QTest::newRow("CZK whole") << QStringList{"--cash", "1",   "--decimal", ",", "--thousands",
+                                              " ",      "add", "1000",      "21"}
+                               << QByteArray() << 0 << " 210,00\n 1 210,00\n 1 210,00\n";
+    QTest::newRow("after the taxed total") << QStringList{"--cash", "0.10", "add", "8.54", "17.5"}
+                                           << QByteArray() << 0 << " 1.49\n 10.03\n 10.00\n";
+    QTest::newRow("none for a rate")
+        << QStringList{"--cash", "0.05", "rate", "119", "19"} << QByteArray() << 0 << " 19.00\n";
+    QTest::newRow("list") << QStringList{"--cash", "0.50", "-"}
+                          << QByteArray("add 10.25 0\nrate 119 19\nremove 10.24 0\n") << 0
+                          << " 0.00\t 10.25\t 10.50\n 19.00\n 0.00\t 10.24\t 10.00\n";
+    QTest::newRow("CSV") << QStringList{"--cash", "0.05", "--rate", "0", "add"}
+                         << QByteArray("10.03\n10.02\n") << 0
+                         << "10.03,0.00,10.03,10.05\n10.02,0.00,10.02,10.00\n";
+    QTest::newRow("not a step") << QStringList{"--cash", "0.02", "add", "1", "2"} << QByteArray()
+                                << 2 << "";
+}
+
+void CalcCliTest::cashTotals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    const Run run = RunList(arguments, input);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, out);
+    if (exitCode == 2)
+        QVERIFY2(run.err.startsWith(
+                     "corvelle-calc: the cash step must be 0.05, 0.10, 0.50 or 1: '0.02'\n"),
+                 qPrintable(run.err));
+}

@@ -10,6 +10,7 @@
 
 #include "core/calc/EntryRules.h"
 #include "ui/app/Translations.h"
+#include "ui/rates/CountryRatesWindow.h"
 #include "ui/update/ShowInfoUpdate.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
@@ -459,6 +460,28 @@ private slots:
             historyKeys << label->text();
         checkAccelerators(historyKeys, QStringLiteral("History"));
         history->close();
+
+        // Defaults > Rates of a Country with the country of the most kinds,
+        // then the longest outcome a save gives.
+        Trigger(ui.countryRatesItem);
+        auto *countryRates = p.form->findChild<QDialog *>(QStringLiteral("CountryRatesWindow"));
+        QVERIFY(countryRates);
+        QTRY_VERIFY(countryRates->isVisible());
+        auto *countries = Named<QComboBox>(countryRates, "Countries");
+        countries->setCurrentIndex(countries->findData(QStringLiteral("IE")));
+        QCoreApplication::processEvents();
+        checkWindow(countryRates, QStringLiteral("Rates of a Country"));
+        checkChoices(countries, QStringLiteral("Rates of a Country"));
+        QStringList countryRatesKeys;
+        for (QAbstractButton *button : countryRates->findChildren<QAbstractButton *>())
+            countryRatesKeys << button->text();
+        for (QLabel *label : countryRates->findChildren<QLabel *>())
+            countryRatesKeys << label->text();
+        checkAccelerators(countryRatesKeys, QStringLiteral("Rates of a Country"));
+        qobject_cast<CountryRatesWindow *>(countryRates)->ShowSaved(1, 1);
+        QCoreApplication::processEvents();
+        checkWindow(countryRates, QStringLiteral("Rates of a Country, saved"));
+        countryRates->close();
 
         QVERIFY2(m_faults.isEmpty(), qUtf8Printable(m_faults.join(u'\n')));
     }

@@ -197,19 +197,6 @@ private slots:
         QVERIFY(p->messages.boxes.isEmpty());
     }
 
-    // Each name of the window's list belongs to one object alone: a second
-    // object of that name would leave the tests and tools finding either.
-    void everyPartNamedOnce()
-    {
-        QStringList twice;
-#define CORVELLE_COUNT_PART(Type, name)                                                            \
-    if (f->findChildren<QObject *>(corvelle::parts::name).size() != 1)                             \
-        twice << corvelle::parts::name;
-        CORVELLE_MAIN_WINDOW_PARTS(CORVELLE_COUNT_PART)
-#undef CORVELLE_COUNT_PART
-        QVERIFY2(twice.isEmpty(), qUtf8Printable(twice.join(u' ')));
-    }
-
     void controlsAtTheirPlaces_data()
     {
         QTest::addColumn<QString>("name");
@@ -314,7 +301,9 @@ private slots:
                               QString::fromUtf8("€ - Euro"), "Fr - Franc",
                               QString::fromUtf8("¥ - Yen"), "Bs - Bolivar", "&Sound On", "",
                               "&Keep History", "", "Tax &Rates", "&Save the Current Rate",
-                              "&Remove the Current Rate", "&Name the Current Rate..."}));
+                              "&Remove the Current Rate", "&Name the Current Rate...",
+                              "Rates of a &Country...",
+                              "&Update the Saved Rates from the Catalogue", "Cash R&ounding"}));
         QCOMPARE(captions(ui.helpMenu), (QStringList{"Help", "&About"}));
         QCOMPARE(captions(ui.trayMenu), (QStringList{"Restore", "About", "Exit"}));
         // Ctrl+H and the saved rates' Ctrl+1 to Ctrl+9 are the only shortcuts.

@@ -5,8 +5,10 @@
 
 #include "core/cli/CommandArguments.h"
 #include "core/cli/ConsoleOutput.h"
+#include "core/cli/RatesCommand.h"
 
 #include "core/Version.h"
+#include "core/calc/CashRounding.h"
 #include "core/calc/PriceMath.h"
 #include "core/calc/StrictNumber.h"
 #include "core/calc/TaxCalc.h"
@@ -27,6 +29,7 @@
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -116,7 +119,11 @@ class RowRecorder : public corvelle::TaxRows
 public:
     void SetCaptions(corvelle::Caption, corvelle::Caption, corvelle::Caption) override {}
     void TaxRow(const corvelle::RowValue &row) override { taxRow = Text(row); }
-    void TotalRow(const corvelle::RowValue &row) override { totalRow = Text(row); }
+    void TotalRow(const corvelle::RowValue &row) override
+    {
+        totalRow = Text(row);
+        totalValue = row;
+    }
 
     void PrintRows() const
     {
@@ -124,6 +131,8 @@ public:
             Print(stdout, *taxRow + QLatin1Char('\n'));
         if (totalRow)
             Print(stdout, *totalRow + QLatin1Char('\n'));
+        if (cashRow)
+            Print(stdout, *cashRow + QLatin1Char('\n'));
     }
 
     QString Text(const corvelle::RowValue &row) const
@@ -135,6 +144,8 @@ public:
     QString symbol;
     std::optional<QString> taxRow;
     std::optional<QString> totalRow;
+    std::optional<QString> cashRow;
+    corvelle::RowValue totalValue;
 };
 
 // The help and usage texts in the user's language. corvelle-calc runs
@@ -264,6 +275,10 @@ struct Options
     std::optional<QString> margin;
     std::optional<QString> markup;
     std::optional<QString> net;
+    QDate day = QDate::currentDate(); // of rates from the catalogue
+    std::optional<qint64> cashStep;   // in cents
+    std::shared_ptr<corvelle::CatalogueRates> catalogue =
+        std::make_shared<corvelle::CatalogueRates>();
 };
 
 // What a list needs of the options, worked out once in the form its lines
@@ -272,7 +287,8 @@ struct ListOptions
 {
     explicit ListOptions(const Options &options)
         : format(options.format), decimal(QString(options.decimal).toStdString()),
-          moneyPrefix((options.symbol + QLatin1Char(' ')).toStdString())
+          moneyPrefix((options.symbol + QLatin1Char(' ')).toStdString()), day(options.day),
+          cashStep(options.cashStep), catalogue(options.catalogue)
     {
         // A CSV field is the row with the blanks around it taken off; only
         // those before the number count, as it never begins or ends with one.
@@ -286,6 +302,9 @@ struct ListOptions
     std::string decimal;
     std::string moneyPrefix;
     std::string csvPrefix;
+    QDate day;
+    std::optional<qint64> cashStep;
+    std::shared_ptr<corvelle::CatalogueRates> catalogue;
 };
 
 enum class Operation { Add, Remove, Rate };
@@ -299,6 +318,24 @@ std::optional<Operation> OperationNamed(QStringView name)
     if (name == QLatin1String("rate"))
         return Operation::Rate;
     return std::nullopt;
+}
+
+// The cash total of an add-tax sum (its total) or a remove-tax sum (the gross
+// amount given), as a money row; nothing without a step, for a rate sum, or
+// when the amount shows in scientific form.
+std::optional<corvelle::RowValue> CashRow(Operation operation, long double amount,
+                                          const corvelle::RowValue &total,
+                                          std::optional<qint64> step)
+{
+    if (!step || operation == Operation::Rate)
+        return std::nullopt;
+    corvelle::RowValue gross = total;
+    if (operation == Operation::Remove)
+        gross = corvelle::RowValue{corvelle::RowValue::Kind::Money, amount, {}};
+    const std::optional<corvelle::Currency> cash = corvelle::CashTotal(gross, *step);
+    if (!cash)
+        return std::nullopt;
+    return corvelle::RowValue{corvelle::RowValue::Kind::MoneyCurrency, 0, *cash};
 }
 
 // How one sum ended.
@@ -321,7 +358,13 @@ Outcome RunSum(Operation operation, QStringView first, QStringView second, const
     const std::optional<QString> a = NumberText(first, options);
     if (!a)
         return {Outcome::BadNumber, NotANumber(first)};
-    const std::optional<QString> b = NumberText(second, options);
+    const corvelle::CatalogueRateText fromCatalogue =
+        operation == Operation::Rate ? corvelle::CatalogueRateText()
+                                     : options.catalogue->Read(second, options.day);
+    if (fromCatalogue.reference && !fromCatalogue.rate)
+        return {Outcome::BadNumber, fromCatalogue.error};
+    const std::optional<QString> b =
+        fromCatalogue.reference ? fromCatalogue.rate : NumberText(second, options);
     if (!b)
         return {Outcome::BadNumber, NotANumber(second)};
     rows.format = options.format;
@@ -347,6 +390,8 @@ Outcome RunSum(Operation operation, QStringView first, QStringView second, const
     } catch (const corvelle::FloatError &error) {
         return {Outcome::Failed, corvelle::WithFullStop(error.message())};
     }
+    if (const auto cash = CashRow(operation, aValue, rows.totalValue, options.cashStep))
+        rows.cashRow = rows.Text(*cash);
     return {};
 }
 
@@ -369,8 +414,10 @@ public:
 
     corvelle::RowValue tax;
     corvelle::RowValue total;
+    corvelle::RowValue cash;
     bool hasTax = false;
     bool hasTotal = false;
+    bool hasCash = false;
 };
 
 bool ListNumber(std::string_view text, const ListOptions &list, std::string &number)
@@ -398,6 +445,14 @@ bool RunListSum(Operation operation, std::string_view first, std::string_view se
     long double b = 0;
     if (secondValue) {
         b = *secondValue;
+    } else if (operation != Operation::Rate && second.find(':') != std::string_view::npos) {
+        const corvelle::CatalogueRateText rate = list.catalogue->Read(
+            QString::fromUtf8(second.data(), qsizetype(second.size())), list.day);
+        if (!rate.rate) {
+            message = rate.reference ? rate.error : NotANumber(second);
+            return false;
+        }
+        b = corvelle::ReadNumberText(*rate.rate);
     } else {
         if (!ListNumber(second, list, number)) {
             message = NotANumber(second);
@@ -425,6 +480,10 @@ bool RunListSum(Operation operation, std::string_view first, std::string_view se
     } catch (const corvelle::FloatError &error) {
         message = corvelle::WithFullStop(error.message());
         return false;
+    }
+    if (const auto cash = CashRow(operation, a, rows.total, list.cashStep)) {
+        rows.cash = *cash;
+        rows.hasCash = true;
     }
     return true;
 }
@@ -1252,14 +1311,30 @@ int RunCsvPrices(const Options &options)
 int RunWordList(const Options &options)
 {
     const ListOptions list(options);
-    return RunList<NumberedLines>([&list](std::string_view line, std::string &out,
-                                          QString &message) {
+    std::string catalogueRate;
+    return RunList<NumberedLines>([&list, &catalogueRate](std::string_view line, std::string &out,
+                                                          QString &message) {
         std::string_view words[8];
         const size_t count = Words(line, words);
         if (const auto price = count == 0 ? std::nullopt : PriceOperationNamed(words[0])) {
             PriceTerms<std::string_view> terms;
-            if (count <= std::size(words) && PriceWords(*price, words, count, terms))
+            if (count <= std::size(words) && PriceWords(*price, words, count, terms)) {
+                // The rate, last, may be the catalogue's.
+                std::string_view &rate = terms.numbers.back();
+                if (rate.find(':') != std::string_view::npos) {
+                    const corvelle::CatalogueRateText fromCatalogue = list.catalogue->Read(
+                        QString::fromUtf8(rate.data(), qsizetype(rate.size())), list.day);
+                    if (fromCatalogue.reference && !fromCatalogue.rate) {
+                        message = fromCatalogue.error;
+                        return false;
+                    }
+                    if (fromCatalogue.reference) {
+                        catalogueRate = fromCatalogue.rate->toStdString();
+                        rate = catalogueRate;
+                    }
+                }
                 return AppendPriceRows(out, terms, list, message, 0, list.moneyPrefix, false);
+            }
             message = CalcCommand::tr("not a sum: '%1'")
                           .arg(Printable(QString::fromUtf8(line.data(), qsizetype(line.size()))));
             return false;
@@ -1280,6 +1355,10 @@ int RunWordList(const Options &options)
             if (rows.hasTax)
                 out += '\t';
             AppendRow(out, rows.total, list, list.moneyPrefix);
+        }
+        if (rows.hasCash) {
+            out += '\t';
+            AppendRow(out, rows.cash, list, list.moneyPrefix);
         }
         return true;
     });
@@ -1306,10 +1385,13 @@ int RunCsvList(Operation operation, long double rate, const Options &options)
         if (!RunListSum(operation, amount, {}, &rate, list, rows, message))
             return false;
         out += line;
-        for (const corvelle::RowValue &value : {rows.tax, rows.total}) {
+        const corvelle::RowValue *fields[] = {&rows.tax, &rows.total, &rows.cash};
+        for (const corvelle::RowValue *value : fields) {
+            if (value == &rows.cash && !rows.hasCash)
+                break;
             out += ',';
             row.clear();
-            AppendRow(row, value, list, list.csvPrefix);
+            AppendRow(row, *value, list, list.csvPrefix);
             AppendCsvField(out, row);
         }
         return true;
@@ -1393,13 +1475,16 @@ int corvelle::RunCalcCommand(int argc, char **argv)
     const QCommandLineOption margin(QStringLiteral("margin"), QString(), QStringLiteral("PCT"));
     const QCommandLineOption markup(QStringLiteral("markup"), QString(), QStringLiteral("PCT"));
     const QCommandLineOption net(QStringLiteral("net"), QString(), QStringLiteral("PRICE"));
-    parser.addOptions({help, version, symbol, decimal, thousands, rate, column, margin, markup, net});
+    const QCommandLineOption day(QStringLiteral("date"), QString(), QStringLiteral("DAY"));
+    const QCommandLineOption cash(QStringLiteral("cash"), QString(), QStringLiteral("STEP"));
+    parser.addOptions(
+        {help, version, symbol, decimal, thousands, rate, column, margin, markup, net, day, cash});
 
     const QStringList arguments = MarkOperands(CommandArguments(argc, argv));
     const bool parsed = parser.parse(arguments);
     // Help and version win over anything else on the line.
     if (parser.isSet(help)) {
-        Print(stdout, HelpTranslated(HelpText));
+        Print(stdout, HelpTranslated(HelpText) + corvelle::RatesHelpText());
         return 0;
     }
     if (parser.isSet(version)) {
@@ -1412,7 +1497,8 @@ int corvelle::RunCalcCommand(int argc, char **argv)
                                    {QStringLiteral("symbol"), QStringLiteral("decimal"),
                                     QStringLiteral("thousands"), QStringLiteral("rate"),
                                     QStringLiteral("column"), QStringLiteral("margin"),
-                                    QStringLiteral("markup"), QStringLiteral("net")}));
+                                    QStringLiteral("markup"), QStringLiteral("net"),
+                                    QStringLiteral("date"), QStringLiteral("cash")}));
 
     auto last = [&parser](const QCommandLineOption &option) {
         return Unmarked(parser.values(option).constLast());
@@ -1469,6 +1555,20 @@ int corvelle::RunCalcCommand(int argc, char **argv)
                         PriceOperationNamed(options.operands[0]) == PriceOperation::Price;
     if (priceTerms && !priced)
         return Refuse(HelpTranslated(PriceTermsAlone));
+    if (parser.isSet(day)) {
+        const std::optional<QDate> given = corvelle::ReadIsoDay(last(day));
+        if (!given)
+            return Refuse(corvelle::BadDayMessage(last(day)));
+        options.day = *given;
+    }
+    if (parser.isSet(cash)) {
+        options.cashStep = corvelle::CashStepCents(last(cash));
+        if (!options.cashStep)
+            return Refuse(CalcCommand::tr("the cash step must be 0.05, 0.10, 0.50 or 1: '%1'")
+                              .arg(Printable(last(cash))));
+    }
+    if (options.operands.value(0) == QLatin1String("rates") && !parser.isSet(rate))
+        return corvelle::RunRatesCommand(options.operands.mid(1), options.day);
 
     if (parser.isSet(rate)) {
         options.rate = last(rate);
@@ -1477,6 +1577,17 @@ int corvelle::RunCalcCommand(int argc, char **argv)
         if (!(priced && options.operands.size() == 1) &&
             (!operation || *operation == Operation::Rate))
             return Refuse(HelpTranslated(ListOperation));
+        // A rate from the catalogue is read as its number, once.
+        if (const corvelle::CatalogueRateText fromCatalogue =
+                options.catalogue->Read(*options.rate, options.day);
+            fromCatalogue.reference) {
+            if (!fromCatalogue.rate) {
+                Print(stderr, QStringLiteral("corvelle-calc: ") + fromCatalogue.error +
+                                  QLatin1Char('\n'));
+                return 2;
+            }
+            options.rate = fromCatalogue.rate;
+        }
         // The numbers given once are read before any record.
         for (const std::optional<QString> *given :
              {&options.rate, &options.margin, &options.markup, &options.net}) {
@@ -1516,6 +1627,15 @@ int corvelle::RunCalcCommand(int argc, char **argv)
         if (!terms.Complete())
             return Refuse(HelpTranslated(*price == PriceOperation::Price ? PriceTermsWanted
                                                                          : EarnedNumbers));
+        // The rate, last, may be the catalogue's.
+        const corvelle::CatalogueRateText fromCatalogue =
+            options.catalogue->Read(terms.numbers.back(), options.day);
+        if (fromCatalogue.reference && !fromCatalogue.rate) {
+            Print(stderr, QStringLiteral("corvelle-calc: ") + fromCatalogue.error + QLatin1Char('\n'));
+            return 2;
+        }
+        if (fromCatalogue.reference)
+            terms.numbers.back() = *fromCatalogue.rate;
         return RunPriceCommand(terms, options);
     }
     const std::optional<Operation> operation = OperationNamed(options.operands[0]);

@@ -1,5 +1,6 @@
 #include "core/settings/Preferences.h"
 
+#include "core/calc/CashRounding.h"
 #include "core/settings/SavedRates.h"
 #include "core/settings/SettingNames.h"
 #include "core/settings/SettingsStore.h"
@@ -34,6 +35,34 @@ void Preferences::Read(const QPoint &defaultPosition)
     m_rateNames = ParseRateNames(store.ReadSettingText(setting::Section, setting::RateNames, {}),
                                  m_savedRates);
     m_tapeView = ParseTapeView(store.ReadSettingText(setting::Section, setting::TapeView, {}));
+    m_rateOrigins = ParseRateNames(
+        store.ReadSettingText(setting::Section, setting::RateOrigins, {}), m_savedRates);
+    m_rateNoticeDay = QDate::fromString(
+        store.ReadSettingText(setting::Section, setting::RateNoticeDay, {}), Qt::ISODate);
+    m_cashStep =
+        CashStepCents(store.ReadSettingText(setting::Section, setting::CashStep, {})).value_or(0);
+}
+
+void Preferences::SetCashStep(qint64 cents)
+{
+    SettingsStore store;
+    store.WriteSettingText(setting::Section, setting::CashStep,
+                           cents == 0 ? QString() : CashStepText(cents));
+    m_cashStep = cents;
+}
+
+void Preferences::SetRateOrigins(const QMap<QString, QString> &origins)
+{
+    SettingsStore store;
+    store.WriteSettingText(setting::Section, setting::RateOrigins, JoinRateNames(origins));
+    m_rateOrigins = origins;
+}
+
+void Preferences::SetRateNoticeDay(const QDate &day)
+{
+    SettingsStore store;
+    store.WriteSettingText(setting::Section, setting::RateNoticeDay, day.toString(Qt::ISODate));
+    m_rateNoticeDay = day;
 }
 
 void Preferences::SetTapeView(const corvelle::TapeView &view)

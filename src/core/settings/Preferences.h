@@ -2,6 +2,7 @@
 
 #include "core/settings/SavedRates.h"
 
+#include <QDate>
 #include <QMap>
 #include <QPoint>
 #include <QString>
@@ -60,6 +61,19 @@ public:
     QMap<QString, QString> RateNames() const { return m_rateNames; }
     void SetRateNames(const QMap<QString, QString> &names);
 
+    // Where saved rates from the rate catalogue came from ("EE:standard"),
+    // by plain rate; stored at each change.
+    QMap<QString, QString> RateOrigins() const { return m_rateOrigins; }
+    void SetRateOrigins(const QMap<QString, QString> &origins);
+    // The day the status bar last said a saved rate is out of date.
+    QDate RateNoticeDay() const { return m_rateNoticeDay; }
+    void SetRateNoticeDay(const QDate &day);
+
+    // The step cash totals are rounded to, in cents; 0 for none. Stored at
+    // each change.
+    qint64 CashStep() const { return m_cashStep; }
+    void SetCashStep(qint64 cents);
+
     // How the History window was left; stored when it changes.
     corvelle::TapeView TapeView() const { return m_tapeView; }
     void SetTapeView(const corvelle::TapeView &view);
@@ -81,6 +95,9 @@ private:
     QString m_movedAside;
     QStringList m_savedRates;
     QMap<QString, QString> m_rateNames;
+    QMap<QString, QString> m_rateOrigins;
+    QDate m_rateNoticeDay;
+    qint64 m_cashStep = 0;
     corvelle::TapeView m_tapeView;
     bool m_keepHistory = true;
 };

@@ -23,6 +23,8 @@ class CalcButtons;
 class CheckingWindow;
 class CuePlayer;
 class DefaultsMenu;
+class RatesFromCatalogue;
+class CashRoundingMenu;
 class FilterEdit;
 class HelpWindow;
 class HistoryBox;
@@ -236,6 +238,8 @@ private:
     CuePlayer *m_cues = nullptr;
     TrayController *m_tray = nullptr;
     DefaultsMenu *m_defaults = nullptr;
+    RatesFromCatalogue *m_catalogueRates = nullptr;
+    CashRoundingMenu *m_cashRounding = nullptr;
     TmxWebUpdate *m_webUpdate = nullptr;
     UpdateMessages *m_updates = nullptr;
     corvelle::HistoryLog *m_history = nullptr;

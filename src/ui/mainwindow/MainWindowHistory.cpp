@@ -10,6 +10,7 @@
 #include "ui/panels/Keypad.h"
 #include "ui/panels/RatePanel.h"
 #include "ui/panels/ResultPanel.h"
+#include "ui/rates/RatesFromCatalogue.h"
 #include "ui/settings/DefaultsMenu.h"
 #include "ui/widgets/MenuItem.h"
 #include "ui/widgets/RunHandler.h"
@@ -91,7 +92,11 @@ void MainWindow::LoadHistoryWhenPainted(QObject *watched, QEvent *event)
 
 void MainWindow::LoadHistory()
 {
-    if (std::exchange(m_historyLoaded, true) || !m_prefs.KeepHistory())
+    if (std::exchange(m_historyLoaded, true))
+        return;
+    // Once painted, the saved rates are checked against the catalogue too.
+    m_catalogueRates->CheckAtStart();
+    if (!m_prefs.KeepHistory())
         return;
     const corvelle::HistoryLog::Loaded loaded = m_history->Load();
     if (!loaded.movedAside.isEmpty())
@@ -235,6 +240,7 @@ void MainWindow::RemoveRate()
     m_prefs.SetSavedRates(rates);
     if (QMap<QString, QString> names = m_prefs.RateNames(); names.remove(rate) > 0)
         m_prefs.SetRateNames(names);
+    m_catalogueRates->ForgetOrigin(rate);
     ShowSavedRates();
 }
 

@@ -8,7 +8,10 @@
 #include "ui/app/Dialogs.h"
 #include "ui/history/HistoryBox.h"
 #include "ui/mainwindow/PartNames.h"
+#include "ui/rates/CashRoundingMenu.h"
+#include "ui/rates/RatesFromCatalogue.h"
 #include "ui/settings/DefaultsMenu.h"
+#include "ui/widgets/Announcer.h"
 #include "ui/tray/TrayController.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
@@ -17,6 +20,7 @@
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/HelpWindow.h"
 
+#include <QStatusBar>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -62,6 +66,9 @@ void MainWindow::CreateMenus()
     c.defaultsMenu = c.mainMenu->addMenu(tr("&Defaults"));
     c.defaultsMenu->setObjectName(parts::defaultsMenu);
     m_defaults = new DefaultsMenu(c.defaultsMenu, this);
+    m_catalogueRates = new RatesFromCatalogue(m_prefs, this);
+    m_cashRounding = new CashRoundingMenu(
+        c.defaultsMenu, [this] { return m_catalogueRates->CountryCashStep(); }, this);
 
     c.checkForUpdatesItem = new MenuItem(parts::checkForUpdatesItem, tr("Check for updates"), this);
     c.mainMenu->addAction(c.checkForUpdatesItem);
@@ -149,6 +156,24 @@ void MainWindow::ConnectDefaults()
             [this] { RunHandler([this] { RemoveRate(); }); });
     connect(m_defaults, &DefaultsMenu::nameRateRequested, this,
             [this] { RunHandler([this] { NameRate(); }); });
+    connect(m_defaults, &DefaultsMenu::countryRatesRequested, m_catalogueRates,
+            [this] { RunHandler([this] { m_catalogueRates->ShowCountryRates(); }); });
+    connect(m_defaults, &DefaultsMenu::updateRatesRequested, m_catalogueRates,
+            [this] { RunHandler([this] { m_catalogueRates->UpdateOutdated(); }); });
+    connect(m_cashRounding, &CashRoundingMenu::stepChosen, this, [this](qint64 cents) {
+        RunHandler([this, cents] {
+            m_prefs.SetCashStep(cents);
+            m_cashRounding->MarkStep(cents);
+        });
+    });
+    connect(m_catalogueRates, &RatesFromCatalogue::savedRatesChanged, this,
+            [this] { ShowSavedRates(); });
+    connect(m_catalogueRates, &RatesFromCatalogue::outdatedFound, m_defaults,
+            &DefaultsMenu::MarkOutdated);
+    connect(m_catalogueRates, &RatesFromCatalogue::notice, this, [this](const QString &text) {
+        m_controls.statusBar->showMessage(text);
+        m_controls.resultAnnouncer->Announce(text);
+    });
 }
 
 void MainWindow::ShowHelp()

@@ -9,6 +9,7 @@
 #include "ui/panels/RatePanel.h"
 #include "ui/panels/ResultPanel.h"
 #include "ui/settings/CuePlayer.h"
+#include "ui/rates/CashRoundingMenu.h"
 #include "ui/settings/DefaultsMenu.h"
 #include "ui/tray/TrayController.h"
 #include "ui/widgets/MenuItem.h"
@@ -74,6 +75,7 @@ void MainWindow::StartUp()
         std::rethrow_exception(failure);
 
     m_defaults->MarkDefaults(m_prefs.MoneySymbol, m_prefs.SoundSetting);
+    m_cashRounding->MarkStep(m_prefs.CashStep());
     if (const QString movedAside = m_prefs.MovedAsideTo(); !movedAside.isEmpty())
         corvelle::MessageDlg(tr("The settings file could not be read. It has been moved "
                                 "to %1, and Corvelle starts with its default settings.")

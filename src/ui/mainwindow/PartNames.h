@@ -70,6 +70,10 @@
     X(MenuItem, saveRateItem)                                                                      \
     X(MenuItem, removeRateItem)                                                                    \
     X(MenuItem, nameRateItem)                                                                      \
+    X(MenuItem, countryRatesItem)                                                                  \
+    X(MenuItem, updateRatesItem)                                                                   \
+    X(QMenu, cashRoundingMenu)                                                                     \
+    X(MenuItem, cashOffItem)                                                                       \
     X(MenuItem, checkForUpdatesItem)                                                               \
     X(QMenu, helpMenu)                                                                             \
     X(MenuItem, helpItem)                                                                          \

@@ -64,7 +64,21 @@ DefaultsMenu::DefaultsMenu(QMenu *menu, QObject *parent) : QObject(parent), m_me
     m_saveRateItem->OnClick(this, [this] { emit saveRateRequested(); });
     m_removeRateItem->OnClick(this, [this] { emit removeRateRequested(); });
     m_nameRateItem->OnClick(this, [this] { emit nameRateRequested(); });
+    m_countryRatesItem =
+        new MenuItem(corvelle::parts::countryRatesItem, tr("Rates of a &Country..."), menu);
+    m_updateRatesItem = new MenuItem(corvelle::parts::updateRatesItem,
+                                     tr("&Update the Saved Rates from the Catalogue"), menu);
+    menu->addAction(m_countryRatesItem);
+    menu->addAction(m_updateRatesItem);
+    m_countryRatesItem->OnClick(this, [this] { emit countryRatesRequested(); });
+    m_updateRatesItem->OnClick(this, [this] { emit updateRatesRequested(); });
+    m_updateRatesItem->setEnabled(false);
     m_taxRatesMenu->setEnabled(false);
+}
+
+void DefaultsMenu::MarkOutdated(bool any)
+{
+    m_updateRatesItem->setEnabled(any);
 }
 
 void DefaultsMenu::MarkKeepHistory(bool keep)

@@ -34,6 +34,8 @@ public:
     // the names given them ("Standard: 20 %"), checking the current rate.
     void ShowRates(const QStringList &rates, const QMap<QString, QString> &names,
                    QChar decimalSeparator, const QString &currentRate);
+    // Whether saved rates from the catalogue are out of date: the update item is on.
+    void MarkOutdated(bool any);
 
 signals:
     void symbolChosen(const QString &moneySymbol);
@@ -44,6 +46,10 @@ signals:
     void saveRateRequested();
     void removeRateRequested();
     void nameRateRequested();
+    // Defaults > Rates of a Country..., and the update of saved rates the
+    // rate catalogue says are out of date.
+    void countryRatesRequested();
+    void updateRatesRequested();
 
 private:
     QString SymbolOf(const MenuItem *item) const;
@@ -63,4 +69,6 @@ private:
     MenuItem *m_saveRateItem = nullptr;
     MenuItem *m_removeRateItem = nullptr;
     MenuItem *m_nameRateItem = nullptr;
+    MenuItem *m_countryRatesItem = nullptr;
+    MenuItem *m_updateRatesItem = nullptr;
 };
