@@ -41,7 +41,7 @@ PACKAGES=(
   fonts-liberation2 fonts-wine
   at-spi2-core dbus libglib2.0-bin python3-gi gir1.2-atspi-2.0 python3-pyatspi orca
   dpkg-dev binutils groff-base desktop-file-utils appstream lintian
-  clang libclang-rt-14-dev libxcb1-dev libwayland-dev curl libfontconfig-dev
+  clang libclang-rt-14-dev libxcb1-dev libsm-dev libice-dev libwayland-dev curl libfontconfig-dev
   stress-ng git locales procps
   cups printer-driver-cups-pdf poppler-utils libcups2-dev
 )

@@ -931,6 +931,13 @@ Exit without saving them?</source>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Клипбордът не отговори.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1459,6 +1466,13 @@ You can get the new version from the author&apos;s website: %2</source>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Данните за „%1“ не можаха да бъдат зададени</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Записване…</translation>
     </message>
 </context>
 <context>

@@ -929,6 +929,13 @@ Ukončit bez uložení?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Schránka neodpověděla.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1457,6 +1464,13 @@ Novou verzi získáte na webu autora: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Data pro „%1“ se nepodařilo nastavit</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Ukládání…</translation>
     </message>
 </context>
 <context>

@@ -932,6 +932,13 @@ Afslut uden at gemme dem?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Udklipsholderen svarede ikke.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1460,6 +1467,13 @@ Du kan hente den nye version på forfatterens hjemmeside: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Data for »%1« kunne ikke angives</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Gemmer…</translation>
     </message>
 </context>
 <context>

@@ -933,6 +933,13 @@ Ohne Speichern beenden?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Die Zwischenablage hat nicht geantwortet.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1461,6 +1468,13 @@ Die neue Version erhalten Sie auf der Website des Autors: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Daten für „%1“ konnten nicht gesetzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Speichern…</translation>
     </message>
 </context>
 <context>

@@ -933,6 +933,13 @@ Exit without saving them?</source>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Το πρόχειρο δεν απάντησε.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1461,6 +1468,13 @@ You can get the new version from the author&apos;s website: %2</source>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Δεν ήταν δυνατός ο ορισμός δεδομένων για «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Αποθήκευση…</translation>
     </message>
 </context>
 <context>

@@ -936,6 +936,13 @@ Exit without saving them?</source>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>El portapapeles no respondió.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1464,6 +1471,13 @@ Puedes conseguir la nueva versión en el sitio web del autor: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>No se pudieron guardar los datos de «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Guardando…</translation>
     </message>
 </context>
 <context>

@@ -929,6 +929,13 @@ Kas väljuda salvestamata?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Lõikelaud ei vastanud.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1457,6 +1464,13 @@ Uue versiooni saate autori veebisaidilt: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Andmeid „%1“ jaoks ei õnnestunud määrata</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Salvestamine…</translation>
     </message>
 </context>
 <context>

@@ -930,6 +930,13 @@ Lopetetaanko tallentamatta?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Leikepöytä ei vastannut.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1458,6 +1465,13 @@ Uuden version saat tekijän verkkosivuilta: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Tietoja kohteelle ”%1” ei voitu asettaa</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Tallennetaan…</translation>
     </message>
 </context>
 <context>

@@ -934,6 +934,13 @@ Quitter sans les enregistrer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Le presse-papiers n&apos;a pas répondu.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1462,6 +1469,13 @@ Vous pouvez obtenir la nouvelle version sur le site de l&apos;auteur&#xa0;: %2</
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Impossible de définir les données de «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Enregistrement…</translation>
     </message>
 </context>
 <context>

@@ -934,6 +934,13 @@ Scoir gan iad a shábháil?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Níor fhreagair an ghearrthaisce.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1462,6 +1469,13 @@ Is féidir an leagan nua a fháil ó shuíomh Gréasáin an údair: %2</translat
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Níorbh fhéidir sonraí a shocrú do &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Á shábháil…</translation>
     </message>
 </context>
 <context>

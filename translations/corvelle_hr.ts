@@ -929,6 +929,13 @@ Izaći bez spremanja?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Međuspremnik nije odgovorio.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1457,6 +1464,13 @@ Novu verziju možete preuzeti na autorovu web-mjestu: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Podatke za „%1” nije moguće postaviti</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Spremanje…</translation>
     </message>
 </context>
 <context>

@@ -931,6 +931,13 @@ Kilép mentés nélkül?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>A vágólap nem válaszolt.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1459,6 +1466,13 @@ Az új verzió a szerző honlapjáról tölthető le: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Nem sikerült beállítani az adatot: „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Mentés…</translation>
     </message>
 </context>
 <context>

@@ -937,6 +937,13 @@ Uscire senza salvarle?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Gli appunti non hanno risposto.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1465,6 +1472,13 @@ Puoi scaricare la nuova versione dal sito dell&apos;autore: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Impossibile impostare i dati di «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Salvataggio…</translation>
     </message>
 </context>
 <context>

@@ -930,6 +930,13 @@ Baigti jų neįrašius?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Iškarpinė neatsakė.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1458,6 +1465,13 @@ Naują versiją rasite autoriaus svetainėje: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Nepavyko nustatyti duomenų „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Įrašoma…</translation>
     </message>
 </context>
 <context>

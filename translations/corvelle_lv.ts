@@ -930,6 +930,13 @@ Iziet, tos nesaglabājot?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Starpliktuve neatbildēja.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1458,6 +1465,13 @@ Jauno versiju varat iegūt autora tīmekļa vietnē: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Neizdevās iestatīt datus “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Saglabā…</translation>
     </message>
 </context>
 <context>

@@ -930,6 +930,13 @@ Toħroġ mingħajr ma tissejvjahom?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Il-clipboard ma weġbitx.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1458,6 +1465,13 @@ Tista&apos; ġġib il-verżjoni l-ġdida mis-sit web tal-awtur: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Ma setgħetx tiġi ssettjata d-data għal &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Qed jiġi ssejvjat…</translation>
     </message>
 </context>
 <context>

@@ -933,6 +933,13 @@ Afsluiten zonder ze op te slaan?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Het klembord gaf geen antwoord.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1461,6 +1468,13 @@ Je kunt de nieuwe versie downloaden van de website van de auteur: %2</translatio
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Kan gegevens voor &apos;%1&apos; niet instellen</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Opslaan…</translation>
     </message>
 </context>
 <context>

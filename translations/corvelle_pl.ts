@@ -932,6 +932,13 @@ Zakończyć bez zapisywania?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Schowek nie odpowiedział.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1460,6 +1467,13 @@ Nową wersję można pobrać ze strony autora: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Nie udało się zapisać danych dla „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Zapisywanie…</translation>
     </message>
 </context>
 <context>

@@ -934,6 +934,13 @@ Sair sem as guardar?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>A área de transferência não respondeu.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1462,6 +1469,13 @@ Pode obter a nova versão no site do autor: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Não foi possível definir os dados de «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>A guardar…</translation>
     </message>
 </context>
 <context>

@@ -930,6 +930,13 @@ Ieșiți fără a le salva?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Clipboardul nu a răspuns.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1458,6 +1465,13 @@ Puteți obține noua versiune de pe site-ul autorului: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Datele pentru „%1” nu au putut fi setate</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Se salvează…</translation>
     </message>
 </context>
 <context>

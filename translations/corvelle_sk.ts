@@ -929,6 +929,13 @@ Ukončiť bez uloženia?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Schránka neodpovedala.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1457,6 +1464,13 @@ Novú verziu získate na webe autora: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Údaje pre „%1“ sa nepodarilo nastaviť</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Ukladá sa…</translation>
     </message>
 </context>
 <context>

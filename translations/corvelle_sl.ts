@@ -927,6 +927,13 @@ Exit without saving them?</source>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Odložišče se ni odzvalo.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1455,6 +1462,13 @@ Novo različico dobite na avtorjevi spletni strani: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Podatkov za »%1« ni bilo mogoče nastaviti</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Shranjevanje…</translation>
     </message>
 </context>
 <context>

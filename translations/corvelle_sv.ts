@@ -932,6 +932,13 @@ Avsluta utan att spara dem?</translation>
     </message>
 </context>
 <context>
+    <name>PasteReader</name>
+    <message>
+        <source>The clipboard did not answer.</source>
+        <translation>Urklipp svarade inte.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1460,6 +1467,13 @@ Du kan hämta den nya versionen på upphovsmannens webbplats: %2</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Data för ”%1” kunde inte anges</translation>
+    </message>
+</context>
+<context>
+    <name>corvelle::ExitSave</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Sparar…</translation>
     </message>
 </context>
 <context>

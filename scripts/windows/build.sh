@@ -333,6 +333,45 @@ check_program() {
   echo "corvelle.exe: its window at the first start and after a kill ($geometry)"
 }
 
+# The end of a Windows session saves what Exit saves: the program started,
+# the euro and the sound chosen from its Defaults menu and a sum made, then
+# the session ended (wineboot --end-session sends WM_QUERYENDSESSION and
+# WM_ENDSESSION, then ends what still runs): the registry holds the four
+# values.
+check_session_end() {
+  local id="" reg="$BUILD/tests/results/session-end.reg" stored
+  "$WINE" reg delete 'HKCU\Software\Mossgrove' /f >/dev/null 2>&1 || true
+  (cd "$BUILD/stage" && QT_QPA_PLATFORM=windows "$WINE" corvelle.exe >/dev/null 2>&1 &)
+  for _ in $(seq 600); do
+    id="$(xdotool search --onlyvisible --name '^Corvelle v' 2>/dev/null | head -1)"
+    [[ -n "$id" ]] && break
+    sleep 0.1
+  done
+  if [[ -z "$id" ]]; then
+    echo "corvelle.exe: no window for the end of the session"
+    status=1
+    return
+  fi
+  # Each menu is given time to open: Wine maps it a moment after the key.
+  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  sleep 1
+  xdotool key alt+d; sleep 0.5; xdotool key Down Down Return; sleep 0.5
+  xdotool key alt+d; sleep 0.5; xdotool key Down Down Down Down Down Down Return; sleep 0.5
+  xdotool key 1 0 0 alt+t; sleep 0.5
+  timeout 60 "$WINE" wineboot --end-session >/dev/null 2>&1 || true
+  /usr/lib/wine/wineserver -w 2>/dev/null || true
+  rm -f "$reg"
+  "$WINE" reg export 'HKCU\Software\Mossgrove\Corvelle' "Z:${reg//\//\\}" >/dev/null 2>&1 || true
+  stored="$(iconv -f UTF-16 -t UTF-8 "$reg" 2>/dev/null | tr -d '\r')"
+  if grep -qF '"MoneySym"="€"' <<<"$stored" && grep -qF '"Sound"="1"' <<<"$stored" &&
+    grep -q '"Left"="-\?[0-9]' <<<"$stored" && grep -q '"Top"="-\?[0-9]' <<<"$stored"; then
+    echo "corvelle.exe: the end of the session stored MoneySym, Sound, Left and Top"
+  else
+    echo "corvelle.exe: the end of the session did not store the four values: $stored"
+    status=1
+  fi
+}
+
 # The user's decimal symbol for the locale in TEST_ENV (Wine resets it when
 # a process starts in another locale).
 user_decimal_symbol() {
@@ -392,6 +431,7 @@ run_tests() {
   done
   say "Running the program and its installer under Wine"
   check_program
+  check_session_end
   check_installed_program
   check_console_output
   /usr/lib/wine/wineserver -k 2>/dev/null || true

@@ -5,6 +5,8 @@
 #include "ui/app/CommandLine.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/Fonts.h"
+#include "ui/app/SessionBus.h"
+#include "ui/app/SessionEnd.h"
 #include "ui/app/SingleInstance.h"
 #include "ui/app/Translations.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -190,6 +192,7 @@ int RunProgram(int argc, char **argv)
         return 1;
     }
 
+    SetAsideUnansweringSessionBus();
     // On a Wayland desktop with no X display the program runs natively there,
     // even where the session does not say it is a Wayland one.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY") &&
@@ -211,6 +214,12 @@ int RunProgram(int argc, char **argv)
                      [form] { RunHandler([form] { form->RestoreFromTray(); }); });
     QObject::connect(&instance, &SingleInstance::historyRequested, form,
                      [form] { RunHandler([form] { form->ShowHistory(); }); });
+    // A logout, a closed terminal or the session manager saves as Exit does.
+    SessionEnd sessionEnd;
+    QObject::connect(&sessionEnd, &SessionEnd::saveRequested, form,
+                     [form] { form->SaveForSessionEnd(); });
+    QObject::connect(&sessionEnd, &SessionEnd::endRequested, form,
+                     [form] { form->EndSession(); });
     if (!instance.Listen())
         std::fputs("corvelle: a later start will not find this one\n", stderr);
     if (minimized)

@@ -604,7 +604,7 @@ HistoryLog::HistoryLog(const QString &path, QObject *parent)
 
 HistoryLog::~HistoryLog()
 {
-    Flush();
+    Flush(m_endWaitMs);
     {
         const std::lock_guard<std::mutex> hold(m_writer->mutex);
         m_writer->receiver = nullptr;
@@ -764,6 +764,12 @@ bool HistoryLog::Unsaved() const
         return true;
     const std::lock_guard<std::mutex> hold(m_writer->mutex);
     return !m_writer->unsaved.isEmpty() || m_writer->work || m_writer->busy;
+}
+
+bool HistoryLog::Saving() const
+{
+    const std::lock_guard<std::mutex> hold(m_writer->mutex);
+    return m_writer->work || m_writer->busy;
 }
 
 void HistoryLog::Saved(HistoryFault fault)

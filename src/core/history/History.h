@@ -116,6 +116,11 @@ public:
     bool Flush(int timeoutMs = 10000);
     // Entries of this run that are not on disk yet (a save failed, or runs).
     bool Unsaved() const;
+    // The writer has work handed to it, or is at it.
+    bool Saving() const;
+    // How long the log's end waits for the writer (Flush's wait by default);
+    // none once the user chose to leave what is unsaved, or the session ends.
+    void SetEndWait(int timeoutMs) { m_endWaitMs = timeoutMs; }
     QString Path() const { return m_path; }
 
     struct Writer;
@@ -137,6 +142,7 @@ private:
     bool m_keeping = true;
     bool m_blocked = false;
     bool m_told = false;
+    int m_endWaitMs = 10000;
     std::shared_ptr<Writer> m_writer;
 };
 

@@ -3,6 +3,7 @@
 #include "core/Version.h"
 #include "ui/app/Application.h"
 #include "ui/app/Dialogs.h"
+#include "ui/app/ExitSave.h"
 #include "ui/app/Fonts.h"
 #include "ui/history/HistoryBox.h"
 #include "ui/mainwindow/PartNames.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
                                      QStringLiteral("/history.txt"),
                                  this);
     m_history->setObjectName(QStringLiteral("historyLog"));
+    m_exitSave = new corvelle::ExitSave(*m_history, this);
 
     CreatePanels();
     CreateStatusBar();
@@ -216,6 +218,14 @@ void MainWindow::ConnectPanels()
     connect(m_rate, &RatePanel::rateEntered, this, [this] { m_entry->FocusAmount(); });
     connect(m_rate, &RatePanel::textOffered, this,
             [this](const QString &text) { RunHandler([this, &text] { RateOffered(text); }); });
+    connect(m_entry, &EntryPanel::pasteRefused, this, &MainWindow::ShowPasteRefusal);
+    connect(m_rate, &RatePanel::pasteRefused, this, &MainWindow::ShowPasteRefusal);
+    connect(m_exitSave, &corvelle::ExitSave::progressShown, this, [this](const QString &message) {
+        if (message.isEmpty())
+            m_controls.statusBar->clearMessage();
+        else
+            m_controls.statusBar->showMessage(message);
+    });
 }
 
 void MainWindow::SetFieldText(FilterEdit *field, const QString &text)

@@ -6,6 +6,7 @@
 #include "core/settings/Preferences.h"
 #include "ui/mainwindow/CalcMode.h"
 #include "ui/panels/EntryPanel.h"
+#include "ui/widgets/PasteReader.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -16,6 +17,10 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
+
+namespace corvelle {
+class ExitSave;
+}
 
 class AboutWindow;
 class Announcer;
@@ -85,6 +90,11 @@ public:
     // program asks.
     void MinimizeToTray();
     void RestoreFromTray();
+    // What Exit saves, saved at the end of the session without a question:
+    // the first only saves (the session manager ends the program itself),
+    // the second then ends the program, whatever the disk still does.
+    void SaveForSessionEnd();
+    void EndSession();
     // Brings the window forward with its History open (a start with
     // --history asks for it).
     void ShowHistory();
@@ -195,6 +205,8 @@ private:
                                          int limit) const;
     // Says in the status bar, and to a screen reader, why `text` was refused.
     void ShowRefusal(corvelle::EntryRefusal refusal, const QString &text);
+    // Says why a paste brought no text.
+    void ShowPasteRefusal(PasteReader::Refusal why, const QString &start);
     // A field's number as the calculations read it, "." for its point.
     QString FieldNumber(const QString &fieldText) const;
     void ReadRegionalFormat();
@@ -243,6 +255,8 @@ private:
     TmxWebUpdate *m_webUpdate = nullptr;
     UpdateMessages *m_updates = nullptr;
     corvelle::HistoryLog *m_history = nullptr;
+    corvelle::ExitSave *m_exitSave = nullptr;
+    bool m_sessionEnding = false;
     HistoryBox *m_historyBox = nullptr;
     AboutWindow *m_aboutWindow = nullptr;
     HelpWindow *m_helpWindow = nullptr;

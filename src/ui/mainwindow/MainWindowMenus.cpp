@@ -6,6 +6,7 @@
 #include "core/calc/Errors.h"
 #include "ui/app/Application.h"
 #include "ui/app/Dialogs.h"
+#include "ui/app/ExitSave.h"
 #include "ui/history/HistoryBox.h"
 #include "ui/mainwindow/PartNames.h"
 #include "ui/rates/CashRoundingMenu.h"
@@ -203,21 +204,40 @@ void MainWindow::RestoreFromTray()
 
 void MainWindow::Exit()
 {
+    // An Exit chosen again while the first waits for the disk adds nothing.
+    if (m_exitSave->Waiting())
+        return;
     // Nothing of a running update check goes on, or starts, once the user quits.
     m_webUpdate->Cancel();
-    // The history's last save is waited for (a while: the disk may be slow);
-    // sums that could not be saved are not dropped without a word.
-    constexpr int HistoryWaitMs = 10000;
-    if (!m_history->Flush(HistoryWaitMs) &&
-        corvelle::MessageDlg(tr("Some calculations could not be saved to the history.\r\nExit "
-                                "without saving them?"),
-                             corvelle::MessageKind::Warning, QMessageBox::Yes | QMessageBox::No,
-                             QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    // The history's last save and the settings' save run while the window
+    // answers. A disk that does not end them soon gets the user's question
+    // rather than a dead window; sums that could not be saved are not
+    // dropped without a word.
+    constexpr int SaveWaitMs = 1000;
+    m_exitSave->Start(m_prefs, WindowPosition());
+    m_exitSave->Wait(SaveWaitMs);
+    if (m_sessionEnding)
         return;
-    try {
-        m_prefs.StoreAtExit(WindowPosition());
-    } catch (const corvelle::Error &error) {
-        corvelle::ShowErrorBox(error.message());
+    if (!m_exitSave->HistorySaved()) {
+        if (corvelle::MessageDlg(tr("Some calculations could not be saved to the history.\r\nExit "
+                                    "without saving them?"),
+                                 corvelle::MessageKind::Warning, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        // The user leaves the disk to itself: the settings get a moment more,
+        // then the program ends whatever the disk does.
+        m_history->SetEndWait(0);
+        constexpr int SettingsGraceMs = 300;
+        if (m_exitSave->Settings() == corvelle::ExitSave::SettingsState::Saving)
+            m_exitSave->Wait(SettingsGraceMs);
+        if (m_exitSave->Settings() != corvelle::ExitSave::SettingsState::Failed) {
+            QCoreApplication::quit();
+            return;
+        }
+    }
+    if (m_exitSave->Settings() != corvelle::ExitSave::SettingsState::Saved) {
+        if (const auto error = m_exitSave->SettingsError())
+            corvelle::ShowErrorBox(error->message());
         // The rate is stored already. Without this way out a folder that
         // cannot be written would keep the user in a window that has no
         // title-bar buttons to close it.
@@ -226,7 +246,27 @@ void MainWindow::Exit()
                                  corvelle::MessageKind::Warning, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return;
+        m_history->SetEndWait(0);
     }
+    QCoreApplication::quit();
+}
+
+void MainWindow::SaveForSessionEnd()
+{
+    m_webUpdate->Cancel();
+    // The platform gives a logout a few seconds at most; the saves mostly
+    // take milliseconds.
+    constexpr int SessionWaitMs = 900;
+    m_exitSave->Start(m_prefs, WindowPosition());
+    m_exitSave->Wait(SessionWaitMs);
+}
+
+void MainWindow::EndSession()
+{
+    // An Exit waiting meanwhile asks nothing once the session ends.
+    m_sessionEnding = true;
+    SaveForSessionEnd();
+    m_history->SetEndWait(0);
     QCoreApplication::quit();
 }
 

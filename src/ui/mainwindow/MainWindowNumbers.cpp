@@ -93,3 +93,13 @@ void MainWindow::ShowRefusal(EntryRefusal refusal, const QString &text)
     m_controls.statusBar->showMessage(message);
     m_controls.resultAnnouncer->Announce(message);
 }
+
+void MainWindow::ShowPasteRefusal(PasteReader::Refusal why, const QString &start)
+{
+    if (why == PasteReader::Refusal::TooLong) {
+        ShowRefusal(EntryRefusal::TooLong, start);
+        return;
+    }
+    m_controls.statusBar->showMessage(PasteReader::NoAnswerMessage());
+    m_controls.resultAnnouncer->Announce(PasteReader::NoAnswerMessage());
+}

@@ -109,6 +109,7 @@ EntryPanel::EntryPanel(QWidget *face, QObject *parent)
                 [this, field] { corvelle::RunHandler([this, field] { Changed(field); }); });
         connect(edit, &FilterEdit::textOffered, this,
                 [this, field](const QString &text) { emit textOffered(field, text); });
+        connect(edit, &FilterEdit::pasteRefused, this, &EntryPanel::pasteRefused);
     }
 }
 

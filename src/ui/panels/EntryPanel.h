@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/mainwindow/CalcMode.h"
+#include "ui/widgets/PasteReader.h"
 
 #include <QChar>
 #include <QObject>
@@ -58,6 +59,8 @@ signals:
     void changed();
     // A text given to a field whole (see FilterEdit::textOffered).
     void textOffered(EntryPanel::Field field, const QString &text);
+    // A paste that brought no text (see FilterEdit::pasteRefused).
+    void pasteRefused(PasteReader::Refusal why, const QString &start);
     // Enter in a field in find-rate mode, which works the rate out.
     void findRateRequested();
 

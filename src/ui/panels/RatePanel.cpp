@@ -86,6 +86,7 @@ RatePanel::RatePanel(QWidget *face, QObject *parent)
         emit edited();
     });
     connect(c.field, &FilterEdit::textOffered, this, &RatePanel::textOffered);
+    connect(c.field, &FilterEdit::pasteRefused, this, &RatePanel::pasteRefused);
 }
 
 RatePanel::~RatePanel() = default;

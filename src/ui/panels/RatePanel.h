@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/mainwindow/CalcMode.h"
+#include "ui/widgets/PasteReader.h"
 
 #include <QChar>
 #include <QObject>
@@ -47,6 +48,8 @@ signals:
     void rateEntered();
     // A text given to the field whole (see FilterEdit::textOffered).
     void textOffered(const QString &text);
+    // A paste that brought no text (see FilterEdit::pasteRefused).
+    void pasteRefused(PasteReader::Refusal why, const QString &start);
 
 private:
     void KeyTyped(QChar &key);

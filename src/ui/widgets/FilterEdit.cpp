@@ -10,6 +10,7 @@
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QSignalBlocker>
+#include <QStyleHints>
 
 FilterEdit::FilterEdit(const QString &objectName, int limit, QWidget *parent)
     : QLineEdit(parent), m_limit(limit)
@@ -18,6 +19,18 @@ FilterEdit::FilterEdit(const QString &objectName, int limit, QWidget *parent)
     setMaxLength(limit);
     setFrame(true);
     connect(this, &QLineEdit::textChanged, this, &FilterEdit::TextSet);
+    m_paste = new PasteReader(this);
+    connect(m_paste, &PasteReader::textRead, this, [this](const QString &text) {
+        if (!isReadOnly())
+            emit textOffered(text);
+    });
+    connect(m_paste, &PasteReader::refused, this, &FilterEdit::pasteRefused);
+}
+
+void FilterEdit::Paste(QClipboard::Mode mode)
+{
+    if (!isReadOnly())
+        m_paste->Read(mode);
 }
 
 void FilterEdit::SetProgramText(const QString &text)
@@ -74,8 +87,7 @@ void FilterEdit::keyPressEvent(QKeyEvent *event)
     // other control key goes through the key handler like a typed character.
     if (event->matches(QKeySequence::Paste)) {
         event->accept();
-        if (!isReadOnly())
-            emit textOffered(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        Paste(QClipboard::Clipboard);
         return;
     }
     QChar key = TypedChar(event);
@@ -103,28 +115,44 @@ void FilterEdit::keyPressEvent(QKeyEvent *event)
 
 void FilterEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = createStandardContextMenu();
-    if (!menu)
-        return;
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The menu's Paste (the item of Qt's own caption, in the window's
-    // language) offers the clipboard's text instead of inserting it.
-    // Qt's catalogue translates it: the names are kept from lupdate, which
-    // would copy Qt's text into the program's catalogues.
+    // The field's own menu, made as Qt's standard one but without asking
+    // the clipboard whether it holds text (Qt's asks its owner, and waits
+    // on one that does not answer): Paste is there whenever the field can
+    // be changed, and offers the clipboard's text instead of inserting it.
+    // Qt's catalogue translates the captions: the names are kept from
+    // lupdate, which would copy Qt's texts into the program's catalogues.
     static constexpr const char *QtContext = "QLineEdit";
-    static constexpr const char *QtPaste = "&Paste";
-    const QString pasteCaption = QCoreApplication::translate(QtContext, QtPaste);
-    for (QAction *action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste") &&
-            action->text().section(u'\t', 0, 0) != pasteCaption)
-            continue;
-        action->setObjectName(QStringLiteral("edit-paste"));
-        disconnect(action, &QAction::triggered, this, nullptr);
-        connect(action, &QAction::triggered, this, [this] {
-            if (!isReadOnly())
-                emit textOffered(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
-        });
+    static constexpr const char *Captions[] = {"&Undo", "&Redo", "Cu&t", "&Copy",
+                                               "&Paste", "Delete", "Select All"};
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool editable = !isReadOnly();
+    const bool showKeys = QGuiApplication::styleHints()->showShortcutsInContextMenus();
+    const auto add = [&](int caption, const char *name, QKeySequence::StandardKey key,
+                         bool enabled, auto slot) {
+        QString text = QCoreApplication::translate(QtContext, Captions[caption]);
+        if (showKeys && key != QKeySequence::UnknownKey)
+            text += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction *action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    const bool selected = hasSelectedText();
+    if (editable) {
+        add(0, "edit-undo", QKeySequence::Undo, isUndoAvailable(), &QLineEdit::undo);
+        add(1, "edit-redo", QKeySequence::Redo, isRedoAvailable(), &QLineEdit::redo);
+        menu->addSeparator();
+        add(2, "edit-cut", QKeySequence::Cut, selected && echoMode() == Normal, &QLineEdit::cut);
     }
+    add(3, "edit-copy", QKeySequence::Copy, selected && echoMode() == Normal, &QLineEdit::copy);
+    if (editable) {
+        add(4, "edit-paste", QKeySequence::Paste, true, [this] { Paste(QClipboard::Clipboard); });
+        add(5, "edit-delete", QKeySequence::UnknownKey, selected, &QLineEdit::del);
+    }
+    menu->addSeparator();
+    add(6, "select-all", QKeySequence::SelectAll, !text().isEmpty() && selectedText() != text(),
+        &QLineEdit::selectAll);
     menu->popup(event->globalPos());
     event->accept();
 }
@@ -135,8 +163,7 @@ void FilterEdit::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::MiddleButton &&
         QGuiApplication::clipboard()->supportsSelection()) {
         event->accept();
-        if (!isReadOnly())
-            emit textOffered(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        Paste(QClipboard::Selection);
         return;
     }
     QLineEdit::mouseReleaseEvent(event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/PasteReader.h"
+
 #include <QLineEdit>
 
 // A one-line field whose typed characters are offered through keyTyped()
@@ -11,7 +13,8 @@
 // The field inserts no text it is given whole: a paste (the context menu's
 // Paste, the paste keys, on X11 the middle button's selection) and a text
 // dropped from elsewhere are offered through textOffered() instead, for the
-// owner to read and set.
+// owner to read and set. The clipboard is read without waiting on its owner:
+// the text is offered when it comes, or pasteRefused() says why none came.
 class FilterEdit : public QLineEdit
 {
     Q_OBJECT
@@ -36,6 +39,9 @@ signals:
     void keyTyped(QChar &key);
     // A text given to the field whole; the field itself is left unchanged.
     void textOffered(const QString &text);
+    // A paste that brought no text: its owner did not answer, or the text
+    // is far longer than a field (`start` is its beginning).
+    void pasteRefused(PasteReader::Refusal why, const QString &start);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -45,5 +51,7 @@ protected:
 
 private:
     void TextSet();
+    void Paste(QClipboard::Mode mode);
     int m_limit;
+    PasteReader *m_paste = nullptr;
 };
