@@ -23,11 +23,6 @@ namespace corvelle {
 class Preferences
 {
 public:
-    Preferences();
-    ~Preferences();
-    Preferences(const Preferences &) = delete;
-    Preferences &operator=(const Preferences &) = delete;
-
     // Reads the values in the store's order: rate, Left, Top, Sound,
     // MoneySym, then the saved rates, the history switch and the rates' names. A value that
     // cannot be read throws there; what was read before it is kept and the
@@ -89,8 +84,16 @@ public:
 private:
     QString m_taxRate;
     bool m_taxRateRead = false;
-    // The store that read the values, until the rate is first stored.
-    std::unique_ptr<SettingsStore> m_startStore;
+    // The store that read the values, until the rate is first stored; a
+    // copy of the preferences goes without it, to a store of its own.
+    struct StartStore
+    {
+        StartStore();
+        StartStore(const StartStore &);
+        StartStore &operator=(const StartStore &);
+        ~StartStore();
+        std::unique_ptr<SettingsStore> store;
+    } m_startStore;
     QPoint m_position;
     QString m_movedAside;
     QStringList m_savedRates;
