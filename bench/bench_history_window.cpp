@@ -1,8 +1,10 @@
 // Opening the History window on a full history (1,000 entries): the tape
 // made, filled, totalled and shown until it is exposed, as the first Ctrl+H
-// does. The yardstick is a plain list window: a dialog of the same size holding a
-// QListWidget of as many lines, the same texts, made, filled and shown the
-// same way.
+// does; then the tape sorted by each of its columns, both ways, and every
+// row selected and totalled, as a user's clicks on the headings and Ctrl+A
+// do. The yardstick is a plain list window: a dialog of the same size
+// holding a QListWidget of as many lines, the same texts, made, filled and
+// shown the same way.
 //
 //   bench_history_window [ROUNDS]
 
@@ -12,6 +14,7 @@
 #include "ui/app/Application.h"
 #include "ui/history/HistoryBox.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -63,17 +66,17 @@ int main(int argc, char **argv)
     for (int i = 0; i < corvelle::kHistoryCap; ++i) {
         corvelle::HistoryEntry e;
         e.time = QDateTime::currentDateTimeUtc().addSecs(i);
-        e.amount = QString::number(1000 + i);
-        e.rate = QStringLiteral("17.5");
+        e.amount = *corvelle::Decimal::FromPlain(QString::number(1000 + i));
+        e.rate = *corvelle::Rate::FromPlain(u"17.5");
         e.taxShown = QStringLiteral("\u00a3 %1").arg(175 + i);
         e.totalShown = QStringLiteral("\u00a3 1,%1.50").arg(175 + i);
-        e.taxPlain = QStringLiteral("%1.00").arg(175 + i);
-        e.totalPlain = QStringLiteral("1%1.50").arg(175 + i);
+        e.tax = *corvelle::Decimal::FromPlain(QStringLiteral("%1.00").arg(175 + i));
+        e.total = *corvelle::Decimal::FromPlain(QStringLiteral("1%1.50").arg(175 + i));
         log.Append(e);
     }
     log.SetKeeping(false);
 
-    std::vector<double> history, plain;
+    std::vector<double> history, sorting, plain;
     QStringList lines;
     QSize size;
     QString totalled;
@@ -82,6 +85,15 @@ int main(int argc, char **argv)
             const Clock::time_point start = Clock::now();
             HistoryBox box(log, corvelle::TapeView(), nullptr);
             history.push_back(MsSince(start) + TimeShow(box));
+            auto *table = box.findChild<QTableView *>(QStringLiteral("TapeTable"));
+            const Clock::time_point sortStart = Clock::now();
+            for (int column = 0; column < table->model()->columnCount(); ++column) {
+                table->sortByColumn(column, Qt::AscendingOrder);
+                table->sortByColumn(column, Qt::DescendingOrder);
+            }
+            table->selectAll();
+            QCoreApplication::processEvents();
+            sorting.push_back(MsSince(sortStart));
             if (lines.isEmpty()) {
                 // The yardstick lists the same sums, a line each.
                 const QAbstractItemModel *tape =
@@ -117,5 +129,19 @@ int main(int argc, char **argv)
                      Format(" = %.2fx", Median(history) / Median(plain)) +
                      Format(" (max %.1f)", *std::max_element(history.begin(), history.end())),
                  Format("list window %.2f ms", Median(plain)), Median(history), 100, " ms");
+    // The tape that read each cell's money from its text again for every
+    // paint and every comparison took, on 2027-01-04 on the same machine,
+    // 9.0 ms to open (1.0 times the list window) and 70 ms to open, sort by
+    // every column and total (7.9 times): neither may take longer now.
+    goals.AtMost("  open and total, to the list window", Format("%.2fx", Median(history) / Median(plain)),
+                 Format("list window %.2f ms", Median(plain)), Median(history) / Median(plain), 1.0,
+                 "x");
+    std::vector<double> whole;
+    for (std::size_t i = 0; i < history.size(); ++i)
+        whole.push_back(history[i] + sorting[i]);
+    goals.AtMost("  open, sort by each column, total all",
+                 Format("%.2f ms", Median(whole)) + Format(" = %.2fx", Median(whole) / Median(plain)),
+                 Format("list window %.2f ms", Median(plain)), Median(whole) / Median(plain), 7.9,
+                 "x");
     return goals.ExitStatus("bench_history_window");
 }

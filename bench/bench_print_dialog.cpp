@@ -93,10 +93,10 @@ int main(int argc, char **argv)
     for (int i = 0; i < 20; ++i) {
         corvelle::HistoryEntry e;
         e.time = QDateTime::currentDateTimeUtc().addSecs(i);
-        e.amount = QString::number(100 + i);
-        e.rate = QStringLiteral("20");
-        e.taxPlain = QStringLiteral("%1.00").arg(20 + i);
-        e.totalPlain = QStringLiteral("%1.00").arg(120 + i);
+        e.amount = *corvelle::Decimal::FromPlain(QString::number(100 + i));
+        e.rate = *corvelle::Rate::FromPlain(u"20");
+        e.tax = *corvelle::Decimal::FromPlain(QStringLiteral("%1.00").arg(20 + i));
+        e.total = *corvelle::Decimal::FromPlain(QStringLiteral("%1.00").arg(120 + i));
         log.Append(e);
     }
     HistoryBox box(log, corvelle::TapeView(), nullptr);

@@ -88,7 +88,7 @@ Home LongTimeUserHome(const std::string &base, const std::string &name)
                                                    {setting::Top, QStringLiteral("248")},
                                                    {setting::Sound, QStringLiteral("1")},
                                                    {setting::MoneySym, QStringLiteral("\u20ac")},
-                                                   {setting::Rates, JoinSavedRates(rates)},
+                                                   {setting::Rates, rates.join(u';')},
                                                    {setting::KeepHistory, QStringLiteral("1")}});
     }
     unsetenv("XDG_CONFIG_HOME");
@@ -105,12 +105,15 @@ Home LongTimeUserHome(const std::string &base, const std::string &name)
         const double amount = 100.0 + (i * 7919) % 250000 / 100.0;
         const double rate = rates[i % rates.size()].toDouble();
         const double tax = amount * rate / 100.0;
-        e.amount = QString::number(amount, 'f', 2);
-        e.rate = rates[i % rates.size()];
+        const auto plain = [](double value) {
+            return *corvelle::Decimal::FromPlain(QString::number(value, 'f', 2));
+        };
+        e.amount = plain(amount);
+        e.rate = *corvelle::Rate::FromPlain(rates[i % rates.size()]);
         if (e.operation == corvelle::HistoryEntry::Operation::FindRate)
-            e.taxPaid = QString::number(tax, 'f', 2);
-        e.taxPlain = QString::number(tax, 'f', 2);
-        e.totalPlain = QString::number(amount + tax, 'f', 2);
+            e.taxPaid = plain(tax);
+        e.tax = plain(tax);
+        e.total = plain(amount + tax);
         e.taxShown = german.toString(tax, 'f', 2) + QStringLiteral(" \u20ac");
         e.totalShown = german.toString(amount + tax, 'f', 2) + QStringLiteral(" \u20ac");
         entries << e;

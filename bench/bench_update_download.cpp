@@ -127,7 +127,7 @@ struct Download
 
 // The component set to download what the page at `url` offers into
 // `folder`, without asking.
-void DownloadWithoutAsking(TmxWebUpdate &update, const QString &url, const QString &version,
+void DownloadWithoutAsking(WebUpdate &update, const QString &url, const QString &version,
                            const QString &folder)
 {
     TUpdateSettings settings;
@@ -139,13 +139,19 @@ void DownloadWithoutAsking(TmxWebUpdate &update, const QString &url, const QStri
     settings.PublicKey = QByteArrayLiteral("benchmark");
     settings.TargetFolder = folder;
     update.SetSettings(settings);
-    QObject::connect(&update, &TmxWebUpdate::beforeShowInfo, &update,
-                     [](bool &showInfo, bool &) { showInfo = false; });
+    // The information window is never shown: the answers are the same for
+    // every component, and outlive them all.
+    struct NoInfoWindow : UpdateQuestions
+    {
+        InfoWindowStart ShowInfo() override { return {false, true}; }
+    };
+    static NoInfoWindow answers;
+    update.SetQuestions(&answers);
 }
 
 Download ThroughComponent(const QString &base, const QString &folder)
 {
-    TmxWebUpdate update;
+    WebUpdate update;
     DownloadWithoutAsking(update, base + QStringLiteral("/update.htm"), corvelle::ProgramVersion(),
                           folder);
 
@@ -161,11 +167,11 @@ Download ThroughComponent(const QString &base, const QString &folder)
             result.longestGapMs = std::max(result.longestGapMs, MsBetween(lastTick, now));
         lastTick = now;
     });
-    QObject::connect(&update, &TmxWebUpdate::beforeDownload, &update, [&] {
+    QObject::connect(&update, &WebUpdate::beforeDownload, &update, [&] {
         start = lastTick = Clock::now();
         downloading = true;
     });
-    QObject::connect(&update, &TmxWebUpdate::afterDownload, &update, [&] {
+    QObject::connect(&update, &WebUpdate::afterDownload, &update, [&] {
         const Clock::time_point end = Clock::now();
         result.longestGapMs = std::max(result.longestGapMs, MsBetween(lastTick, end));
         result.ms = MsBetween(start, end);
@@ -180,7 +186,7 @@ Download ThroughComponent(const QString &base, const QString &folder)
 // A check whose page never comes; the low-speed limit ends it.
 Download AgainstSilentServer(const QString &url, int limitMs)
 {
-    TmxWebUpdate update;
+    WebUpdate update;
     TUpdateSettings settings;
     settings.ProductInfo.URL = url;
     settings.ProductInfo.Version = QStringLiteral("3.0");
@@ -209,10 +215,10 @@ Download AgainstSilentServer(const QString &url, int limitMs)
 // milliseconds from the cancel to the check's return, or -1.
 double CancelDuringDownload(const QString &url, const QString &folder)
 {
-    TmxWebUpdate update;
+    WebUpdate update;
     DownloadWithoutAsking(update, url, QStringLiteral("3.0"), folder);
     Clock::time_point cancelled;
-    QObject::connect(&update, &TmxWebUpdate::beforeDownload, &update, [&] {
+    QObject::connect(&update, &WebUpdate::beforeDownload, &update, [&] {
         QTimer::singleShot(200, &update, [&] {
             cancelled = Clock::now();
             update.Cancel();

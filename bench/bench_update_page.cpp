@@ -8,7 +8,7 @@
 #include "BenchReport.h"
 
 #include "core/update/HttpTransfer.h"
-#include "ui/update/ShowInfoUpdate.h"
+#include "ui/update/UpdateInfoWindow.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -37,7 +37,7 @@ QByteArray Nested(const QByteArray &open, const QByteArray &close)
 // never came up.
 double TimeToDrawn(const QByteArray &page)
 {
-    Tfrm_ShowInfoUpdate window;
+    UpdateInfoWindow window;
     bool check = true;
     double ms = -1;
     const Clock::time_point start = Clock::now();

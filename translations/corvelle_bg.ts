@@ -708,10 +708,6 @@ Ctrl+C copies a result.</source>
         <translation>Суми за периода</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Общо</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>ДДС събира данъка на изчисленията, както е бил показан; ДДС върху общото нето е общата нетна сума на всяка ставка, облагана веднъж и закръглена веднъж.</translation>
     </message>
@@ -738,6 +734,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Лентата не можа да бъде записана в %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Суми на избраните изчисления, без редовете за намиране на ставка (%1): намерената ставка не добавя пари.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Суми за периода, без редовете за намиране на ставка (%1): намерената ставка не добавя пари.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Всички ставки</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Какъв CSV файл?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>За електронната таблица на този компютър</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Обикновен, за скриптове</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Име на ставката</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Платен ДДС</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Файлът с историята не можа да бъде прочетен. Преместен е в %1 и историята започва празна.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Файлът с историята не можа да бъде прочетен изцяло. Преместен е непроменен в %1, а историята запазва редовете, които можаха да бъдат прочетени. Непрочетени редове: %2.</translation>
     </message>
 </context>
 <context>
@@ -838,10 +885,6 @@ Ctrl+C copies a result.</source>
         <translation>Изчисленията не се запазват във файла с историята %1. %2 Corvelle продължава да смята и опитва отново при следващото изчисление.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Файлът с историята не можа да бъде прочетен. Преместен е в %1 и историята започва празна.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Файлът с историята %1 не можа да бъде прочетен. %2 Оставен е както е и не се пазят изчисления до следващото стартиране на Corvelle.</translation>
     </message>
@@ -935,6 +978,113 @@ Exit without saving them?</source>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Клипбордът не отговори.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Цена от себестойност</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Себестойността трябва да е повече от нула.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Маржът трябва да е по-малко от 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Нетната продажна цена трябва да е повече от нула.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Въведете две от себестойност, марж и нетна цена или себестойност и брутна цена.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Загуба</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Печалба</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Надценка %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Марж %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Изчисли &amp;цената</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Изчислява цената</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Въведете себестойността</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Себестойност</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Въведете цената без ДДС</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Нетна продажна цена</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Въведете цената с ДДС</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Брутна цена на рафта</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Марж % &amp;от цената</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Печалба в % от цената</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Марж: печалбата като процент от нетната продажна цена. Щракнете за надценка.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Н&amp;адценка % от себестойност</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Печалба в % от себестойността</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Надценка: печалбата като процент от себестойността. Щракнете за марж.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Нето</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ДДС</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Бруто</translation>
     </message>
 </context>
 <context>
@@ -1317,17 +1467,6 @@ rates   ставките на ДДС на ДЪРЖАВА (DE) или на вси
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Страницата е твърде дълга, за да бъде показана тук изцяло.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1340,6 +1479,17 @@ rates   ставките на ДДС на ДЪРЖАВА (DE) или на вси
     <message>
         <source>Exit</source>
         <translation>Изход</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Страницата е твърде дълга, за да бъде показана тук изцяло.</translation>
     </message>
 </context>
 <context>

@@ -706,10 +706,6 @@ Ctrl+C copies a result.</source>
         <translation>Součty období</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Celkem</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>DPH sčítá daň výpočtů tak, jak byla zobrazena; DPH z celkového základu je celkový základ každé sazby zdaněný jednou a zaokrouhlený jednou.</translation>
     </message>
@@ -736,6 +732,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Pásku se nepodařilo zapsat do %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Součty vybraných výpočtů bez řádků zjištění sazby (%1): zjištěná sazba nepřidává žádné peníze.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Součty období bez řádků zjištění sazby (%1): zjištěná sazba nepřidává žádné peníze.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Všechny sazby</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Jaký soubor CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Pro tabulkový procesor tohoto počítače</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Prostý, pro skripty</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Název sazby</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Zaplacená DPH</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Soubor historie se nepodařilo přečíst. Byl přesunut do %1 a historie začíná prázdná.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Soubor historie se nepodařilo přečíst celý. Byl v původní podobě přesunut do %1 a historie si ponechává řádky, které se přečíst podařilo. Nepřečtené řádky: %2.</translation>
     </message>
 </context>
 <context>
@@ -836,10 +883,6 @@ Ctrl+C copies a result.</source>
         <translation>Výpočty se neukládají do souboru historie %1. %2 Corvelle počítá dál a zkusí to znovu při dalším výpočtu.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Soubor historie se nepodařilo přečíst. Byl přesunut do %1 a historie začíná prázdná.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Soubor historie %1 se nepodařilo přečíst. %2 Zůstal, jak byl, a do dalšího spuštění Corvelle se žádné výpočty neuchovávají.</translation>
     </message>
@@ -933,6 +976,113 @@ Ukončit bez uložení?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Schránka neodpověděla.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Cena z nákladů</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Náklady musí být větší než nula.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marže musí být menší než 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Prodejní cena bez DPH musí být větší než nula.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Zadejte dvě z hodnot náklady, marže a cena bez DPH, nebo náklady a cenu s DPH.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Ztráta</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Zisk</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Přirážka %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marže %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Spočítat &amp;cenu</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Spočítá cenu</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Zadejte nákupní cenu</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Náklady</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Zadejte prodejní cenu bez DPH</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Prodejní cena bez DPH</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Zadejte cenu s DPH</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Cena s DPH</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marže % &amp;z ceny</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Zisk v % z ceny</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marže: zisk jako procento z prodejní ceny bez DPH. Klepněte pro přirážku.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>P&amp;řirážka % k nákladům</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Zisk v % z nákladů</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Přirážka: zisk jako procento z nákladů. Klepněte pro marži.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DPH</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>S DPH</translation>
     </message>
 </context>
 <context>
@@ -1315,17 +1465,6 @@ Sazbu lze zapsat i jako DE:standard nebo DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Stránka je příliš dlouhá, než aby se zde dala zobrazit celá.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1338,6 +1477,17 @@ Sazbu lze zapsat i jako DE:standard nebo DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Konec</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Stránka je příliš dlouhá, než aby se zde dala zobrazit celá.</translation>
     </message>
 </context>
 <context>

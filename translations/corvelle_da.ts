@@ -709,10 +709,6 @@ Ctrl+C copies a result.</source>
         <translation>Totaler for perioden</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>I alt</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Moms lægger beregningernes moms sammen, som den blev vist; moms af samlet netto er hver sats&apos; samlede netto beskattet én gang og afrundet én gang.</translation>
     </message>
@@ -739,6 +735,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Strimlen kunne ikke skrives til %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totaler for de valgte beregninger uden deres rækker med Find sats (%1): en fundet sats lægger ingen penge til.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totaler for perioden uden dens rækker med Find sats (%1): en fundet sats lægger ingen penge til.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Alle satser</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Hvilken slags CSV-fil?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Til denne computers regneark</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Enkel, til scripts</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Klokkeslæt</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Satsens navn</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Betalt moms</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Historikfilen kunne ikke læses. Den er flyttet til %1, og historikken starter tom.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Historikfilen kunne ikke læses helt. Den er flyttet uændret til %1, og historikken beholder de linjer, der kunne læses. Linjer, der ikke kunne læses: %2.</translation>
     </message>
 </context>
 <context>
@@ -839,10 +886,6 @@ Ctrl+C copies a result.</source>
         <translation>Beregninger gemmes ikke i historikfilen %1. %2 Corvelle regner videre og prøver igen ved næste beregning.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Historikfilen kunne ikke læses. Den er flyttet til %1, og historikken starter tom.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Historikfilen %1 kunne ikke læses. %2 Den er ladet, som den er, og ingen beregninger gemmes, før Corvelle startes igen.</translation>
     </message>
@@ -936,6 +979,113 @@ Afslut uden at gemme dem?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Udklipsholderen svarede ikke.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Pris ud fra kostpris</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Kostprisen skal være over nul.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Dækningsgraden skal være under 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Salgsprisen ekskl. moms skal være over nul.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Angiv to af kostpris, avance og nettopris, eller kostpris og bruttopris.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Fortjeneste</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Avance % af kost</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Dækningsgrad %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Beregn &amp;prisen</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Beregner prisen</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Angiv varens kostpris</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kostpris</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Angiv salgsprisen ekskl. moms</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Salgspris ekskl. moms</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Angiv hyldeprisen inkl. moms</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Hyldepris inkl. moms</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>&amp;Dækningsgrad % af pris</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Fortjeneste i % af prisen</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Dækningsgrad: fortjenesten i procent af nettosalgsprisen. Klik for avance.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Avance % af &amp;kostprisen</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Fortjeneste i % af kostprisen</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Avance: fortjenesten i procent af kostprisen. Klik for dækningsgrad.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
     </message>
 </context>
 <context>
@@ -1318,17 +1468,6 @@ En sats kan også skrives DE:standard eller DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Siden er for lang til at blive vist her i sin helhed.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1341,6 +1480,17 @@ En sats kan også skrives DE:standard eller DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Afslut</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Siden er for lang til at blive vist her i sin helhed.</translation>
     </message>
 </context>
 <context>

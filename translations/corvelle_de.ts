@@ -710,10 +710,6 @@ Ctrl+C copies a result.</source>
         <translation>Summen des Zeitraums</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Gesamt</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>MwSt. addiert die Steuer der Rechnungen, wie sie angezeigt wurde; MwSt. auf Netto gesamt ist der Nettobetrag jedes Satzes zusammen, einmal besteuert und einmal gerundet.</translation>
     </message>
@@ -740,6 +736,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Der Streifen konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Summen der gewählten Rechnungen, ohne ihre Zeilen „Satz ermitteln“ (%1): ein ermittelter Satz fügt kein Geld hinzu.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Summen des Zeitraums, ohne seine Zeilen „Satz ermitteln“ (%1): ein ermittelter Satz fügt kein Geld hinzu.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Alle Sätze</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Welche Art von CSV-Datei?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Für die Tabellenkalkulation dieses Computers</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Einfach, für Skripte</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Name des Satzes</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Gezahlte MwSt.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Die Verlaufsdatei konnte nicht gelesen werden. Sie wurde nach %1 verschoben, und der Verlauf beginnt leer.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Die Verlaufsdatei konnte nicht vollständig gelesen werden. Sie wurde unverändert nach %1 verschoben, und der Verlauf behält die Zeilen, die gelesen werden konnten. Nicht lesbare Zeilen: %2.</translation>
     </message>
 </context>
 <context>
@@ -840,10 +887,6 @@ Ctrl+C copies a result.</source>
         <translation>Berechnungen werden nicht in der Verlaufsdatei %1 gespeichert. %2 Corvelle rechnet weiter und versucht es bei der nächsten Berechnung erneut.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Die Verlaufsdatei konnte nicht gelesen werden. Sie wurde nach %1 verschoben, und der Verlauf beginnt leer.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Die Verlaufsdatei %1 konnte nicht gelesen werden. %2 Sie bleibt unverändert, und bis zum nächsten Start von Corvelle werden keine Berechnungen gespeichert.</translation>
     </message>
@@ -937,6 +980,113 @@ Ohne Speichern beenden?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Die Zwischenablage hat nicht geantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Preis aus Kosten</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Die Kosten müssen größer als null sein.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Die Marge muss unter 100 % liegen.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Der Nettoverkaufspreis muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Geben Sie zwei von Kosten, Marge und Nettopreis an, oder Kosten und Bruttopreis.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Aufschlag %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marge %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>&amp;Preis berechnen</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Berechnet den Preis</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Einkaufspreis eingeben</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Verkaufspreis ohne MwSt.</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Nettoverkaufspreis</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Regalpreis mit MwSt. eingeben</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Bruttoregalpreis</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marge % &amp;vom Preis</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Gewinn in % vom Preis</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marge: der Gewinn in Prozent des Nettoverkaufspreises. Klicken für Aufschlag.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Aufschlag % auf die Kosten</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Gewinn in % der Kosten</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Aufschlag: der Gewinn in Prozent der Kosten. Klicken für Marge.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>MwSt.</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
     </message>
 </context>
 <context>
@@ -1319,17 +1469,6 @@ Ein Satz kann auch als DE:standard oder DE:reduced@2020-08-15 angegeben werden.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Die Seite ist zu lang, um hier vollständig angezeigt zu werden.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1342,6 +1481,17 @@ Ein Satz kann auch als DE:standard oder DE:reduced@2020-08-15 angegeben werden.
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Die Seite ist zu lang, um hier vollständig angezeigt zu werden.</translation>
     </message>
 </context>
 <context>

@@ -710,10 +710,6 @@ Ctrl+C copies a result.</source>
         <translation>Σύνολα της περιόδου</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Συνολικά</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Ο ΦΠΑ αθροίζει τον φόρο των υπολογισμών όπως εμφανίστηκε· ο ΦΠΑ επί του συνόλου καθαρού είναι το συνολικό καθαρό κάθε συντελεστή, φορολογημένο μία φορά και στρογγυλεμένο μία φορά.</translation>
     </message>
@@ -740,6 +736,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Η ταινία δεν ήταν δυνατό να γραφτεί στο %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Σύνολα των επιλεγμένων χωρίς εύρεση συντελεστή (%1): δεν προσθέτει χρήματα.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Σύνολα της περιόδου χωρίς εύρεση συντελεστή (%1): δεν προσθέτει χρήματα.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Όλοι οι συντελεστές</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Τι είδους αρχείο CSV;</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Για το υπολογιστικό φύλλο αυτού του υπολογιστή</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Απλό, για σενάρια</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ώρα</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Όνομα συντελεστή</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>ΦΠΑ που καταβλήθηκε</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Το αρχείο ιστορικού δεν ήταν δυνατό να διαβαστεί. Μετακινήθηκε στο %1 και το ιστορικό ξεκινά κενό.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Το αρχείο ιστορικού δεν ήταν δυνατό να διαβαστεί ολόκληρο. Μετακινήθηκε ως είχε στο %1 και το ιστορικό κρατά τις γραμμές που διαβάστηκαν. Γραμμές που δεν διαβάστηκαν: %2.</translation>
     </message>
 </context>
 <context>
@@ -840,10 +887,6 @@ Ctrl+C copies a result.</source>
         <translation>Οι υπολογισμοί δεν αποθηκεύονται στο αρχείο ιστορικού %1. %2 Το Corvelle συνεχίζει τους υπολογισμούς και ξαναδοκιμάζει με τον επόμενο υπολογισμό.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Το αρχείο ιστορικού δεν ήταν δυνατό να διαβαστεί. Μετακινήθηκε στο %1 και το ιστορικό ξεκινά κενό.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Το αρχείο ιστορικού %1 δεν ήταν δυνατό να διαβαστεί. %2 Έμεινε όπως ήταν και δεν κρατούνται υπολογισμοί μέχρι να ξεκινήσει ξανά το Corvelle.</translation>
     </message>
@@ -937,6 +980,113 @@ Exit without saving them?</source>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Το πρόχειρο δεν απάντησε.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Τιμή από κόστος</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Το κόστος πρέπει να είναι μεγαλύτερο από μηδέν.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Το περιθώριο κέρδους πρέπει να είναι κάτω από 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Η καθαρή τιμή πώλησης πρέπει να είναι μεγαλύτερη από μηδέν.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Δώστε δύο από κόστος, περιθώριο και καθαρή τιμή, ή κόστος και τελική τιμή.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Ζημία</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Κέρδος</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Επιβάρυνση %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Περιθώριο %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>&amp;Υπολογισμός τιμής</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Υπολογίζει την τιμή</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Δώστε το κόστος του είδους</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Κόστος</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Δώστε την τιμή χωρίς ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Καθαρή τιμή πώλησης</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Δώστε την τιμή με ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Τελική τιμή ραφιού</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>&amp;Περιθώριο % της τιμής</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Κέρδος % της τιμής</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Περιθώριο: το κέρδος ως ποσοστό της καθαρής τιμής πώλησης. Πατήστε για επιβάρυνση.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Επ&amp;ιβάρυνση % στο κόστος</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Κέρδος % του κόστους</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Επιβάρυνση: το κέρδος ως ποσοστό του κόστους. Πατήστε για περιθώριο.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Καθαρό</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ΦΠΑ</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Τελικό</translation>
     </message>
 </context>
 <context>
@@ -1319,17 +1469,6 @@ rates   οι συντελεστές ΦΠΑ της ΧΩΡΑΣ (DE) ή όλων τ
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Η σελίδα είναι πολύ μεγάλη για να εμφανιστεί εδώ ολόκληρη.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1342,6 +1481,17 @@ rates   οι συντελεστές ΦΠΑ της ΧΩΡΑΣ (DE) ή όλων τ
     <message>
         <source>Exit</source>
         <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Η σελίδα είναι πολύ μεγάλη για να εμφανιστεί εδώ ολόκληρη.</translation>
     </message>
 </context>
 <context>

@@ -650,10 +650,6 @@ Ctrl+C copies a result.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -679,6 +675,57 @@ Ctrl+C copies a result.</source>
     </message>
     <message>
         <source>The tape could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -780,10 +827,6 @@ Ctrl+C copies a result.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -874,6 +917,113 @@ Exit without saving them?</source>
     <name>PasteReader</name>
     <message>
         <source>The clipboard did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1248,17 +1398,6 @@ A rate may also be written DE:standard or DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1270,6 +1409,17 @@ A rate may also be written DE:standard or DE:reduced@2020-08-15.
     </message>
     <message>
         <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -713,10 +713,6 @@ Ctrl+C copies a result.</source>
         <translation>Totales del periodo</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>En total</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>El IVA suma el IVA de los cálculos tal como se mostró; el IVA sobre el neto total es el neto total de cada tipo gravado una vez, redondeado una vez.</translation>
     </message>
@@ -743,6 +739,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>No se pudo escribir la cinta en %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totales de los cálculos elegidos, sin sus filas de averiguar el tipo (%1): un tipo averiguado no suma dinero.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totales del periodo, sin sus filas de averiguar el tipo (%1): un tipo averiguado no suma dinero.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Todos los tipos</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>¿Qué tipo de archivo CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Para la hoja de cálculo de este equipo</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Simple, para scripts</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Nombre del tipo</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>IVA pagado</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>No se pudo leer el archivo del historial. Se ha movido a %1 y el historial empieza vacío.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>No se pudo leer entero el archivo del historial. Se ha movido tal cual a %1 y el historial conserva las líneas que se pudieron leer. Líneas que no se pudieron leer: %2.</translation>
     </message>
 </context>
 <context>
@@ -843,10 +890,6 @@ Ctrl+C copies a result.</source>
         <translation>Los cálculos no se están guardando en el archivo del historial %1. %2 Corvelle sigue calculando y lo vuelve a intentar con el próximo cálculo.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>No se pudo leer el archivo del historial. Se ha movido a %1 y el historial empieza vacío.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>No se pudo leer el archivo del historial %1. %2 Se ha dejado como estaba, y no se guarda ningún cálculo hasta que Corvelle se vuelva a iniciar.</translation>
     </message>
@@ -940,6 +983,113 @@ Exit without saving them?</source>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>El portapapeles no respondió.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Precio desde el coste</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>El coste debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>El margen debe ser inferior al 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>El precio de venta neto debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Indique dos de coste, margen y precio neto, o el coste y el precio bruto.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Pérdida</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Beneficio</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Recargo %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Margen %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Calcular el &amp;precio</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Calcula el precio</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Indique el coste del artículo</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Indique el precio sin IVA</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Precio de venta neto</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Indique el precio con IVA</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Precio bruto de venta</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Margen % &amp;del precio</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Beneficio en % del precio</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Margen: el beneficio como porcentaje del precio de venta neto. Pulse para recargo.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Recargo % sobre el coste</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Beneficio en % del coste</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Recargo: el beneficio como porcentaje del coste. Pulse para margen.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
     </message>
 </context>
 <context>
@@ -1322,17 +1472,6 @@ Un tipo también puede escribirse DE:standard o DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>La página es demasiado larga para mostrarla aquí completa.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1345,6 +1484,17 @@ Un tipo también puede escribirse DE:standard o DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>La página es demasiado larga para mostrarla aquí completa.</translation>
     </message>
 </context>
 <context>

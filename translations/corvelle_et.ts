@@ -706,10 +706,6 @@ Ctrl+C copies a result.</source>
         <translation>Perioodi summad</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Kokku</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>KM liidab arvutuste maksu nii, nagu see näidati; KM kogu maksuta summalt on iga määra maksuta summa kokku, maksustatud üks kord ja ümardatud üks kord.</translation>
     </message>
@@ -736,6 +732,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Linti ei õnnestunud kirjutada asukohta %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Valitud arvutuste summad ilma määra leidmise ridadeta (%1): leitud määr ei lisa raha.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Perioodi summad ilma määra leidmise ridadeta (%1): leitud määr ei lisa raha.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Kõik määrad</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Millist CSV-faili?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Selle arvuti tabelarvutusele</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Lihtne, skriptidele</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Kuupäev</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Kellaaeg</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Määra nimi</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Makstud KM</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Ajaloofaili ei õnnestunud lugeda. See teisaldati asukohta %1 ja ajalugu algab tühjana.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Ajaloofaili ei õnnestunud tervenisti lugeda. See teisaldati muutmata kujul asukohta %1 ja ajalugu säilitab read, mida õnnestus lugeda. Loetamatuid ridu: %2.</translation>
     </message>
 </context>
 <context>
@@ -836,10 +883,6 @@ Ctrl+C copies a result.</source>
         <translation>Arvutusi ei salvestata ajaloofaili %1. %2 Corvelle arvutab edasi ja proovib järgmise arvutusega uuesti.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Ajaloofaili ei õnnestunud lugeda. See teisaldati asukohta %1 ja ajalugu algab tühjana.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Ajaloofaili %1 ei õnnestunud lugeda. %2 See jäeti nii, nagu see oli, ja arvutusi ei säilitata enne, kui Corvelle uuesti käivitatakse.</translation>
     </message>
@@ -933,6 +976,113 @@ Kas väljuda salvestamata?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Lõikelaud ei vastanud.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Hind omahinnast</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Omahind peab olema suurem kui null.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marginaal peab olema alla 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Müügihind ilma KM-ta peab olema suurem kui null.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Sisestage kaks: omahind, marginaal ja netohind, või omahind ja brutohind.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Kahjum</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Kasum</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Juurdehindlus %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marginaal %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Arvuta &amp;hind</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Arvutab hinna</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Sisestage kauba omahind</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Omahind</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Sisestage hind ilma KM-ita</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Netomüügihind</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Sisestage hind koos KM-ga</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Hind koos KM-ga</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Mar&amp;ginaal % hinnast</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Kasum % hinnast</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marginaal: kasum protsendina netomüügihinnast. Klõpsake juurdehindluse jaoks.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Juurdehindlus % omahinnale</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Kasum % omahinnast</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Juurdehindlus: kasum protsendina omahinnast. Klõpsake marginaali jaoks.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>KM</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
     </message>
 </context>
 <context>
@@ -1315,17 +1465,6 @@ Määra võib kirjutada ka DE:standard või DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Leht on liiga pikk, et seda siin täielikult näidata.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1338,6 +1477,17 @@ Määra võib kirjutada ka DE:standard või DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Välju</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Leht on liiga pikk, et seda siin täielikult näidata.</translation>
     </message>
 </context>
 <context>

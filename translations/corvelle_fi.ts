@@ -707,10 +707,6 @@ Ctrl+C copies a result.</source>
         <translation>Jakson summat</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Yhteensä</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>ALV laskee yhteen laskujen verot sellaisina kuin ne näytettiin; ALV verottomasta yhteensä on kunkin kannan veroton summa yhteensä verotettuna kerran ja pyöristettynä kerran.</translation>
     </message>
@@ -737,6 +733,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Nauhaa ei voitu kirjoittaa kohteeseen %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Valittujen laskujen summat ilman kannan etsinnän rivejä (%1): löydetty kanta ei lisää rahaa.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Jakson summat ilman kannan etsinnän rivejä (%1): löydetty kanta ei lisää rahaa.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Kaikki kannat</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Millainen CSV-tiedosto?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Tämän tietokoneen taulukkolaskentaan</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Pelkkä, skripteille</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Päivämäärä</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Kellonaika</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Kannan nimi</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Maksettu ALV</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Historiatiedostoa ei voitu lukea. Se on siirretty kohteeseen %1, ja historia alkaa tyhjänä.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Historiatiedostoa ei voitu lukea kokonaan. Se on siirretty sellaisenaan kohteeseen %1, ja historia säilyttää rivit, jotka voitiin lukea. Lukukelvottomia rivejä: %2.</translation>
     </message>
 </context>
 <context>
@@ -837,10 +884,6 @@ Ctrl+C copies a result.</source>
         <translation>Laskuja ei tallenneta historiatiedostoon %1. %2 Corvelle laskee edelleen ja yrittää uudelleen seuraavan laskun kohdalla.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Historiatiedostoa ei voitu lukea. Se on siirretty kohteeseen %1, ja historia alkaa tyhjänä.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Historiatiedostoa %1 ei voitu lukea. %2 Se jätettiin ennalleen, eikä laskuja säilytetä ennen kuin Corvelle käynnistetään uudelleen.</translation>
     </message>
@@ -934,6 +977,113 @@ Lopetetaanko tallentamatta?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Leikepöytä ei vastannut.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>Hinta &amp;kustannuksesta</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Kustannuksen on oltava suurempi kuin nolla.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Katteen on oltava alle 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Verottoman myyntihinnan on oltava suurempi kuin nolla.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Anna kaksi: kustannus, kate ja veroton hinta, tai kustannus ja verollinen hinta.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Tappio</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Voitto</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Lisäys %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Kate %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Laske &amp;hinta</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Laskee hinnan</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Anna tuotteen kustannus</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kustannus</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Anna veroton myyntihinta</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Veroton myyntihinta</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Anna verollinen hyllyhinta</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Verollinen hyllyhinta</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Ka&amp;te % hinnasta</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Voitto % hinnasta</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Kate: voitto prosentteina verottomasta myyntihinnasta. Napsauta: lisäys.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Lis&amp;äys % kustannukseen</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Voitto % kustannuksesta</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Lisäys: voitto prosentteina kustannuksesta. Napsauta: kate.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Veroton</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ALV</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Verollinen</translation>
     </message>
 </context>
 <context>
@@ -1316,17 +1466,6 @@ Kannan voi kirjoittaa myös DE:standard tai DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Sivu on liian pitkä näytettäväksi tässä kokonaan.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1339,6 +1478,17 @@ Kannan voi kirjoittaa myös DE:standard tai DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Sivu on liian pitkä näytettäväksi tässä kokonaan.</translation>
     </message>
 </context>
 <context>

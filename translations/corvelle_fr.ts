@@ -711,10 +711,6 @@ Ctrl+C copies a result.</source>
         <translation>Totaux de la période</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Ensemble</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>La TVA additionne la TVA des calculs telle qu&apos;elle était affichée&#xa0;; la TVA sur le total HT est le total HT de chaque taux taxé une fois, arrondi une fois.</translation>
     </message>
@@ -741,6 +737,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>La bande n&apos;a pas pu être écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totaux des calculs choisis, sans leurs lignes « Trouver le taux » (%1) : un taux trouvé n&apos;ajoute aucun montant.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totaux de la période, sans ses lignes « Trouver le taux » (%1) : un taux trouvé n&apos;ajoute aucun montant.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Tous les taux</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Quel genre de fichier CSV ?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Pour le tableur de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Simple, pour des scripts</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Nom du taux</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>TVA payée</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Le fichier d&apos;historique n&apos;a pas pu être lu. Il a été déplacé vers %1 et l&apos;historique repart à vide.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Le fichier d&apos;historique n&apos;a pas pu être lu en entier. Il a été déplacé tel quel vers %1 et l&apos;historique garde les lignes qui ont pu être lues. Lignes illisibles : %2.</translation>
     </message>
 </context>
 <context>
@@ -841,10 +888,6 @@ Ctrl+C copies a result.</source>
         <translation>Les calculs ne sont pas enregistrés dans le fichier d&apos;historique %1. %2 Corvelle continue de calculer et réessaie au prochain calcul.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Le fichier d&apos;historique n&apos;a pas pu être lu. Il a été déplacé vers %1 et l&apos;historique repart à vide.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être lu. %2 Il a été laissé tel quel, et aucun calcul n&apos;est conservé jusqu&apos;au prochain démarrage de Corvelle.</translation>
     </message>
@@ -938,6 +981,113 @@ Quitter sans les enregistrer&#xa0;?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Le presse-papiers n&apos;a pas répondu.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Prix depuis le coût</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Le coût doit être supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>La marge doit être inférieure à 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Le prix de vente HT doit être supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Saisissez deux valeurs parmi coût, marge et prix HT, ou le coût et le prix TTC.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Perte</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Bénéfice</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Marge s/coût %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marge %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Calculer le &amp;prix</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Calcule le prix</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Saisissez le coût de l&apos;article</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Saisissez le prix de vente HT</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Prix de vente HT</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Saisissez le prix TTC</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Prix en rayon TTC</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marge % &amp;du prix</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Bénéfice en % du prix</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marge : le bénéfice en pourcentage du prix de vente HT. Cliquez pour la marge sur coût.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Marge % &amp;sur le coût</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Bénéfice en % du coût</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Marge sur coût : le bénéfice en pourcentage du coût. Cliquez pour la marge.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>HT</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>TTC</translation>
     </message>
 </context>
 <context>
@@ -1320,17 +1470,6 @@ Un taux peut aussi s&apos;écrire DE:standard ou DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>La page est trop longue pour être affichée ici en entier.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1343,6 +1482,17 @@ Un taux peut aussi s&apos;écrire DE:standard ou DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>La page est trop longue pour être affichée ici en entier.</translation>
     </message>
 </context>
 <context>

@@ -711,10 +711,6 @@ Ctrl+C copies a result.</source>
         <translation>Iomláin na tréimhse</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Le chéile</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Suimíonn CBL cáin na suimeanna mar a taispeánadh í; is é CBL ar an nglansuim iomlán glansuim iomlán gach ráta, cáinithe uair amháin agus slánaithe uair amháin.</translation>
     </message>
@@ -741,6 +737,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Níorbh fhéidir an téip a scríobh chuig %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Iomláin na suimeanna roghnaithe, gan a línte aimsithe ráta (%1): ní chuireann ráta aimsithe aon airgead leis.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Iomláin na tréimhse, gan a línte aimsithe ráta (%1): ní chuireann ráta aimsithe aon airgead leis.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Gach ráta</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Cén cineál comhaid CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Do scarbhileog an ríomhaire seo</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Simplí, do scripteanna</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dáta</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Am</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Ainm an ráta</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>CBL íoctha</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Níorbh fhéidir an comhad staire a léamh. Bogadh go %1 é, agus tosaíonn an stair folamh.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Níorbh fhéidir an comhad staire a léamh ina iomláine. Bogadh go %1 é mar a bhí, agus coinníonn an stair na línte arbh fhéidir a léamh. Línte nárbh fhéidir a léamh: %2.</translation>
     </message>
 </context>
 <context>
@@ -841,10 +888,6 @@ Ctrl+C copies a result.</source>
         <translation>Níl áirimh á sábháil sa chomhad staire %1. %2 Leanann Corvelle ag áireamh agus bainfidh sé triail eile as leis an gcéad áireamh eile.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Níorbh fhéidir an comhad staire a léamh. Bogadh go %1 é, agus tosaíonn an stair folamh.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Níorbh fhéidir an comhad staire %1 a léamh. %2 Fágadh mar a bhí sé é, agus ní choinnítear aon áirimh go dtí go dtosófar Corvelle arís.</translation>
     </message>
@@ -938,6 +981,113 @@ Scoir gan iad a shábháil?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Níor fhreagair an ghearrthaisce.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Praghas ón gcostas</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Caithfidh an costas a bheith níos mó ná nialas.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Caithfidh an corrlach a bheith níos lú ná 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Caithfidh an glanphraghas díola a bheith níos mó ná nialas.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Iontráil dhá cheann de chostas, corrlach agus glanphraghas, nó costas agus ollphraghas.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Caillteanas</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Brabús</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Harcáil %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Corrlach %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Ríomh an &amp;praghas</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Ríomhann sé an praghas</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Iontráil costas na hearra</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costas</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Iontráil an praghas gan CBL</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Glanphraghas díola</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Iontráil an praghas le CBL</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Ollphraghas seilfe</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Corrlach % &amp;den phraghas</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Brabús mar % den phraghas</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Corrlach: an brabús mar chéatadán den ghlanphraghas díola. Cliceáil don harcáil.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Harc&amp;áil % ar an gcostas</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Brabús mar % den chostas</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Harcáil: an brabús mar chéatadán den chostas. Cliceáil don chorrlach.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Glan</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>CBL</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Oll</translation>
     </message>
 </context>
 <context>
@@ -1320,17 +1470,6 @@ Is féidir ráta a scríobh mar DE:standard nó DE:reduced@2020-08-15 freisin.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Tá an leathanach rófhada le taispeáint ina iomláine anseo.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1343,6 +1482,17 @@ Is féidir ráta a scríobh mar DE:standard nó DE:reduced@2020-08-15 freisin.
     <message>
         <source>Exit</source>
         <translation>Scoir</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Tá an leathanach rófhada le taispeáint ina iomláine anseo.</translation>
     </message>
 </context>
 <context>

@@ -706,10 +706,6 @@ Ctrl+C copies a result.</source>
         <translation>Zbrojevi razdoblja</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Sveukupno</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>PDV zbraja porez izračuna kako je bio prikazan; PDV na ukupnu osnovicu je ukupna osnovica svake stope oporezovana jednom i zaokružena jednom.</translation>
     </message>
@@ -736,6 +732,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Traku nije moguće zapisati u %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Zbrojevi odabranih izračuna, bez redaka pronalaženja stope (%1): pronađena stopa ne dodaje novac.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Zbrojevi razdoblja, bez redaka pronalaženja stope (%1): pronađena stopa ne dodaje novac.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Sve stope</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Kakvu CSV datoteku?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Za proračunsku tablicu ovog računala</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Jednostavna, za skripte</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Vrijeme</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Naziv stope</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Plaćeni PDV</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Datoteku povijesti nije moguće pročitati. Premještena je u %1, a povijest počinje prazna.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Datoteku povijesti nije moguće pročitati u cijelosti. Premještena je nepromijenjena u %1, a povijest zadržava retke koje je bilo moguće pročitati. Nepročitani redci: %2.</translation>
     </message>
 </context>
 <context>
@@ -836,10 +883,6 @@ Ctrl+C copies a result.</source>
         <translation>Izračuni se ne spremaju u datoteku povijesti %1. %2 Corvelle nastavlja računati i pokušava ponovno pri sljedećem izračunu.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Datoteku povijesti nije moguće pročitati. Premještena je u %1, a povijest počinje prazna.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Datoteku povijesti %1 nije bilo moguće pročitati. %2 Ostavljena je kakva jest i izračuni se ne čuvaju dok se Corvelle ponovno ne pokrene.</translation>
     </message>
@@ -933,6 +976,113 @@ Izaći bez spremanja?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Međuspremnik nije odgovorio.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Cijena iz troška</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Trošak mora biti veći od nule.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marža mora biti manja od 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Neto prodajna cijena mora biti veća od nule.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Unesite dvije od vrijednosti trošak, marža i neto cijena, ili trošak i bruto cijenu.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Gubitak</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Dobit</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Nadoplata %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marža %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Izračunaj &amp;cijenu</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Izračunava cijenu</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Unesite nabavnu cijenu</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Trošak</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Unesite cijenu bez PDV-a</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Neto prodajna cijena</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Unesite cijenu s PDV-om</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Cijena s PDV-om</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>M&amp;arža % od cijene</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Dobit u % od cijene</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marža: dobit kao postotak neto prodajne cijene. Kliknite za nadoplatu.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Nadoplata % na &amp;trošak</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Dobit u % od troška</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Nadoplata: dobit kao postotak troška. Kliknite za maržu.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>PDV</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
     </message>
 </context>
 <context>
@@ -1315,17 +1465,6 @@ Stopa se može napisati i kao DE:standard ili DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Stranica je preduga da bi se ovdje prikazala u cijelosti.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1338,6 +1477,17 @@ Stopa se može napisati i kao DE:standard ili DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Izlaz</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Stranica je preduga da bi se ovdje prikazala u cijelosti.</translation>
     </message>
 </context>
 <context>

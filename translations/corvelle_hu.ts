@@ -708,10 +708,6 @@ Ctrl+C copies a result.</source>
         <translation>Az időszak összesítése</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Együtt</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Az áfa a számítások adóját adja össze úgy, ahogy megjelent; az áfa a teljes nettóra minden kulcs teljes nettója egyszer adóztatva és egyszer kerekítve.</translation>
     </message>
@@ -738,6 +734,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>A szalagot nem sikerült ide írni: %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>A kiválasztott számítások összesítése a kulcskeresési sorok nélkül (%1): a megtalált kulcs nem ad hozzá pénzt.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Az időszak összesítése a kulcskeresési sorok nélkül (%1): a megtalált kulcs nem ad hozzá pénzt.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Minden kulcs</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Milyen CSV-fájl legyen?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Ennek a számítógépnek a táblázatkezelőjéhez</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Egyszerű, szkriptekhez</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Időpont</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>A kulcs neve</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Megfizetett áfa</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Az előzményfájlt nem sikerült beolvasni. Áthelyeztük ide: %1, és az előzmények üresen indulnak.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Az előzményfájlt nem sikerült teljesen beolvasni. Változatlanul áthelyeztük ide: %1, és az előzmények megtartják a beolvasható sorokat. Be nem olvasható sorok: %2.</translation>
     </message>
 </context>
 <context>
@@ -838,10 +885,6 @@ Ctrl+C copies a result.</source>
         <translation>A számítások nem kerülnek mentésre a(z) %1 előzményfájlba. %2 A Corvelle tovább számol, és a következő számításnál újra próbálkozik.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Az előzményfájlt nem sikerült beolvasni. Áthelyeztük ide: %1, és az előzmények üresen indulnak.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>A(z) %1 előzményfájlt nem sikerült beolvasni. %2 Változatlanul maradt, és a Corvelle következő indításáig nem őrződnek meg számítások.</translation>
     </message>
@@ -935,6 +978,113 @@ Kilép mentés nélkül?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>A vágólap nem válaszolt.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Ár költségből</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>A költségnek nullánál nagyobbnak kell lennie.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Az árrésnek 100 % alatt kell lennie.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>A nettó eladási árnak nullánál nagyobbnak kell lennie.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Adjon meg kettőt: költség, árrés és nettó ár, vagy költség és bruttó ár.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Veszteség</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Nyereség</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Haszonkulcs %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Árrés %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Ár k&amp;iszámítása</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Kiszámítja az árat</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Adja meg a beszerzési árat</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Költség</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Adja meg a nettó eladási árat</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Nettó eladási ár</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Adja meg a bruttó polci árat</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Bruttó polci ár</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Árrés % &amp;az árból</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Nyereség az ár %-ában</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Árrés: a nyereség a nettó eladási ár százalékában. Kattintson a haszonkulcshoz.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Haszonkulcs % a költségre</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Nyereség a költség %-ában</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Haszonkulcs: a nyereség a költség százalékában. Kattintson az árréshez.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Nettó</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>ÁFA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruttó</translation>
     </message>
 </context>
 <context>
@@ -1317,17 +1467,6 @@ A kulcs így is írható: DE:standard vagy DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Az oldal túl hosszú ahhoz, hogy itt teljes egészében megjelenjen.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1340,6 +1479,17 @@ A kulcs így is írható: DE:standard vagy DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Kilépés</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Az oldal túl hosszú ahhoz, hogy itt teljes egészében megjelenjen.</translation>
     </message>
 </context>
 <context>

@@ -714,10 +714,6 @@ Ctrl+C copies a result.</source>
         <translation>Totali del periodo</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>In tutto</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>L&apos;IVA somma l&apos;IVA dei calcoli come era mostrata; l&apos;IVA sull&apos;imponibile totale è l&apos;imponibile totale di ogni aliquota tassato una volta, arrotondato una volta.</translation>
     </message>
@@ -744,6 +740,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Impossibile scrivere il rotolo in %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totali dei calcoli scelti, senza le loro righe di ricerca dell&apos;aliquota (%1): un&apos;aliquota trovata non aggiunge denaro.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totali del periodo, senza le sue righe di ricerca dell&apos;aliquota (%1): un&apos;aliquota trovata non aggiunge denaro.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Tutte le aliquote</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Che tipo di file CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Per il foglio di calcolo di questo computer</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Semplice, per gli script</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Nome dell&apos;aliquota</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>IVA pagata</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Impossibile leggere il file della cronologia. È stato spostato in %1 e la cronologia riparte vuota.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Impossibile leggere per intero il file della cronologia. È stato spostato così com&apos;era in %1 e la cronologia conserva le righe che è stato possibile leggere. Righe non leggibili: %2.</translation>
     </message>
 </context>
 <context>
@@ -844,10 +891,6 @@ Ctrl+C copies a result.</source>
         <translation>I calcoli non vengono salvati nel file della cronologia %1. %2 Corvelle continua a calcolare e riprova al prossimo calcolo.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Impossibile leggere il file della cronologia. È stato spostato in %1 e la cronologia riparte vuota.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Impossibile leggere il file della cronologia %1. %2 È stato lasciato com&apos;era, e nessun calcolo viene conservato finché Corvelle non viene riavviato.</translation>
     </message>
@@ -941,6 +984,113 @@ Uscire senza salvarle?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Gli appunti non hanno risposto.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Prezzo dal costo</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Il costo deve essere maggiore di zero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Il margine deve essere inferiore al 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Il prezzo di vendita netto deve essere maggiore di zero.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Inserire due tra costo, margine e prezzo netto, oppure costo e prezzo lordo.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Perdita</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Utile</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Ricarico %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Margine %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Calcola il &amp;prezzo</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Calcola il prezzo</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Inserire il costo dell&apos;articolo</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Inserire il prezzo senza IVA</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Prezzo di vendita netto</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Inserire il prezzo con IVA</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Prezzo lordo a scaffale</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Margine % &amp;sul prezzo</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Utile in % del prezzo</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Margine: l&apos;utile in percentuale del prezzo di vendita netto. Fare clic per il ricarico.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Ricarico % s&amp;ul costo</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Utile in % del costo</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Ricarico: l&apos;utile in percentuale del costo. Fare clic per il margine.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Lordo</translation>
     </message>
 </context>
 <context>
@@ -1323,17 +1473,6 @@ Un&apos;aliquota si può scrivere anche DE:standard o DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>La pagina è troppo lunga per essere mostrata qui per intero.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1346,6 +1485,17 @@ Un&apos;aliquota si può scrivere anche DE:standard o DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>La pagina è troppo lunga per essere mostrata qui per intero.</translation>
     </message>
 </context>
 <context>

@@ -707,10 +707,6 @@ Ctrl+C copies a result.</source>
         <translation>Laikotarpio sumos</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Iš viso</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>PVM sudeda skaičiavimų mokestį taip, kaip jis buvo parodytas; PVM nuo visos sumos be PVM yra kiekvieno tarifo visa suma be PVM, apmokestinta vieną kartą ir suapvalinta vieną kartą.</translation>
     </message>
@@ -737,6 +733,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Juostos nepavyko įrašyti į %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Pasirinktų skaičiavimų sumos be tarifo radimo eilučių (%1): rastas tarifas pinigų neprideda.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Laikotarpio sumos be tarifo radimo eilučių (%1): rastas tarifas pinigų neprideda.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Visi tarifai</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Kokio CSV failo?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Šio kompiuterio skaičiuoklei</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Paprastas, scenarijams</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Laikas</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Tarifo pavadinimas</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Sumokėtas PVM</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Istorijos failo nepavyko perskaityti. Jis perkeltas į %1, o istorija pradedama tuščia.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Istorijos failo nepavyko perskaityti visiškai. Jis nepakeistas perkeltas į %1, o istorija išlaiko eilutes, kurias pavyko perskaityti. Neperskaitytos eilutės: %2.</translation>
     </message>
 </context>
 <context>
@@ -837,10 +884,6 @@ Ctrl+C copies a result.</source>
         <translation>Skaičiavimai neįrašomi į istorijos failą %1. %2 Corvelle skaičiuoja toliau ir bandys dar kartą su kitu skaičiavimu.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Istorijos failo nepavyko perskaityti. Jis perkeltas į %1, o istorija pradedama tuščia.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Istorijos failo %1 nepavyko perskaityti. %2 Jis paliktas toks, koks buvo, ir skaičiavimai nesaugomi, kol Corvelle nebus paleista iš naujo.</translation>
     </message>
@@ -934,6 +977,113 @@ Baigti jų neįrašius?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Iškarpinė neatsakė.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Kaina iš savikainos</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Savikaina turi būti didesnė už nulį.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marža turi būti mažesnė nei 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Pardavimo kaina be PVM turi būti didesnė už nulį.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Įveskite du iš savikainos, maržos ir kainos be PVM, arba savikainą ir kainą su PVM.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Nuostolis</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Pelnas</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Antkainis %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marža %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Apskaičiuoti &amp;kainą</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Apskaičiuoja kainą</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Įveskite prekės savikainą</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Savikaina</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Įveskite kainą be PVM</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Pardavimo kaina be PVM</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Įveskite kainą su PVM</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Kaina su PVM</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Ma&amp;rža % nuo kainos</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Pelnas % nuo kainos</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marža: pelnas procentais nuo pardavimo kainos be PVM. Spustelėkite antkainiui.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>An&amp;tkainis % savikainai</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Pelnas % nuo savikainos</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Antkainis: pelnas procentais nuo savikainos. Spustelėkite maržai.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Be PVM</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>PVM</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Su PVM</translation>
     </message>
 </context>
 <context>
@@ -1316,17 +1466,6 @@ Tarifą galima užrašyti ir DE:standard arba DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Puslapis per ilgas, kad būtų čia parodytas visas.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1339,6 +1478,17 @@ Tarifą galima užrašyti ir DE:standard arba DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Baigti</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Puslapis per ilgas, kad būtų čia parodytas visas.</translation>
     </message>
 </context>
 <context>

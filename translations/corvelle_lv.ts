@@ -707,10 +707,6 @@ Ctrl+C copies a result.</source>
         <translation>Perioda kopsummas</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Kopā</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>PVN saskaita aprēķinu nodokli tā, kā tas tika parādīts; PVN no kopsummas bez PVN ir katras likmes kopsumma bez PVN, aplikta ar nodokli vienreiz un noapaļota vienreiz.</translation>
     </message>
@@ -737,6 +733,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Lenti neizdevās ierakstīt %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Izvēlēto aprēķinu kopsummas bez likmes atrašanas rindām (%1): atrasta likme naudu nepieskaita.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Perioda kopsummas bez likmes atrašanas rindām (%1): atrasta likme naudu nepieskaita.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Visas likmes</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Kāda veida CSV failu?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Šī datora izklājlapai</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Vienkāršs, skriptiem</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datums</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Laiks</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Likmes nosaukums</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Samaksātais PVN</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Vēstures failu neizdevās nolasīt. Tas pārvietots uz %1, un vēsture sākas tukša.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Vēstures failu neizdevās nolasīt pilnībā. Tas nemainīts pārvietots uz %1, un vēsture saglabā rindas, kuras izdevās nolasīt. Nenolasītās rindas: %2.</translation>
     </message>
 </context>
 <context>
@@ -837,10 +884,6 @@ Ctrl+C copies a result.</source>
         <translation>Aprēķini netiek saglabāti vēstures failā %1. %2 Corvelle turpina rēķināt un mēģinās vēlreiz ar nākamo aprēķinu.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Vēstures failu neizdevās nolasīt. Tas pārvietots uz %1, un vēsture sākas tukša.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Vēstures failu %1 neizdevās nolasīt. %2 Tas atstāts, kā bija, un aprēķini netiek glabāti, līdz Corvelle tiks palaista vēlreiz.</translation>
     </message>
@@ -934,6 +977,113 @@ Iziet, tos nesaglabājot?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Starpliktuve neatbildēja.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Cena no pašizmaksas</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Pašizmaksai jābūt lielākai par nulli.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Peļņas maržai jābūt mazākai par 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Pārdošanas cenai bez PVN jābūt lielākai par nulli.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Ievadiet divus no pašizmaksas, peļņas normas un cenas bez PVN vai pašizmaksu un cenu ar PVN.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Zaudējumi</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Peļņa</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Uzcenojums %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Peļņas norma %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Aprēķināt &amp;cenu</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Aprēķina cenu</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Ievadiet preces pašizmaksu</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Pašizmaksa</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Ievadiet cenu bez PVN</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Pārdošanas cena bez PVN</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Ievadiet cenu ar PVN</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Cena ar PVN</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Pe&amp;ļņas norma % no cenas</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Peļņa % no cenas</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Peļņas norma: peļņa procentos no pārdošanas cenas bez PVN. Noklikšķiniet uzcenojumam.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Uzcenojums % pašizmaksai</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Peļņa % no pašizmaksas</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Uzcenojums: peļņa procentos no pašizmaksas. Noklikšķiniet peļņas normai.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Bez PVN</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>PVN</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Ar PVN</translation>
     </message>
 </context>
 <context>
@@ -1316,17 +1466,6 @@ Likmi var rakstīt arī DE:standard vai DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Lapa ir pārāk gara, lai to šeit parādītu pilnībā.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1339,6 +1478,17 @@ Likmi var rakstīt arī DE:standard vai DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Iziet</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Lapa ir pārāk gara, lai to šeit parādītu pilnībā.</translation>
     </message>
 </context>
 <context>

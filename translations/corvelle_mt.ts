@@ -707,10 +707,6 @@ Ctrl+C copies a result.</source>
         <translation>It-totali tal-perjodu</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Flimkien</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Il-VAT tgħodd flimkien il-VAT tal-kalkoli kif intweriet; il-VAT fuq in-nett totali hija n-nett totali ta&apos; kull rata intaxxat darba u mqarreb darba.</translation>
     </message>
@@ -737,6 +733,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>It-tejp ma setax jinkiteb f&apos;%1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>It-totali tal-kalkoli magħżula, mingħajr il-linji tagħhom ta&apos; Sib ir-rata (%1): rata misjuba ma żżid l-ebda flus.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>It-totali tal-perjodu, mingħajr il-linji tiegħu ta&apos; Sib ir-rata (%1): rata misjuba ma żżid l-ebda flus.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Ir-rati kollha</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>X&apos;tip ta&apos; fajl CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Għall-ispreadsheet ta&apos; dan il-kompjuter</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Sempliċi, għall-iskripts</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ħin</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Isem ir-rata</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>VAT imħallas</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Il-fajl tal-istorja ma setax jinqara. Ġie mċaqlaq għal %1, u l-istorja tibda vojta.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Il-fajl tal-istorja ma setax jinqara kollu. Ġie mċaqlaq kif kien għal %1, u l-istorja żżomm il-linji li setgħu jinqraw. Linji li ma setgħux jinqraw: %2.</translation>
     </message>
 </context>
 <context>
@@ -837,10 +884,6 @@ Ctrl+C copies a result.</source>
         <translation>Il-kalkoli mhumiex qed jiġu ssejvjati fil-fajl tal-istorja %1. %2 Corvelle jkompli jikkalkula u jerġa&apos; jipprova mal-kalkolu li jmiss.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Il-fajl tal-istorja ma setax jinqara. Ġie mċaqlaq għal %1, u l-istorja tibda vojta.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Il-fajl tal-istorja %1 ma setax jinqara. %2 Tħalla kif kien, u ma jinżammu l-ebda kalkoli sakemm Corvelle jerġa&apos; jinbeda.</translation>
     </message>
@@ -934,6 +977,113 @@ Toħroġ mingħajr ma tissejvjahom?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Il-clipboard ma weġbitx.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Prezz mill-ispiża</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>L-ispiża għandha tkun aktar minn żero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Il-marġni għandu jkun inqas minn 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Il-prezz tal-bejgħ nett għandu jkun aktar minn żero.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Daħħal tnejn mill-ispiża, il-marġni u l-prezz nett, jew l-ispiża u l-prezz gross.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Telf</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Profitt</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Żieda %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marġni %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Ikkalkula l-&amp;prezz</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Jikkalkula l-prezz</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Daħħal l-ispiża tal-oġġett</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Spiża</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Daħħal il-prezz bla VAT</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Prezz nett tal-bejgħ</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Daħħal il-prezz bil-VAT</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Prezz gross fuq l-ixkaffa</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marġni % &amp;tal-prezz</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Profitt f&apos;% tal-prezz</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marġni: il-profitt bħala perċentwal tal-prezz nett tal-bejgħ. Ikklikkja għaż-żieda.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Żieda % fuq l-ispiża</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Profitt f&apos;% tal-ispiża</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Żieda: il-profitt bħala perċentwal tal-ispiża. Ikklikkja għall-marġni.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Nett</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Gross</translation>
     </message>
 </context>
 <context>
@@ -1316,17 +1466,6 @@ Rata tista&apos; tinkiteb ukoll DE:standard jew DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Il-paġna hija twila wisq biex tintwera kollha hawn.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1339,6 +1478,17 @@ Rata tista&apos; tinkiteb ukoll DE:standard jew DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Oħroġ</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Il-paġna hija twila wisq biex tintwera kollha hawn.</translation>
     </message>
 </context>
 <context>

@@ -710,10 +710,6 @@ Ctrl+C copies a result.</source>
         <translation>Totalen van de periode</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Samen</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Btw telt de btw van de berekeningen op zoals die werd getoond; btw over totaal netto is het totale netto van elk tarief, één keer belast en één keer afgerond.</translation>
     </message>
@@ -740,6 +736,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>De strook kon niet naar %1 worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totalen van de gekozen berekeningen, zonder hun regels Tarief bepalen (%1): een bepaald tarief voegt geen geld toe.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totalen van de periode, zonder de regels Tarief bepalen (%1): een bepaald tarief voegt geen geld toe.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Alle tarieven</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Wat voor CSV-bestand?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Voor het rekenblad van deze computer</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Eenvoudig, voor scripts</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Naam van het tarief</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Betaalde btw</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Het geschiedenisbestand kon niet worden gelezen. Het is verplaatst naar %1 en de geschiedenis begint leeg.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Het geschiedenisbestand kon niet volledig worden gelezen. Het is ongewijzigd verplaatst naar %1 en de geschiedenis houdt de regels die konden worden gelezen. Onleesbare regels: %2.</translation>
     </message>
 </context>
 <context>
@@ -840,10 +887,6 @@ Ctrl+C copies a result.</source>
         <translation>Berekeningen worden niet opgeslagen in het geschiedenisbestand %1. %2 Corvelle blijft rekenen en probeert het opnieuw bij de volgende berekening.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Het geschiedenisbestand kon niet worden gelezen. Het is verplaatst naar %1 en de geschiedenis begint leeg.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Het geschiedenisbestand %1 kon niet worden gelezen. %2 Het is gelaten zoals het was, en er worden geen berekeningen bewaard tot Corvelle opnieuw wordt gestart.</translation>
     </message>
@@ -937,6 +980,113 @@ Afsluiten zonder ze op te slaan?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Het klembord gaf geen antwoord.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Prijs uit kostprijs</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>De kostprijs moet groter dan nul zijn.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>De marge moet kleiner dan 100 % zijn.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>De netto verkoopprijs moet groter dan nul zijn.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Vul twee in van kostprijs, marge en nettoprijs, of kostprijs en brutoprijs.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Verlies</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Winst</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Opslag %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marge %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>&amp;Prijs berekenen</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Berekent de prijs</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Vul de kostprijs in</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kostprijs</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Vul de verkoopprijs excl. btw in</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Netto verkoopprijs</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Vul de schapprijs incl. btw in</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Schapprijs incl. btw</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marge % &amp;van de prijs</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Winst in % van de prijs</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marge: de winst als percentage van de netto verkoopprijs. Klik voor opslag.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Opslag % op &amp;de kostprijs</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Winst in % van de kostprijs</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Opslag: de winst als percentage van de kostprijs. Klik voor marge.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Btw</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
     </message>
 </context>
 <context>
@@ -1319,17 +1469,6 @@ Een tarief kan ook als DE:standard of DE:reduced@2020-08-15 worden geschreven.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>De pagina is te lang om hier volledig te tonen.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1342,6 +1481,17 @@ Een tarief kan ook als DE:standard of DE:reduced@2020-08-15 worden geschreven.
     <message>
         <source>Exit</source>
         <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>De pagina is te lang om hier volledig te tonen.</translation>
     </message>
 </context>
 <context>

@@ -709,10 +709,6 @@ Ctrl+C copies a result.</source>
         <translation>Sumy okresu</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Razem</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>VAT sumuje VAT obliczeń tak, jak był pokazany; VAT od łącznej kwoty netto to łączna kwota netto każdej stawki opodatkowana raz i zaokrąglona raz.</translation>
     </message>
@@ -739,6 +735,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Nie udało się zapisać taśmy do %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Sumy wybranych obliczeń bez wierszy ustalania stawki (%1): ustalona stawka nie dodaje pieniędzy.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Sumy okresu bez wierszy ustalania stawki (%1): ustalona stawka nie dodaje pieniędzy.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Wszystkie stawki</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Jaki plik CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Dla arkusza kalkulacyjnego tego komputera</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Zwykły, dla skryptów</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Nazwa stawki</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Zapłacony VAT</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Nie udało się odczytać pliku historii. Przeniesiono go do %1, a historia zaczyna się od nowa.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Nie udało się odczytać całego pliku historii. Przeniesiono go w niezmienionej postaci do %1, a historia zachowuje wiersze, które udało się odczytać. Nieodczytane wiersze: %2.</translation>
     </message>
 </context>
 <context>
@@ -839,10 +886,6 @@ Ctrl+C copies a result.</source>
         <translation>Obliczenia nie są zapisywane w pliku historii %1. %2 Corvelle liczy dalej i spróbuje ponownie przy następnym obliczeniu.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Nie udało się odczytać pliku historii. Przeniesiono go do %1, a historia zaczyna się od nowa.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Nie udało się odczytać pliku historii %1. %2 Pozostawiono go bez zmian, a obliczenia nie są zapisywane do ponownego uruchomienia Corvelle.</translation>
     </message>
@@ -936,6 +979,113 @@ Zakończyć bez zapisywania?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Schowek nie odpowiedział.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Cena z kosztu</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Koszt musi być większy od zera.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marża musi być mniejsza niż 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Cena sprzedaży netto musi być większa od zera.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Podaj dwie z wartości: koszt, marża i cena netto, albo koszt i cenę brutto.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Strata</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Zysk</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Narzut %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marża %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Oblicz &amp;cenę</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Oblicza cenę</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Podaj koszt towaru</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Koszt</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Podaj cenę sprzedaży netto</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Cena sprzedaży netto</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Podaj cenę półkową brutto</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Cena półkowa brutto</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Ma&amp;rża % ceny</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Zysk w % ceny</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marża: zysk jako procent ceny sprzedaży netto. Kliknij, aby wybrać narzut.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>&amp;Narzut % na koszt</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Zysk w % kosztu</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Narzut: zysk jako procent kosztu. Kliknij, aby wybrać marżę.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
     </message>
 </context>
 <context>
@@ -1318,17 +1468,6 @@ Stawkę można też zapisać jako DE:standard lub DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Strona jest zbyt długa, by pokazać ją tutaj w całości.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1341,6 +1480,17 @@ Stawkę można też zapisać jako DE:standard lub DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Strona jest zbyt długa, by pokazać ją tutaj w całości.</translation>
     </message>
 </context>
 <context>

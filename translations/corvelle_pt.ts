@@ -711,10 +711,6 @@ Ctrl+C copies a result.</source>
         <translation>Totais do período</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>No conjunto</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>O IVA soma o IVA dos cálculos tal como foi mostrado; o IVA sobre o líquido total é o líquido total de cada taxa tributado uma vez, arredondado uma vez.</translation>
     </message>
@@ -741,6 +737,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Não foi possível escrever a fita em %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totais dos cálculos escolhidos, sem as suas linhas de descobrir a taxa (%1): uma taxa descoberta não acrescenta dinheiro.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totais do período, sem as suas linhas de descobrir a taxa (%1): uma taxa descoberta não acrescenta dinheiro.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Todas as taxas</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Que tipo de ficheiro CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Para a folha de cálculo deste computador</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Simples, para scripts</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Nome da taxa</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>IVA pago</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Não foi possível ler o ficheiro do histórico. Foi movido para %1 e o histórico começa vazio.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Não foi possível ler todo o ficheiro do histórico. Foi movido tal como estava para %1 e o histórico mantém as linhas que foi possível ler. Linhas que não foi possível ler: %2.</translation>
     </message>
 </context>
 <context>
@@ -841,10 +888,6 @@ Ctrl+C copies a result.</source>
         <translation>Os cálculos não estão a ser guardados no ficheiro do histórico %1. %2 O Corvelle continua a calcular e tenta de novo no próximo cálculo.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Não foi possível ler o ficheiro do histórico. Foi movido para %1 e o histórico começa vazio.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Não foi possível ler o ficheiro do histórico %1. %2 Foi deixado como estava, e nenhum cálculo é guardado até o Corvelle ser iniciado de novo.</translation>
     </message>
@@ -938,6 +981,113 @@ Sair sem as guardar?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>A área de transferência não respondeu.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Preço a partir do custo</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>O custo tem de ser maior do que zero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>A margem tem de ser inferior a 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>O preço de venda sem IVA tem de ser maior do que zero.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Indique dois de custo, margem e preço sem IVA, ou o custo e o preço com IVA.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Prejuízo</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Lucro</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Markup %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Margem %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Calcular o &amp;preço</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Calcula o preço</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Indique o custo do artigo</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Indique o preço sem IVA</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Preço de venda sem IVA</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Indique o preço com IVA</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Preço com IVA</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Margem % &amp;do preço</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Lucro em % do preço</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Margem: o lucro em percentagem do preço de venda sem IVA. Clique para markup.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Ma&amp;rkup % sobre o custo</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Lucro em % do custo</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Markup: o lucro em percentagem do custo. Clique para margem.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
     </message>
 </context>
 <context>
@@ -1320,17 +1470,6 @@ Uma taxa também pode ser escrita DE:standard ou DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>A página é demasiado longa para ser mostrada aqui na íntegra.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1343,6 +1482,17 @@ Uma taxa também pode ser escrita DE:standard ou DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Sair</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>A página é demasiado longa para ser mostrada aqui na íntegra.</translation>
     </message>
 </context>
 <context>

@@ -707,10 +707,6 @@ Ctrl+C copies a result.</source>
         <translation>Totalurile perioadei</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Împreună</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>TVA adună taxa calculelor așa cum a fost afișată; TVA la totalul fără TVA este totalul fără TVA al fiecărei cote, impozitat o dată și rotunjit o dată.</translation>
     </message>
@@ -737,6 +733,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Banda nu a putut fi scrisă în %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totalurile calculelor alese, fără rândurile lor de aflare a cotei (%1): o cotă aflată nu adaugă bani.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Totalurile perioadei, fără rândurile de aflare a cotei (%1): o cotă aflată nu adaugă bani.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Toate cotele</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Ce fel de fișier CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Pentru foaia de calcul a acestui calculator</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Simplu, pentru scripturi</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Numele cotei</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>TVA plătit</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Fișierul istoricului nu a putut fi citit. A fost mutat în %1, iar istoricul pornește gol.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Fișierul istoricului nu a putut fi citit în întregime. A fost mutat neschimbat în %1, iar istoricul păstrează rândurile care au putut fi citite. Rânduri care nu au putut fi citite: %2.</translation>
     </message>
 </context>
 <context>
@@ -837,10 +884,6 @@ Ctrl+C copies a result.</source>
         <translation>Calculele nu se salvează în fișierul de istoric %1. %2 Corvelle continuă să calculeze și încearcă din nou la următorul calcul.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Fișierul istoricului nu a putut fi citit. A fost mutat în %1, iar istoricul pornește gol.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Fișierul de istoric %1 nu a putut fi citit. %2 A fost lăsat așa cum este și nu se păstrează calcule până la următoarea pornire a Corvelle.</translation>
     </message>
@@ -934,6 +977,113 @@ Ieșiți fără a le salva?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Clipboardul nu a răspuns.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Preț din cost</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Costul trebuie să fie mai mare decât zero.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marja trebuie să fie sub 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Prețul de vânzare fără TVA trebuie să fie mai mare decât zero.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Introduceți două dintre cost, marjă și preț fără TVA, sau costul și prețul cu TVA.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Pierdere</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Profit</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Adaos %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marjă %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Calculează &amp;prețul</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Calculează prețul</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Introduceți costul articolului</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Introduceți prețul fără TVA</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Preț de vânzare fără TVA</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Introduceți prețul cu TVA</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Preț la raft cu TVA</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marjă % &amp;din preț</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Profit în % din preț</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marjă: profitul ca procent din prețul de vânzare fără TVA. Clic pentru adaos.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Adaos % &amp;la cost</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Profit în % din cost</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Adaos: profitul ca procent din cost. Clic pentru marjă.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Fără TVA</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Cu TVA</translation>
     </message>
 </context>
 <context>
@@ -1316,17 +1466,6 @@ O cotă se poate scrie și DE:standard sau DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Pagina este prea lungă pentru a fi afișată aici în întregime.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1339,6 +1478,17 @@ O cotă se poate scrie și DE:standard sau DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Ieșire</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Pagina este prea lungă pentru a fi afișată aici în întregime.</translation>
     </message>
 </context>
 <context>

@@ -706,10 +706,6 @@ Ctrl+C copies a result.</source>
         <translation>Súčty obdobia</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Spolu</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>DPH sčítava daň výpočtov tak, ako bola zobrazená; DPH z celkového základu je celkový základ každej sadzby zdanený raz a zaokrúhlený raz.</translation>
     </message>
@@ -736,6 +732,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Pásku sa nepodarilo zapísať do %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Súčty vybraných výpočtov bez riadkov zistenia sadzby (%1): zistená sadzba nepridáva žiadne peniaze.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Súčty obdobia bez riadkov zistenia sadzby (%1): zistená sadzba nepridáva žiadne peniaze.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Všetky sadzby</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Aký súbor CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Pre tabuľkový procesor tohto počítača</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Jednoduchý, pre skripty</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Názov sadzby</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Zaplatená DPH</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Súbor histórie sa nepodarilo prečítať. Bol presunutý do %1 a história začína prázdna.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Súbor histórie sa nepodarilo prečítať celý. Bol v pôvodnej podobe presunutý do %1 a história si ponecháva riadky, ktoré sa podarilo prečítať. Neprečítané riadky: %2.</translation>
     </message>
 </context>
 <context>
@@ -836,10 +883,6 @@ Ctrl+C copies a result.</source>
         <translation>Výpočty sa neukladajú do súboru histórie %1. %2 Corvelle počíta ďalej a skúsi to znova pri ďalšom výpočte.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Súbor histórie sa nepodarilo prečítať. Bol presunutý do %1 a história začína prázdna.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Súbor histórie %1 sa nepodarilo prečítať. %2 Zostal, ako bol, a do ďalšieho spustenia Corvelle sa žiadne výpočty neuchovávajú.</translation>
     </message>
@@ -933,6 +976,113 @@ Ukončiť bez uloženia?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Schránka neodpovedala.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Cena z nákladov</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Náklady musia byť väčšie ako nula.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marža musí byť menšia ako 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Predajná cena bez DPH musí byť väčšia ako nula.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Zadajte dve z hodnôt náklady, marža a cena bez DPH, alebo náklady a cenu s DPH.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Strata</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Zisk</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Prirážka %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marža %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Vypočítať &amp;cenu</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Vypočíta cenu</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Zadajte nákupnú cenu</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Náklady</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Zadajte predajnú cenu bez DPH</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Predajná cena bez DPH</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Zadajte cenu s DPH</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Cena s DPH</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>M&amp;arža % z ceny</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Zisk v % z ceny</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marža: zisk ako percento z predajnej ceny bez DPH. Kliknite pre prirážku.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>Pr&amp;irážka % k nákladom</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Zisk v % z nákladov</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Prirážka: zisk ako percento z nákladov. Kliknite pre maržu.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Bez DPH</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DPH</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>S DPH</translation>
     </message>
 </context>
 <context>
@@ -1315,17 +1465,6 @@ Sadzbu možno zapísať aj ako DE:standard alebo DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Stránka je príliš dlhá na to, aby sa tu dala zobraziť celá.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1338,6 +1477,17 @@ Sadzbu možno zapísať aj ako DE:standard alebo DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Koniec</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Stránka je príliš dlhá na to, aby sa tu dala zobraziť celá.</translation>
     </message>
 </context>
 <context>

@@ -704,10 +704,6 @@ Ctrl+C copies a result.</source>
         <translation>Seštevki obdobja</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Skupaj</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>DDV sešteje davek izračunov, kot je bil prikazan; DDV od skupne osnove je skupna osnova vsake stopnje, obdavčena enkrat in zaokrožena enkrat.</translation>
     </message>
@@ -734,6 +730,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Traku ni bilo mogoče zapisati v %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Seštevki izbranih izračunov brez vrstic iskanja stopnje (%1): najdena stopnja ne doda denarja.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Seštevki obdobja brez vrstic iskanja stopnje (%1): najdena stopnja ne doda denarja.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Vse stopnje</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Kakšno datoteko CSV?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>Za preglednico tega računalnika</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Preprosta, za skripte</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Ime stopnje</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Plačani DDV</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Datoteke z zgodovino ni bilo mogoče prebrati. Premaknjena je bila v %1, zgodovina pa se začne prazna.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Datoteke z zgodovino ni bilo mogoče prebrati v celoti. Nespremenjena je bila premaknjena v %1, zgodovina pa obdrži vrstice, ki jih je bilo mogoče prebrati. Neprebrane vrstice: %2.</translation>
     </message>
 </context>
 <context>
@@ -834,10 +881,6 @@ Ctrl+C copies a result.</source>
         <translation>Izračuni se ne shranjujejo v datoteko zgodovine %1. %2 Corvelle računa naprej in poskusi znova ob naslednjem izračunu.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Datoteke z zgodovino ni bilo mogoče prebrati. Premaknjena je bila v %1, zgodovina pa se začne prazna.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Datoteke zgodovine %1 ni bilo mogoče prebrati. %2 Ostala je takšna, kot je, in izračuni se ne hranijo, dokler se Corvelle znova ne zažene.</translation>
     </message>
@@ -931,6 +974,113 @@ Exit without saving them?</source>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Odložišče se ni odzvalo.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Cena iz stroška</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Nabavna cena mora biti večja od nič.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marža mora biti manjša od 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Prodajna cena brez DDV mora biti večja od nič.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Vnesite dve od vrednosti strošek, marža in neto cena ali strošek in bruto ceno.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Izguba</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Dobiček</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Pribitek %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marža %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Izračunaj &amp;ceno</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Izračuna ceno</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Vnesite nabavno ceno</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Strošek</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Vnesite ceno brez DDV</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Neto prodajna cena</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Vnesite ceno z DDV</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Cena z DDV</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Marža % &amp;od cene</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Dobiček v % od cene</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marža: dobiček kot odstotek neto prodajne cene. Kliknite za pribitek.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>P&amp;ribitek % na strošek</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Dobiček v % od stroška</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Pribitek: dobiček kot odstotek stroška. Kliknite za maržo.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>DDV</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
     </message>
 </context>
 <context>
@@ -1313,17 +1463,6 @@ Stopnjo lahko zapišete tudi kot DE:standard ali DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Stran je predolga, da bi jo tukaj prikazali v celoti.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1336,6 +1475,17 @@ Stopnjo lahko zapišete tudi kot DE:standard ali DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Izhod</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Stran je predolga, da bi jo tukaj prikazali v celoti.</translation>
     </message>
 </context>
 <context>

@@ -709,10 +709,6 @@ Ctrl+C copies a result.</source>
         <translation>Summor för perioden</translation>
     </message>
     <message>
-        <source>Together</source>
-        <translation>Sammanlagt</translation>
-    </message>
-    <message>
         <source>Tax adds the taxes of the sums as they were shown; tax on total net is each rate&apos;s total net taxed once, rounded once.</source>
         <translation>Moms lägger ihop beräkningarnas moms som den visades; moms på total netto är varje sats totala netto beskattat en gång och avrundat en gång.</translation>
     </message>
@@ -739,6 +735,57 @@ Ctrl+C copies a result.</source>
     <message>
         <source>The tape could not be written to %1.</source>
         <translation>Remsan kunde inte skrivas till %1.</translation>
+    </message>
+    <message>
+        <source>Totals of the selected sums, without their find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Summor för de valda beräkningarna utan deras rader med Hitta sats (%1): en funnen sats lägger inte till några pengar.</translation>
+    </message>
+    <message>
+        <source>Totals of the period, without its find-rate rows (%1): a found rate adds no money.</source>
+        <translation>Summor för perioden utan dess rader med Hitta sats (%1): en funnen sats lägger inte till några pengar.</translation>
+    </message>
+    <message>
+        <source>All rates</source>
+        <translation>Alla satser</translation>
+    </message>
+    <message>
+        <source>Which kind of CSV file?</source>
+        <translation>Vilken sorts CSV-fil?</translation>
+    </message>
+    <message>
+        <source>For this computer&apos;s spreadsheet</source>
+        <translation>För den här datorns kalkylprogram</translation>
+    </message>
+    <message>
+        <source>Plain, for scripts</source>
+        <translation>Enkel, för skript</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Rate name</source>
+        <translation>Satsens namn</translation>
+    </message>
+    <message>
+        <source>Tax paid</source>
+        <translation>Betald moms</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNotices</name>
+    <message>
+        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
+        <translation>Historikfilen kunde inte läsas. Den har flyttats till %1, och historiken börjar tom.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read in full. It has been moved to %1 as it was, and the history keeps the lines that could be read. Lines that could not be read: %2.</source>
+        <translation>Historikfilen kunde inte läsas helt. Den har flyttats oförändrad till %1, och historiken behåller de rader som kunde läsas. Rader som inte kunde läsas: %2.</translation>
     </message>
 </context>
 <context>
@@ -839,10 +886,6 @@ Ctrl+C copies a result.</source>
         <translation>Beräkningar sparas inte i historikfilen %1. %2 Corvelle fortsätter att räkna och försöker igen vid nästa beräkning.</translation>
     </message>
     <message>
-        <source>The history file could not be read. It has been moved to %1, and the history starts empty.</source>
-        <translation>Historikfilen kunde inte läsas. Den har flyttats till %1, och historiken börjar tom.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be read. %2 It has been left as it is, and no calculations are kept until Corvelle is started again.</source>
         <translation>Historikfilen %1 kunde inte läsas. %2 Den har lämnats som den är, och inga beräkningar sparas förrän Corvelle startas igen.</translation>
     </message>
@@ -936,6 +979,113 @@ Avsluta utan att spara dem?</translation>
     <message>
         <source>The clipboard did not answer.</source>
         <translation>Urklipp svarade inte.</translation>
+    </message>
+</context>
+<context>
+    <name>PricePanel</name>
+    <message>
+        <source>&amp;Price from Cost Mode</source>
+        <translation>&amp;Pris från inköpspris</translation>
+    </message>
+    <message>
+        <source>The cost must be more than zero.</source>
+        <translation>Kostnaden måste vara större än noll.</translation>
+    </message>
+    <message>
+        <source>The margin must be less than 100 %.</source>
+        <translation>Marginalen måste vara under 100 %.</translation>
+    </message>
+    <message>
+        <source>The net selling price must be more than zero.</source>
+        <translation>Försäljningspriset exkl. moms måste vara större än noll.</translation>
+    </message>
+    <message>
+        <source>Enter two of cost, margin and net price, or cost and gross price.</source>
+        <translation>Ange två av inköpspris, marginal och nettopris, eller inköpspris och bruttopris.</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Förlust</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Vinst</translation>
+    </message>
+    <message>
+        <source>Mark-up %</source>
+        <translation>Påslag %</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marginal %</translation>
+    </message>
+    <message>
+        <source>Work out the &amp;Price</source>
+        <translation>Beräkna &amp;pris</translation>
+    </message>
+    <message>
+        <source>Work out the price</source>
+        <translation>Beräknar priset</translation>
+    </message>
+    <message>
+        <source>Enter what the item cost you</source>
+        <translation>Ange varans inköpspris</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Inköpspris</translation>
+    </message>
+    <message>
+        <source>Enter the selling price before tax</source>
+        <translation>Ange priset exkl. moms</translation>
+    </message>
+    <message>
+        <source>Net selling price</source>
+        <translation>Försäljningspris exkl. moms</translation>
+    </message>
+    <message>
+        <source>Enter the shelf price with tax</source>
+        <translation>Ange hyllpriset inkl. moms</translation>
+    </message>
+    <message>
+        <source>Gross shelf price</source>
+        <translation>Hyllpris inkl. moms</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gin % of the price</source>
+        <translation>Mar&amp;ginal % av priset</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the price</source>
+        <translation>Vinst i % av priset</translation>
+    </message>
+    <message>
+        <source>Margin: the profit as a percentage of the net selling price. Click for mark-up.</source>
+        <translation>Marginal: vinsten i procent av nettoförsäljningspriset. Klicka för påslag.</translation>
+    </message>
+    <message>
+        <source>Mark-&amp;up % on the cost</source>
+        <translation>P&amp;åslag % på inköpspriset</translation>
+    </message>
+    <message>
+        <source>Profit per cent of the cost</source>
+        <translation>Vinst i % av inköpspriset</translation>
+    </message>
+    <message>
+        <source>Mark-up: the profit as a percentage of the cost. Click for margin.</source>
+        <translation>Påslag: vinsten i procent av inköpspriset. Klicka för marginal.</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
     </message>
 </context>
 <context>
@@ -1318,17 +1468,6 @@ En sats kan också skrivas DE:standard eller DE:reduced@2020-08-15.
     </message>
 </context>
 <context>
-    <name>Tfrm_ShowInfoUpdate</name>
-    <message>
-        <source>mxWebUpdate</source>
-        <translation>mxWebUpdate</translation>
-    </message>
-    <message>
-        <source>The page is too long to be shown here in full.</source>
-        <translation>Sidan är för lång för att visas här i sin helhet.</translation>
-    </message>
-</context>
-<context>
     <name>TrayController</name>
     <message>
         <source>Restore</source>
@@ -1341,6 +1480,17 @@ En sats kan också skrivas DE:standard eller DE:reduced@2020-08-15.
     <message>
         <source>Exit</source>
         <translation>Avsluta</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoWindow</name>
+    <message>
+        <source>mxWebUpdate</source>
+        <translation>mxWebUpdate</translation>
+    </message>
+    <message>
+        <source>The page is too long to be shown here in full.</source>
+        <translation>Sidan är för lång för att visas här i sin helhet.</translation>
     </message>
 </context>
 <context>

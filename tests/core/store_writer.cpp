@@ -106,12 +106,12 @@ int history(const QString &path)
     for (quint64 i = 0;; ++i) {
         corvelle::HistoryEntry entry;
         entry.time = QDateTime::currentDateTimeUtc();
-        entry.amount = QString::number(i);
-        entry.rate = QStringLiteral("17.5");
+        entry.amount = *corvelle::Decimal::FromPlain(QString::number(i));
+        entry.rate = *corvelle::Rate::FromPlain(u"17.5");
         entry.taxShown =
             QStringLiteral("\u00a3 %1").arg(QString(static_cast<qsizetype>(i % 64), u'x'));
         entry.totalShown = QStringLiteral("\u00a3 %1").arg(i);
-        entry.totalPlain = QString::number(i);
+        entry.total = *corvelle::Decimal::FromPlain(QString::number(i));
         log.Append(entry);
         log.Flush();
         if (i == 0)

@@ -1,12 +1,13 @@
 // The history of calculations: its file format, what makes a file damaged,
 // the cap, writes that wait for the event loop, a writer killed inside a
-// write, the CSV export; and the saved-rates setting.
+// write; and the saved-rates setting.
 #include "support/Files.h"
 
 #include "core/calc/NumberText.h"
 #include "core/calc/TaxCalc.h"
 #include "core/history/History.h"
 #include "core/settings/SavedRates.h"
+#include "support/PlainNumbers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,12 +32,12 @@ HistoryEntry Entry(int i, HistoryEntry::Operation operation = HistoryEntry::Oper
     HistoryEntry e;
     e.time = QDateTime(QDate(2026, 12, 16), QTime(17, 0, 0, i % 1000), Qt::UTC).addSecs(i);
     e.operation = operation;
-    e.amount = QString::number(i) + QStringLiteral(".5");
-    e.rate = QStringLiteral("17.5");
+    e.amount = NumberFrom(QString::number(i) + QStringLiteral(".5"));
+    e.rate = RateFrom(QStringLiteral("17.5"));
     e.taxShown = QStringLiteral("\u00a3 1,234.50");
     e.totalShown = QStringLiteral("\u00a3 %1").arg(i);
-    e.taxPlain = QStringLiteral("1234.50");
-    e.totalPlain = QString::number(i);
+    e.tax = NumberFrom(QStringLiteral("1234.50"));
+    e.total = NumberFrom(QString::number(i));
     return e;
 }
 
@@ -61,7 +63,7 @@ private slots:
         QTest::addColumn<QList<HistoryEntry>>("entries");
         QTest::newRow("none") << QList<HistoryEntry>();
         HistoryEntry rate = Entry(2, HistoryEntry::Operation::FindRate);
-        rate.taxPaid = QStringLiteral("17.50");
+        rate.taxPaid = NumberFrom(QStringLiteral("17.50"));
         rate.taxShown.clear();
         QTest::newRow("three kinds")
             << QList<HistoryEntry>{Entry(1), Entry(2, HistoryEntry::Operation::RemoveTax), rate};
@@ -83,26 +85,44 @@ private slots:
         QCOMPARE(*read, entries);
     }
 
+    // A damaged file is kept aside as it was; the lines that can be read
+    // stay in the history, which goes on in a new file.
     void damagedFileIsMovedAside_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray good = corvelle::SerialiseHistory({Entry(1), Entry(2)});
-        QTest::newRow("other file") << QByteArray("[Settings]\nx=1\n");
-        QTest::newRow("cut off") << good.chopped(5);
-        QTest::newRow("field missing") << QByteArray(good).replace("\tadd\t", "\t");
-        QTest::newRow("bad escape")
-            << corvelle::SerialiseHistory({Entry(1)}).replace("\u00a3", "\\q");
+        QTest::addColumn<QList<HistoryEntry>>("kept");
+        QTest::addColumn<int>("unreadLines"); // 0: not a history at all
+        const QList<HistoryEntry> two = {Entry(1), Entry(2)};
+        const QByteArray good = corvelle::SerialiseHistory(two);
+        QTest::newRow("other file") << QByteArray("[Settings]\nx=1\n") << QList<HistoryEntry>()
+                                    << 0;
+        QTest::newRow("cut off in the last line")
+            << good.chopped(5) << QList<HistoryEntry>{Entry(1)} << 1;
+        QTest::newRow("cut off after a line break")
+            << good + QByteArray("2026") << two << 1;
+        QTest::newRow("field missing") << QByteArray(good).replace("\tadd\t", "\t")
+                                       << QList<HistoryEntry>() << 2;
+        const QByteArray first = corvelle::SerialiseHistory({Entry(1)});
+        const QByteArray second = corvelle::SerialiseHistory({Entry(2)}).mid(first.indexOf('\n') + 1);
+        QTest::newRow("bad escape, then a good line")
+            << QByteArray(first).replace("\u00a3", "\\q") + second
+            << QList<HistoryEntry>{Entry(2)} << 1;
         QTest::newRow("not a number")
-            << corvelle::SerialiseHistory({Entry(1)}).replace("\t17.5\t", "\t17,5\t");
-        QTest::newRow("bad time")
-            << corvelle::SerialiseHistory({Entry(1)}).replace("2026-12-16T", "2026-13-16T");
-        QTest::newRow("not UTF-8")
-            << corvelle::SerialiseHistory({Entry(1)}).replace("\xc2\xa3", "\xff\xfe");
+            << QByteArray(first).replace("\t17.5\t", "\t17,5\t") + second
+            << QList<HistoryEntry>{Entry(2)} << 1;
+        QTest::newRow("bad time") << QByteArray(first).replace("2026-12-16T", "2026-13-16T")
+                                  << QList<HistoryEntry>() << 1;
+        QTest::newRow("not UTF-8, between good lines")
+            << first + QByteArray(first).mid(first.indexOf('\n') + 1).replace("\xc2\xa3", "\xff\xfe") +
+                   second
+            << two << 1;
     }
 
     void damagedFileIsMovedAside()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QList<HistoryEntry>, kept);
+        QFETCH(int, unreadLines);
         QVERIFY(!corvelle::ParseHistory(bytes));
         {
             QFile file(path());
@@ -110,15 +130,111 @@ private slots:
             file.write(bytes);
         }
         HistoryLog log(path());
-        const QString aside = log.Load().movedAside;
-        QVERIFY(aside.startsWith(path() + QStringLiteral(".damaged-")));
-        QCOMPARE(ReadAll(aside), bytes);
-        QVERIFY(!QFile::exists(path()));
-        QVERIFY(log.Entries().isEmpty());
-        // The history goes on in a new file.
+        const HistoryLog::Loaded loaded = log.Load();
+        QVERIFY(loaded.movedAside.startsWith(path() + QStringLiteral(".damaged-")));
+        QCOMPARE(loaded.unreadLines, unreadLines);
+        QCOMPARE(loaded.fault, corvelle::HistoryFault::None);
+        QCOMPARE(ReadAll(loaded.movedAside), bytes);
+        QCOMPARE(log.Entries(), kept);
+        // The history goes on in a new file, with what could be read.
         log.Append(Entry(5));
-        log.Flush();
-        QCOMPARE(*corvelle::ParseHistory(ReadAll(path())), QList<HistoryEntry>{Entry(5)});
+        QVERIFY(log.Flush());
+        QCOMPARE(*corvelle::ParseHistory(ReadAll(path())), kept + QList<HistoryEntry>{Entry(5)});
+    }
+
+    // A thousand entries, the last line cut short: 999 of them stay.
+    void fileCutInItsLastLine()
+    {
+        QList<HistoryEntry> all;
+        for (int i = 0; i < corvelle::kHistoryCap; ++i)
+            all << Entry(i);
+        const QByteArray bytes = corvelle::SerialiseHistory(all).chopped(7);
+        {
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        HistoryLog log(path());
+        const HistoryLog::Loaded loaded = log.Load();
+        QCOMPARE(loaded.unreadLines, 1);
+        QCOMPARE(ReadAll(loaded.movedAside), bytes);
+        QCOMPARE(log.Entries(), all.first(corvelle::kHistoryCap - 1));
+        QVERIFY(log.Flush());
+        QCOMPARE(*corvelle::ParseHistory(ReadAll(path())), all.first(corvelle::kHistoryCap - 1));
+    }
+
+    // A sum or a new tape made before the file is read, and saved before it
+    // is, is listed once; what another program saved meanwhile comes in its
+    // place in time.
+    void sumsBeforeTheFileIsReadCountedOnce()
+    {
+        {
+            HistoryLog earlier(path());
+            earlier.Load();
+            earlier.Append(Entry(1));
+            earlier.Append(Entry(2));
+        }
+        HistoryLog log(path());
+        HistoryLog other(path());
+        other.Load();
+        log.Append(Entry(10));
+        log.AppendNewTape(Entry(11).time);
+        QVERIFY(log.Flush());
+        other.Append(Entry(5));
+        QVERIFY(other.Flush());
+        log.Append(Entry(12)); // not saved yet
+        log.Load();
+        HistoryEntry newTape;
+        newTape.time = Entry(11).time;
+        newTape.operation = HistoryEntry::Operation::NewTape;
+        const QList<HistoryEntry> expected = {Entry(1), Entry(2), Entry(5), Entry(10), newTape,
+                                              Entry(12)};
+        QCOMPARE(log.Entries(), expected);
+        QVERIFY(log.Flush());
+        QCOMPARE(*corvelle::ParseHistory(ReadAll(path())), expected);
+    }
+
+    // The writer that meets a damaged file first moves it aside and says
+    // where, once; what could be read of it is saved again.
+    void writerMeetsADamagedFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("unreadLines");
+        QTest::newRow("not a history") << QByteArray("Corvelle\n") << 0;
+        QTest::newRow("a line that cannot be read")
+            << corvelle::SerialiseHistory({Entry(1)}) + "junk\n" << 1;
+    }
+
+    void writerMeetsADamagedFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, unreadLines);
+        QDir().mkpath(QFileInfo(path()).path());
+        {
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        HistoryLog log(path());
+        QSignalSpy aside(&log, &HistoryLog::movedAside);
+        log.Append(Entry(5));
+        QVERIFY(log.Flush());
+        QTRY_COMPARE_WITH_TIMEOUT(aside.size(), 1, 10000);
+        const QString where = aside.at(0).at(0).toString();
+        QVERIFY(where.startsWith(path() + QStringLiteral(".damaged-")));
+        QCOMPARE(aside.at(0).at(1).toInt(), unreadLines);
+        QCOMPARE(ReadAll(where), bytes);
+        QList<HistoryEntry> saved = unreadLines ? QList<HistoryEntry>{Entry(1)} : QList<HistoryEntry>();
+        saved << Entry(5);
+        QCOMPARE(*corvelle::ParseHistory(ReadAll(path())), saved);
+        // Found once: the file read next is the one just saved.
+        const HistoryLog::Loaded loaded = log.Load();
+        QVERIFY(loaded.movedAside.isEmpty());
+        QCOMPARE(log.Entries(), saved);
+        log.Append(Entry(6));
+        QVERIFY(log.Flush());
+        QCoreApplication::processEvents();
+        QCOMPARE(aside.size(), 1);
     }
 
     // Only the end of a long file is read: the newest thousand entries, the
@@ -340,19 +456,6 @@ private slots:
                  corvelle::kHistoryCap);
     }
 
-    void csvHasHeaderPlainNumbersNewestFirst()
-    {
-        HistoryEntry rate = Entry(2, HistoryEntry::Operation::FindRate);
-        rate.taxPaid = QStringLiteral("17.50");
-        const QByteArray csv = corvelle::HistoryCsv({Entry(1), rate});
-        const QList<QByteArray> lines = csv.split('\n');
-        QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines[0], QByteArray("time,operation,amount,tax paid,rate,tax,total\r"));
-        QCOMPARE(lines[1], QByteArray("2026-12-16T17:00:02.002Z,find rate,2.5,17.50,17.5,,\r"));
-        QCOMPARE(lines[2], QByteArray("2026-12-16T17:00:01.001Z,add tax,1.5,,17.5,1234.50,1\r"));
-        QCOMPARE(lines[3], QByteArray());
-    }
-
     // A writer killed at random moments, mostly inside a write, never leaves
     // a torn history: the file is always one whole version.
     void killedWriterNeverTearsTheFile()
@@ -382,12 +485,12 @@ private slots:
             QVERIFY(!kept->isEmpty());
             // Whole entries, numbered without a gap up to the last one written.
             const qsizetype n = kept->size();
-            const qlonglong last = kept->constLast().amount.toLongLong();
+            const qlonglong last = kept->constLast().amount.Digits();
             for (qsizetype i = 0; i < n; ++i) {
                 const HistoryEntry &e = kept->at(i);
-                QCOMPARE(e.amount.toLongLong(), last - (n - 1 - i));
-                QCOMPARE(e.totalPlain, e.amount);
-                QCOMPARE(e.taxShown.size(), 2 + e.amount.toLongLong() % 64);
+                QCOMPARE(e.amount.Digits(), last - (n - 1 - i));
+                QCOMPARE(e.total, e.amount);
+                QCOMPARE(e.taxShown.size(), 2 + e.amount.Digits() % 64);
             }
             QFile::remove(path());
         }
@@ -414,14 +517,17 @@ private slots:
                                 << QStringList{"5.", ".5"};
         QTest::newRow("no other digits, signs or blanks inside")
             << QString::fromUtf8("\u0665;\uff15;+5;5e2;1 2;0x5") << QStringList{};
+        QTest::newRow("one rate in other forms is a repeat; each keeps its own form")
+            << QStringLiteral("20.0;20;20.00;020;.5;0.50;5") << QStringList{"20.0", ".5", "5"};
     }
 
     void savedRatesSetting()
     {
         QFETCH(QString, setting);
         QFETCH(QStringList, rates);
-        QCOMPARE(corvelle::ParseSavedRates(setting), rates);
-        QCOMPARE(corvelle::ParseSavedRates(corvelle::JoinSavedRates(rates)), rates);
+        const QList<corvelle::Rate> read = corvelle::ParseSavedRates(setting);
+        QCOMPARE(corvelle::JoinSavedRates(read), rates.join(u';'));
+        QCOMPARE(corvelle::ParseSavedRates(corvelle::JoinSavedRates(read)), read);
     }
 
     // A number as shown or typed made plain, and the plain number shown
@@ -493,12 +599,47 @@ private slots:
                  plain);
     }
 
+    // The numbers of an entry are written again as they came, and come to
+    // the cents the window showed for them.
+    void plainNumbersKeepTheirForm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("cents"); // -1: refused; -2: no count of cents
+        QTest::newRow("whole") << "100" << qint64(10000);
+        QTest::newRow("nothing typed") << "" << qint64(0);
+        QTest::newRow("point first") << ".5" << qint64(50);
+        QTest::newRow("point last") << "5." << qint64(500);
+        QTest::newRow("a bare point") << "." << qint64(0);
+        QTest::newRow("leading zeros") << "007.50" << qint64(750);
+        QTest::newRow("a found rate below zero") << "-12.34" << qint64(-1234);
+        QTest::newRow("past the cents, rounded as shown") << "10.005" << qint64(1001);
+        QTest::newRow("eighteen digits") << "1234567890123456.78" << qint64(123456789012345678);
+        QTest::newRow("nineteen digits") << "1234567890123456.789" << qint64(-1);
+        QTest::newRow("more cents than 64 bits hold") << "999999999999999999" << qint64(-2);
+        QTest::newRow("an exponent") << "1E5" << qint64(-1);
+        QTest::newRow("grouped") << "1,000" << qint64(-1);
+        QTest::newRow("two points") << "1.2.3" << qint64(-1);
+    }
+
+    void plainNumbersKeepTheirForm()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, cents);
+        const std::optional<corvelle::Decimal> number = corvelle::Decimal::FromPlain(text);
+        QCOMPARE(number.has_value(), cents != -1);
+        if (!number)
+            return;
+        QCOMPARE(number->Plain(), text);
+        QCOMPARE(number->Cents(), cents == -2 ? std::nullopt : std::optional<qint64>(cents));
+        QCOMPARE(double(number->Value()), double(corvelle::ReadNumberText(text)));
+    }
+
     void plainRateFromTheField()
     {
-        QCOMPARE(corvelle::PlainRate(QStringLiteral("17,5"), u','), QStringLiteral("17.5"));
-        QCOMPARE(corvelle::PlainRate(QStringLiteral("20"), u'.'), QStringLiteral("20"));
-        QCOMPARE(corvelle::PlainRate(QString(), u'.'), QString());
-        QCOMPARE(corvelle::PlainRate(QStringLiteral("."), u'.'), QString());
+        QCOMPARE(corvelle::PlainRate(QStringLiteral("17,5"), u',')->Plain(), QStringLiteral("17.5"));
+        QCOMPARE(corvelle::PlainRate(QStringLiteral("20"), u'.')->Plain(), QStringLiteral("20"));
+        QVERIFY(!corvelle::PlainRate(QString(), u'.'));
+        QVERIFY(!corvelle::PlainRate(QStringLiteral("."), u'.'));
     }
 };
 

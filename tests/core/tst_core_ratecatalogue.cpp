@@ -228,34 +228,49 @@ private slots:
     // and an update onto a rate saved already leaves one of them.
     void savedFromCatalogue()
     {
+        const auto rate = [](const char *text) {
+            return *corvelle::Rate::FromPlain(QString::fromLatin1(text));
+        };
+        const auto rates = [&](std::initializer_list<const char *> texts) {
+            QList<corvelle::Rate> list;
+            for (const char *text : texts)
+                list << rate(text);
+            return list;
+        };
         corvelle::SavedRatesState saved;
-        saved.rates = {QStringLiteral("13.5"), QStringLiteral("22")};
-        saved.names = {{QStringLiteral("22"), QStringLiteral("Estonia standard")}};
-        saved.origins = {{QStringLiteral("22"), QStringLiteral("EE:standard")},
-                         {QStringLiteral("13.5"), QStringLiteral("IE:parking")}};
+        saved.rates = rates({"13.5", "22.0"});
+        saved.names.insert(rate("22"), QStringLiteral("Estonia standard"));
+        saved.origins.insert(rate("22"), QStringLiteral("EE:standard"));
+        saved.origins.insert(rate("13.5"), QStringLiteral("IE:parking"));
         const QList<corvelle::CatalogueChoice> ireland{
-            {QStringLiteral("23"), QStringLiteral("Ireland standard"), {"IE", "standard"}},
-            {QStringLiteral("13.5"), QStringLiteral("Ireland reduced"), {"IE", "reduced2"}},
-            {QStringLiteral("13.5"), QStringLiteral("Ireland parking"), {"IE", "parking"}}};
+            {rate("23"),
+             QStringLiteral("Ireland standard"),
+             {QStringLiteral("IE"), QStringLiteral("standard")}},
+            {rate("13.50"),
+             QStringLiteral("Ireland reduced"),
+             {QStringLiteral("IE"), QStringLiteral("reduced2")}},
+            {rate("13.5"),
+             QStringLiteral("Ireland parking"),
+             {QStringLiteral("IE"), QStringLiteral("parking")}}};
         const corvelle::SavedRatesState added = corvelle::SaveCatalogueRates(saved, ireland, false);
-        QCOMPARE(added.rates, (QStringList{"13.5", "22", "23"}));
-        QCOMPARE(added.names.value(QStringLiteral("13.5")), QStringLiteral("Ireland reduced"));
-        QCOMPARE(added.origins.value(QStringLiteral("13.5")), QStringLiteral("IE:reduced2"));
+        QCOMPARE(added.rates, rates({"13.5", "22", "23"}));
+        QCOMPARE(added.names.value(rate("13.5")), QStringLiteral("Ireland reduced"));
+        QCOMPARE(added.origins.value(rate("13.5")), QStringLiteral("IE:reduced2"));
         QCOMPARE(added.saved, 2);
 
         const QDate july(2025, 7, 2);
         QList<corvelle::OutdatedRate> outdated = corvelle::OutdatedRates(m_catalogue, saved, july);
         QCOMPARE(outdated.size(), 1);
-        QCOMPARE(outdated[0].savedRate, QStringLiteral("22"));
+        QCOMPARE(outdated[0].savedRate, rate("22"));
         QCOMPARE(outdated[0].current.rate, QStringLiteral("24"));
         QCOMPARE(outdated[0].current.since, QDate(2025, 7, 1));
         QVERIFY(corvelle::OutdatedRates(m_catalogue, saved, QDate(1999, 12, 31)).isEmpty());
 
-        saved.rates << QStringLiteral("24");
+        saved.rates << rate("24");
         const corvelle::SavedRatesState updated = corvelle::UpdateOutdatedRates(saved, outdated);
-        QCOMPARE(updated.rates, (QStringList{"13.5", "24"}));
-        QCOMPARE(updated.origins.value(QStringLiteral("24")), QStringLiteral("EE:standard"));
-        QVERIFY(!updated.origins.contains(QStringLiteral("22")));
+        QCOMPARE(updated.rates, rates({"13.5", "24"}));
+        QCOMPARE(updated.origins.value(rate("24")), QStringLiteral("EE:standard"));
+        QVERIFY(!updated.origins.contains(rate("22")));
         QVERIFY(corvelle::OutdatedRates(m_catalogue, updated, july).isEmpty());
     }
 

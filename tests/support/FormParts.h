@@ -20,7 +20,7 @@ class CuePlayer;
 class FilterEdit;
 class FlatButton;
 class MenuItem;
-class TmxWebUpdate;
+class WebUpdate;
 class TrayController;
 class UpdateMessages;
 

@@ -1,6 +1,6 @@
 // Every language's captions, hints, buttons and menu titles fit where the
 // windows put them, drawn in the program's own fonts: the windows are made
-// under each catalogue in turn, both modes of the main window shown with
+// under each catalogue in turn, each mode of the main window shown with
 // results in their rows, and every visible text measured against the room it
 // has. The main window keeps its English size in every language, and the keys
 // Alt opens stay unique.
@@ -11,7 +11,7 @@
 #include "core/calc/EntryRules.h"
 #include "ui/app/Translations.h"
 #include "ui/rates/CountryRatesWindow.h"
-#include "ui/update/ShowInfoUpdate.h"
+#include "ui/update/UpdateInfoWindow.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
 #include "ui/widgets/FilterEdit.h"
@@ -350,6 +350,35 @@ private slots:
         Press(ui.findRateButton);
         checkWindow(p.form, QStringLiteral("rate found"));
         checkResultRow(ui.totalCaption, ui.totalResult, QStringLiteral("rate found"));
+
+        // Price mode: a large price from the cost and a margin, then as a
+        // mark-up, then a loss, each row beside its caption.
+        Trigger(ui.priceModeItem);
+        checkWindow(p.form, QStringLiteral("price mode"));
+        const std::pair<QLabel *, QLabel *> priceRows[] = {
+            {ui.priceNetCaption, ui.priceNetResult},     {ui.priceTaxCaption, ui.priceTaxResult},
+            {ui.priceGrossCaption, ui.priceGrossResult}, {ui.profitCaption, ui.profitResult},
+            {ui.otherShareCaption, ui.otherShareResult},
+        };
+        auto checkPrice = [&](const QString &where) {
+            checkWindow(p.form, where);
+            for (const auto &[caption, result] : priceRows)
+                checkResultRow(caption, result, where);
+        };
+        p.form->SetFieldText(ui.costField, QStringLiteral("1234567"));
+        p.form->SetFieldText(ui.shareField, QStringLiteral("20"));
+        Press(ui.priceButton);
+        checkPrice(QStringLiteral("price found"));
+        Press(ui.shareSwitch);
+        checkPrice(QStringLiteral("price found from a mark-up"));
+        p.form->SetFieldText(ui.shareField, QString());
+        p.form->SetFieldText(ui.netPriceField, QStringLiteral("1000000"));
+        Press(ui.priceButton);
+        QVERIFY(!ui.profitResult->text().isEmpty());
+        checkPrice(QStringLiteral("price at a loss"));
+        Press(ui.shareSwitch);
+        checkPrice(QStringLiteral("loss as a margin"));
+        Press(ui.clearButton);
         Trigger(ui.standardModeItem);
 
         checkMenuBar(ui.mainMenu, QStringLiteral("menu bar"));
@@ -360,8 +389,12 @@ private slots:
         for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui.addTaxButton),
                                         static_cast<QAbstractButton *>(ui.removeTaxButton),
                                         static_cast<QAbstractButton *>(ui.clearButton),
-                                        static_cast<QAbstractButton *>(ui.findRateButton)})
+                                        static_cast<QAbstractButton *>(ui.findRateButton),
+                                        static_cast<QAbstractButton *>(ui.priceButton)})
             altKeys << button->text();
+        // Price mode's switch, either way it stands.
+        altKeys << QCoreApplication::translate("PricePanel", "Mar&gin % of the price")
+                << QCoreApplication::translate("PricePanel", "Mark-&up % on the cost");
         if (language != QLatin1String("en"))
             checkAccelerators(altKeys, QStringLiteral("main window"));
         // (The English Defaults menu's captions, as they are given, share S
@@ -406,7 +439,7 @@ private slots:
         checkWindow(p.windows.helpWindow.get(), QStringLiteral("Help"));
         emit ui.webUpdate->beforeGetInfo();
         checkWindow(p.windows.checkingWindow.get(), QStringLiteral("checking window"));
-        Tfrm_ShowInfoUpdate info;
+        UpdateInfoWindow info;
         info.SetCaptions(TInfoCaption());
         info.show();
         checkWindow(&info, QStringLiteral("information window"));

@@ -8,6 +8,7 @@
 #include "core/history/History.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/widgets/MenuItem.h"
+#include "support/PlainNumbers.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,8 +18,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTableWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -115,6 +118,7 @@ private slots:
     {
         StopWindow();
         m_home.reset();
+        PinLocale();
     }
 
     // The new menu items come after the old ones, which keep their order.
@@ -122,11 +126,12 @@ private slots:
     {
         start();
         const QList<QAction *> mode = ui.modeMenu->actions();
-        QCOMPARE(mode.size(), 4);
+        QCOMPARE(mode.size(), 5);
         QCOMPARE(mode[0]->objectName(), QStringLiteral("standardModeItem"));
         QCOMPARE(mode[1]->objectName(), QStringLiteral("findRateModeItem"));
-        QVERIFY(mode[2]->isSeparator());
-        QCOMPARE(mode[3], ui.historyItem);
+        QCOMPARE(mode[2], ui.priceModeItem);
+        QVERIFY(mode[3]->isSeparator());
+        QCOMPARE(mode[4], ui.historyItem);
         QCOMPARE(ui.historyItem->text(), QStringLiteral("&History"));
         const QList<QAction *> defaults = ui.defaultsMenu->actions();
         const QStringList first{"poundItem", "dollarItem",  "euroItem", "francItem",
@@ -277,23 +282,36 @@ private slots:
         QCOMPARE(ui.taxPaidField->text(), QStringLiteral("17.5"));
     }
 
-    // A long history exported to CSV reads in Python's csv module with the
-    // header and the right plain numbers, newest first.
+    // A long history exported to CSV in either form reads in Python's csv
+    // module as a spreadsheet of the locale would read it: every money cell
+    // a number, the one the window showed; a rate's name that looks like a
+    // formula kept as text. The form chosen is offered first next time.
+    void csvExportReadsInACsvReader_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("for this computer's spreadsheet, in Germany") << true << false;
+        QTest::newRow("plain, in Germany") << true << true;
+        QTest::newRow("for this computer's spreadsheet, in Britain") << false << false;
+    }
+
     void csvExportReadsInACsvReader()
     {
-        m_home = std::make_unique<QTemporaryDir>();
+        QFETCH(bool, german);
+        QFETCH(bool, plain);
+        const QString formula = QStringLiteral("=HYPERLINK(\"http://x\",\"y\")");
         {
             ProgramFixture seed(m_home->path());
             QList<HistoryEntry> old;
             for (int i = 0; i < 999; ++i) {
                 HistoryEntry e;
                 e.time = QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC).addSecs(i);
-                e.amount = QString::number(i);
-                e.rate = QStringLiteral("17.5");
-                e.taxPlain = QString::number(i * 0.175, 'f', 2);
-                e.totalPlain = QString::number(i * 1.175, 'f', 2);
-                e.taxShown = QStringLiteral("£ ") + e.taxPlain;
-                e.totalShown = QStringLiteral("£ ") + e.totalPlain;
+                e.amount = NumberFrom(QString::number(i));
+                e.rate = RateFrom(i % 2 ? QStringLiteral("17.5") : QStringLiteral("20"));
+                e.tax = NumberFrom(QString::number(i * (i % 2 ? 0.175 : 0.2), 'f', 2));
+                e.total = NumberFrom(QString::number(i * (i % 2 ? 1.175 : 1.2), 'f', 2));
+                e.taxShown = QStringLiteral("£ ") + e.tax.Plain();
+                e.totalShown = QStringLiteral("£ ") + e.total.Plain();
                 old << e;
             }
             QVERIFY(QDir().mkpath(QFileInfo(seed.config.historyFile()).path()));
@@ -301,19 +319,32 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(SerialiseHistory(old));
         }
-        start();
+        if (german)
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QList<Rate> saved = {RateFrom(QStringLiteral("17.5"))};
+        QVERIFY(StartWindow({{QStringLiteral("Rates"), JoinSavedRates(saved)},
+                             {QStringLiteral("RateNames"), JoinRateNames({{saved[0], formula}})},
+                             {QStringLiteral("TaxRate"), QStringLiteral("17.5")}},
+                            m_home->path()));
         choose(Qt::Key_D, ui.euroItem);
-        sum(QStringLiteral("1234567.89"), Qt::Key_T);
+        sum(german ? QStringLiteral("1234567,89") : QStringLiteral("1234567.89"), Qt::Key_T);
         choose(Qt::Key_M, ui.historyItem);
         QVERIFY(QTest::qWaitForWindowExposed(historyBox()));
         QCOMPARE(rows(), 1000);
 
         const QString csvPath = m_home->filePath(QStringLiteral("export.csv"));
+        QString offered;
         bool answered = false;
         int tries = 0;
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
-            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *form = qobject_cast<QInputDialog *>(modal);
+                form && form->objectName() == u"CsvFormDialog") {
+                offered = form->textValue();
+                form->setTextValue(form->comboBoxItems().value(plain ? 1 : 0));
+                form->accept();
+            } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
                 // The name typed into the dialog's name field, as the user
                 // does; saved once the dialog shows it as its choice.
                 if (dialog->selectedFiles().value(0) != csvPath && ++tries < 250) {
@@ -331,36 +362,58 @@ private slots:
                           Qt::LeftButton);
         QVERIFY(answered);
         QVERIFY(p->messages.boxes.isEmpty());
+        QCOMPARE(offered, QStringLiteral("For this computer's spreadsheet"));
+        QCOMPARE(StoredSetting(QStringLiteral("TapeView")).split(u';').value(10),
+                 plain ? QStringLiteral("1") : QStringLiteral("0"));
 
 #ifdef Q_OS_WIN
         QSKIP("the CSV reader used is Python's, which Windows does not have");
 #endif
+        const bool commas = german && !plain;
         const QString script = QStringLiteral(
             "import csv, sys\n"
-            "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))\n"
-            "assert rows[0] == ['time','operation','amount','tax paid','rate','tax','total'], "
-            "rows[0]\n"
-            "assert all(len(r) == 7 for r in rows)\n"
+            "raw = open(sys.argv[1], 'rb').read()\n"
+            "print(int(raw.startswith(b'\\xef\\xbb\\xbf')))\n"
+            "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8-sig'), "
+            "delimiter=sys.argv[2]))\n"
+            "print('|'.join(rows[0]))\n"
+            "assert all(len(r) == 9 for r in rows[1:]), [r for r in rows if len(r) != 9][:1]\n"
             "print(len(rows) - 1)\n"
-            "print('|'.join(rows[1][1:]))\n"
-            "print('%.2f' % sum(float(r[6]) for r in rows[2:]))\n"
-            "print(rows[-1][0])\n");
+            "print('|'.join(rows[1][2:6]))\n"
+            "for r in rows[1:]:\n"
+            "    print('|'.join(r[6:9]))\n");
         QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, csvPath});
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"), script, csvPath,
+                      commas ? QStringLiteral(";") : QStringLiteral(",")});
         QVERIFY(python.waitForFinished(60000));
         QVERIFY2(python.exitCode() == 0, python.readAllStandardError());
         const QStringList out =
             QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(out.size(), 4);
-        QCOMPARE(out[0], QStringLiteral("1000"));
-        QCOMPARE(out[1], QStringLiteral("add tax|1234567.89||17.5|216049.38|1450617.27"));
-        double total = 0;
-        for (int i = 0; i < 999; ++i)
-            total += QString::number(i * 1.175, 'f', 2).toDouble();
-        QCOMPARE(out[2], QString::number(total, 'f', 2));
-        QCOMPARE(out[3], QStringLiteral("2026-01-01T09:00:00Z"));
-        // The shown results kept the symbol and the grouping.
-        QCOMPARE(cell(0, 6).data().toString(), QStringLiteral("€ 1,450,617.27"));
+        QCOMPARE(out.size(), 4 + 1000);
+        QCOMPARE(out[0], plain ? QStringLiteral("0") : QStringLiteral("1"));
+        QCOMPARE(out[1], QStringLiteral("Date|Time|Operation|Amount|Rate|Rate name|Net|Tax|Gross|Tax paid"));
+        QCOMPARE(out[2], QStringLiteral("1000"));
+        QCOMPARE(out[3], commas ? "Add tax|1234567,89|17,5|'" + formula
+                                : "Add tax|1234567.89|17.5|'" + formula);
+        // Each money cell is the number the window shows, without its symbol
+        // and grouping, in the form's decimal separator.
+        const QChar decimal = commas ? u',' : u'.';
+        for (int row = 0; row < 1000; ++row) {
+            QStringList shown;
+            for (int column = 4; column <= 6; ++column) {
+                QString money;
+                for (const QChar ch : cell(row, column).data().toString()) {
+                    if (ch.isDigit())
+                        money += ch;
+                }
+                shown << money.insert(money.size() - 2, decimal);
+            }
+            QCOMPARE(out[4 + row], shown.join(u'|'));
+        }
+        // The window itself shows the sum grouped, with its symbol.
+        QVERIFY(cell(0, 6).data().toString().contains(german ? QStringLiteral("€ 1.450.617,27")
+                                                             : QStringLiteral("€ 1,450,617.27")));
     }
 
     void clearAsksFirst()
@@ -407,6 +460,119 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(p->config.historyFile()), 10000);
     }
 
+    // A sum made before the history file is read, and saved before it is,
+    // is on the tape once, and in its totals once, beside the one another
+    // program on the same file saved meanwhile.
+    void sumBeforeTheFileIsReadCountedOnce()
+    {
+        HistoryEntry earlier;
+        earlier.time = QDateTime::currentDateTimeUtc().addSecs(-60);
+        earlier.amount = NumberFrom(QStringLiteral("10"));
+        earlier.rate = RateFrom(QStringLiteral("20"));
+        earlier.tax = NumberFrom(QStringLiteral("2.00"));
+        earlier.total = NumberFrom(QStringLiteral("12.00"));
+        earlier.taxShown = QStringLiteral(" 2.00");
+        earlier.totalShown = QStringLiteral(" 12.00");
+        HistoryEntry before = earlier;
+        before.time = earlier.time.addSecs(1);
+        {
+            ProgramFixture seed(m_home->path());
+            WriteSettingsFile(seed.config.historyFile(),
+                              QString::fromUtf8(SerialiseHistory({earlier, before})));
+        }
+        p = std::make_unique<ProgramFixture>(m_home->path());
+        p->Start();
+        f = p->form;
+        ui = FormParts(f);
+        // Before the first pass of the event loop, which reads the file.
+        Enter(QStringLiteral("100"), QStringLiteral("20"));
+        Press(ui.addTaxButton);
+        auto *log = f->findChild<HistoryLog *>();
+        QVERIFY(log);
+        QVERIFY(log->Flush());
+        {
+            // Another program on the same file saves a sum meanwhile.
+            HistoryLog other(p->config.historyFile());
+            other.Load();
+            HistoryEntry theirs = earlier;
+            theirs.time = QDateTime::currentDateTimeUtc();
+            other.Append(theirs);
+            QVERIFY(other.Flush());
+        }
+        QVERIFY(p->ShowAndActivate());
+        QVERIFY(openHistoryWithCtrlH());
+        QTRY_VERIFY_WITH_TIMEOUT(rows() >= 4, 10000);
+        QCOMPARE(rows(), 4);
+        const auto *totals = historyBox()->findChild<QTableWidget *>(QStringLiteral("TotalsTable"));
+        QCOMPARE(totals->item(totals->rowCount() - 1, 1)->text(), QStringLiteral("4"));
+        QCOMPARE(totals->item(totals->rowCount() - 1, 5)->text().trimmed(), QStringLiteral("156.00"));
+        QCOMPARE(ParseHistory(ReadAll(p->config.historyFile()))->size(), 4);
+    }
+
+    // A history file cut in its last line: the other 999 sums are on the
+    // tape, the notice says so, and the file as it was is kept aside.
+    void fileCutInItsLastLineKeepsTheRest()
+    {
+        QList<HistoryEntry> entries;
+        const QDateTime first = QDateTime::currentDateTimeUtc().addDays(-1);
+        for (int i = 0; i < kHistoryCap; ++i) {
+            HistoryEntry e;
+            e.time = first.addSecs(i);
+            e.amount = NumberFrom(QString::number(i + 1));
+            e.rate = RateFrom(QStringLiteral("20"));
+            e.tax = NumberFrom(QStringLiteral("%1.00").arg(2 * (i + 1) / 10));
+            e.total = NumberFrom(QStringLiteral("%1.00").arg(i + 1));
+            entries << e;
+        }
+        const QByteArray cut = SerialiseHistory(entries).chopped(3);
+        {
+            ProgramFixture seed(m_home->path());
+            QDir().mkpath(QFileInfo(seed.config.historyFile()).path());
+            QFile file(seed.config.historyFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(cut), cut.size());
+        }
+        start({QStringLiteral("Lines that could not be read: 1.")});
+        QTRY_COMPARE_WITH_TIMEOUT(p->messages.boxes.size(), 1, 10000);
+        const QStringList aside = QDir(QFileInfo(p->config.historyFile()).path())
+                                      .entryList({QStringLiteral("history.txt.damaged-*")});
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(p->messages.boxes[0].text.contains(aside[0]));
+        QCOMPARE(ReadAll(QFileInfo(p->config.historyFile()).dir().filePath(aside[0])), cut);
+        QVERIFY(openHistoryWithCtrlH());
+        QCOMPARE(rows(), kHistoryCap - 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ParseHistory(ReadAll(p->config.historyFile()))->size(),
+                                  kHistoryCap - 1, 10000);
+    }
+
+    // The writer that meets a damaged file before the window reads it moves
+    // it aside and says so, once, naming where it went.
+    void damagedFileMetFirstByTheWriterIsTold()
+    {
+        {
+            ProgramFixture seed(m_home->path());
+            WriteSettingsFile(seed.config.historyFile(), QStringLiteral("Corvelle history 1\nx\n"));
+        }
+        p = std::make_unique<ProgramFixture>(m_home->path());
+        p->messages.Expect(QStringLiteral("The history file could not be read in full."));
+        p->Start();
+        f = p->form;
+        ui = FormParts(f);
+        Enter(QStringLiteral("100"), QStringLiteral("20"));
+        Press(ui.addTaxButton);
+        QVERIFY(f->findChild<HistoryLog *>()->Flush());
+        QVERIFY(p->ShowAndActivate());
+        QTRY_COMPARE_WITH_TIMEOUT(p->messages.boxes.size(), 1, 10000);
+        const QStringList aside = QDir(QFileInfo(p->config.historyFile()).path())
+                                      .entryList({QStringLiteral("history.txt.damaged-*")});
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(p->messages.boxes[0].text.contains(aside[0]));
+        QVERIFY(p->messages.boxes[0].text.endsWith(QStringLiteral("Lines that could not be read: 1.")));
+        QVERIFY(openHistoryWithCtrlH());
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), 1, 10000);
+        QCOMPARE(p->messages.boxes.size(), 1);
+    }
+
     // A damaged history file is moved aside with one notice; the settings
     // apply and the history starts again.
     void damagedFileMovedAsideSettingsKept()
@@ -418,12 +584,12 @@ private slots:
                            {QStringLiteral("Rates"), QStringLiteral("20;5")}});
             WriteSettingsFile(seed.config.historyFile(), QStringLiteral("Corvelle history 1\nx\n"));
         }
-        start({QStringLiteral("The history file could not be read.")});
+        start({QStringLiteral("The history file could not be read in full.")});
         // The file is read once the window is painted.
         QTRY_COMPARE_WITH_TIMEOUT(p->messages.boxes.size(), 1, 10000);
         QVERIFY(p->messages.boxes[0].text.contains(QStringLiteral("history")));
         QCOMPARE(ui.rateField->text(), QStringLiteral("20"));
-        QCOMPARE(f->Prefs().SavedRates(), (QStringList{"20", "5"}));
+        QCOMPARE(corvelle::JoinSavedRates(f->Prefs().SavedRates()), QStringLiteral("20;5"));
         const QStringList aside = QDir(QFileInfo(p->config.historyFile()).path())
                                       .entryList({QStringLiteral("history.txt.damaged-*")});
         QCOMPARE(aside.size(), 1);

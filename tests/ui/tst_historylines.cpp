@@ -1,6 +1,7 @@
 // The History window's line names a sum's second result by what it is: the
 // net amount when the tax was taken out, the total when it was added, in
 // every language the program speaks.
+#include "support/PlainNumbers.h"
 #include "support/TestSupport.h"
 
 #include "core/history/History.h"
@@ -86,15 +87,15 @@ void HistoryLinesTest::lines()
     HistoryEntry entry;
     entry.time = QDateTime(QDate(2027, 1, 1), QTime(12, 0), Qt::UTC);
     entry.operation = HistoryEntry::Operation::RemoveTax;
-    entry.amount = QStringLiteral("117.5");
-    entry.rate = QStringLiteral("17.5");
+    entry.amount = NumberFrom(QStringLiteral("117.5"));
+    entry.rate = RateFrom(QStringLiteral("17.5"));
     entry.taxShown = QStringLiteral(" 17.50");
     entry.totalShown = QStringLiteral(" 100.00");
     const QString removeLine = box.EntryLine(entry);
     QVERIFY2(removeLine.endsWith(removed), qUtf8Printable(removeLine));
 
     entry.operation = HistoryEntry::Operation::AddTax;
-    entry.amount = QStringLiteral("100");
+    entry.amount = NumberFrom(QStringLiteral("100"));
     entry.totalShown = QStringLiteral(" 117.50");
     const QString addLine = box.EntryLine(entry);
     QVERIFY2(addLine.endsWith(added), qUtf8Printable(addLine));

@@ -6,7 +6,7 @@
 #include "support/TestSupport.h"
 
 #include "core/links/UrlTarget.h"
-#include "ui/update/ShowInfoUpdate.h"
+#include "ui/update/UpdateInfoWindow.h"
 #include "ui/widgets/FilterEdit.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/HelpWindow.h"
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(ClosedByKeys(
             help, [this] { Trigger(FormParts(p->form).helpItem); }, [] { Press(Qt::Key_Escape); }));
 
-        Tfrm_ShowInfoUpdate info;
+        UpdateInfoWindow info;
         bool checkAgain = true;
         bool accepted = true;
         QVERIFY(ClosedByKeys(

@@ -294,8 +294,8 @@ private slots:
         };
         // The history and the saved rates come after the old items.
         QCOMPARE(captions(ui.modeMenu),
-                 (QStringList{"&Standard Vat Calculator Mode", "&Find out the Vat Rate Mode", "",
-                              "&History"}));
+                 (QStringList{"&Standard Vat Calculator Mode", "&Find out the Vat Rate Mode",
+                              "&Price from Cost Mode", "", "&History"}));
         QCOMPARE(captions(ui.defaultsMenu),
                  (QStringList{QString::fromUtf8("£ - Pound"), "$ - Dollar",
                               QString::fromUtf8("€ - Euro"), "Fr - Franc",

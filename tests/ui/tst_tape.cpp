@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
@@ -129,7 +130,7 @@ private slots:
                  (QList<QStringList>{
                      {"Standard: 20 %", "3", "£ 350.00", "£ 70.00", "", "£ 420.00"},
                      {"Reduced: 5 %", "2", "£ 40.00", "£ 2.00", "", "£ 42.00"},
-                     {"Together", "5", "£ 390.00", "£ 72.00", "", "£ 462.00"}}));
+                     {"All rates", "5", "£ 390.00", "£ 72.00", "", "£ 462.00"}}));
         QVERIFY(totals()->isColumnHidden(4));
         QVERIFY(!part<QLabel>("RoundingNote")->isVisible());
         // Columns as the window showed the sums: newest first.
@@ -139,6 +140,37 @@ private slots:
         QCOMPARE(m->index(0, 4).data().toString(), QStringLiteral("£ 30.00"));
         QCOMPARE(m->index(0, 5).data().toString(), QStringLiteral("£ 1.50"));
         QCOMPARE(m->index(0, 6).data().toString(), QStringLiteral("£ 31.50"));
+    }
+
+    // Every row with money is in the totals; a calculation on an empty
+    // amount is no row; the caption says which rows are left out and why;
+    // the grand total is in view with every rate above it.
+    void totalsOfWhatIsListed()
+    {
+        start();
+        for (int digit = 1; digit <= 3; ++digit) {
+            rate(digit);
+            sum(QStringLiteral("100"));
+        }
+        ui.amountField->setFocus();
+        QTest::keyClick(ui.amountField, Qt::Key_T, Qt::AltModifier); // nothing typed
+        Trigger(ui.findRateModeItem);
+        f->SetFieldText(ui.amountField, QStringLiteral("117.5"));
+        f->SetFieldText(ui.taxPaidField, QStringLiteral("17.5"));
+        Press(ui.findRateButton);
+        Trigger(ui.standardModeItem);
+        QVERIFY(open());
+        QCOMPARE(tape()->model()->rowCount(), 4);
+        QCOMPARE(part<QLabel>("TotalsCaption")->text(),
+                 QStringLiteral("Totals of the period, without its find-rate rows (1): a found "
+                                "rate adds no money."));
+        QCOMPARE(totalRows().constLast(),
+                 (QStringList{"All rates", "3", "£ 300.00", "£ 42.50", "", "£ 342.50"}));
+        const QRect shown = totals()->viewport()->rect();
+        for (int row = 0; row < totals()->rowCount(); ++row)
+            QVERIFY2(shown.contains(totals()->visualItemRect(totals()->item(row, 0))),
+                     qPrintable(totals()->item(row, 0)->text()));
+        QVERIFY(!totals()->verticalScrollBar()->isVisible());
     }
 
     void selectedRowsGiveTheirTotals()
@@ -152,7 +184,7 @@ private slots:
         QCOMPARE(totalRows(), (QList<QStringList>{
                                   {"Standard: 20 %", "1", "£ 100.00", "£ 20.00", "", "£ 120.00"},
                                   {"Reduced: 5 %", "1", "£ 30.00", "£ 1.50", "", "£ 31.50"},
-                                  {"Together", "2", "£ 130.00", "£ 21.50", "", "£ 151.50"}}));
+                                  {"All rates", "2", "£ 130.00", "£ 21.50", "", "£ 151.50"}}));
         // Ctrl+C copies the selected rows, a line each.
         tape()->setFocus();
         QTest::keyClick(tape(), Qt::Key_C, Qt::ControlModifier);
@@ -255,12 +287,17 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(lines[0], QByteArray("time,operation,amount,tax paid,rate,tax,total\r"));
-        QCOMPARE(lines.size(), 12); // header, five sums, a blank, header, two rates, together
+        // For this computer's spreadsheet, the rows as the window lists them.
+        QCOMPARE(lines[0], QByteArray("\xef\xbb\xbf"
+                                      "Date,Time,Operation,Amount,Rate,Rate name,Net,Tax,Gross,"
+                                      "Tax paid\r"));
+        QCOMPARE(lines.size(), 12); // header, five sums, a blank, header, two rates, all
+        QVERIFY(lines[1].endsWith(",Add tax,30,5,Reduced,30.00,1.50,31.50\r"));
         QCOMPARE(lines[6], QByteArray("\r"));
+        QCOMPARE(lines[7], QByteArray("Rate,Sums,Net,Tax,Tax on total net,Gross\r"));
         QCOMPARE(lines[8], QByteArray("20,3,350.00,70.00,,420.00\r"));
         QCOMPARE(lines[9], QByteArray("5,2,40.00,2.00,,42.00\r"));
-        QCOMPARE(lines[10], QByteArray("together,5,390.00,72.00,,462.00\r"));
+        QCOMPARE(lines[10], QByteArray("All rates,5,390.00,72.00,,462.00\r"));
     }
 
     // Save as PDF writes the rows and the totals; the text reads back.
@@ -279,7 +316,7 @@ private slots:
         QVERIFY(text.waitForFinished(30000));
         const QString read = QString::fromUtf8(text.readAllStandardOutput());
         for (const char *want : {"Tape", "Page 1 of 1", "Standard: 20 %", "Reduced: 5 %", "£ 420.00",
-                                 "£ 42.00", "£ 72.00", "£ 462.00", "£ 31.50", "Together"})
+                                 "£ 42.00", "£ 72.00", "£ 462.00", "£ 31.50", "All rates"})
             QVERIFY2(read.contains(QString::fromUtf8(want)), want);
         // An earlier file stays whole when a save cannot be written.
         p->messages.Expect(QStringLiteral("could not be written"));

@@ -3,6 +3,7 @@
 // page break, dates with four-digit years in other locales, Print... with
 // no printer and with a print server that never answers, the names and
 // folders the save dialogs offer, and a write that cannot be made.
+#include "support/PlainNumbers.h"
 #include "support/WindowTest.h"
 
 #include "core/history/History.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
@@ -62,14 +64,14 @@ HistoryEntry Sum(const QDateTime &time, int amount, const char *rate)
 {
     HistoryEntry e;
     e.time = time;
-    e.amount = QString::number(amount);
-    e.rate = QString::fromLatin1(rate);
+    e.amount = NumberFrom(QString::number(amount));
+    e.rate = RateFrom(QString::fromLatin1(rate));
     const qint64 cents = qint64(amount) * QString::fromLatin1(rate).toInt();
-    e.taxPlain = QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar(u'0'));
+    e.tax = NumberFrom(QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar(u'0')));
     const qint64 gross = qint64(amount) * 100 + cents;
-    e.totalPlain = QStringLiteral("%1.%2").arg(gross / 100).arg(gross % 100, 2, 10, QChar(u'0'));
-    e.taxShown = QStringLiteral("£ ") + e.taxPlain;
-    e.totalShown = QStringLiteral("£ ") + e.totalPlain;
+    e.total = NumberFrom(QStringLiteral("%1.%2").arg(gross / 100).arg(gross % 100, 2, 10, QChar(u'0')));
+    e.taxShown = QStringLiteral("£ ") + e.tax.Plain();
+    e.totalShown = QStringLiteral("£ ") + e.total.Plain();
     return e;
 }
 
@@ -83,6 +85,22 @@ void OnFileDialog(QObject *context, std::function<void(QFileDialog *)> answer)
             poll->stop();
             poll->deleteLater();
             answer(dialog);
+        }
+    });
+    poll->start();
+}
+
+// Takes the CSV form the export offers first, once its question is up.
+void OnCsvFormDialog(QObject *context)
+{
+    auto *poll = new QTimer(context);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, context, [poll] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (dialog && dialog->objectName() == u"CsvFormDialog") {
+            poll->stop();
+            poll->deleteLater();
+            dialog->accept();
         }
     });
     poll->start();
@@ -377,6 +395,7 @@ private slots:
             offered = dialog->selectedFiles().value(0);
             dialog->reject();
         });
+        OnCsvFormDialog(this);
         Press(part<QPushButton>("ExportButton"));
         QCOMPARE(offered, elsewhere + QStringLiteral("/Tape 2026-12-01 to 2026-12-07.csv"));
     }

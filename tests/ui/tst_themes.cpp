@@ -8,7 +8,7 @@
 #include "support/TestSupport.h"
 
 #include "ui/mainwindow/MainWindow.h"
-#include "ui/update/ShowInfoUpdate.h"
+#include "ui/update/UpdateInfoWindow.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
 #include "ui/widgets/FilterEdit.h"
@@ -260,7 +260,7 @@ private slots:
         auto p = start();
         QVERIFY(p);
         const FormParts ui(p->form);
-        Tfrm_ShowInfoUpdate info;
+        UpdateInfoWindow info;
         QWidget *shown = nullptr;
         if (window == QLatin1String("About")) {
             shown = p->windows.aboutWindow.get();

@@ -10,7 +10,7 @@
 
 #include "core/Version.h"
 #include "ui/history/HistoryBox.h"
-#include "ui/update/ShowInfoUpdate.h"
+#include "ui/update/UpdateInfoWindow.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
 #include "ui/widgets/FilterEdit.h"
@@ -158,10 +158,8 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
         emit ui.webUpdate->beforeGetInfo();
         emit ui.webUpdate->noUpdateFound();
-        bool canUpdate = false;
-        emit ui.webUpdate->updateAvailable(ProgramVersion(), QStringLiteral("9.0"), canUpdate);
-        QString fileName = QStringLiteral("/tmp/x");
-        emit ui.webUpdate->getClientFileName(fileName);
+        ui.webUpdate->Questions()->DownloadUpdate(ProgramVersion(), QStringLiteral("9.0"));
+        const QString fileName = ui.webUpdate->Questions()->ClientFileName(QStringLiteral("/tmp/x"));
         emit ui.webUpdate->afterDownload(fileName);
         emit ui.webUpdate->downloadError();
         emit ui.webUpdate->verificationFailed(fileName);
@@ -196,7 +194,7 @@ private slots:
         checkShown(p.windows.aboutWindow.get(), QStringLiteral("About"));
         checkShown(p.windows.helpWindow.get(), QStringLiteral("Help"));
         checkShown(p.windows.checkingWindow.get(), QStringLiteral("checking window"));
-        Tfrm_ShowInfoUpdate info;
+        UpdateInfoWindow info;
         info.SetCaptions(TInfoCaption());
         checkShown(&info, QStringLiteral("information window"));
         QVERIFY(!QTest::currentTestFailed());

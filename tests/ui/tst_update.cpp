@@ -10,7 +10,7 @@
 #include "core/Version.h"
 
 #include "ui/mainwindow/MainWindow.h"
-#include "ui/update/ShowInfoUpdate.h"
+#include "ui/update/UpdateInfoWindow.h"
 #include "ui/update/UpdateMessages.h"
 #include "ui/update/WebUpdate.h"
 #include "ui/widgets/FilterEdit.h"
@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTimer>
@@ -123,7 +124,7 @@ Scenario Offering(const QByteArray &page)
 }
 
 // Changes some of the update component's settings, leaving the others.
-template <typename Change> void Adjust(TmxWebUpdate *component, Change change)
+template <typename Change> void Adjust(WebUpdate *component, Change change)
 {
     TUpdateSettings settings = component->Settings();
     change(settings);
@@ -168,7 +169,7 @@ private:
         auto *timer = new QTimer(f);
         timer->setInterval(10);
         connect(timer, &QTimer::timeout, timer, [timer, seen, answer, untick] {
-            auto *info = qobject_cast<Tfrm_ShowInfoUpdate *>(QApplication::activeModalWidget());
+            auto *info = qobject_cast<UpdateInfoWindow *>(QApplication::activeModalWidget());
             if (!info || !info->isVisible())
                 return;
             ++seen->shown;
@@ -279,7 +280,7 @@ private slots:
 
     void componentAsTheProgramSetsItUp()
     {
-        TmxWebUpdate *c = ui.webUpdate;
+        WebUpdate *c = ui.webUpdate;
         QCOMPARE(c->objectName(), QStringLiteral("webUpdate"));
         QCOMPARE(c->parent(), f);
         QCOMPARE(c->Settings().ProductInfo.Version, ProgramVersion());
@@ -298,22 +299,22 @@ private slots:
         // The program's handlers, and no others: a disconnect finds a
         // connection only where there was one (on the second window's
         // component, whose connections nothing needs afterwards).
-        TmxWebUpdate *b = built.webUpdate;
-        QVERIFY(QObject::disconnect(b, &TmxWebUpdate::beforeGetInfo, nullptr, nullptr));
-        QVERIFY(QObject::disconnect(b, &TmxWebUpdate::noUpdateFound, nullptr, nullptr));
-        QVERIFY(QObject::disconnect(b, &TmxWebUpdate::updateAvailable, nullptr, nullptr));
-        QVERIFY(QObject::disconnect(b, &TmxWebUpdate::getClientFileName, nullptr, nullptr));
-        QVERIFY(QObject::disconnect(b, &TmxWebUpdate::afterDownload, nullptr, nullptr));
-        QVERIFY(QObject::disconnect(b, &TmxWebUpdate::downloadError, nullptr, nullptr));
-        QVERIFY(QObject::disconnect(b, &TmxWebUpdate::verificationFailed, nullptr, nullptr));
-        QVERIFY(QObject::disconnect(b, &TmxWebUpdate::updateAnnounced, nullptr, nullptr));
-        QVERIFY(!QObject::disconnect(b, &TmxWebUpdate::afterGetInfo, nullptr, nullptr));
-        QVERIFY(!QObject::disconnect(b, &TmxWebUpdate::beforeShowInfo, nullptr, nullptr));
-        QVERIFY(!QObject::disconnect(b, &TmxWebUpdate::afterShowInfo, nullptr, nullptr));
-        QVERIFY(!QObject::disconnect(b, &TmxWebUpdate::clientFileExists, nullptr, nullptr));
-        QVERIFY(!QObject::disconnect(b, &TmxWebUpdate::beforeDownload, nullptr, nullptr));
-        QVERIFY(!QObject::disconnect(b, &TmxWebUpdate::download, nullptr, nullptr));
-        QVERIFY(!QObject::disconnect(b, &TmxWebUpdate::cannotExecute, nullptr, nullptr));
+        WebUpdate *b = built.webUpdate;
+        QVERIFY(QObject::disconnect(b, &WebUpdate::beforeGetInfo, nullptr, nullptr));
+        QVERIFY(QObject::disconnect(b, &WebUpdate::noUpdateFound, nullptr, nullptr));
+        QVERIFY(QObject::disconnect(b, &WebUpdate::afterDownload, nullptr, nullptr));
+        QVERIFY(QObject::disconnect(b, &WebUpdate::downloadError, nullptr, nullptr));
+        QVERIFY(QObject::disconnect(b, &WebUpdate::verificationFailed, nullptr, nullptr));
+        QVERIFY(QObject::disconnect(b, &WebUpdate::updateAnnounced, nullptr, nullptr));
+        QVERIFY(!QObject::disconnect(b, &WebUpdate::afterGetInfo, nullptr, nullptr));
+        QVERIFY(!QObject::disconnect(b, &WebUpdate::afterShowInfo, nullptr, nullptr));
+        QVERIFY(!QObject::disconnect(b, &WebUpdate::beforeDownload, nullptr, nullptr));
+        QVERIFY(!QObject::disconnect(b, &WebUpdate::download, nullptr, nullptr));
+        QVERIFY(!QObject::disconnect(b, &WebUpdate::cannotExecute, nullptr, nullptr));
+        // The window's messages answer the component's questions.
+        QVERIFY(b->Questions());
+        QCOMPARE(dynamic_cast<QObject *>(b->Questions())->objectName(),
+                 QStringLiteral("updateMessages"));
 
         QCOMPARE(built.webUpdate->Settings().ProductInfo.URL,
                  QStringLiteral("https://www.mossgrove.example/corvelle/update.htm"));
@@ -758,7 +759,7 @@ private slots:
     {
         // The component on its own, every event connected.
         Serve(Offering(OfferPage(Next)));
-        TmxWebUpdate c;
+        WebUpdate c;
         TUpdateSettings settings;
         settings.ProductInfo.URL = server.Url("/corvelle/update.htm");
         settings.ProductInfo.Version = ProgramVersion();
@@ -766,31 +767,49 @@ private slots:
         c.SetSettings(settings);
         QStringList log;
         qint64 lastDownloaded = 0;
-        connect(&c, &TmxWebUpdate::beforeGetInfo, &c, [&] { log << "BeforeGetInfo"; });
-        connect(&c, &TmxWebUpdate::afterGetInfo, &c, [&] { log << "AfterGetInfo"; });
-        connect(&c, &TmxWebUpdate::noUpdateFound, &c, [&] { log << "NoUpdateFound"; });
-        connect(&c, &TmxWebUpdate::updateAvailable, &c,
-                [&](const QString &actual, const QString &offered, bool &canUpdate) {
-                    log << QStringLiteral("UpdateAvailable %1 %2 %3")
-                               .arg(actual, offered)
-                               .arg(canUpdate);
-                });
-        auto beforeShowInfo = connect(
-            &c, &TmxWebUpdate::beforeShowInfo, &c, [&](bool &showInfo, bool &checkForUpdate) {
-                log << QStringLiteral("BeforeShowInfo %1 %2").arg(showInfo).arg(checkForUpdate);
-            });
+        connect(&c, &WebUpdate::beforeGetInfo, &c, [&] { log << "BeforeGetInfo"; });
+        connect(&c, &WebUpdate::afterGetInfo, &c, [&] { log << "AfterGetInfo"; });
+        connect(&c, &WebUpdate::noUpdateFound, &c, [&] { log << "NoUpdateFound"; });
+        // Every question answered as no answerer does, each asked logged.
+        struct Logged : UpdateQuestions
+        {
+            QStringList &log;
+            bool showInfo = true;
+            explicit Logged(QStringList &into) : log(into) {}
+            bool DownloadUpdate(const QString &actual, const QString &offered) override
+            {
+                const bool answer = UpdateQuestions::DownloadUpdate(actual, offered);
+                log << QStringLiteral("UpdateAvailable %1 %2 %3").arg(actual, offered).arg(answer);
+                return answer;
+            }
+            InfoWindowStart ShowInfo() override
+            {
+                const InfoWindowStart answer = UpdateQuestions::ShowInfo();
+                log << QStringLiteral("BeforeShowInfo %1 %2").arg(answer.show).arg(answer.checkForUpdate);
+                return {showInfo, answer.checkForUpdate};
+            }
+            QString ClientFileName(const QString &proposed) override
+            {
+                log << "GetClientFileName " + proposed;
+                return UpdateQuestions::ClientFileName(proposed);
+            }
+            ExistingFile ClientFileExists(const ExistingFile &proposed) override
+            {
+                log << QStringLiteral("ClientFileExists %1 %2")
+                           .arg(proposed.fileName)
+                           .arg(proposed.overwrite);
+                return UpdateQuestions::ClientFileExists(proposed);
+            }
+        } questions(log);
+        c.SetQuestions(&questions);
         auto afterShowInfo =
-            connect(&c, &TmxWebUpdate::afterShowInfo, &c, [&](bool checkForUpdate) {
+            connect(&c, &WebUpdate::afterShowInfo, &c, [&](bool checkForUpdate) {
                 log << QStringLiteral("AfterShowInfo %1").arg(checkForUpdate);
             });
-        connect(&c, &TmxWebUpdate::getClientFileName, &c,
-                [&](QString &fileName) { log << "GetClientFileName " + fileName; });
-        auto clientFileExists = connect(&c, &TmxWebUpdate::clientFileExists, &c,
-                                        [&](QString &, bool &) { log << "ClientFileExists"; });
-        connect(&c, &TmxWebUpdate::beforeDownload, &c,
+        connect(&c, &WebUpdate::beforeDownload, &c,
                 [&](const QString &fileName) { log << "BeforeDownload " + fileName; });
         qint64 lastTotal = 0;
-        connect(&c, &TmxWebUpdate::download, &c, [&](qint64 total, qint64 downloaded) {
+        connect(&c, &WebUpdate::download, &c, [&](qint64 total, qint64 downloaded) {
             if (log.last() != "Download") {
                 log << "Download";
                 lastDownloaded = 0;
@@ -799,13 +818,13 @@ private slots:
             lastDownloaded = downloaded;
             lastTotal = total;
         });
-        connect(&c, &TmxWebUpdate::afterDownload, &c, [&](const QString &fileName) {
+        connect(&c, &WebUpdate::afterDownload, &c, [&](const QString &fileName) {
             QCOMPARE(lastTotal, UpdateFile.size());
             QCOMPARE(lastDownloaded, UpdateFile.size());
             log << "AfterDownload " + fileName;
         });
-        connect(&c, &TmxWebUpdate::downloadError, &c, [&] { log << "DownloadError"; });
-        connect(&c, &TmxWebUpdate::cannotExecute, &c, [&] { log << "CannotExecute"; });
+        connect(&c, &WebUpdate::downloadError, &c, [&] { log << "DownloadError"; });
+        connect(&c, &WebUpdate::cannotExecute, &c, [&] { log << "CannotExecute"; });
         const auto info = AnswerInfoWindow(InfoAnswer::Ok, true);
 
         QVERIFY(c.RunUpdateCheck());
@@ -826,7 +845,7 @@ private slots:
         QCOMPARE(info->check, QStringLiteral("C&heck for updates in the future"));
         QVERIFY(info->checked);
         QVERIFY(info->text.contains("Corvelle " + Next + "\nWhat is new."));
-        Tfrm_ShowInfoUpdate *window = c.InfoWindow();
+        UpdateInfoWindow *window = c.InfoWindow();
         QVERIFY(window);
 
         // Without starting it, a file already there is not overwritten; then
@@ -834,15 +853,10 @@ private slots:
         log.clear();
         settings.Options = {};
         c.SetSettings(settings);
-        disconnect(clientFileExists);
-        connect(&c, &TmxWebUpdate::clientFileExists, &c, [&](QString &fileName, bool &overwrite) {
-            log << QStringLiteral("ClientFileExists %1 %2").arg(fileName).arg(overwrite);
-        });
-        disconnect(beforeShowInfo);
-        connect(&c, &TmxWebUpdate::beforeShowInfo, &c,
-                [](bool &showInfo, bool &) { showInfo = false; });
+        questions.showInfo = false;
         disconnect(afterShowInfo);
         QVERIFY(!c.RunUpdateCheck());
+        QVERIFY(log.contains("BeforeShowInfo 1 1"));
         QCOMPARE(log.mid(log.indexOf("GetClientFileName " + local)),
                  QStringList({"GetClientFileName " + local, "ClientFileExists " + local + " 0",
                               "DownloadError"}));
@@ -862,7 +876,7 @@ private slots:
     void noReceiversConnected()
     {
         Serve(Offering(OfferPage(Next)));
-        TmxWebUpdate c;
+        WebUpdate c;
         TUpdateSettings settings;
         settings.ProductInfo.URL = server.Url("/corvelle/update.htm");
         settings.ProductInfo.Version = ProgramVersion();
@@ -874,6 +888,47 @@ private slots:
         QVERIFY(starts.isEmpty());
         QVERIFY(!QFileInfo(TempFolder() + "/setup.exe").isExecutable());
         QVERIFY(p->messages.boxes.isEmpty());
+    }
+
+    // The questions' answers are what the component does: no download on a
+    // No, and the file written where the answers name it.
+    void answersAreFollowed()
+    {
+        Serve(Offering(OfferPage(Next)));
+        WebUpdate c;
+        TUpdateSettings settings;
+        settings.ProductInfo.URL = server.Url("/corvelle/update.htm");
+        settings.ProductInfo.Version = ProgramVersion();
+        settings.PublicKey = key.PublicKey();
+        settings.Options = {};
+        c.SetSettings(settings);
+        QTemporaryDir target;
+        struct Elsewhere : UpdateQuestions
+        {
+            QString folder;
+            bool download = false;
+            bool DownloadUpdate(const QString &, const QString &) override { return download; }
+            InfoWindowStart ShowInfo() override { return {false, true}; }
+            QString ClientFileName(const QString &) override { return folder + "/chosen.exe"; }
+            ExistingFile ClientFileExists(const ExistingFile &) override
+            {
+                return {folder + "/other.exe", true};
+            }
+        } questions;
+        questions.folder = target.path();
+        c.SetQuestions(&questions);
+        QSignalSpy downloads(&c, &WebUpdate::beforeDownload);
+        QVERIFY(!c.RunUpdateCheck());
+        QCOMPARE(downloads.size(), 0);
+        QVERIFY(QDir(target.path()).isEmpty());
+
+        questions.download = true;
+        QVERIFY(c.RunUpdateCheck());
+        QCOMPARE(QFileInfo(target.filePath("chosen.exe")).size(), UpdateFile.size());
+        // The file is there now: the answer to that names another.
+        QVERIFY(c.RunUpdateCheck());
+        QCOMPARE(downloads.last().at(0).toString(), target.filePath("other.exe"));
+        QCOMPARE(QFileInfo(target.filePath("other.exe")).size(), UpdateFile.size());
     }
 
     void targetFolder()
@@ -1208,7 +1263,7 @@ private slots:
         QTimer answer;
         answer.setInterval(5);
         connect(&answer, &QTimer::timeout, &answer, [&] {
-            auto *info = qobject_cast<Tfrm_ShowInfoUpdate *>(QApplication::activeModalWidget());
+            auto *info = qobject_cast<UpdateInfoWindow *>(QApplication::activeModalWidget());
             if (!info || !info->isVisible() || shownAfter >= 0)
                 return;
             shownAfter = sinceQuestion.elapsed();
@@ -1261,7 +1316,7 @@ private slots:
         QTimer answer;
         answer.setInterval(5);
         connect(&answer, &QTimer::timeout, &answer, [&] {
-            auto *info = qobject_cast<Tfrm_ShowInfoUpdate *>(QApplication::activeModalWidget());
+            auto *info = qobject_cast<UpdateInfoWindow *>(QApplication::activeModalWidget());
             if (!info || !info->isVisible() || !text.isNull())
                 return;
             text = Named<QTextBrowser>(info, "WebBrowser")->toPlainText();
@@ -1417,7 +1472,7 @@ private slots:
 
     void informationWindowLayout()
     {
-        Tfrm_ShowInfoUpdate w;
+        UpdateInfoWindow w;
         QCOMPARE(w.size(), QSize(530, 453));
         QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(w.windowFlags() & Qt::WindowMinMaxButtonsHint));
@@ -1470,7 +1525,7 @@ private slots:
             local.toEncoded() + "\"><img src=\"" + server.Url("/p.png").toUtf8() +
             "\"><a href=\"https://example.org/\">link</a></body></html>";
 
-        Tfrm_ShowInfoUpdate w;
+        UpdateInfoWindow w;
         QTimer::singleShot(50, &w, [&w] {
             QTest::mouseClick(Named<QTextBrowser>(&w, "WebBrowser")->viewport(), Qt::LeftButton, {},
                               Named<QTextBrowser>(&w, "WebBrowser")->cursorRect().center());

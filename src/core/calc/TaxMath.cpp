@@ -373,6 +373,12 @@ long double ReadNumberUtf8(std::string_view text)
     return ReadNumber(text);
 }
 
+long double DigitsValue(qint64 digits, int decimals)
+{
+    const long double whole = static_cast<long double>(digits);
+    return digits == 0 ? whole : ScaleByPowerOfTen(whole, -decimals);
+}
+
 double StoreDouble(long double value)
 {
     if (std::isnan(value))
@@ -435,6 +441,17 @@ std::optional<qint64> ShownCents(Currency value)
     return CentsOf(ShownCurrency(value));
 }
 
+QString FormatNumber(WideCents value, const NumberFormat &format)
+{
+    const bool negative = value.value < 0;
+    const unsigned __int128 magnitude = negative ? 0 - static_cast<unsigned __int128>(value.value)
+                                                 : static_cast<unsigned __int128>(value.value);
+    // Whole units past 64 bits are far beyond anything summed.
+    return Text({Shown::Fixed, negative, static_cast<quint64>(magnitude / 100),
+                 static_cast<quint64>(magnitude % 100)},
+                format);
+}
+
 Utf8NumberFormat::Utf8NumberFormat(const NumberFormat &format)
     : decimalSeparator(QString(format.decimalSeparator).toStdString()),
       thousandsSeparator(format.thousandsSeparator.isNull()
@@ -469,6 +486,11 @@ QString FormatMoney(long double value, const NumberFormat &format, const QString
 }
 
 QString FormatMoney(Currency value, const NumberFormat &format, const QString &symbol)
+{
+    return PlaceSymbol(FormatNumber(value, format), format, symbol);
+}
+
+QString FormatMoney(WideCents value, const NumberFormat &format, const QString &symbol)
 {
     return PlaceSymbol(FormatNumber(value, format), format, symbol);
 }

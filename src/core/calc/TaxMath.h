@@ -19,6 +19,12 @@ struct Currency
     friend bool operator==(Currency, Currency) = default;
 };
 
+// A count of cents too large for any one sum: a tape's totals.
+struct WideCents
+{
+    __int128 value = 0;
+};
+
 // The separators results are shown with. A null thousands separator means none.
 // Money shows its symbol before the number unless symbolAfter says otherwise.
 struct NumberFormat
@@ -50,6 +56,9 @@ long double ReadNumberText(const QString &text);
 // The same for text as UTF-8 bytes.
 long double ReadNumberUtf8(std::string_view text);
 
+// digits x 10^-decimals, as ReadNumberText reads a number written with them.
+long double DigitsValue(qint64 digits, int decimals);
+
 // Rounds an 80-bit value to the double it is stored as; throws Overflow when
 // it lies beyond the double range.
 double StoreDouble(long double value);
@@ -68,6 +77,8 @@ Currency ToCurrency(long double value);
 // more than 18 digits before the point are written in scientific form.
 QString FormatNumber(long double value, const NumberFormat &format);
 QString FormatNumber(Currency value, const NumberFormat &format);
+// Cents as money is shown: two decimals, grouped thousands.
+QString FormatNumber(WideCents value, const NumberFormat &format);
 
 // The cents FormatNumber shows for a value (the same rounding), as a count;
 // nothing for a value shown in scientific form or not a number.
@@ -90,5 +101,6 @@ void AppendNumber(std::string &text, Currency value, const Utf8NumberFormat &for
 // one space, then the symbol.
 QString FormatMoney(long double value, const NumberFormat &format, const QString &symbol);
 QString FormatMoney(Currency value, const NumberFormat &format, const QString &symbol);
+QString FormatMoney(WideCents value, const NumberFormat &format, const QString &symbol);
 
 } // namespace corvelle

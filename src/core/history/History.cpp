@@ -100,23 +100,6 @@ std::optional<QString> Unescape(QStringView field)
     return out;
 }
 
-// -?[0-9]*(\.[0-9]*)?, or nothing.
-bool IsPlainNumber(const QString &text)
-{
-    qsizetype i = 0;
-    if (i < text.size() && text[i] == u'-')
-        ++i;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u'.' && !point)
-            point = true;
-        else if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
-
 // The time as the file writes it, "2026-12-16T17:00:00.000Z", read by hand:
 // a format string costs a hundred times as much, and a long history has a
 // thousand of them to read at every start.
@@ -155,22 +138,14 @@ QString TimeText(const QDateTime &time)
     return time.toUTC().toString(kTimeFormat);
 }
 
-QByteArray CsvField(const QString &field)
-{
-    QByteArray bytes = field.toUtf8();
-    if (bytes.contains(',') || bytes.contains('"') || bytes.contains('\n') || bytes.contains('\r'))
-        bytes = '"' + bytes.replace("\"", "\"\"") + '"';
-    return bytes;
-}
-
 // One entry's line of the file, with its line break.
 QByteArray EntryLine(const HistoryEntry &e)
 {
-    const QString fields[kFields] = {TimeText(e.time), OperationName(e.operation),
-                                     e.amount,         e.taxPaid,
-                                     e.rate,           e.taxShown,
-                                     e.totalShown,     e.taxPlain,
-                                     e.totalPlain};
+    const QString fields[kFields] = {TimeText(e.time),   OperationName(e.operation),
+                                     e.amount.Plain(),   e.taxPaid.Plain(),
+                                     e.rate.Plain(),     e.taxShown,
+                                     e.totalShown,       e.tax.Plain(),
+                                     e.total.Plain()};
     QString text;
     for (int i = 0; i < kFields; ++i) {
         if (i)
@@ -242,28 +217,40 @@ std::optional<HistoryEntry> ParseLine(QStringView line, QString *why)
     if (!e.time.isValid() || !operation)
         return fail("bad time or operation");
     e.operation = *operation;
-    e.amount = field[2];
-    e.taxPaid = field[3];
-    e.rate = field[4];
+    // The fields that hold numbers, and where each goes.
+    const std::pair<int, Decimal *> numbers[] = {
+        {2, &e.amount}, {3, &e.taxPaid}, {7, &e.tax}, {8, &e.total}};
+    for (const auto &[at, into] : numbers) {
+        const std::optional<Decimal> value = Decimal::FromPlain(field[at]);
+        if (!value)
+            return fail("not a plain number");
+        *into = *value;
+    }
+    const std::optional<Rate> rate = Rate::FromPlain(field[4]);
+    if (!rate)
+        return fail("not a plain number");
+    e.rate = *rate;
     e.taxShown = field[5];
     e.totalShown = field[6];
-    e.taxPlain = field[7];
-    e.totalPlain = field[8];
-    for (const QString *number : {&e.amount, &e.taxPaid, &e.rate, &e.taxPlain, &e.totalPlain}) {
-        if (!IsPlainNumber(*number))
-            return fail("not a plain number");
-    }
     return e;
 }
 
 // The lines after the header, each ending in a line break; the newest
 // kHistoryCap of them are kept. `firstLine` numbers the first for errors.
+// With `unread`, a line that cannot be read (a last line without its line
+// break among them) is left out and counted there; without, it fails the
+// whole body.
 bool ParseBody(QByteArrayView body, int firstLine, QList<HistoryEntry> *entries,
-               QList<QByteArray> *lines, QString *error)
+               QList<QByteArray> *lines, QString *error, int *unread = nullptr)
 {
-    if (!body.isEmpty() && !body.endsWith('\n')) {
-        *error = QStringLiteral("the last line is cut off");
-        return false;
+    const bool cut = !body.isEmpty() && !body.endsWith('\n');
+    if (cut) {
+        if (!unread) {
+            *error = QStringLiteral("the last line is cut off");
+            return false;
+        }
+        ++*unread;
+        body = body.first(body.lastIndexOf('\n') + 1);
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     int lineNumber = firstLine;
@@ -272,16 +259,21 @@ bool ParseBody(QByteArrayView body, int firstLine, QList<HistoryEntry> *entries,
         const QByteArrayView bytes = body.sliced(from, end - from);
         const QString text = utf8(bytes);
         QString why;
-        if (utf8.hasError())
+        if (utf8.hasError()) {
             why = QStringLiteral("not UTF-8");
+            utf8.resetState();
+        }
         const auto entry = why.isEmpty() ? ParseLine(text, &why) : std::nullopt;
-        if (!entry) {
+        if (entry) {
+            entries->append(*entry);
+            if (lines)
+                lines->append(body.sliced(from, end + 1 - from).toByteArray());
+        } else if (unread) {
+            ++*unread;
+        } else {
             *error = QStringLiteral("line %1: %2").arg(lineNumber).arg(why);
             return false;
         }
-        entries->append(*entry);
-        if (lines)
-            lines->append(body.sliced(from, end + 1 - from).toByteArray());
         from = end + 1;
     }
     if (entries->size() > kHistoryCap) {
@@ -378,36 +370,8 @@ HistoryFileRead ReadHistoryFile(const QString &path)
         body.remove(0, cut + 1);
     }
     QString why;
-    if (!ParseBody(body, 2, &read.entries, &read.lines, &why))
-        return damaged(HistoryFault::NotAHistory);
+    ParseBody(body, 2, &read.entries, &read.lines, &why, &read.unreadLines);
     return read;
-}
-
-QByteArray HistoryCsv(const QList<HistoryEntry> &entries)
-{
-    QByteArray csv = "time,operation,amount,tax paid,rate,tax,total\r\n";
-    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
-        const HistoryEntry &e = *it;
-        const bool findRate = e.operation == HistoryEntry::Operation::FindRate;
-        const bool marker = e.operation == HistoryEntry::Operation::NewTape;
-        const char *operation = e.operation == HistoryEntry::Operation::AddTax ? "add tax"
-                                : findRate                                     ? "find rate"
-                                : marker                                       ? "new tape"
-                                                                               : "remove tax";
-        const QString fields[] = {
-            TimeText(e.time).replace(QStringLiteral(".000Z"), QStringLiteral("Z")),
-            QString::fromLatin1(operation),
-            e.amount,
-            e.taxPaid,
-            e.rate,
-            findRate || marker ? QString() : e.taxPlain,
-            findRate || marker ? QString() : e.totalPlain};
-        QByteArrayList row;
-        for (const QString &field : fields)
-            row << CsvField(field);
-        csv += row.join(',') + "\r\n";
-    }
-    return csv;
 }
 
 namespace {
@@ -468,36 +432,66 @@ HistoryFault FaultOf(SaveFailure failure)
     return HistoryFault::Other;
 }
 
+// What one save did besides saving: a damaged file it met and moved aside.
+struct SaveResult
+{
+    HistoryFault fault = HistoryFault::None;
+    QString movedAside;
+    int unreadLines = 0; // of the file moved aside; 0 when none of it was read
+};
+
 // One save: under the file's lock, what is on disk (less what a Clear
 // removed), then this program's new lines, sorted by time, each line once,
 // the newest kHistoryCap; replaced atomically.
-HistoryFault Save(const QString &path, const QList<QByteArray> &added, const QByteArray &clearedTo)
+SaveResult Save(const QString &path, const QList<QByteArray> &added, const QByteArray &clearedTo)
 {
+    SaveResult result;
     QDir().mkpath(QFileInfo(path).absolutePath());
     HistoryFileLock lock(LockPath(path));
     // A lock that cannot even be made (a folder that cannot be written, a
     // full disk) leaves the save to say why it fails; only one another
     // program holds is waited for.
-    if (lock.lock(kLockWaitMs) == HistoryFileLock::Result::Busy)
-        return HistoryFault::Other;
+    if (lock.lock(kLockWaitMs) == HistoryFileLock::Result::Busy) {
+        result.fault = HistoryFault::Other;
+        return result;
+    }
     const QString target = SavedPath(path);
     const HistoryFileRead disk = ReadHistoryFile(path);
+    const bool readOnly = QFileInfo::exists(target) &&
+                          !(QFileInfo(target).permissions() & QFileDevice::WriteOwner);
     switch (disk.state) {
     case HistoryFileRead::State::Unreadable:
-        return disk.fault;
+        result.fault = disk.fault;
+        return result;
     case HistoryFileRead::State::Damaged:
-        // Written over by something else meanwhile: kept for the user to
-        // look at, as at the start.
-        if (disk.fault == HistoryFault::NotAFile || MoveAside(path).isEmpty())
-            return disk.fault;
+        // Damaged before this program read it, or written over by something
+        // else meanwhile: kept for the user to look at.
+        if (disk.fault != HistoryFault::NotAFile)
+            result.movedAside = MoveAside(path);
+        if (result.movedAside.isEmpty()) {
+            result.fault = disk.fault;
+            return result;
+        }
         break;
     case HistoryFileRead::State::Read:
+        if (readOnly) {
+            result.fault = HistoryFault::ReadOnly;
+            return result;
+        }
+        // Its lines that could not be read stay in the original, kept
+        // aside; the ones that could are saved again.
+        if (disk.unreadLines > 0) {
+            result.movedAside = MoveAside(path);
+            if (result.movedAside.isEmpty()) {
+                result.fault = HistoryFault::NotAHistory;
+                return result;
+            }
+            result.unreadLines = disk.unreadLines;
+        }
+        break;
     case HistoryFileRead::State::Absent:
         break;
     }
-    if (disk.state == HistoryFileRead::State::Read && QFileInfo::exists(target) &&
-        !(QFileInfo(target).permissions() & QFileDevice::WriteOwner))
-        return HistoryFault::ReadOnly;
 
     QList<QByteArray> lines;
     lines.reserve(disk.lines.size() + added.size());
@@ -528,8 +522,8 @@ HistoryFault Save(const QString &path, const QList<QByteArray> &added, const QBy
         merged.remove(0, merged.size() - kHistoryCap);
     SaveFailure why = SaveFailure::None;
     if (!SaveFileAtomically(target, FileBytes(merged), &why))
-        return FaultOf(why);
-    return HistoryFault::None;
+        result.fault = FaultOf(why);
+    return result;
 }
 
 } // namespace
@@ -549,7 +543,7 @@ struct HistoryLog::Writer
     bool busy = false;
     bool stop = false;
     QObject *receiver = nullptr; // told of each save's outcome; null once it goes
-    std::function<void(HistoryFault)> report;
+    std::function<void(const SaveResult &)> report;
     std::thread thread;
 
     void Run()
@@ -565,17 +559,17 @@ struct HistoryLog::Writer
             const QByteArray cleared = std::exchange(clearedTo, {});
             const bool removing = std::exchange(remove, false);
             hold.unlock();
-            HistoryFault fault = HistoryFault::None;
+            SaveResult result;
             if (removing) {
                 HistoryFileLock lock(LockPath(path));
                 lock.lock(kLockWaitMs);
                 QFile::remove(SavedPath(path));
             } else {
-                fault = Save(path, taken, cleared);
+                result = Save(path, taken, cleared);
             }
             hold.lock();
             busy = false;
-            if (fault != HistoryFault::None) {
+            if (result.fault != HistoryFault::None) {
                 // Kept for the next save, before what came meanwhile.
                 unsaved = taken + unsaved;
                 if (clearedTo.isEmpty())
@@ -583,7 +577,7 @@ struct HistoryLog::Writer
             }
             if (receiver) {
                 QMetaObject::invokeMethod(
-                    receiver, [report = report, fault] { report(fault); }, Qt::QueuedConnection);
+                    receiver, [report = report, result] { report(result); }, Qt::QueuedConnection);
             }
             idle.notify_all();
         }
@@ -598,7 +592,11 @@ HistoryLog::HistoryLog(const QString &path, QObject *parent)
     connect(&m_writeTimer, &QTimer::timeout, this, &HistoryLog::HandOver);
     m_writer->path = path;
     m_writer->receiver = this;
-    m_writer->report = [this](HistoryFault fault) { Saved(fault); };
+    m_writer->report = [this](const SaveResult &result) {
+        if (!result.movedAside.isEmpty())
+            emit movedAside(result.movedAside, result.unreadLines);
+        Saved(result.fault);
+    };
     m_writer->thread = std::thread([writer = m_writer] { writer->Run(); });
 }
 
@@ -637,13 +635,38 @@ HistoryLog::Loaded HistoryLog::Load()
     switch (read.state) {
     case HistoryFileRead::State::Absent:
         return loaded;
-    case HistoryFileRead::State::Read:
-        // Sums made before the file was read come after its entries.
-        m_entries = read.entries + m_entries;
+    case HistoryFileRead::State::Read: {
+        if (read.unreadLines > 0) {
+            // The lines that could not be read stay in the original, kept
+            // aside for the user; the others are saved again.
+            loaded.movedAside = MoveAside(m_path);
+            if (loaded.movedAside.isEmpty()) {
+                loaded.fault = HistoryFault::NotAHistory;
+                break;
+            }
+            loaded.unreadLines = read.unreadLines;
+            if (m_keeping) {
+                m_pending = read.lines + m_pending;
+                ScheduleWrite();
+            }
+        }
+        // Sums made before the file was read are in it already when the
+        // writer saved them meanwhile: each is listed once, in time order.
+        QList<HistoryEntry> merged = std::move(read.entries);
+        const qsizetype fromFile = merged.size();
+        for (const HistoryEntry &made : std::as_const(m_entries)) {
+            if (std::find(merged.cbegin(), merged.cbegin() + fromFile, made) ==
+                merged.cbegin() + fromFile)
+                merged << made;
+        }
+        std::stable_sort(merged.begin(), merged.end(),
+                         [](const HistoryEntry &a, const HistoryEntry &b) { return a.time < b.time; });
+        m_entries = std::move(merged);
         if (m_entries.size() > kHistoryCap)
             m_entries.remove(0, m_entries.size() - kHistoryCap);
         emit changed();
         return loaded;
+    }
     case HistoryFileRead::State::Damaged:
         loaded.movedAside = MoveAside(m_path);
         if (!loaded.movedAside.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/calc/Decimal.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -12,9 +14,9 @@
 
 namespace corvelle {
 
-// One calculation as the history keeps it. Numbers are plain ("." before
-// the decimals, no grouping), so that the file and the CSV export read the
-// same everywhere; the two results are also kept exactly as they were shown.
+// One calculation as the history keeps it: its numbers as values. The two
+// results are also kept as they were shown (with the symbol and separators
+// of that moment), for the file, which has them.
 struct HistoryEntry
 {
     // NewTape is no sum: a marker where a batch (one receipt, a day) starts.
@@ -22,15 +24,22 @@ struct HistoryEntry
 
     QDateTime time; // UTC
     Operation operation = Operation::AddTax;
-    QString amount;
-    QString taxPaid; // find-rate only
-    QString rate;    // the rate used, or the rate found
+    Decimal amount;
+    Decimal taxPaid; // find-rate only
+    Rate rate;       // the rate used, or the rate found
+    Decimal tax;     // add and remove tax: the results
+    Decimal total;
     QString taxShown;
     QString totalShown;
-    QString taxPlain;
-    QString totalPlain;
 
-    bool operator==(const HistoryEntry &) const = default;
+    // The same entry, written alike (a rate of "20.0" is not "20" here).
+    bool operator==(const HistoryEntry &other) const
+    {
+        return time == other.time && operation == other.operation && amount == other.amount &&
+               taxPaid == other.taxPaid && rate.Plain() == other.rate.Plain() &&
+               tax == other.tax && total == other.total && taxShown == other.taxShown &&
+               totalShown == other.totalShown;
+    }
 };
 
 // The most entries kept; the oldest go first.
@@ -42,10 +51,6 @@ inline constexpr int kHistoryCap = 1000;
 QByteArray SerialiseHistory(const QList<HistoryEntry> &entries);
 // std::nullopt, with the reason in `error`, for a file that is not one.
 std::optional<QList<HistoryEntry>> ParseHistory(const QByteArray &bytes, QString *error = nullptr);
-
-// A CSV file of the entries, newest first: a header row, plain numbers,
-// times in UTC (ISO 8601), CRLF line ends.
-QByteArray HistoryCsv(const QList<HistoryEntry> &entries);
 
 // Why the history's file is not read or not written.
 enum class HistoryFault {
@@ -61,7 +66,8 @@ enum class HistoryFault {
 
 // The file as read: its newest kHistoryCap entries and their lines. Only the
 // end of a long file is read, so reading costs the same whatever its size;
-// something that is no regular file is never opened for long.
+// something that is no regular file is never opened for long. A history
+// file with lines that cannot be read is read without them.
 struct HistoryFileRead
 {
     enum class State { Absent, Read, Damaged, Unreadable };
@@ -69,6 +75,7 @@ struct HistoryFileRead
     HistoryFault fault = HistoryFault::None; // Damaged or Unreadable: why
     QList<HistoryEntry> entries;
     QList<QByteArray> lines; // each with its line break
+    int unreadLines = 0;     // Read: the lines left out
 };
 HistoryFileRead ReadHistoryFile(const QString &path);
 
@@ -91,11 +98,14 @@ public:
     struct Loaded
     {
         QString movedAside;                      // a damaged file went there
+        int unreadLines = 0;                     // its lines left out; 0: none of it was read
         HistoryFault fault = HistoryFault::None; // not None: the file is left, the history off
     };
     // Reads the file. A damaged one (also a folder or FIFO in its place) is
-    // moved aside and the history starts empty; one that cannot be read, or
-    // be moved aside, is left as it is and nothing is saved.
+    // moved aside and the history starts empty; one with lines that cannot
+    // be read is moved aside too, and the history keeps its other lines;
+    // one that cannot be read, or be moved aside, is left as it is and
+    // nothing is saved. Sums made before are kept, each once.
     Loaded Load();
 
     const QList<HistoryEntry> &Entries() const { return m_entries; }
@@ -127,6 +137,9 @@ public:
 
 signals:
     void changed();
+    // A save met a damaged file and moved it there (as Load does): see
+    // Loaded for `unreadLines`.
+    void movedAside(const QString &aside, int unreadLines);
     // The first save that failed; later ones are not reported again.
     void saveFailed(corvelle::HistoryFault why);
 

@@ -15,23 +15,11 @@ QDateTime StartOf(QDate date, const QDateTime &now)
     return date.startOfDay(now.timeZone());
 }
 
-// The cents a plain number is shown with; nothing when it is none.
-std::optional<qint64> CentsOf(const QString &plain)
-{
-    if (plain.isEmpty())
-        return std::nullopt;
-    try {
-        return ShownCents(static_cast<long double>(StoreDouble(ReadNumberText(plain))));
-    } catch (const FloatError &) {
-        return std::nullopt;
-    }
-}
-
-std::optional<qint64> TaxOnNet(qint64 netCents, const QString &rate)
+std::optional<qint64> TaxOnNet(__int128 netCents, const Rate &rate)
 {
     try {
         const double net = StoreDouble(static_cast<long double>(netCents) / 100);
-        const double stored = StoreDouble(ReadNumberText(rate));
+        const double stored = StoreDouble(rate.Value());
         return ShownCents(static_cast<long double>(AddTaxTax(net, stored)));
     } catch (const FloatError &) {
         return std::nullopt;
@@ -77,45 +65,31 @@ TimeSpan PeriodSpan(TapePeriod period, const QDateTime &now, Qt::DayOfWeek first
             rangeTo.isValid() ? StartOf(rangeTo.addDays(1), now) : QDateTime()};
 }
 
-QString CanonicalRate(const QString &plainRate)
-{
-    QString rate = plainRate.trimmed();
-    const qsizetype point = rate.indexOf(u'.');
-    if (point >= 0) {
-        while (rate.endsWith(u'0'))
-            rate.chop(1);
-        if (rate.endsWith(u'.'))
-            rate.chop(1);
-    }
-    qsizetype lead = 0;
-    while (lead + 1 < rate.size() && rate[lead] == u'0' && rate[lead + 1] != u'.')
-        ++lead;
-    rate.remove(0, lead);
-    if (rate.startsWith(u'.'))
-        rate.prepend(u'0');
-    return rate.isEmpty() ? QStringLiteral("0") : rate;
-}
-
 std::optional<TapeLine> TapeLineOf(const HistoryEntry &entry)
 {
     std::optional<qint64> net;
     std::optional<qint64> gross;
-    const std::optional<qint64> tax = CentsOf(entry.taxPlain);
+    // An amount left empty was read as nothing by the calculation; a result
+    // left empty is no money.
+    const auto result = [](const Decimal &number) {
+        return number.IsEmpty() ? std::nullopt : number.Cents();
+    };
+    const std::optional<qint64> tax = result(entry.tax);
     switch (entry.operation) {
     case HistoryEntry::Operation::AddTax:
-        net = CentsOf(entry.amount);
-        gross = CentsOf(entry.totalPlain);
+        net = entry.amount.Cents();
+        gross = result(entry.total);
         break;
     case HistoryEntry::Operation::RemoveTax:
-        net = CentsOf(entry.totalPlain);
-        gross = CentsOf(entry.amount);
+        net = result(entry.total);
+        gross = entry.amount.Cents();
         break;
     default:
         return std::nullopt;
     }
     if (!net || !tax || !gross)
         return std::nullopt;
-    return TapeLine{CanonicalRate(entry.rate), *net, *tax, *gross};
+    return TapeLine{entry.rate, *net, *tax, *gross};
 }
 
 bool TapeTotals::RoundingDiffers() const
@@ -128,6 +102,8 @@ TapeTotals TotalTape(const QList<const HistoryEntry *> &entries)
 {
     TapeTotals totals;
     for (const HistoryEntry *entry : entries) {
+        if (entry->operation == HistoryEntry::Operation::FindRate)
+            ++totals.findRateRows;
         const std::optional<TapeLine> line = TapeLineOf(*entry);
         if (!line)
             continue;
@@ -149,33 +125,14 @@ TapeTotals TotalTape(const QList<const HistoryEntry *> &entries)
         totals.gross += line->gross;
     }
     for (RateTotal &rate : totals.rates) {
-        const std::optional<qint64> once = TaxOnNet(rate.net, rate.rate);
+        const std::optional<__int128> once = TaxOnNet(rate.net, rate.rate);
         if (once && *once != rate.tax)
             rate.taxOnTotalNet = once;
     }
     std::sort(totals.rates.begin(), totals.rates.end(), [](const RateTotal &a, const RateTotal &b) {
-        return ReadNumberText(a.rate) > ReadNumberText(b.rate);
+        return a.rate > b.rate;
     });
     return totals;
-}
-
-QByteArray TapeTotalsCsv(const TapeTotals &totals)
-{
-    const auto plain = [](qint64 cents) {
-        const qint64 magnitude = cents < 0 ? -cents : cents;
-        return QByteArray(cents < 0 ? "-" : "") + QByteArray::number(magnitude / 100) + '.' +
-               QByteArray::number(magnitude % 100).rightJustified(2, '0');
-    };
-    QByteArray csv = "\r\nrate,sums,net,tax,tax on total net,gross\r\n";
-    for (const RateTotal &rate : totals.rates) {
-        csv += rate.rate.toUtf8() + ',' + QByteArray::number(rate.count) + ',' + plain(rate.net) +
-               ',' + plain(rate.tax) + ',' +
-               (rate.taxOnTotalNet ? plain(*rate.taxOnTotalNet) : QByteArray()) + ',' +
-               plain(rate.gross) + "\r\n";
-    }
-    csv += "together," + QByteArray::number(totals.count) + ',' + plain(totals.net) + ',' +
-           plain(totals.tax) + ",," + plain(totals.gross) + "\r\n";
-    return csv;
 }
 
 } // namespace corvelle

@@ -32,16 +32,12 @@ struct TimeSpan
 TimeSpan PeriodSpan(TapePeriod period, const QDateTime &now, Qt::DayOfWeek firstDayOfWeek,
                     QDate rangeFrom = {}, QDate rangeTo = {}, const QDateTime &lastNewTape = {});
 
-// A rate's plain text in one form, so "20", "20.0" and "020" are one rate:
-// no leading zeros before the point, no trailing zeros after it, no bare point.
-QString CanonicalRate(const QString &plainRate);
-
 // A sum's money as the tape shows it, in cents: the net amount, the tax and
 // the gross amount, whichever of them the sum was given or gave. Nothing for a
 // find-rate sum or a tape marker, which take no part in the totals.
 struct TapeLine
 {
-    QString rate; // canonical
+    Rate rate;
     qint64 net = 0;
     qint64 tax = 0;
     qint64 gross = 0;
@@ -50,31 +46,31 @@ std::optional<TapeLine> TapeLineOf(const HistoryEntry &entry);
 
 // The totals of one rate: the sums of the lines as shown, and the tax that
 // taxing the rate's total net once gives, where that is another figure.
+// Totals are counted in 128 bits: the fields keep every sum under 10^17
+// cents, and no tape holds more than kHistoryCap of them.
 struct RateTotal
 {
-    QString rate;
+    Rate rate;
     int count = 0;
-    qint64 net = 0;
-    qint64 tax = 0;
-    qint64 gross = 0;
-    std::optional<qint64> taxOnTotalNet;
+    __int128 net = 0;
+    __int128 tax = 0;
+    __int128 gross = 0;
+    std::optional<__int128> taxOnTotalNet;
 };
 
 struct TapeTotals
 {
     QList<RateTotal> rates; // highest rate first
     int count = 0;
-    qint64 net = 0;
-    qint64 tax = 0;
-    qint64 gross = 0;
+    __int128 net = 0;
+    __int128 tax = 0;
+    __int128 gross = 0;
+    int findRateRows = 0; // listed, and left out: they add no money
     bool RoundingDiffers() const;
 };
 
-// The totals of the given entries (find-rate sums and markers are skipped).
+// The totals of the given entries: every sum that adds or takes out tax;
+// find-rate sums are counted apart, markers skipped.
 TapeTotals TotalTape(const QList<const HistoryEntry *> &entries);
-
-// The totals as CSV rows after a blank line, for the end of an export:
-// plain numbers, the tax on the total net only where it differs.
-QByteArray TapeTotalsCsv(const TapeTotals &totals);
 
 } // namespace corvelle

@@ -27,7 +27,7 @@ SavedRatesState SaveCatalogueRates(const SavedRatesState &current,
     SavedRatesState next = replace ? SavedRatesState() : current;
     next.saved = 0;
     next.notFitted = 0;
-    QStringList chosen;
+    QList<Rate> chosen;
     for (const CatalogueChoice &choice : choices) {
         if (chosen.contains(choice.rate))
             continue;
@@ -54,15 +54,14 @@ QList<OutdatedRate> OutdatedRates(const RateCatalogue &catalogue, const SavedRat
                                   const QDate &today)
 {
     QList<OutdatedRate> outdated;
-    for (const QString &rate : saved.rates) {
+    for (const Rate &rate : saved.rates) {
         const std::optional<RateOrigin> origin = ParseRateOrigin(saved.origins.value(rate));
         if (!origin)
             continue;
         const std::optional<KindRate> current =
             catalogue.RateOn(origin->country, origin->kind, today);
         // "22" and "22.0" are one rate; a change needs its day to be told.
-        if (current && current->since.isValid() &&
-            ReadNumberText(current->rate) != ReadNumberText(rate))
+        if (current && current->since.isValid() && Rate::FromPlain(current->rate) != rate)
             outdated.append({rate, *origin, *current});
     }
     return outdated;
@@ -80,7 +79,10 @@ SavedRatesState UpdateOutdatedRates(const SavedRatesState &current,
             continue;
         const QString name = next.names.take(old.savedRate);
         next.origins.remove(old.savedRate);
-        const QString fresh = old.current.rate;
+        const std::optional<Rate> catalogueRate = Rate::FromPlain(old.current.rate);
+        if (!catalogueRate)
+            continue;
+        const Rate fresh = *catalogueRate;
         if (next.rates.contains(fresh)) {
             next.rates.removeAt(at);
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calc/Decimal.h"
 #include "core/rates/RateCatalogue.h"
 
 #include <QDate>
@@ -32,7 +33,7 @@ using TodayFunction = std::function<QDate()>;
 // A rate of the catalogue to be saved, with the name it is saved under.
 struct CatalogueChoice
 {
-    QString rate;
+    Rate rate;
     QString name;
     RateOrigin origin;
 };
@@ -40,10 +41,10 @@ struct CatalogueChoice
 // The saved rates, their names and their origins, as a change leaves them.
 struct SavedRatesState
 {
-    QStringList rates;
-    QMap<QString, QString> names;
-    QMap<QString, QString> origins; // plain rate -> RateOriginText
-    int saved = 0;                  // of the choices
+    QList<Rate> rates;
+    QMap<Rate, QString> names;
+    QMap<Rate, QString> origins; // rate -> RateOriginText
+    int saved = 0;               // of the choices
     int notFitted = 0;
 };
 
@@ -56,7 +57,7 @@ SavedRatesState SaveCatalogueRates(const SavedRatesState &current,
 // A saved rate whose country's rate of that kind is another one today.
 struct OutdatedRate
 {
-    QString savedRate;
+    Rate savedRate;
     RateOrigin origin;
     KindRate current;
 };

@@ -48,6 +48,17 @@ void Preferences::Read(const QPoint &defaultPosition)
         store.ReadSettingText(setting::Section, setting::RateNoticeDay, {}), Qt::ISODate);
     m_cashStep =
         CashStepCents(store.ReadSettingText(setting::Section, setting::CashStep, {})).value_or(0);
+    m_priceShare = store.ReadSettingNumber(setting::Section, setting::PriceShare, 0) == 1
+                       ? PriceShare::Markup
+                       : PriceShare::Margin;
+}
+
+void Preferences::SetPriceShare(corvelle::PriceShare share)
+{
+    SettingsStore store;
+    store.WriteSettingNumber(setting::Section, setting::PriceShare,
+                             share == PriceShare::Markup ? 1 : 0);
+    m_priceShare = share;
 }
 
 void Preferences::SetCashStep(qint64 cents)
@@ -58,7 +69,7 @@ void Preferences::SetCashStep(qint64 cents)
     m_cashStep = cents;
 }
 
-void Preferences::SetRateOrigins(const QMap<QString, QString> &origins)
+void Preferences::SetRateOrigins(const QMap<Rate, QString> &origins)
 {
     SettingsStore store;
     store.WriteSettingText(setting::Section, setting::RateOrigins, JoinRateNames(origins));
@@ -81,14 +92,14 @@ void Preferences::SetTapeView(const corvelle::TapeView &view)
     m_tapeView = view;
 }
 
-void Preferences::SetRateNames(const QMap<QString, QString> &names)
+void Preferences::SetRateNames(const QMap<Rate, QString> &names)
 {
     SettingsStore store;
     store.WriteSettingText(setting::Section, setting::RateNames, JoinRateNames(names));
     m_rateNames = names;
 }
 
-void Preferences::SetSavedRates(const QStringList &rates)
+void Preferences::SetSavedRates(const QList<Rate> &rates)
 {
     SettingsStore store;
     store.WriteSettingText(setting::Section, setting::Rates, JoinSavedRates(rates));

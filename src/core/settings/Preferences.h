@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calc/PriceMath.h"
 #include "core/settings/SavedRates.h"
 
 #include <QDate>
@@ -49,17 +50,17 @@ public:
     QPoint Position() const { return m_position; }
 
     // The saved rates, plain, in the order saved; stored at each change.
-    QStringList SavedRates() const { return m_savedRates; }
-    void SetSavedRates(const QStringList &rates);
+    QList<Rate> SavedRates() const { return m_savedRates; }
+    void SetSavedRates(const QList<Rate> &rates);
 
     // The names of saved rates, by plain rate; stored at each change.
-    QMap<QString, QString> RateNames() const { return m_rateNames; }
-    void SetRateNames(const QMap<QString, QString> &names);
+    QMap<Rate, QString> RateNames() const { return m_rateNames; }
+    void SetRateNames(const QMap<Rate, QString> &names);
 
     // Where saved rates from the rate catalogue came from ("EE:standard"),
     // by plain rate; stored at each change.
-    QMap<QString, QString> RateOrigins() const { return m_rateOrigins; }
-    void SetRateOrigins(const QMap<QString, QString> &origins);
+    QMap<Rate, QString> RateOrigins() const { return m_rateOrigins; }
+    void SetRateOrigins(const QMap<Rate, QString> &origins);
     // The day the status bar last said a saved rate is out of date.
     QDate RateNoticeDay() const { return m_rateNoticeDay; }
     void SetRateNoticeDay(const QDate &day);
@@ -76,6 +77,11 @@ public:
     // Whether the history of calculations is kept on disk; stored at each change.
     bool KeepHistory() const { return m_keepHistory; }
     void SetKeepHistory(bool keep);
+
+    // Whether a price is worked out from a margin or a mark-up; stored at
+    // each change.
+    corvelle::PriceShare PriceShare() const { return m_priceShare; }
+    void SetPriceShare(corvelle::PriceShare share);
 
     // Stores position, sound and symbol in one save; throws the store's
     // error (naming "Left") when it fails, and nothing is written then.
@@ -96,13 +102,14 @@ private:
     } m_startStore;
     QPoint m_position;
     QString m_movedAside;
-    QStringList m_savedRates;
-    QMap<QString, QString> m_rateNames;
-    QMap<QString, QString> m_rateOrigins;
+    QList<Rate> m_savedRates;
+    QMap<Rate, QString> m_rateNames;
+    QMap<Rate, QString> m_rateOrigins;
     QDate m_rateNoticeDay;
     qint64 m_cashStep = 0;
     corvelle::TapeView m_tapeView;
     bool m_keepHistory = true;
+    corvelle::PriceShare m_priceShare = corvelle::PriceShare::Margin;
 };
 
 } // namespace corvelle

@@ -4,14 +4,16 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace corvelle {
 
 namespace {
 
-// Digits with at most one point among or after them ("5", "5.", "5.25",
-// ".5"), checked by hand: every start reads the saved rates, and a regular
-// expression would be compiled for them each time.
-bool IsRate(const QString &text)
+// Digits with at most one point, and a digit on at least one side of it
+// ("5", "5.", "5.25", ".5"), checked by hand: every start reads the saved
+// rates, and a regular expression would be compiled for them each time.
+std::optional<Rate> RateOf(const QString &text)
 {
     bool point = false;
     bool digit = false;
@@ -21,27 +23,32 @@ bool IsRate(const QString &text)
         else if (ch == u'.' && !point)
             point = true;
         else
-            return false;
+            return std::nullopt;
     }
-    return digit;
+    if (!digit)
+        return std::nullopt;
+    return Rate::FromPlain(text);
 }
 
 } // namespace
 
-QStringList ParseSavedRates(const QString &setting)
+QList<Rate> ParseSavedRates(const QString &setting)
 {
-    QStringList rates;
+    QList<Rate> rates;
     for (const QString &part : setting.split(u';')) {
-        const QString rate = part.trimmed();
-        if (IsRate(rate) && !rates.contains(rate) && rates.size() < kSavedRatesMax)
-            rates << rate;
+        const std::optional<Rate> rate = RateOf(part.trimmed());
+        if (rate && !rates.contains(*rate) && rates.size() < kSavedRatesMax)
+            rates << *rate;
     }
     return rates;
 }
 
-QString JoinSavedRates(const QStringList &rates)
+QString JoinSavedRates(const QList<Rate> &rates)
 {
-    return rates.join(u';');
+    QStringList texts;
+    for (const Rate &rate : rates)
+        texts << rate.Plain();
+    return texts.join(u';');
 }
 
 QString CleanRateName(const QString &typed)
@@ -57,16 +64,17 @@ QString CleanRateName(const QString &typed)
     return name;
 }
 
-QMap<QString, QString> ParseRateNames(const QString &setting, const QStringList &savedRates)
+QMap<Rate, QString> ParseRateNames(const QString &setting, const QList<Rate> &savedRates)
 {
-    QMap<QString, QString> names;
+    QMap<Rate, QString> names;
     QString rate;
     QString name;
     bool inName = false;
     const auto finish = [&] {
         const QString clean = CleanRateName(name);
-        if (inName && savedRates.contains(rate.trimmed()) && !clean.isEmpty())
-            names.insert(rate.trimmed(), clean);
+        const std::optional<Rate> named = RateOf(rate.trimmed());
+        if (inName && named && savedRates.contains(*named) && !clean.isEmpty())
+            names.insert(*named, clean);
         rate.clear();
         name.clear();
         inName = false;
@@ -88,17 +96,23 @@ QMap<QString, QString> ParseRateNames(const QString &setting, const QStringList 
     return names;
 }
 
-QString JoinRateNames(const QMap<QString, QString> &names)
+QString JoinRateNames(const QMap<Rate, QString> &names)
 {
+    // In the order of the rates' texts, as the setting has always been written.
+    QList<QMap<Rate, QString>::const_iterator> order;
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        order << it;
+    std::sort(order.begin(), order.end(),
+              [](const auto &a, const auto &b) { return a.key().Plain() < b.key().Plain(); });
     QStringList parts;
-    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+    for (const auto &it : std::as_const(order)) {
         QString name;
         for (const QChar ch : it.value()) {
             if (ch == u'\\' || ch == u';' || ch == u'=')
                 name += u'\\';
             name += ch;
         }
-        parts << it.key() + u'=' + name;
+        parts << it.key().Plain() + u'=' + name;
     }
     return parts.join(u';');
 }
@@ -127,6 +141,7 @@ TapeView ParseTapeView(const QString &setting)
     view.width = number(7, 0, 0, kFar);
     view.height = number(8, 0, 0, kFar);
     view.exportTotals = number(9, 0, 0, 1) == 1;
+    view.plainCsv = number(10, 0, 0, 1) == 1;
     return view;
 }
 
@@ -141,14 +156,14 @@ QString JoinTapeView(const TapeView &view)
                        QString::number(view.y),
                        QString::number(view.width),
                        QString::number(view.height),
-                       QString::number(view.exportTotals ? 1 : 0)}
+                       QString::number(view.exportTotals ? 1 : 0),
+                       QString::number(view.plainCsv ? 1 : 0)}
         .join(u';');
 }
 
-QString PlainRate(const QString &fieldText, QChar decimalSeparator)
+std::optional<Rate> PlainRate(const QString &fieldText, QChar decimalSeparator)
 {
-    const QString plain = PlainNumber(fieldText.trimmed(), decimalSeparator);
-    return IsRate(plain) ? plain : QString();
+    return RateOf(PlainNumber(fieldText.trimmed(), decimalSeparator));
 }
 
 } // namespace corvelle

@@ -26,5 +26,7 @@ inline const QString CashStep = QStringLiteral("CashStep");
 inline const QString TapeView = QStringLiteral("TapeView");
 // 1 while the history of calculations is kept on disk, 0 when not.
 inline const QString KeepHistory = QStringLiteral("KeepHistory");
+// Which share of a price is entered from the cost: 0 the margin, 1 the mark-up.
+inline const QString PriceShare = QStringLiteral("PriceShare");
 
 } // namespace corvelle::setting

@@ -3,6 +3,7 @@
 #include "core/Modules.h"
 #include "core/Version.h"
 #include "core/history/Tape.h"
+#include "core/history/TapeCsv.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/DesktopIdentity.h"
 #include "ui/history/TapeDates.h"
@@ -22,6 +23,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -31,6 +33,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 #include <QElapsedTimer>
@@ -179,6 +182,8 @@ void HistoryBox::CreateControls()
 
     w.TotalsCaption = new QLabel(this);
     w.TotalsCaption->setObjectName(QStringLiteral("TotalsCaption"));
+    // Long when it names the rows it leaves out.
+    w.TotalsCaption->setWordWrap(true);
     w.TotalsTable = new QTableWidget(0, TotalColumns, this);
     w.TotalsTable->setObjectName(QStringLiteral("TotalsTable"));
     w.TotalsTable->setAccessibleName(tr("Totals"));
@@ -277,7 +282,7 @@ void HistoryBox::SetMoneyForm(const corvelle::NumberFormat &format, const QStrin
         ShowTotals();
 }
 
-void HistoryBox::SetRateNames(const QMap<QString, QString> &names)
+void HistoryBox::SetRateNames(const QMap<corvelle::Rate, QString> &names)
 {
     m_rateNames = names;
     m_w->model->SetRateNames(names);
@@ -475,14 +480,11 @@ QList<int> HistoryBox::ReportRows() const
     return rows;
 }
 
-QString HistoryBox::RateCaption(const QString &rate) const
+QString HistoryBox::RateCaption(const corvelle::Rate &rate) const
 {
-    const QString shown = m_w->model->RateText(rate);
-    for (auto it = m_rateNames.cbegin(); it != m_rateNames.cend(); ++it) {
-        if (corvelle::CanonicalRate(it.key()) == rate)
-            return tr("%1: %2").arg(it.value(), shown);
-    }
-    return shown;
+    const QString shown = m_w->model->RateText(rate.Canonical());
+    const auto named = m_rateNames.constFind(rate);
+    return named == m_rateNames.cend() ? shown : tr("%1: %2").arg(named.value(), shown);
 }
 
 void HistoryBox::ShowTotals()
@@ -494,8 +496,18 @@ void HistoryBox::ShowTotals()
         entries << &w.model->Entry(w.sorted->mapToSource(w.sorted->index(row, 0)).row());
     const corvelle::TapeTotals totals = corvelle::TotalTape(entries);
     const bool selected = w.TapeTable->selectionModel()->selectedRows().size() > 1;
-    w.TotalsCaption->setText(selected ? tr("Totals of the selected sums")
-                                      : tr("Totals of the period"));
+    const QString findRateRows = QLocale().toString(totals.findRateRows);
+    if (totals.findRateRows == 0)
+        w.TotalsCaption->setText(selected ? tr("Totals of the selected sums")
+                                          : tr("Totals of the period"));
+    else
+        w.TotalsCaption->setText(
+            selected ? tr("Totals of the selected sums, without their find-rate rows (%1): a "
+                          "found rate adds no money.")
+                           .arg(findRateRows)
+                     : tr("Totals of the period, without its find-rate rows (%1): a found rate "
+                          "adds no money.")
+                           .arg(findRateRows));
 
     const TapeModel &model = *w.model;
     w.TotalsTable->setRowCount(int(totals.rates.size()) + 1);
@@ -515,7 +527,7 @@ void HistoryBox::ShowTotals()
         put(row, TotalGross, model.Money(rate.gross));
         ++row;
     }
-    put(row, TotalRate, tr("Together"));
+    put(row, TotalRate, tr("All rates"));
     put(row, TotalCount, QLocale().toString(totals.count));
     put(row, TotalNet, model.Money(totals.net));
     put(row, TotalTax, model.Money(totals.tax));
@@ -523,6 +535,12 @@ void HistoryBox::ShowTotals()
     put(row, TotalGross, model.Money(totals.gross));
     const bool differs = totals.RoundingDiffers();
     w.TotalsTable->setColumnHidden(TotalOnce, !differs);
+    // Every rate and the grand total in view, never behind a scroll bar.
+    const QScrollBar *across = w.TotalsTable->horizontalScrollBar();
+    w.TotalsTable->setMinimumHeight(
+        w.TotalsTable->verticalHeader()->length() +
+        w.TotalsTable->horizontalHeader()->sizeHint().height() + 2 * w.TotalsTable->frameWidth() +
+        (across->maximum() > 0 ? across->sizeHint().height() : 0));
     w.RoundingNote->setVisible(differs);
     w.RoundingNote->setText(
         differs ? tr("Tax adds the taxes of the sums as they were shown; tax on total net is "
@@ -659,31 +677,95 @@ void HistoryBox::ExportClick()
     const QString suggested = SuggestedFile(QStringLiteral("csv"));
     dialog.setDirectory(QFileInfo(suggested).path());
     dialog.selectFile(QFileInfo(suggested).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (!AskCsvForm() || dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString chosen = dialog.selectedFiles().constFirst();
     m_lastFolder = QFileInfo(chosen).absolutePath();
     ExportTo(chosen);
 }
 
+bool HistoryBox::AskCsvForm()
+{
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("CsvFormDialog"));
+    dialog.setWindowTitle(tr("Export the History"));
+    dialog.setLabelText(tr("Which kind of CSV file?"));
+    const QStringList forms = {tr("For this computer's spreadsheet"), tr("Plain, for scripts")};
+    dialog.setComboBoxItems(forms);
+    dialog.setComboBoxEditable(false);
+    dialog.setTextValue(forms[m_view.plainCsv ? 1 : 0]);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    m_view.plainCsv = dialog.textValue() == forms[1];
+    NoteView();
+    return true;
+}
+
+namespace {
+
+// The CSV's words: the window's language for a spreadsheet, English for a
+// script, whatever the language.
+corvelle::CsvWords CsvWordsFor(bool translated)
+{
+    struct Word
+    {
+        const char *context;
+        const char *source;
+    };
+    static constexpr Word headings[] = {
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Date")},
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Time")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Operation")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Amount")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Rate")},
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Rate name")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Net")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Tax")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Gross")},
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Tax paid")}};
+    static constexpr Word operations[] = {
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Add tax")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Remove tax")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "Find rate")},
+        {"TapeModel", QT_TRANSLATE_NOOP("TapeModel", "New tape")}};
+    static constexpr Word totals[] = {
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Rate")},
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Sums")},
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Net")},
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Tax")},
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Tax on total net")},
+        {"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "Gross")}};
+    const auto word = [translated](const Word &w) {
+        return translated ? QCoreApplication::translate(w.context, w.source)
+                          : QString::fromLatin1(w.source);
+    };
+    corvelle::CsvWords words;
+    for (const Word &w : headings)
+        words.headings << word(w);
+    for (const Word &w : operations)
+        words.operations << word(w);
+    for (const Word &w : totals)
+        words.totalsHeadings << word(w);
+    words.allRates = word({"HistoryBox", QT_TRANSLATE_NOOP("HistoryBox", "All rates")});
+    return words;
+}
+
+} // namespace
+
 bool HistoryBox::ExportTo(const QString &path)
 {
     const Widgets &w = *m_w;
-    QList<HistoryEntry> listed;
-    QList<const HistoryEntry *> counted;
-    for (const int row : ReportRows()) {
-        const HistoryEntry &e = w.model->Entry(w.sorted->mapToSource(w.sorted->index(row, 0)).row());
-        counted << &e;
-    }
-    // The export lists the rows oldest first in the file's own order.
-    std::vector<const HistoryEntry *> ordered(counted.cbegin(), counted.cend());
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const HistoryEntry *a, const HistoryEntry *b) { return a->time < b->time; });
-    for (const HistoryEntry *e : ordered)
-        listed << *e;
-    QByteArray csv = corvelle::HistoryCsv(listed);
-    if (w.ExportTotals->isChecked())
-        csv += corvelle::TapeTotalsCsv(corvelle::TotalTape(counted));
+    // The rows in the table's order, as the window lists them.
+    QList<const HistoryEntry *> listed;
+    for (const int row : ReportRows())
+        listed << &w.model->Entry(w.sorted->mapToSource(w.sorted->index(row, 0)).row());
+    const bool plain = m_view.plainCsv;
+    const corvelle::CsvForm form =
+        plain ? corvelle::CsvForm::Plain()
+              : corvelle::CsvForm::Spreadsheet(QLocale().decimalPoint().front());
+    const QByteArray csv = corvelle::TapeCsv(
+        listed, form, CsvWordsFor(!plain), m_rateNames,
+        w.ExportTotals->isChecked() ? std::optional(corvelle::TotalTape(listed)) : std::nullopt);
     const corvelle::WriteOutcome outcome = corvelle::WriteWholeFile(path, csv);
     if (outcome.Written())
         return true;

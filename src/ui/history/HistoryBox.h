@@ -35,7 +35,7 @@ public:
 
     // The window's money form and symbol, and the names of the saved rates.
     void SetMoneyForm(const corvelle::NumberFormat &format, const QString &symbol);
-    void SetRateNames(const QMap<QString, QString> &names);
+    void SetRateNames(const QMap<corvelle::Rate, QString> &names);
 
     // Shows the window, raised and active; the first time where it covers
     // least of its main window, whose keypad is at `keypad` (global).
@@ -54,6 +54,9 @@ public:
     // Save as PDF do once a file is chosen; false, with a message, when it
     // cannot.
     bool ExportTo(const QString &path);
+    // Asks which CSV to write, the last choice offered first; false when the
+    // user cancels.
+    bool AskCsvForm();
     bool SavePdfTo(const QString &path);
 
 signals:
@@ -106,11 +109,11 @@ private:
     QString SuggestedFile(const QString &suffix) const;
     void TellWriteFailure(const QString &message, const QString &path,
                           const corvelle::WriteOutcome &outcome);
-    QString RateCaption(const QString &rate) const;
+    QString RateCaption(const corvelle::Rate &rate) const;
 
     corvelle::HistoryLog &m_log;
     corvelle::TapeView m_view;
-    QMap<QString, QString> m_rateNames;
+    QMap<corvelle::Rate, QString> m_rateNames;
     Widgets *m_w = nullptr;
     bool m_stale = true;
     bool m_placed = false;

@@ -20,7 +20,7 @@ void TapeModel::SetMoneyForm(const corvelle::NumberFormat &format, const QString
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
-void TapeModel::SetRateNames(const QMap<QString, QString> &names)
+void TapeModel::SetRateNames(const QMap<corvelle::Rate, QString> &names)
 {
     m_rateNames = names;
 }
@@ -36,10 +36,13 @@ void TapeModel::Reload()
 {
     beginResetModel();
     m_rows.clear();
+    m_lines.clear();
     const QList<HistoryEntry> &entries = m_log.Entries();
     for (qsizetype i = m_first; i < entries.size(); ++i) {
-        if (m_span.Contains(entries[i].time))
+        if (m_span.Contains(entries[i].time)) {
             m_rows << i;
+            m_lines << corvelle::TapeLineOf(entries[i]);
+        }
     }
     endResetModel();
 }
@@ -59,9 +62,9 @@ const HistoryEntry &TapeModel::Entry(int row) const
     return m_log.Entries().at(m_rows.at(row));
 }
 
-QString TapeModel::Money(qint64 cents) const
+QString TapeModel::Money(__int128 cents) const
 {
-    return corvelle::FormatMoney(corvelle::Currency{cents * 100}, m_format, m_symbol).trimmed();
+    return corvelle::FormatMoney(corvelle::WideCents{cents}, m_format, m_symbol).trimmed();
 }
 
 QString TapeModel::RateText(const QString &plainRate) const
@@ -89,15 +92,17 @@ QString TapeModel::OperationText(HistoryEntry::Operation operation) const
 QString TapeModel::EntryLine(const HistoryEntry &e) const
 {
     const QChar decimal = m_format.decimalSeparator;
-    const auto local = [decimal](const QString &plain) { return corvelle::LocalNumber(plain, decimal); };
+    const auto local = [decimal](const QString &plain) {
+        return corvelle::LocalNumber(plain, decimal);
+    };
     const QString time = TapeDateTime(e.time.toLocalTime());
     switch (e.operation) {
     case HistoryEntry::Operation::FindRate:
         return QCoreApplication::translate("HistoryBox", "%1  Find rate: %2 with %3 tax paid, rate %4 %")
-            .arg(time, local(e.amount), local(e.taxPaid), local(e.rate));
+            .arg(time, local(e.amount.Plain()), local(e.taxPaid.Plain()), local(e.rate.Plain()));
     case HistoryEntry::Operation::RemoveTax:
         return QCoreApplication::translate("HistoryBox", "%1  Remove tax: %2 at %3 %, tax %4, net %5")
-            .arg(time, local(e.amount), local(e.rate), e.taxShown.trimmed(),
+            .arg(time, local(e.amount.Plain()), local(e.rate.Plain()), e.taxShown.trimmed(),
                  e.totalShown.trimmed());
     case HistoryEntry::Operation::NewTape:
         return tr("%1  New tape").arg(time);
@@ -105,14 +110,16 @@ QString TapeModel::EntryLine(const HistoryEntry &e) const
         break;
     }
     return QCoreApplication::translate("HistoryBox", "%1  Add tax: %2 at %3 %, tax %4, total %5")
-        .arg(time, local(e.amount), local(e.rate), e.taxShown.trimmed(), e.totalShown.trimmed());
+        .arg(time, local(e.amount.Plain()), local(e.rate.Plain()), e.taxShown.trimmed(), e.totalShown.trimmed());
 }
 
 QVariant TapeModel::Display(int row, int column) const
 {
     const HistoryEntry &e = Entry(row);
-    const auto line = corvelle::TapeLineOf(e);
-    const auto local = [this](const QString &plain) { return corvelle::LocalNumber(plain, m_format.decimalSeparator); };
+    const std::optional<corvelle::TapeLine> &line = m_lines.at(row);
+    const auto local = [this](const corvelle::Decimal &number) {
+        return corvelle::LocalNumber(number.Plain(), m_format.decimalSeparator);
+    };
     switch (column) {
     case Time:
         return TapeDateTime(e.time.toLocalTime());
@@ -121,7 +128,7 @@ QVariant TapeModel::Display(int row, int column) const
     case Amount:
         return local(e.amount);
     case Rate:
-        return e.rate.isEmpty() ? QVariant() : QVariant(RateText(e.rate));
+        return e.rate.IsEmpty() ? QVariant() : QVariant(RateText(e.rate.Plain()));
     case Net:
         return line ? Money(line->net) : QVariant();
     case Tax:
@@ -139,7 +146,7 @@ QVariant TapeModel::Display(int row, int column) const
 QVariant TapeModel::SortValue(int row, int column) const
 {
     const HistoryEntry &e = Entry(row);
-    const auto line = corvelle::TapeLineOf(e);
+    const std::optional<corvelle::TapeLine> &line = m_lines.at(row);
     switch (column) {
     case Time:
         // The history is kept in the order of its sums: sums of the same
@@ -148,9 +155,9 @@ QVariant TapeModel::SortValue(int row, int column) const
     case Operation:
         return int(e.operation);
     case Amount:
-        return double(corvelle::ReadNumberText(e.amount));
+        return double(e.amount.Value());
     case Rate:
-        return double(corvelle::ReadNumberText(e.rate));
+        return double(e.rate.Value());
     case Net:
         return line ? QVariant(line->net) : QVariant(qint64(0));
     case Tax:

@@ -22,7 +22,7 @@ public:
 
     // The money form and symbol of the window, and the names of saved rates.
     void SetMoneyForm(const corvelle::NumberFormat &format, const QString &symbol);
-    void SetRateNames(const QMap<QString, QString> &names);
+    void SetRateNames(const QMap<corvelle::Rate, QString> &names);
     // Lists the entries within `span`, from the history's entry `first` on,
     // again (the log changed, or the period).
     void SetSpan(const corvelle::TimeSpan &span, qsizetype first = 0);
@@ -38,7 +38,7 @@ public:
     qsizetype EntryIndex(int row) const { return m_rows.at(row); }
 
     // Money and rates as the tape writes them.
-    QString Money(qint64 cents) const;
+    QString Money(__int128 cents) const;
     QString RateText(const QString &plainRate) const;
     QString OperationText(corvelle::HistoryEntry::Operation operation) const;
     // One sum as a screen reader reads its row, in one line.
@@ -53,7 +53,9 @@ private:
     qsizetype m_first = 0;
     corvelle::NumberFormat m_format;
     QString m_symbol;
-    QMap<QString, QString> m_rateNames;
-    // Indexes into the log's entries, oldest first.
+    QMap<corvelle::Rate, QString> m_rateNames;
+    // Indexes into the log's entries, oldest first, and each row's money,
+    // worked out once as the rows are listed.
     QList<qsizetype> m_rows;
+    QList<std::optional<corvelle::TapeLine>> m_lines;
 };

@@ -196,6 +196,7 @@ void MainWindow::ConnectPanels()
         {&CalcButtons::removeTaxPressed, &MainWindow::RemoveTax},
         {&CalcButtons::clearPressed, &MainWindow::ClearClicked},
         {&CalcButtons::findRatePressed, &MainWindow::FindRate},
+        {&CalcButtons::pricePressed, &MainWindow::WorkOutPrice},
     };
     for (const auto &[signal, handler] : presses)
         connect(m_buttons, signal, this,
@@ -209,6 +210,12 @@ void MainWindow::ConnectPanels()
             });
     connect(m_entry, &EntryPanel::findRateRequested, this,
             [this] { RunHandler([this] { FindRate(); }); });
+    connect(m_entry, &EntryPanel::priceRequested, this,
+            [this] { RunHandler([this] { WorkOutPrice(); }); });
+    connect(m_entry, &EntryPanel::shareSwitchPressed, this,
+            [this] { RunHandler([this] { SwitchShare(); }); });
+    connect(m_entry, &EntryPanel::fieldChanged, this,
+            [this](EntryPanel::Field field) { PriceFieldChanged(field); });
     connect(m_rate, &RatePanel::edited, this, [this] {
         RunHandler([this] {
             m_controls.statusBar->clearMessage();
@@ -240,12 +247,15 @@ void MainWindow::SetFieldText(FilterEdit *field, const QString &text)
 
 QAbstractButton *MainWindow::AcceleratorTarget(QChar ch) const
 {
-    // The calculation buttons first, then the keypad, then the rate's cover.
+    // The calculation buttons first, then the keypad, then the rate's
+    // cover, then price mode's margin / mark-up switch.
     if (QAbstractButton *button = m_buttons->AcceleratorTarget(ch))
         return button;
     if (QAbstractButton *button = m_keypad->AcceleratorTarget(ch))
         return button;
-    return m_rate->AcceleratorTarget(ch);
+    if (QAbstractButton *button = m_rate->AcceleratorTarget(ch))
+        return button;
+    return m_entry->AcceleratorTarget(ch);
 }
 
 QLabel *MainWindow::HintPanel() const

@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <optional>
+
 class QAbstractButton;
 class QKeyEvent;
 class QLabel;
@@ -37,7 +39,7 @@ class Keypad;
 class MenuItem;
 class RatePanel;
 class ResultPanel;
-class TmxWebUpdate;
+class WebUpdate;
 class TrayController;
 class UpdateMessages;
 
@@ -66,7 +68,7 @@ class UpdateMessages;
 //  - TrayController owns the notification-area icon and the tray menu; it
 //    hides and restores the window and signals the tray menu's About and
 //    Exit back to it.
-//  - TmxWebUpdate reads the update page and downloads; UpdateMessages binds
+//  - WebUpdate reads the update page and downloads; UpdateMessages binds
 //    its events and tells each outcome in a message box, with the checking
 //    window handed to it.
 //
@@ -162,6 +164,17 @@ private:
     void SetRate(const QString &text);
     bool CopyKeyPressed(QWidget *widget, QKeyEvent *key);
 
+    // Price mode (MainWindowPrice.cpp). Two of the cost, the share and the
+    // net price given, or the cost and the gross price, the rest is found;
+    // a figure found goes into its field and counts as not given until the
+    // user changes it.
+    void WorkOutPrice();
+    void SwitchShare();
+    void PriceFieldChanged(EntryPanel::Field field);
+    void ShowPrice(const corvelle::PriceFigures &figures, corvelle::PriceShare share);
+    // Says in the status bar, and to a screen reader, why there is no price.
+    void ShowPriceMessage(const QString &message);
+
     // The menu commands (MainWindowMenus.cpp).
     void ShowHelp();
     void ShowAbout();
@@ -182,7 +195,7 @@ private:
     void LoadHistoryWhenPainted(QObject *watched, QEvent *event);
     void LoadHistory();
     // The rate field's rate, plain; and the Defaults menu's rate list marked by it.
-    QString CurrentPlainRate() const;
+    std::optional<corvelle::Rate> CurrentPlainRate() const;
     void ShowSavedRates();
     // A saved rate chosen from the Defaults menu goes into the rate field as if typed.
     void RateChosen(const QString &plainRate);
@@ -236,6 +249,7 @@ private:
         QMenu *modeMenu = nullptr;
         MenuItem *standardModeItem = nullptr;
         MenuItem *findRateModeItem = nullptr;
+        MenuItem *priceModeItem = nullptr;
         MenuItem *historyItem = nullptr;
         QMenu *defaultsMenu = nullptr;
         MenuItem *checkForUpdatesItem = nullptr;
@@ -246,13 +260,16 @@ private:
     Controls m_controls;
 
     CalcMode m_mode = CalcMode::Standard;
+    // The price field the last price sum filled in, if the user has not
+    // changed it since.
+    std::optional<EntryPanel::Field> m_foundField;
     corvelle::Preferences m_prefs;
     CuePlayer *m_cues = nullptr;
     TrayController *m_tray = nullptr;
     DefaultsMenu *m_defaults = nullptr;
     RatesFromCatalogue *m_catalogueRates = nullptr;
     CashRoundingMenu *m_cashRounding = nullptr;
-    TmxWebUpdate *m_webUpdate = nullptr;
+    WebUpdate *m_webUpdate = nullptr;
     UpdateMessages *m_updates = nullptr;
     corvelle::HistoryLog *m_history = nullptr;
     corvelle::ExitSave *m_exitSave = nullptr;

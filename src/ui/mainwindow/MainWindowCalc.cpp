@@ -100,14 +100,17 @@ void MainWindow::ShowMode(CalcMode mode)
     m_rate->ShowMode(mode);
     m_controls.standardModeItem->SetChecked(mode == CalcMode::Standard);
     m_controls.findRateModeItem->SetChecked(mode == CalcMode::FindRate);
+    m_controls.priceModeItem->SetChecked(mode == CalcMode::Price);
+    if (mode == CalcMode::Price)
+        m_entry->ShowShare(m_prefs.PriceShare());
 }
 
 void MainWindow::ClearClicked()
 {
     m_cues->PlayCue(QStringLiteral("clean"));
     m_results->Clear();
-    m_entry->SetText(EntryPanel::Field::Amount, QString());
-    m_entry->SetText(EntryPanel::Field::TaxPaid, QString());
+    m_entry->ClearFields();
+    m_foundField.reset();
     m_results->ShowCleared(m_mode);
     m_entry->ResetCaption();
     m_entry->FocusAmount();
@@ -137,7 +140,8 @@ bool MainWindow::CopyKeyPressed(QWidget *widget, QKeyEvent *key)
     if (auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         field && field->window() == this && field->hasSelectedText())
         return false;
-    // Ctrl+C copies the total row as a plain number.
-    m_results->CopyNumber(Row::Total);
+    // Ctrl+C copies the total row as a plain number; in price mode the
+    // gross price.
+    m_results->CopyNumber(m_mode == CalcMode::Price ? Row::PriceGross : Row::Total);
     return true;
 }

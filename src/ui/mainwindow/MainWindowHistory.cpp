@@ -6,6 +6,7 @@
 #include "core/settings/SavedRates.h"
 #include "ui/app/Dialogs.h"
 #include "ui/history/HistoryBox.h"
+#include "ui/history/HistoryNotices.h"
 #include "ui/panels/EntryPanel.h"
 #include "ui/panels/Keypad.h"
 #include "ui/panels/RatePanel.h"
@@ -67,6 +68,11 @@ void MainWindow::StartHistory()
                 corvelle::MessageKind::Warning);
         });
     });
+    connect(m_history, &corvelle::HistoryLog::movedAside, this,
+            [this](const QString &aside, int unreadLines) {
+                corvelle::RunHandler(
+                    [&aside, unreadLines] { HistoryNotices::TellMovedAside(aside, unreadLines); });
+            });
     // The file is read once the window is first painted (a long history
     // adds nothing to the start), at the first pass of the event loop when
     // the window is not shown, and after a second at the latest.
@@ -100,10 +106,7 @@ void MainWindow::LoadHistory()
         return;
     const corvelle::HistoryLog::Loaded loaded = m_history->Load();
     if (!loaded.movedAside.isEmpty())
-        corvelle::MessageDlg(tr("The history file could not be read. It has been moved to %1, "
-                                "and the history starts empty.")
-                                 .arg(QDir::toNativeSeparators(loaded.movedAside)),
-                             corvelle::MessageKind::Warning);
+        HistoryNotices::TellMovedAside(loaded.movedAside, loaded.unreadLines);
     else if (loaded.fault != HistoryFault::None)
         corvelle::MessageDlg(tr("The history file %1 could not be read. %2 It has been left as it "
                                 "is, and no calculations are kept until Corvelle is started again.")
@@ -114,24 +117,37 @@ void MainWindow::LoadHistory()
 
 void MainWindow::RecordCalculation(HistoryEntry::Operation operation)
 {
+    // A calculation on an empty amount had no number to keep.
+    if (m_entry->Text(EntryPanel::Field::Amount).trimmed().isEmpty())
+        return;
     HistoryEntry entry;
     entry.time = QDateTime::currentDateTimeUtc();
     entry.operation = operation;
     // The fields hold the point the window types (m_fieldPoint); the results
     // are the values the calculation just showed.
     using Row = ResultPanel::Row;
-    entry.amount =
-        corvelle::PlainNumber(m_entry->Text(EntryPanel::Field::Amount).trimmed(), m_fieldPoint);
+    const auto field = [this](EntryPanel::Field which) {
+        return corvelle::Decimal::FromPlain(
+                   corvelle::PlainNumber(m_entry->Text(which).trimmed(), m_fieldPoint))
+            .value_or(corvelle::Decimal());
+    };
+    const auto result = [this](Row row) {
+        return corvelle::Decimal::FromPlain(corvelle::RowNumber(m_results->Value(row)))
+            .value_or(corvelle::Decimal());
+    };
+    const auto rate = [](const QString &plain) {
+        return corvelle::Rate::FromPlain(plain).value_or(corvelle::Rate());
+    };
+    entry.amount = field(EntryPanel::Field::Amount);
     entry.totalShown = m_results->Shown(Row::Total);
     if (operation == HistoryEntry::Operation::FindRate) {
-        entry.taxPaid = corvelle::PlainNumber(m_entry->Text(EntryPanel::Field::TaxPaid).trimmed(),
-                                              m_fieldPoint);
-        entry.rate = corvelle::RowNumber(m_results->Value(Row::Total));
+        entry.taxPaid = field(EntryPanel::Field::TaxPaid);
+        entry.rate = rate(corvelle::RowNumber(m_results->Value(Row::Total)));
     } else {
-        entry.rate = corvelle::PlainNumber(m_rate->Text().trimmed(), m_fieldPoint);
+        entry.rate = rate(corvelle::PlainNumber(m_rate->Text().trimmed(), m_fieldPoint));
         entry.taxShown = m_results->Shown(Row::Tax);
-        entry.taxPlain = corvelle::RowNumber(m_results->Value(Row::Tax));
-        entry.totalPlain = corvelle::RowNumber(m_results->Value(Row::Total));
+        entry.tax = result(Row::Tax);
+        entry.total = result(Row::Total);
     }
     m_history->Append(entry);
 }
@@ -165,17 +181,19 @@ void MainWindow::HistoryEntryChosen(const HistoryEntry &entry)
     // Both numbers are read before either field changes: an entry that does
     // not fit the fields changes nothing.
     using corvelle::EntryField;
+    const QString amountText = entry.amount.Plain();
+    const QString secondText = findRate ? entry.taxPaid.Plain() : entry.rate.Plain();
     const corvelle::EnteredNumber amount = StoredNumber(
-        entry.amount, EntryField::Amount, m_entry->Limit(EntryPanel::Field::Amount));
+        amountText, EntryField::Amount, m_entry->Limit(EntryPanel::Field::Amount));
     const corvelle::EnteredNumber second =
-        findRate ? StoredNumber(entry.taxPaid, EntryField::Amount,
+        findRate ? StoredNumber(secondText, EntryField::Amount,
                                 m_entry->Limit(EntryPanel::Field::TaxPaid))
-                 : StoredNumber(entry.rate, EntryField::Rate, m_rate->Limit());
+                 : StoredNumber(secondText, EntryField::Rate, m_rate->Limit());
     if (!amount.accepted() || !second.accepted()) {
         if (!amount.accepted())
-            ShowRefusal(amount.refusal, entry.amount);
+            ShowRefusal(amount.refusal, amountText);
         else
-            ShowRefusal(second.refusal, findRate ? entry.taxPaid : entry.rate);
+            ShowRefusal(second.refusal, secondText);
         raise();
         activateWindow();
         return;
@@ -196,7 +214,7 @@ void MainWindow::HistoryEntryChosen(const HistoryEntry &entry)
     m_entry->FocusAmount();
 }
 
-QString MainWindow::CurrentPlainRate() const
+std::optional<corvelle::Rate> MainWindow::CurrentPlainRate() const
 {
     return corvelle::PlainRate(m_rate->Text(), m_fieldPoint);
 }
@@ -222,46 +240,48 @@ void MainWindow::RateChosen(const QString &plainRate)
 
 void MainWindow::SaveRate()
 {
-    const QString rate = CurrentPlainRate();
-    QStringList rates = m_prefs.SavedRates();
-    if (rate.isEmpty() || rates.contains(rate) || rates.size() >= corvelle::kSavedRatesMax)
+    const std::optional<corvelle::Rate> rate = CurrentPlainRate();
+    QList<corvelle::Rate> rates = m_prefs.SavedRates();
+    if (!rate || rates.contains(*rate) || rates.size() >= corvelle::kSavedRatesMax)
         return;
-    rates << rate;
+    rates << *rate;
     m_prefs.SetSavedRates(rates);
     ShowSavedRates();
 }
 
 void MainWindow::RemoveRate()
 {
-    QStringList rates = m_prefs.SavedRates();
-    const QString rate = CurrentPlainRate();
-    if (!rates.removeOne(rate))
+    QList<corvelle::Rate> rates = m_prefs.SavedRates();
+    const std::optional<corvelle::Rate> rate = CurrentPlainRate();
+    if (!rate || !rates.removeOne(*rate))
         return;
     m_prefs.SetSavedRates(rates);
-    if (QMap<QString, QString> names = m_prefs.RateNames(); names.remove(rate) > 0)
+    if (QMap<corvelle::Rate, QString> names = m_prefs.RateNames(); names.remove(*rate) > 0)
         m_prefs.SetRateNames(names);
-    m_catalogueRates->ForgetOrigin(rate);
+    m_catalogueRates->ForgetOrigin(*rate);
     ShowSavedRates();
 }
 
 void MainWindow::NameRate()
 {
-    const QString rate = CurrentPlainRate();
-    if (!m_prefs.SavedRates().contains(rate))
+    const std::optional<corvelle::Rate> current = CurrentPlainRate();
+    if (!current || !m_prefs.SavedRates().contains(*current))
         return;
+    const corvelle::Rate &rate = *current;
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("nameRateDialog"));
     dialog.setWindowTitle(tr("Name the Rate"));
     dialog.setLabelText(tr("A name for the rate of %1 % (for example Standard or Reduced); "
                            "empty for none:")
-                            .arg(corvelle::LocalNumber(rate, m_numberFormat.decimalSeparator)));
+                            .arg(corvelle::LocalNumber(rate.Plain(),
+                                                       m_numberFormat.decimalSeparator)));
     dialog.setTextValue(m_prefs.RateNames().value(rate));
     dialog.setInputMode(QInputDialog::TextInput);
     if (auto *field = dialog.findChild<QLineEdit *>())
         field->setMaxLength(corvelle::kRateNameMax);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    QMap<QString, QString> names = m_prefs.RateNames();
+    QMap<corvelle::Rate, QString> names = m_prefs.RateNames();
     const QString name = corvelle::CleanRateName(dialog.textValue());
     if (name.isEmpty())
         names.remove(rate);

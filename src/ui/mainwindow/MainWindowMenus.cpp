@@ -101,8 +101,12 @@ void MainWindow::CreateModeMenu()
         new MenuItem(parts::standardModeItem, tr("&Standard Vat Calculator Mode"), this);
     c.findRateModeItem =
         new MenuItem(parts::findRateModeItem, tr("&Find out the Vat Rate Mode"), this);
+    c.priceModeItem =
+        new MenuItem(parts::priceModeItem,
+                     QCoreApplication::translate("PricePanel", "&Price from Cost Mode"), this);
     c.modeMenu->addAction(c.standardModeItem);
     c.modeMenu->addAction(c.findRateModeItem);
+    c.modeMenu->addAction(c.priceModeItem);
     c.modeMenu->addSeparator();
     c.historyItem = new MenuItem(parts::historyItem, tr("&History"), this);
     c.historyItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -116,6 +120,7 @@ void MainWindow::ConnectMenus()
     c.minimizeItem->OnClick(this, [this] { Minimize(); });
     c.standardModeItem->OnClick(this, [this] { ShowMode(CalcMode::Standard); });
     c.findRateModeItem->OnClick(this, [this] { ShowMode(CalcMode::FindRate); });
+    c.priceModeItem->OnClick(this, [this] { ShowMode(CalcMode::Price); });
     c.checkForUpdatesItem->OnClick(this, [this] { CheckForUpdates(); });
     c.helpItem->OnClick(this, [this] { ShowHelp(); });
     c.aboutItem->OnClick(this, [this] { ShowAbout(); });
@@ -272,7 +277,7 @@ void MainWindow::EndSession()
 
 void MainWindow::CreateUpdateCheck()
 {
-    m_webUpdate = new TmxWebUpdate(this);
+    m_webUpdate = new WebUpdate(this);
     m_webUpdate->setObjectName(parts::webUpdate);
     TUpdateSettings update;
     update.ProductInfo.URL = QStringLiteral(CORVELLE_UPDATE_URL);

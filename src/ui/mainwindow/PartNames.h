@@ -19,15 +19,34 @@
     X(QMenu, resultMenu)                                                                           \
     X(MenuItem, copyResultItem)                                                                    \
     X(MenuItem, copyNumberItem)                                                                    \
+    X(QLabel, priceNetCaption)                                                                     \
+    X(QLabel, priceNetResult)                                                                      \
+    X(QLabel, priceTaxCaption)                                                                     \
+    X(QLabel, priceTaxResult)                                                                      \
+    X(QLabel, priceGrossCaption)                                                                   \
+    X(QLabel, priceGrossResult)                                                                    \
+    X(QLabel, profitCaption)                                                                       \
+    X(QLabel, profitResult)                                                                        \
+    X(QLabel, otherShareCaption)                                                                   \
+    X(QLabel, otherShareResult)                                                                    \
     /* The calculation buttons. */                                                                 \
     X(FlatButton, addTaxButton)                                                                    \
     X(FlatButton, removeTaxButton)                                                                 \
     X(FlatButton, clearButton)                                                                     \
     X(FlatButton, findRateButton)                                                                  \
+    X(FlatButton, priceButton)                                                                     \
     /* The amount fields. */                                                                       \
     X(QLabel, amountCaption)                                                                       \
     X(FilterEdit, amountField)                                                                     \
     X(FilterEdit, taxPaidField)                                                                    \
+    X(QLabel, costCaption)                                                                         \
+    X(FilterEdit, costField)                                                                       \
+    X(FlatButton, shareSwitch)                                                                     \
+    X(FilterEdit, shareField)                                                                      \
+    X(QLabel, netPriceCaption)                                                                     \
+    X(FilterEdit, netPriceField)                                                                   \
+    X(QLabel, grossPriceCaption)                                                                   \
+    X(FilterEdit, grossPriceField)                                                                 \
     /* The keypad. */                                                                              \
     X(FlatButton, zeroKey)                                                                         \
     X(FlatButton, oneKey)                                                                          \
@@ -56,6 +75,7 @@
     X(QMenu, modeMenu)                                                                             \
     X(MenuItem, standardModeItem)                                                                  \
     X(MenuItem, findRateModeItem)                                                                  \
+    X(MenuItem, priceModeItem)                                                                     \
     X(MenuItem, historyItem)                                                                       \
     X(QMenu, defaultsMenu)                                                                         \
     X(MenuItem, poundItem)                                                                         \
@@ -85,7 +105,7 @@
     X(CuePlayer, cues)                                                                             \
     X(TrayController, tray)                                                                        \
     X(QSystemTrayIcon, trayIcon)                                                                   \
-    X(TmxWebUpdate, webUpdate)                                                                     \
+    X(WebUpdate, webUpdate)                                                                     \
     X(UpdateMessages, updateMessages)
 
 namespace corvelle::parts {

@@ -6,6 +6,7 @@
 #include "ui/widgets/TextContrast.h"
 #include "ui/widgets/WidgetHelpers.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QWidget>
 
@@ -17,6 +18,7 @@ struct CalcButtons::Buttons
     FlatButton *removeTax = nullptr;
     FlatButton *clear = nullptr;
     FlatButton *findRate = nullptr;
+    FlatButton *price = nullptr;
 };
 
 CalcButtons::CalcButtons(QWidget *face, QObject *parent)
@@ -49,6 +51,13 @@ CalcButtons::CalcButtons(QWidget *face, QObject *parent)
     b.findRate->SetGlyph(QStringLiteral(":/pictures/plusvat.png"),
                          QStringLiteral(":/pictures/plusvat_disabled.png"));
     b.findRate->hide();
+    b.price = FlatButton::Make(parts::priceButton, {145, 179, 192, 35},
+                               QCoreApplication::translate("PricePanel", "Work out the &Price"),
+                               QCoreApplication::translate("PricePanel", "Work out the price"),
+                               UiFont(15, true), face);
+    b.price->SetGlyph(QStringLiteral(":/pictures/plusvat.png"),
+                      QStringLiteral(":/pictures/plusvat_disabled.png"));
+    b.price->hide();
 
     // A caption wider than its button in the fonts at hand takes the room up
     // to the next button, or the window's edge.
@@ -56,11 +65,13 @@ CalcButtons::CalcButtons(QWidget *face, QObject *parent)
     b.removeTax->WidenToFit(b.clear->x());
     b.clear->WidenToFit(face->width());
     b.findRate->WidenToFit(b.clear->x());
+    b.price->WidenToFit(b.clear->x());
 
     connect(b.addTax, &QAbstractButton::clicked, this, &CalcButtons::addTaxPressed);
     connect(b.removeTax, &QAbstractButton::clicked, this, &CalcButtons::removeTaxPressed);
     connect(b.clear, &QAbstractButton::clicked, this, &CalcButtons::clearPressed);
     connect(b.findRate, &QAbstractButton::clicked, this, &CalcButtons::findRatePressed);
+    connect(b.price, &QAbstractButton::clicked, this, &CalcButtons::pricePressed);
 }
 
 CalcButtons::~CalcButtons() = default;
@@ -68,8 +79,14 @@ CalcButtons::~CalcButtons() = default;
 void CalcButtons::ShowMode(CalcMode mode)
 {
     // The tax buttons stay where they are; the find-rate button covers them.
-    static constexpr std::array<bool, CalcModeCount> findRateShown = {false, true};
+    static constexpr std::array<bool, CalcModeCount> findRateShown = {false, true, false};
+    static constexpr std::array<bool, CalcModeCount> priceShown = {false, false, true};
     m_buttons->findRate->setVisible(findRateShown[ModeIndex(mode)]);
+    m_buttons->price->setVisible(priceShown[ModeIndex(mode)]);
+    // In price mode the tax buttons go, so that their letters add no tax to
+    // an amount that is not shown.
+    m_buttons->addTax->setVisible(!priceShown[ModeIndex(mode)]);
+    m_buttons->removeTax->setVisible(!priceShown[ModeIndex(mode)]);
 }
 
 void CalcButtons::ApplyTextColours(const QColor &background)
@@ -82,5 +99,5 @@ QAbstractButton *CalcButtons::AcceleratorTarget(QChar ch) const
 {
     const Buttons &b = *m_buttons;
     // The tax buttons and Clear first: find-rate's letter is Clear's in English.
-    return corvelle::MarkedButton({b.addTax, b.removeTax, b.clear, b.findRate}, ch);
+    return corvelle::MarkedButton({b.addTax, b.removeTax, b.clear, b.findRate, b.price}, ch);
 }

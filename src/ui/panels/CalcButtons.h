@@ -12,8 +12,9 @@ class QColor;
 class QWidget;
 
 // The buttons that calculate: add the tax on, take it off, Clear, and in
-// find-rate mode the wide button that works the rate out, which lies over
-// the two tax buttons. Each press is signalled to the window.
+// find-rate mode the wide button that works the rate out, in price mode the
+// one that works the price out; each lies over the two tax buttons. Each
+// press is signalled to the window.
 class CalcButtons : public QObject
 {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
     CalcButtons(QWidget *face, QObject *parent);
     ~CalcButtons() override;
 
-    // The find-rate button is shown in find-rate mode only.
+    // The find-rate and price buttons are shown in their modes only.
     void ShowMode(CalcMode mode);
     // Take the Tax off is written in the window's red, readable on `background`.
     void ApplyTextColours(const QColor &background);
@@ -33,6 +34,7 @@ signals:
     void removeTaxPressed();
     void clearPressed();
     void findRatePressed();
+    void pricePressed();
 
 private:
     struct Buttons;

@@ -4,9 +4,12 @@
 #include "ui/app/Fonts.h"
 #include "ui/mainwindow/PartNames.h"
 #include "ui/widgets/FilterEdit.h"
+#include "ui/widgets/FlatButton.h"
 #include "ui/widgets/RunHandler.h"
 #include "ui/widgets/WidgetHelpers.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -16,15 +19,30 @@ namespace {
 
 using Field = EntryPanel::Field;
 
-// A field: its place, its hint, and the modes it is shown in.
+// A field: its place, its hint, the caption of its own row (price mode's
+// fields have one) and the modes it is shown in.
 struct FieldSpec
 {
     Field field;
     QLatin1String name;
     QRect box;
+    int pixels;
     const char *hint;
     std::array<bool, CalcModeCount> shownIn;
+    QLatin1String captionName = QLatin1String();
+    const char *caption = nullptr;
+    // The translation context of the hint and caption.
+    const char *context = "EntryPanel";
 };
+
+// Price mode's fields, one under the other below the rate, each with its
+// caption to its left.
+constexpr int PriceFieldLeft = 336;
+constexpr int PriceFieldWidth = 96;
+constexpr int PriceFieldHeight = 21;
+constexpr int PriceCaptionLeft = 150;
+constexpr int PriceCaptionPixels = 13;
+constexpr int PriceFieldPixels = 14;
 
 // In tab order; the fields lie above the captions and result rows they overlap.
 const FieldSpec Fields[] = {
@@ -32,38 +50,105 @@ const FieldSpec Fields[] = {
         .field = Field::Amount,
         .name = corvelle::parts::amountField,
         .box = {328, 56, 104, 25},
+        .pixels = 16,
         .hint = QT_TRANSLATE_NOOP("EntryPanel", "Enter Total Amount Here"),
-        .shownIn = {true, true},
+        .shownIn = {true, true, false},
     },
     {
         .field = Field::TaxPaid,
         .name = corvelle::parts::taxPaidField,
         .box = {328, 96, 104, 25},
+        .pixels = 16,
         .hint = QT_TRANSLATE_NOOP("EntryPanel", "Enter Tax Paid Here"),
-        .shownIn = {false, true},
+        .shownIn = {false, true, false},
+    },
+    {
+        .field = Field::Cost,
+        .name = corvelle::parts::costField,
+        .box = {PriceFieldLeft, 43, PriceFieldWidth, PriceFieldHeight},
+        .pixels = PriceFieldPixels,
+        .hint = QT_TRANSLATE_NOOP("PricePanel", "Enter what the item cost you"),
+        .shownIn = {false, false, true},
+        .captionName = corvelle::parts::costCaption,
+        .caption = QT_TRANSLATE_NOOP("PricePanel", "Cost"),
+        .context = "PricePanel",
+    },
+    {
+        .field = Field::Share,
+        .name = corvelle::parts::shareField,
+        .box = {PriceFieldLeft, 65, PriceFieldWidth, PriceFieldHeight},
+        .pixels = PriceFieldPixels,
+        // The hint follows the switch (ShowShare).
+        .hint = nullptr,
+        .shownIn = {false, false, true},
+        .context = "PricePanel",
+    },
+    {
+        .field = Field::NetPrice,
+        .name = corvelle::parts::netPriceField,
+        .box = {PriceFieldLeft, 87, PriceFieldWidth, PriceFieldHeight},
+        .pixels = PriceFieldPixels,
+        .hint = QT_TRANSLATE_NOOP("PricePanel", "Enter the selling price before tax"),
+        .shownIn = {false, false, true},
+        .captionName = corvelle::parts::netPriceCaption,
+        .caption = QT_TRANSLATE_NOOP("PricePanel", "Net selling price"),
+        .context = "PricePanel",
+    },
+    {
+        .field = Field::GrossPrice,
+        .name = corvelle::parts::grossPriceField,
+        .box = {PriceFieldLeft, 109, PriceFieldWidth, PriceFieldHeight},
+        .pixels = PriceFieldPixels,
+        .hint = QT_TRANSLATE_NOOP("PricePanel", "Enter the shelf price with tax"),
+        .shownIn = {false, false, true},
+        .captionName = corvelle::parts::grossPriceCaption,
+        .caption = QT_TRANSLATE_NOOP("PricePanel", "Gross shelf price"),
+        .context = "PricePanel",
     },
 };
 constexpr std::size_t FieldCount = std::size(Fields);
 
-// The amount's caption in each mode.
+// The amount's caption in each mode (none is shown in price mode).
 const std::array<const char *, CalcModeCount> AmountCaptions = {
     QT_TRANSLATE_NOOP("EntryPanel", "Amount"),
     QT_TRANSLATE_NOOP("EntryPanel", "Amount paid with Vat"),
+    QT_TRANSLATE_NOOP("EntryPanel", "Amount"),
 };
+
+// The share switch's caption, hint and tooltip for each share, margin first.
+struct ShareLook
+{
+    const char *caption;
+    const char *hint;
+    const char *tooltip;
+};
+const std::array<ShareLook, 2> ShareLooks = {{
+    {QT_TRANSLATE_NOOP("PricePanel", "Mar&gin % of the price"),
+     QT_TRANSLATE_NOOP("PricePanel", "Profit per cent of the price"),
+     QT_TRANSLATE_NOOP("PricePanel",
+                       "Margin: the profit as a percentage of the net selling price. Click "
+                       "for mark-up.")},
+    {QT_TRANSLATE_NOOP("PricePanel", "Mark-&up % on the cost"),
+     QT_TRANSLATE_NOOP("PricePanel", "Profit per cent of the cost"),
+     QT_TRANSLATE_NOOP("PricePanel",
+                       "Mark-up: the profit as a percentage of the cost. Click for margin.")},
+}};
 
 FilterEdit *MakeAmountField(const FieldSpec &spec, QWidget *face)
 {
     auto *field = new FilterEdit(spec.name, 10, face);
     field->setGeometry(spec.box);
-    field->setFont(corvelle::UiFont(16));
+    field->setFont(corvelle::UiFont(spec.pixels));
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     field->setPalette(palette);
-    const QString hint = EntryPanel::tr(spec.hint);
-    field->setStatusTip(hint);
-    field->setAccessibleDescription(hint);
+    if (spec.hint) {
+        const QString hint = QCoreApplication::translate(spec.context, spec.hint);
+        field->setStatusTip(hint);
+        field->setAccessibleDescription(hint);
+    }
     field->setFocusPolicy(Qt::StrongFocus);
     if (!spec.shownIn[ModeIndex(CalcMode::Standard)])
         field->hide();
@@ -77,6 +162,10 @@ struct EntryPanel::Controls
     QLabel *amountCaption = nullptr;
     // By their place in the table of fields.
     std::array<FilterEdit *, FieldCount> fields = {};
+    // The captions of the fields that have a row of their own, by place.
+    std::array<QLabel *, FieldCount> captions = {};
+    // The share field's caption: pressed, it switches margin and mark-up.
+    FlatButton *shareSwitch = nullptr;
 };
 
 EntryPanel::EntryPanel(QWidget *face, QObject *parent)
@@ -89,12 +178,33 @@ EntryPanel::EntryPanel(QWidget *face, QObject *parent)
     c.amountCaption->adjustSize();
     for (std::size_t i = 0; i < FieldCount; ++i) {
         c.fields[i] = MakeAmountField(Fields[i], face);
+        if (Fields[i].caption) {
+            const QRect box = Fields[i].box;
+            c.captions[i] = corvelle::MakePlainLabel(
+                Fields[i].captionName,
+                QCoreApplication::translate(Fields[i].context, Fields[i].caption),
+                {PriceCaptionLeft, box.y() + 2, box.x() - PriceCaptionLeft - 4, box.height() - 2},
+                corvelle::UiFont(PriceCaptionPixels), face);
+            c.captions[i]->adjustSize();
+            c.captions[i]->setBuddy(c.fields[i]);
+            c.captions[i]->hide();
+        }
+        c.fields[i]->installEventFilter(this);
         // Tab order: the amount field, then the others as they are shown.
         if (i > 0)
             QWidget::setTabOrder(c.fields[i - 1], c.fields[i]);
     }
     // The field is named by the caption of its row, whatever that reads.
     c.amountCaption->setBuddy(FieldWidget(Field::Amount));
+    const QRect shareBox = FieldWidget(Field::Share)->geometry();
+    c.shareSwitch = FlatButton::Make(
+        corvelle::parts::shareSwitch,
+        {PriceCaptionLeft - 4, shareBox.y(), shareBox.x() - PriceCaptionLeft, shareBox.height()},
+        QString(), QString(), corvelle::UiFont(PriceCaptionPixels), face);
+    c.shareSwitch->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    c.shareSwitch->hide();
+    connect(c.shareSwitch, &QAbstractButton::clicked, this, &EntryPanel::shareSwitchPressed);
+    ShowShare(corvelle::PriceShare::Margin);
 
     for (const FieldSpec &spec : Fields) {
         const Field field = spec.field;
@@ -131,14 +241,69 @@ void EntryPanel::SetPoints(QChar decimalSeparator, QChar fieldPoint)
 
 void EntryPanel::ShowMode(CalcMode mode)
 {
+    Controls &c = *m_controls;
     m_mode = mode;
     SetCaption(tr(AmountCaptions[ModeIndex(mode)]));
     for (std::size_t i = 0; i < FieldCount; ++i) {
         // Only a field whose showing changes is shown or hidden.
         const bool shown = Fields[i].shownIn[ModeIndex(mode)];
-        if (m_controls->fields[i]->isHidden() == shown)
-            m_controls->fields[i]->setVisible(shown);
+        if (c.fields[i]->isHidden() == shown)
+            c.fields[i]->setVisible(shown);
+        if (c.captions[i] && c.captions[i]->isHidden() == shown)
+            c.captions[i]->setVisible(shown);
     }
+    const bool priced = mode == CalcMode::Price;
+    if (c.amountCaption->isHidden() == !priced)
+        c.amountCaption->setVisible(!priced);
+    if (c.shareSwitch->isHidden() == priced)
+        c.shareSwitch->setVisible(priced);
+}
+
+void EntryPanel::ShowShare(corvelle::PriceShare share)
+{
+    Controls &c = *m_controls;
+    const ShareLook &look = ShareLooks[share == corvelle::PriceShare::Markup ? 1 : 0];
+    const QString hint = QCoreApplication::translate("PricePanel", look.hint);
+    const QString tooltip = QCoreApplication::translate("PricePanel", look.tooltip);
+    c.shareSwitch->SetCaption(QCoreApplication::translate("PricePanel", look.caption));
+    // As wide as its caption, which so starts where the other rows' captions do.
+    c.shareSwitch->resize(std::min(c.shareSwitch->sizeHint().width(),
+                                   FieldWidget(Field::Share)->x() - c.shareSwitch->x()),
+                          c.shareSwitch->height());
+    c.shareSwitch->setToolTip(tooltip);
+    c.shareSwitch->setStatusTip(hint);
+    c.shareSwitch->setAccessibleDescription(tooltip);
+    FilterEdit *field = FieldWidget(Field::Share);
+    field->setToolTip(tooltip);
+    field->setStatusTip(hint);
+    field->setAccessibleName(QCoreApplication::translate("PricePanel", look.caption));
+    field->setAccessibleDescription(tooltip);
+}
+
+void EntryPanel::ClearFields()
+{
+    for (const FieldSpec &spec : Fields)
+        SetText(spec.field, QString());
+}
+
+bool EntryPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (const std::optional<Field> field = FieldOf(qobject_cast<FilterEdit *>(watched));
+            field && *field != Field::Amount && *field != Field::TaxPaid)
+            m_priceTyping = *field;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QAbstractButton *EntryPanel::AcceleratorTarget(QChar ch) const
+{
+    return corvelle::MarkedButton({m_controls->shareSwitch}, ch);
+}
+
+EntryPanel::Field EntryPanel::TypingField() const
+{
+    return m_mode == CalcMode::Price ? m_priceTyping : Field::Amount;
 }
 
 void EntryPanel::SetCaption(const QString &caption)
@@ -189,6 +354,7 @@ void EntryPanel::PutNumber(Field field, const QString &text)
 
 void EntryPanel::Changed(Field field)
 {
+    emit fieldChanged(field);
     emit changed();
     DropLeadingZero(field);
 }
@@ -202,6 +368,11 @@ void EntryPanel::KeyTyped(FilterEdit *field, QChar &key)
     if (key == QChar(13) && m_mode == CalcMode::FindRate) {
         key = QChar();
         emit findRateRequested();
+        return;
+    }
+    if (key == QChar(13) && m_mode == CalcMode::Price) {
+        key = QChar();
+        emit priceRequested();
         return;
     }
     if (!corvelle::AmountCharPasses(key, field->text(), m_point))
@@ -222,44 +393,45 @@ void EntryPanel::DropLeadingZero(Field field)
     }
 }
 
-void EntryPanel::InsertAmountChar(QChar ch)
+void EntryPanel::InsertTypedChar(QChar ch)
 {
-    FilterEdit *amount = FieldWidget(Field::Amount);
-    const QString text = amount->text();
-    const int start =
-        amount->hasSelectedText() ? amount->selectionStart() : amount->cursorPosition();
-    const int length = int(amount->selectedText().size());
+    const Field typing = TypingField();
+    FilterEdit *field = FieldWidget(typing);
+    const QString text = field->text();
+    const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    const int length = int(field->selectedText().size());
     if (text.size() >= 10)
         return;
     QString result = text;
     result.remove(start, length);
     result.insert(start, ch);
-    SetText(Field::Amount, result);
-    amount->setCursorPosition(std::min(start + 1, int(amount->text().size())));
+    SetText(typing, result);
+    field->setCursorPosition(std::min(start + 1, int(field->text().size())));
 }
 
 void EntryPanel::TypeDigit(int digit)
 {
-    InsertAmountChar(QChar(u'0' + digit));
+    InsertTypedChar(QChar(u'0' + digit));
 }
 
 void EntryPanel::TypePoint()
 {
-    if (!FieldWidget(Field::Amount)->text().contains(m_point))
-        InsertAmountChar(m_point);
+    if (!FieldWidget(TypingField())->text().contains(m_point))
+        InsertTypedChar(m_point);
 }
 
 void EntryPanel::DeleteLast()
 {
-    FilterEdit *amount = FieldWidget(Field::Amount);
-    const int caret = amount->cursorPosition();
-    QString text = amount->text();
+    const Field typing = TypingField();
+    FilterEdit *field = FieldWidget(typing);
+    const int caret = field->cursorPosition();
+    QString text = field->text();
     text.chop(1);
-    SetText(Field::Amount, text);
-    amount->setCursorPosition(std::min(caret + 1, int(amount->text().size())));
+    SetText(typing, text);
+    field->setCursorPosition(std::min(caret + 1, int(field->text().size())));
 }
 
 void EntryPanel::FocusAmount()
 {
-    FieldWidget(Field::Amount)->setFocus();
+    FieldWidget(TypingField())->setFocus();
 }

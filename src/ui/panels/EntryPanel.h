@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calc/PriceMath.h"
 #include "ui/mainwindow/CalcMode.h"
 #include "ui/widgets/PasteReader.h"
 
@@ -11,11 +12,14 @@
 #include <optional>
 
 class FilterEdit;
+class QAbstractButton;
 class QWidget;
 
 // The amount fields: the amount with its caption, and in find-rate mode the
-// tax paid on it. The panel keeps their rules (the characters they take, no
-// leading zero) and puts keypad presses into the amount field; a text pasted
+// tax paid on it; in price mode the cost, the margin or mark-up (with the
+// switch between the two), the net and the gross selling price. The panel
+// keeps their rules (the characters they take, no leading zero) and puts
+// keypad presses into the field last typed in; a text pasted
 // or dropped is offered to the window, which reads the number in it. The
 // fields and the modes they are shown in are a table in the panel's source:
 // a mode with other fields adds its fields there.
@@ -23,7 +27,7 @@ class EntryPanel : public QObject
 {
     Q_OBJECT
 public:
-    enum class Field { Amount, TaxPaid };
+    enum class Field { Amount, TaxPaid, Cost, Share, NetPrice, GrossPrice };
 
     EntryPanel(QWidget *face, QObject *parent);
     ~EntryPanel() override;
@@ -37,6 +41,14 @@ public:
     // The caption of the standard mode, "Amount".
     void ResetCaption();
 
+    // The share the share field holds: its switch's caption and hints.
+    void ShowShare(corvelle::PriceShare share);
+    // Empties every field.
+    void ClearFields();
+    // The share switch when its caption marks this character for Alt and
+    // it is shown, or none.
+    QAbstractButton *AcceleratorTarget(QChar ch) const;
+
     QString Text(Field field) const;
     // The number of characters the user can type into the field.
     int Limit(Field field) const;
@@ -48,11 +60,15 @@ public:
     // A number read from a paste: set, with the caret after it.
     void PutNumber(Field field, const QString &text);
 
-    // The keypad's presses, into the amount field at its caret.
+    // The keypad's presses, into the field last typed in of the mode (the
+    // amount field, or the cost field first in price mode), at its caret.
     void TypeDigit(int digit);
     void TypePoint();
     void DeleteLast();
     void FocusAmount();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     // Either field's text changed, by the user or the program.
@@ -63,17 +79,27 @@ signals:
     void pasteRefused(PasteReader::Refusal why, const QString &start);
     // Enter in a field in find-rate mode, which works the rate out.
     void findRateRequested();
+    // Enter in a field in price mode, which works the price out.
+    void priceRequested();
+    // The margin / mark-up switch was pressed.
+    void shareSwitchPressed();
+    // A field's text changed, by the user or the program.
+    void fieldChanged(EntryPanel::Field field);
 
 private:
     FilterEdit *FieldWidget(Field field) const;
     void Changed(Field field);
     void KeyTyped(FilterEdit *field, QChar &key);
     void DropLeadingZero(Field field);
-    void InsertAmountChar(QChar ch);
+    void InsertTypedChar(QChar ch);
+    // The field the keypad types into.
+    Field TypingField() const;
 
     struct Controls;
     std::unique_ptr<Controls> m_controls;
     CalcMode m_mode = CalcMode::Standard;
+    // The price field last given the focus, which the keypad types into.
+    Field m_priceTyping = Field::Cost;
     QChar m_decimalSeparator = QLatin1Char('.');
     QChar m_point = QLatin1Char('.');
 };

@@ -28,6 +28,7 @@ struct ModeLook
 const std::array<ModeLook, CalcModeCount> Looks = {{
     {QT_TRANSLATE_NOOP("RatePanel", "Tax Percentage Rate @"), false, 16, true},
     {QT_TRANSLATE_NOOP("RatePanel", "Find the Vat Percentage Rate Mode"), true, 15, false},
+    {QT_TRANSLATE_NOOP("RatePanel", "Tax Percentage Rate @"), false, 16, true},
 }};
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ui/widgets/WidgetHelpers.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -41,7 +42,28 @@ struct RowSpec
     std::array<const char *, CalcModeCount> clearedCaptions;
     // The field the caption names as well, if any.
     QLatin1String namedField;
+    std::array<bool, CalcModeCount> shownIn = {true, true, false};
+    int pixels = 16;
+    const char *context = "ResultPanel";
 };
+
+// Price mode's rows: two to a line, below its fields.
+constexpr int PricePixels = 12;
+constexpr int PriceRowHeight = 15;
+constexpr int PriceFirstLine = 132;
+constexpr int PriceLinePitch = 15;
+constexpr int PriceLeft = 150;
+constexpr int PriceRight = 296;
+constexpr std::array<bool, CalcModeCount> PriceOnly = {false, false, true};
+
+constexpr QRect PriceCaptionBox(int left, int line)
+{
+    return {left, PriceFirstLine + line * PriceLinePitch + 1, 40, PriceRowHeight};
+}
+constexpr QRect PriceResultBox(int left, int right, int line)
+{
+    return {left, PriceFirstLine + line * PriceLinePitch, right - left, PriceRowHeight};
+}
 
 const RowSpec Rows[] = {
     {
@@ -55,8 +77,10 @@ const RowSpec Rows[] = {
         .resultAlignment = Qt::AlignRight | Qt::AlignTop,
         .coloured = false,
         .captions = {QT_TRANSLATE_NOOP("ResultPanel", "Tax"),
-                     QT_TRANSLATE_NOOP("ResultPanel", "Tax Paid")},
+                     QT_TRANSLATE_NOOP("ResultPanel", "Tax Paid"),
+                     QT_TRANSLATE_NOOP("ResultPanel", "Tax")},
         .clearedCaptions = {QT_TRANSLATE_NOOP("ResultPanel", "Tax"),
+                            QT_TRANSLATE_NOOP("ResultPanel", "Tax"),
                             QT_TRANSLATE_NOOP("ResultPanel", "Tax")},
         .namedField = corvelle::parts::taxPaidField,
     },
@@ -71,13 +95,124 @@ const RowSpec Rows[] = {
         .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
         .coloured = true,
         .captions = {QT_TRANSLATE_NOOP("ResultPanel", "Sub/Grand Total"),
-                     QT_TRANSLATE_NOOP("ResultPanel", "Tax %")},
+                     QT_TRANSLATE_NOOP("ResultPanel", "Tax %"),
+                     QT_TRANSLATE_NOOP("ResultPanel", "Sub/Grand Total")},
         .clearedCaptions = {QT_TRANSLATE_NOOP("ResultPanel", "Sub/Grand Total"),
-                            QT_TRANSLATE_NOOP("ResultPanel", "Tax%")},
+                            QT_TRANSLATE_NOOP("ResultPanel", "Tax%"),
+                            QT_TRANSLATE_NOOP("ResultPanel", "Sub/Grand Total")},
         .namedField = QLatin1String(),
+    },
+    {
+        .row = Row::PriceNet,
+        .captionName = corvelle::parts::priceNetCaption,
+        .captionBox = PriceCaptionBox(PriceLeft, 0),
+        .captionUnderlined = false,
+        .captionOnTop = false,
+        .resultName = corvelle::parts::priceNetResult,
+        .resultBox = PriceResultBox(PriceLeft, PriceRight - 6, 0),
+        .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
+        .coloured = false,
+        .captions = {QT_TRANSLATE_NOOP("PricePanel", "Net"), QT_TRANSLATE_NOOP("PricePanel", "Net"),
+                     QT_TRANSLATE_NOOP("PricePanel", "Net")},
+        .clearedCaptions = {QT_TRANSLATE_NOOP("PricePanel", "Net"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Net"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Net")},
+        .namedField = QLatin1String(),
+        .shownIn = PriceOnly,
+        .pixels = PricePixels,
+        .context = "PricePanel",
+    },
+    {
+        .row = Row::PriceTax,
+        .captionName = corvelle::parts::priceTaxCaption,
+        .captionBox = PriceCaptionBox(PriceRight, 0),
+        .captionUnderlined = false,
+        .captionOnTop = false,
+        .resultName = corvelle::parts::priceTaxResult,
+        .resultBox = PriceResultBox(PriceRight, 430, 0),
+        .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
+        .coloured = false,
+        .captions = {QT_TRANSLATE_NOOP("PricePanel", "Tax"), QT_TRANSLATE_NOOP("PricePanel", "Tax"),
+                     QT_TRANSLATE_NOOP("PricePanel", "Tax")},
+        .clearedCaptions = {QT_TRANSLATE_NOOP("PricePanel", "Tax"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Tax"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Tax")},
+        .namedField = QLatin1String(),
+        .shownIn = PriceOnly,
+        .pixels = PricePixels,
+        .context = "PricePanel",
+    },
+    {
+        .row = Row::PriceGross,
+        .captionName = corvelle::parts::priceGrossCaption,
+        .captionBox = PriceCaptionBox(PriceLeft, 1),
+        .captionUnderlined = true,
+        .captionOnTop = false,
+        .resultName = corvelle::parts::priceGrossResult,
+        .resultBox = PriceResultBox(PriceLeft, PriceRight - 6, 1),
+        .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
+        .coloured = true,
+        .captions = {QT_TRANSLATE_NOOP("PricePanel", "Gross"),
+                     QT_TRANSLATE_NOOP("PricePanel", "Gross"),
+                     QT_TRANSLATE_NOOP("PricePanel", "Gross")},
+        .clearedCaptions = {QT_TRANSLATE_NOOP("PricePanel", "Gross"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Gross"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Gross")},
+        .namedField = QLatin1String(),
+        .shownIn = PriceOnly,
+        .pixels = PricePixels,
+        .context = "PricePanel",
+    },
+    {
+        .row = Row::Profit,
+        .captionName = corvelle::parts::profitCaption,
+        .captionBox = PriceCaptionBox(PriceRight, 1),
+        .captionUnderlined = false,
+        .captionOnTop = false,
+        .resultName = corvelle::parts::profitResult,
+        .resultBox = PriceResultBox(PriceRight, 430, 1),
+        .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
+        .coloured = false,
+        .captions = {QT_TRANSLATE_NOOP("PricePanel", "Profit"),
+                     QT_TRANSLATE_NOOP("PricePanel", "Profit"),
+                     QT_TRANSLATE_NOOP("PricePanel", "Profit")},
+        .clearedCaptions = {QT_TRANSLATE_NOOP("PricePanel", "Profit"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Profit"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Profit")},
+        .namedField = QLatin1String(),
+        .shownIn = PriceOnly,
+        .pixels = PricePixels,
+        .context = "PricePanel",
+    },
+    {
+        .row = Row::OtherShare,
+        .captionName = corvelle::parts::otherShareCaption,
+        .captionBox = PriceCaptionBox(PriceLeft, 2),
+        .captionUnderlined = false,
+        .captionOnTop = false,
+        .resultName = corvelle::parts::otherShareResult,
+        .resultBox = PriceResultBox(PriceRight, 430, 2),
+        .resultAlignment = Qt::AlignRight | Qt::AlignVCenter,
+        .coloured = false,
+        .captions = {QT_TRANSLATE_NOOP("PricePanel", "Mark-up %"),
+                     QT_TRANSLATE_NOOP("PricePanel", "Mark-up %"),
+                     QT_TRANSLATE_NOOP("PricePanel", "Mark-up %")},
+        .clearedCaptions = {QT_TRANSLATE_NOOP("PricePanel", "Mark-up %"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Mark-up %"),
+                            QT_TRANSLATE_NOOP("PricePanel", "Mark-up %")},
+        .namedField = QLatin1String(),
+        .shownIn = PriceOnly,
+        .pixels = PricePixels,
+        .context = "PricePanel",
     },
 };
 constexpr std::size_t RowCount = std::size(Rows);
+
+// A row's caption, from the context it was written in.
+QString CaptionOf(const RowSpec &spec, const char *caption)
+{
+    return QCoreApplication::translate(spec.context, caption);
+}
 
 } // namespace
 
@@ -122,11 +257,12 @@ ResultPanel::ResultPanel(QWidget *face, QObject *parent)
     for (std::size_t i = 0; i < RowCount; ++i) {
         RowControls &row = c.rows[i];
         row.spec = &Rows[i];
-        QFont captionFont = UiFont(16);
+        QFont captionFont = UiFont(row.spec->pixels);
         captionFont.setUnderline(row.spec->captionUnderlined);
         auto makeCaption = [&] {
             row.caption = corvelle::MakePlainLabel(
-                row.spec->captionName, tr(row.spec->captions[ModeIndex(CalcMode::Standard)]),
+                row.spec->captionName,
+                CaptionOf(*row.spec, row.spec->captions[ModeIndex(CalcMode::Standard)]),
                 row.spec->captionBox, captionFont, face);
         };
         if (!row.spec->captionOnTop)
@@ -135,11 +271,15 @@ ResultPanel::ResultPanel(QWidget *face, QObject *parent)
         row.result = new FitLabel(face);
         row.result->setObjectName(row.spec->resultName);
         row.result->setGeometry(row.spec->resultBox);
-        row.result->setFont(UiFont(16, true));
+        row.result->setFont(UiFont(row.spec->pixels, true));
         row.result->setAlignment(row.spec->resultAlignment);
         if (row.spec->captionOnTop)
             makeCaption();
         SetCaption(row.spec->row, row.caption->text());
+        if (!row.spec->shownIn[ModeIndex(CalcMode::Standard)]) {
+            row.caption->hide();
+            row.result->hide();
+        }
 
         const RowControls *kept = &row;
         row.result->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -174,19 +314,32 @@ ResultPanel::RowControls &ResultPanel::ControlsOf(Row row) const
 
 void ResultPanel::ShowMode(CalcMode mode)
 {
-    for (const RowControls &row : m_controls->rows)
-        SetCaption(row.spec->row, tr(row.spec->captions[ModeIndex(mode)]));
+    m_mode = mode;
+    for (const RowControls &row : m_controls->rows) {
+        SetCaption(row.spec->row, CaptionOf(*row.spec, row.spec->captions[ModeIndex(mode)]));
+        // Only a row whose showing changes is shown or hidden.
+        const bool shown = row.spec->shownIn[ModeIndex(mode)];
+        if (row.result->isHidden() == shown) {
+            row.caption->setVisible(shown);
+            row.result->setVisible(shown);
+        }
+    }
+    const bool framed = mode != CalcMode::Price;
+    if (m_controls->totalFrame->isHidden() == framed)
+        m_controls->totalFrame->setVisible(framed);
 }
 
 void ResultPanel::ShowCleared(CalcMode mode)
 {
     for (const RowControls &row : m_controls->rows)
-        SetCaption(row.spec->row, tr(row.spec->clearedCaptions[ModeIndex(mode)]));
+        SetCaption(row.spec->row, CaptionOf(*row.spec, row.spec->clearedCaptions[ModeIndex(mode)]));
 }
 
 void ResultPanel::ResetCaptions()
 {
-    ShowMode(CalcMode::Standard);
+    for (const RowControls &row : m_controls->rows)
+        SetCaption(row.spec->row,
+                   CaptionOf(*row.spec, row.spec->captions[ModeIndex(CalcMode::Standard)]));
 }
 
 void ResultPanel::SetCaption(Row row, const QString &caption)
@@ -284,7 +437,7 @@ QString ResultPanel::Spoken(bool taxRowToo) const
 {
     QStringList rows;
     for (const RowControls &row : m_controls->rows) {
-        if (row.spec->row == Row::Tax && !taxRowToo)
+        if (!row.spec->shownIn[ModeIndex(m_mode)] || (row.spec->row == Row::Tax && !taxRowToo))
             continue;
         rows << row.caption->text() + QLatin1Char(' ') + row.shown.trimmed();
     }

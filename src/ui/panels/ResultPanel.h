@@ -20,7 +20,9 @@ class ResultPanel : public QObject
 {
     Q_OBJECT
 public:
-    enum class Row { Tax, Total };
+    // The tax sums' two rows; price mode's net price, its tax, the gross
+    // price, the profit, and the share (margin or mark-up) not entered.
+    enum class Row { Tax, Total, PriceNet, PriceTax, PriceGross, Profit, OtherShare };
 
     ResultPanel(QWidget *face, QObject *parent);
     ~ResultPanel() override;
@@ -50,8 +52,9 @@ public:
     QString PlainNumber(Row row) const;
     // Copies the row's plain number, when it has one.
     void CopyNumber(Row row) const;
-    // The rows as a screen reader says them, each caption then what it shows
-    // ("Plus Tax £ 17.50, Grand total £ 117.50"); the tax row only if asked.
+    // The rows of the mode as a screen reader says them, each caption then
+    // what it shows ("Plus Tax £ 17.50, Grand total £ 117.50"); the tax row
+    // only if asked.
     QString Spoken(bool taxRowToo) const;
 
     // The total in the window's red and its caption in its blue, readable on
@@ -66,4 +69,5 @@ private:
     void CopyShown();
 
     std::unique_ptr<Controls> m_controls;
+    CalcMode m_mode = CalcMode::Standard;
 };

@@ -122,9 +122,10 @@ void CountryRatesWindow::ShowRates()
         item->setText(0, RateWords::KindName(rate.kind));
         item->setText(1, tr("%1 %").arg(corvelle::LocalNumber(rate.rate, decimal)));
     }
-    ShowOutcome(m_shown.isEmpty()
-                    ? tr("The catalogue has no rates of %1 on this day.").arg(ui.countries->currentText())
-                    : QString());
+    ShowOutcome(
+        m_shown.isEmpty()
+            ? tr("The catalogue has no rates of %1 on this day.").arg(ui.countries->currentText())
+            : QString());
     ui.replace->setEnabled(!m_shown.isEmpty());
     ui.add->setEnabled(!m_shown.isEmpty());
 }
@@ -133,8 +134,11 @@ void CountryRatesWindow::RequestSave(bool replace)
 {
     const QString country = ui.countries->currentData().toString();
     QList<corvelle::CatalogueChoice> choices;
-    for (const corvelle::KindRate &rate : m_shown)
-        choices.append({rate.rate, RateWords::SavedName(country, rate.kind), {country, rate.kind}});
+    for (const corvelle::KindRate &rate : m_shown) {
+        if (const std::optional<corvelle::Rate> value = corvelle::Rate::FromPlain(rate.rate))
+            choices.append(
+                {*value, RateWords::SavedName(country, rate.kind), {country, rate.kind}});
+    }
     emit saveRequested(choices, replace);
 }
 

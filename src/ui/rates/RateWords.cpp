@@ -50,7 +50,7 @@ QString RateWords::Notice(const corvelle::OutdatedRate &outdated)
     const QString country = CountryName(outdated.origin.country);
     const QString now = corvelle::LocalNumber(outdated.current.rate, locale.decimalPoint().front());
     const QString since = Day(outdated.current.since);
-    const QString saved = corvelle::LocalNumber(outdated.savedRate, locale.decimalPoint().front());
+    const QString saved = corvelle::LocalNumber(outdated.savedRate.Plain(), locale.decimalPoint().front());
     const QString &kind = outdated.origin.kind;
     if (kind == QLatin1String("standard"))
         return tr("%1's standard rate is %2 % since %3; your saved rate is %4 %.")

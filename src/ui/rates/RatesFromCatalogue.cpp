@@ -117,9 +117,9 @@ std::pair<qint64, QString> RatesFromCatalogue::CountryCashStep()
     return {*step, RateWords::CountryName(country)};
 }
 
-void RatesFromCatalogue::ForgetOrigin(const QString &rate)
+void RatesFromCatalogue::ForgetOrigin(const corvelle::Rate &rate)
 {
-    QMap<QString, QString> origins = m_prefs.RateOrigins();
+    QMap<corvelle::Rate, QString> origins = m_prefs.RateOrigins();
     if (origins.remove(rate) > 0)
         m_prefs.SetRateOrigins(origins);
 }

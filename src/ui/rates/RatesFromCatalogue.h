@@ -41,7 +41,7 @@ public:
     // cents, 0 for none, and the country's name.
     std::pair<qint64, QString> CountryCashStep();
     // A saved rate gone: it has no origin any more.
-    void ForgetOrigin(const QString &rate);
+    void ForgetOrigin(const corvelle::Rate &rate);
 
 signals:
     // A notice for the status bar.

@@ -48,7 +48,7 @@ DefaultsMenu::DefaultsMenu(QMenu *menu, QObject *parent) : QObject(parent), m_me
         m_taxRatesMenu->addAction(item);
         item->OnClick(this, [this, i] {
             if (i < m_rates.size())
-                emit rateChosen(QString(m_rates[i]));
+                emit rateChosen(m_rates[i].Plain());
         });
         m_rateItems << item;
     }
@@ -86,27 +86,30 @@ void DefaultsMenu::MarkKeepHistory(bool keep)
     m_keepHistoryItem->SetChecked(keep);
 }
 
-void DefaultsMenu::ShowRates(const QStringList &rates, const QMap<QString, QString> &names,
-                             QChar decimalSeparator, const QString &currentRate)
+void DefaultsMenu::ShowRates(const QList<corvelle::Rate> &rates,
+                             const QMap<corvelle::Rate, QString> &names, QChar decimalSeparator,
+                             const std::optional<corvelle::Rate> &currentRate)
 {
     m_rates = rates.mid(0, m_rateItems.size());
     for (int i = 0; i < m_rateItems.size(); ++i) {
         MenuItem *item = m_rateItems[i];
         const bool used = i < m_rates.size();
         item->setVisible(used);
-        item->SetChecked(used && m_rates[i] == currentRate);
+        item->SetChecked(used && currentRate && m_rates[i] == *currentRate);
         if (!used)
             continue;
-        const QString rate = tr("%1 %").arg(corvelle::LocalNumber(m_rates[i], decimalSeparator));
+        const QString rate =
+            tr("%1 %").arg(corvelle::LocalNumber(m_rates[i].Plain(), decimalSeparator));
         // The name is the user's own text: an "&" in it is no accelerator.
         const QString name = QString(names.value(m_rates[i])).replace(u'&', QStringLiteral("&&"));
         item->setText(name.isEmpty() ? rate : tr("%1: %2").arg(name, rate));
     }
     m_taxRatesMenu->setEnabled(!m_rates.isEmpty());
-    m_saveRateItem->setEnabled(!currentRate.isEmpty() && !m_rates.contains(currentRate) &&
+    const bool saved = currentRate && m_rates.contains(*currentRate);
+    m_saveRateItem->setEnabled(currentRate && !saved &&
                                m_rates.size() < corvelle::kSavedRatesMax);
-    m_removeRateItem->setEnabled(m_rates.contains(currentRate));
-    m_nameRateItem->setEnabled(m_rates.contains(currentRate));
+    m_removeRateItem->setEnabled(saved);
+    m_nameRateItem->setEnabled(saved);
 }
 
 // The symbol texts are the program's own; the captions only show them.

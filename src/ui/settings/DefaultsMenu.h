@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/calc/Decimal.h"
+
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+
+#include <optional>
 
 class QMenu;
 class MenuItem;
@@ -32,8 +36,8 @@ public:
     void MarkKeepHistory(bool keep);
     // Lists the saved rates (plain) with the user's decimal separator and
     // the names given them ("Standard: 20 %"), checking the current rate.
-    void ShowRates(const QStringList &rates, const QMap<QString, QString> &names,
-                   QChar decimalSeparator, const QString &currentRate);
+    void ShowRates(const QList<corvelle::Rate> &rates, const QMap<corvelle::Rate, QString> &names,
+                   QChar decimalSeparator, const std::optional<corvelle::Rate> &currentRate);
     // Whether saved rates from the catalogue are out of date: the update item is on.
     void MarkOutdated(bool any);
 
@@ -65,7 +69,7 @@ private:
     MenuItem *m_keepHistoryItem = nullptr;
     QMenu *m_taxRatesMenu = nullptr;
     QList<MenuItem *> m_rateItems;
-    QStringList m_rates;
+    QList<corvelle::Rate> m_rates;
     MenuItem *m_saveRateItem = nullptr;
     MenuItem *m_removeRateItem = nullptr;
     MenuItem *m_nameRateItem = nullptr;

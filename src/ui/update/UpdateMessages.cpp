@@ -11,29 +11,31 @@
 using corvelle::MessageDlg;
 using corvelle::MessageKind;
 
-UpdateMessages::UpdateMessages(TmxWebUpdate &component, QObject *parent)
-    : QObject(parent), m_component(component)
+UpdateMessages::UpdateMessages(WebUpdate &component, QObject *parent)
+    : QObject(parent), m_component(&component)
 {
     setObjectName(QStringLiteral("UpdateMessages"));
-    connect(&component, &TmxWebUpdate::beforeGetInfo, this,
+    connect(&component, &WebUpdate::beforeGetInfo, this,
             &UpdateMessages::mxWebUpdate1BeforeGetInfo);
-    connect(&component, &TmxWebUpdate::noUpdateFound, this,
+    connect(&component, &WebUpdate::noUpdateFound, this,
             &UpdateMessages::mxWebUpdate1NoUpdateFound);
-    // Answers come back through the arguments: direct connections.
-    connect(&component, &TmxWebUpdate::updateAvailable, this,
-            &UpdateMessages::mxWebUpdate1UpdateAvailable, Qt::DirectConnection);
-    connect(&component, &TmxWebUpdate::getClientFileName, this,
-            &UpdateMessages::mxWebUpdate1GetClientFileName, Qt::DirectConnection);
-    connect(&component, &TmxWebUpdate::afterDownload, this,
+    connect(&component, &WebUpdate::afterDownload, this,
             &UpdateMessages::mxWebUpdate1AfterDownload);
-    connect(&component, &TmxWebUpdate::downloadError, this,
+    connect(&component, &WebUpdate::downloadError, this,
             &UpdateMessages::mxWebUpdate1DownloadError);
-    connect(&component, &TmxWebUpdate::verificationFailed, this,
+    connect(&component, &WebUpdate::verificationFailed, this,
             &UpdateMessages::VerificationFailed);
-    connect(&component, &TmxWebUpdate::updateAnnounced, this,
+    connect(&component, &WebUpdate::updateAnnounced, this,
             [this](const QString &, const QString &offered, const QString &page) {
                 UpdateAnnounced(offered, page);
             });
+    component.SetQuestions(this);
+}
+
+UpdateMessages::~UpdateMessages()
+{
+    if (m_component && m_component->Questions() == this)
+        m_component->SetQuestions(nullptr);
 }
 
 void UpdateMessages::HideMessageForm()
@@ -65,22 +67,22 @@ void UpdateMessages::mxWebUpdate1NoUpdateFound()
                MessageKind::Error, QMessageBox::Ok);
 }
 
-void UpdateMessages::mxWebUpdate1UpdateAvailable(const QString &ActualVersion,
-                                                 const QString &NewVersion, bool &CanUpdate)
+bool UpdateMessages::DownloadUpdate(const QString &ActualVersion, const QString &NewVersion)
 {
     HideMessageForm();
     const QString question = tr("You are using version %1, but version %2 is available to \r\n"
                                 "download at the author's website.\r\n"
                                 "Do you want to update your application now?")
                                  .arg(ActualVersion, NewVersion);
-    CanUpdate = MessageDlg(question, MessageKind::Warning, QMessageBox::Yes | QMessageBox::No,
-                           QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes;
+    return MessageDlg(question, MessageKind::Warning, QMessageBox::Yes | QMessageBox::No,
+                      QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes;
 }
 
-void UpdateMessages::mxWebUpdate1GetClientFileName(QString &FileName)
+QString UpdateMessages::ClientFileName(const QString &proposed)
 {
-    MessageDlg(tr("Update will be downloaded to %1").arg(FileName), MessageKind::Information,
+    MessageDlg(tr("Update will be downloaded to %1").arg(proposed), MessageKind::Information,
                QMessageBox::Ok);
+    return proposed;
 }
 
 void UpdateMessages::mxWebUpdate1AfterDownload(const QString &)
@@ -106,7 +108,7 @@ void UpdateMessages::UpdateAnnounced(const QString &NewVersion, const QString &P
 {
     HideMessageForm();
     const QString text =
-        m_component.Settings().Options.testFlag(uoAnnounceOnly)
+        m_component->Settings().Options.testFlag(uoAnnounceOnly)
             ? tr("Version %1 is available. This copy of Corvelle is updated by your "
                  "system's software manager.\r\nWhat is new is described at %2")
             : tr("Version %1 is available, but this build of Corvelle cannot install "

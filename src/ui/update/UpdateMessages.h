@@ -1,21 +1,27 @@
 #pragma once
 
+#include "ui/update/WebUpdate.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 class CheckingWindow;
-class TmxWebUpdate;
 
 // What the main window says during an update check. It connects the update
-// component's signals to its handlers, shows the checking window while the
-// page is read, and tells each outcome in its message box.
-class UpdateMessages : public QObject
+// component's signals to its handlers and answers its questions, shows the
+// checking window while the page is read, and tells each outcome in its
+// message box.
+class UpdateMessages : public QObject, public UpdateQuestions
 {
     Q_OBJECT
 public:
-    // Connects to the component's signals; the component outlives this object.
-    UpdateMessages(TmxWebUpdate &component, QObject *parent);
+    // Connects to the component's signals and answers its questions.
+    UpdateMessages(WebUpdate &component, QObject *parent);
+    ~UpdateMessages() override;
+
+    bool DownloadUpdate(const QString &actualVersion, const QString &newVersion) override;
+    QString ClientFileName(const QString &proposed) override;
 
     // The checking window, made after the main window at start-up.
     void SetMessageWindow(CheckingWindow *form);
@@ -23,9 +29,6 @@ public:
 private:
     void mxWebUpdate1BeforeGetInfo();
     void mxWebUpdate1NoUpdateFound();
-    void mxWebUpdate1UpdateAvailable(const QString &ActualVersion, const QString &NewVersion,
-                                     bool &CanUpdate);
-    void mxWebUpdate1GetClientFileName(QString &FileName);
     void mxWebUpdate1AfterDownload(const QString &FileName);
     void mxWebUpdate1DownloadError();
     // A download that could not be shown to be the maker's, deleted.
@@ -34,6 +37,8 @@ private:
     void UpdateAnnounced(const QString &NewVersion, const QString &PageURL);
     void HideMessageForm();
 
-    TmxWebUpdate &m_component;
+    // The component while it is there: the window's children go in the
+    // order they were made, the component first.
+    QPointer<WebUpdate> m_component;
     QPointer<CheckingWindow> m_formMessage;
 };

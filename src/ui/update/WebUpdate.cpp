@@ -22,10 +22,10 @@ constexpr qint64 MaxSignatureSize = 64 * 1024;
 
 // Counts the time of one transfer against the check's network time, so that
 // the time the user takes to answer a box is never counted.
-class TmxWebUpdate::NetworkTime
+class WebUpdate::NetworkTime
 {
 public:
-    explicit NetworkTime(TmxWebUpdate &component)
+    explicit NetworkTime(WebUpdate &component)
         : m_component(component), m_began(std::chrono::steady_clock::now())
     {
         m_component.m_deadline = m_began + m_component.m_remaining;
@@ -35,24 +35,44 @@ public:
     NetworkTime &operator=(const NetworkTime &) = delete;
 
 private:
-    TmxWebUpdate &m_component;
+    WebUpdate &m_component;
     std::chrono::steady_clock::time_point m_began;
 };
 
-TmxWebUpdate::TmxWebUpdate(QObject *parent) : QObject(parent) {}
+bool UpdateQuestions::DownloadUpdate(const QString &, const QString &)
+{
+    return true;
+}
 
-void TmxWebUpdate::SetSettings(const TUpdateSettings &settings)
+UpdateQuestions::InfoWindowStart UpdateQuestions::ShowInfo()
+{
+    return {};
+}
+
+QString UpdateQuestions::ClientFileName(const QString &proposed)
+{
+    return proposed;
+}
+
+UpdateQuestions::ExistingFile UpdateQuestions::ClientFileExists(const ExistingFile &proposed)
+{
+    return proposed;
+}
+
+WebUpdate::WebUpdate(QObject *parent) : QObject(parent) {}
+
+void WebUpdate::SetSettings(const TUpdateSettings &settings)
 {
     m_settings = settings;
 }
 
-TmxWebUpdate::~TmxWebUpdate()
+WebUpdate::~WebUpdate()
 {
     // The window has no other owner when the component sits on no window.
     delete m_infoWindow.data();
 }
 
-bool TmxWebUpdate::RunUpdateCheck()
+bool WebUpdate::RunUpdateCheck()
 {
     if (m_running)
         return false;
@@ -67,7 +87,7 @@ bool TmxWebUpdate::RunUpdateCheck()
     return Check();
 }
 
-void TmxWebUpdate::Cancel()
+void WebUpdate::Cancel()
 {
     if (!m_running)
         return;
@@ -77,13 +97,13 @@ void TmxWebUpdate::Cancel()
         m_infoWindow->reject();
 }
 
-bool TmxWebUpdate::CanInstall() const
+bool WebUpdate::CanInstall() const
 {
     return !m_settings.Options.testFlag(uoAnnounceOnly) &&
            !m_settings.PublicKey.trimmed().isEmpty();
 }
 
-bool TmxWebUpdate::Check()
+bool WebUpdate::Check()
 {
     emit beforeGetInfo();
     const bool read = ReadInfo();
@@ -102,8 +122,8 @@ bool TmxWebUpdate::Check()
 
     const bool install = CanInstall();
     if (install) {
-        bool canUpdate = true;
-        emit updateAvailable(m_settings.ProductInfo.Version, m_values.Version, canUpdate);
+        const bool canUpdate =
+            Ask().DownloadUpdate(m_settings.ProductInfo.Version, m_values.Version);
         if (!canUpdate || m_cancelled)
             return false;
     } else {
@@ -113,13 +133,12 @@ bool TmxWebUpdate::Check()
             return false;
     }
 
-    bool showInfo = true;
-    bool checkForUpdate = true;
-    emit beforeShowInfo(showInfo, checkForUpdate);
+    const UpdateQuestions::InfoWindowStart start = Ask().ShowInfo();
+    bool checkForUpdate = start.checkForUpdate;
     bool accepted = true;
-    if (showInfo) {
+    if (start.show) {
         if (!m_infoWindow)
-            m_infoWindow = new Tfrm_ShowInfoUpdate(OwnerWindow());
+            m_infoWindow = new UpdateInfoWindow(OwnerWindow());
         accepted = m_infoWindow->ShowPage(m_infoPage, m_settings.InfoCaption, checkForUpdate);
     }
     if (m_cancelled)
@@ -140,8 +159,7 @@ bool TmxWebUpdate::Check()
     }
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    QString fileName = folder + BareFileName(m_values.ClientFileName);
-    emit getClientFileName(fileName);
+    QString fileName = Ask().ClientFileName(folder + BareFileName(m_values.ClientFileName));
     if (m_cancelled)
         return false;
 
@@ -153,7 +171,9 @@ bool TmxWebUpdate::Check()
     // never blocks this one, and an unverified file never takes its place.
     const bool verified = m_settings.Options.testFlag(uoRunUpdate);
     if (exists) {
-        emit clientFileExists(fileName, overwrite);
+        const UpdateQuestions::ExistingFile answer = Ask().ClientFileExists({fileName, overwrite});
+        fileName = answer.fileName;
+        overwrite = answer.overwrite;
         if (!overwrite && !verified) {
             emit downloadError();
             return false;
@@ -214,7 +234,7 @@ bool TmxWebUpdate::Check()
 }
 
 // Starts a complete download that is known to be the maker's.
-bool TmxWebUpdate::StartFile(DownloadFile &file, const QString &fileName)
+bool WebUpdate::StartFile(DownloadFile &file, const QString &fileName)
 {
     if (m_cancelled)
         return false;
@@ -236,7 +256,7 @@ bool TmxWebUpdate::StartFile(DownloadFile &file, const QString &fileName)
     return false;
 }
 
-bool TmxWebUpdate::ReadInfo()
+bool WebUpdate::ReadInfo()
 {
     m_infoPage.clear();
     QString address = NormalisePageUrl(m_settings.ProductInfo.URL);
@@ -266,7 +286,7 @@ bool TmxWebUpdate::ReadInfo()
 // Fetches the signature published beside the update file and checks the file
 // against it: it has to be signed with the maker's key, for this file name,
 // the version the page offers and the parameters it would be started with.
-bool TmxWebUpdate::IsMakersFile(DownloadFile &file)
+bool WebUpdate::IsMakersFile(DownloadFile &file)
 {
     std::optional<QByteArray> signature;
     {
@@ -281,7 +301,7 @@ bool TmxWebUpdate::IsMakersFile(DownloadFile &file)
                            m_values.RunParameters);
 }
 
-HttpOptions TmxWebUpdate::TransferOptions()
+HttpOptions WebUpdate::TransferOptions()
 {
     HttpOptions options;
     options.baseUrl = m_settings.ProductInfo.URL;
@@ -299,7 +319,7 @@ HttpOptions TmxWebUpdate::TransferOptions()
     return options;
 }
 
-BlockHandler TmxWebUpdate::ProgressHandler()
+BlockHandler WebUpdate::ProgressHandler()
 {
     // Blocks come every 16 KiB, thousands of times a second on a fast line:
     // the window's events are handled every few milliseconds, not after each.
@@ -314,7 +334,7 @@ BlockHandler TmxWebUpdate::ProgressHandler()
     };
 }
 
-QWidget *TmxWebUpdate::OwnerWindow() const
+QWidget *WebUpdate::OwnerWindow() const
 {
     return qobject_cast<QWidget *>(parent());
 }

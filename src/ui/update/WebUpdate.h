@@ -2,7 +2,7 @@
 
 #include "core/update/HttpTransfer.h"
 #include "core/update/UpdatePage.h"
-#include "ui/update/ShowInfoUpdate.h"
+#include "ui/update/UpdateInfoWindow.h"
 
 #include <QFlags>
 #include <QObject>
@@ -70,6 +70,36 @@ struct TUpdateSettings
     int MaxRedirections = 8;
 };
 
+// What the update component asks on its way, answered by the one object set
+// with SetQuestions (the main window's messages). Each question that an
+// implementation leaves alone, and every question when none is set, takes
+// the answer given here.
+class UpdateQuestions
+{
+public:
+    virtual ~UpdateQuestions() = default;
+    // A newer version can be installed: whether to download it.
+    virtual bool DownloadUpdate(const QString &actualVersion, const QString &newVersion);
+    // Whether the information window is shown, and the state its check box
+    // starts in.
+    struct InfoWindowStart
+    {
+        bool show = true;
+        bool checkForUpdate = true;
+    };
+    virtual InfoWindowStart ShowInfo();
+    // The file the update is written to: the proposed one, or another.
+    virtual QString ClientFileName(const QString &proposed);
+    // That file exists already: the file to write (it, or another) and
+    // whether to write over it; `proposed.overwrite` is as uoOverwrite says.
+    struct ExistingFile
+    {
+        QString fileName;
+        bool overwrite = false;
+    };
+    virtual ExistingFile ClientFileExists(const ExistingFile &proposed);
+};
+
 // The web update component: reads the update-information page, compares its
 // version with the program's, and on the user's word downloads the update and
 // starts it once its signature shows it is the maker's: a Debian package is
@@ -77,15 +107,13 @@ struct TUpdateSettings
 // a key to check signatures with, or with uoAnnounceOnly, a newer version is
 // only announced. Everything runs on the user-interface thread; window events
 // are handled throughout every transfer, and a check asked for meanwhile is
-// refused. Its events are signals; where a receiver answers through a
-// reference argument it must be connected directly (the default), and with
-// no receiver the argument keeps the value it is raised with.
-class TmxWebUpdate : public QObject
+// refused. Its events are signals; what it asks goes to its questions.
+class WebUpdate : public QObject
 {
     Q_OBJECT
 public:
-    explicit TmxWebUpdate(QObject *parent = nullptr);
-    ~TmxWebUpdate() override;
+    explicit WebUpdate(QObject *parent = nullptr);
+    ~WebUpdate() override;
 
     const TUpdateSettings &Settings() const { return m_settings; }
     // Takes effect at once, within a running check too.
@@ -103,23 +131,19 @@ public:
     // it is only announced.
     bool CanInstall() const;
 
+    // Who answers the component's questions; null for the default answers.
+    // Not owned: whoever sets itself unsets itself before it goes.
+    void SetQuestions(UpdateQuestions *questions) { m_questions = questions; }
+    UpdateQuestions *Questions() const { return m_questions; }
+
     // The information window, once it has been needed.
-    Tfrm_ShowInfoUpdate *InfoWindow() const { return m_infoWindow; }
+    UpdateInfoWindow *InfoWindow() const { return m_infoWindow; }
 
 signals:
     void beforeGetInfo();
     void afterGetInfo();
     void noUpdateFound();
-    // CanUpdate comes in true; false declines the download.
-    void updateAvailable(const QString &ActualVersion, const QString &NewVersion, bool &CanUpdate);
-    // Both come in true: whether the information window is shown, and the
-    // state its check box starts in.
-    void beforeShowInfo(bool &ShowInfo, bool &CheckForUpdate);
     void afterShowInfo(bool CheckForUpdate);
-    // The file the update is written to; a receiver may name another.
-    void getClientFileName(QString &FileName);
-    // That file exists already; Overwrite comes in as uoOverwrite says.
-    void clientFileExists(QString &FileName, bool &Overwrite);
     void beforeDownload(const QString &FileName);
     void afterDownload(const QString &FileName);
     void download(qint64 Total, qint64 Downloaded);
@@ -128,7 +152,7 @@ signals:
     // A complete download that could not be shown to be the maker's; the
     // file has been deleted.
     void verificationFailed(const QString &FileName);
-    // Raised instead of updateAvailable when this component only announces.
+    // Raised instead of asking DownloadUpdate when this component only announces.
     void updateAnnounced(const QString &ActualVersion, const QString &NewVersion,
                          const QString &PageURL);
 
@@ -154,5 +178,8 @@ private:
     TUpdateSettings m_settings;
     corvelle::update::PageValues m_values;
     QByteArray m_infoPage;
-    QPointer<Tfrm_ShowInfoUpdate> m_infoWindow;
+    QPointer<UpdateInfoWindow> m_infoWindow;
+    UpdateQuestions *m_questions = nullptr;
+    UpdateQuestions m_defaultAnswers;
+    UpdateQuestions &Ask() { return m_questions ? *m_questions : m_defaultAnswers; }
 };

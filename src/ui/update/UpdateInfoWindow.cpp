@@ -1,4 +1,4 @@
-#include "ui/update/ShowInfoUpdate.h"
+#include "ui/update/UpdateInfoWindow.h"
 
 #include <QCheckBox>
 #include <QList>
@@ -266,7 +266,7 @@ QString DecodePage(const QByteArray &page)
 
 } // namespace
 
-Tfrm_ShowInfoUpdate::Tfrm_ShowInfoUpdate(QWidget *parent)
+UpdateInfoWindow::UpdateInfoWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frm_ShowInfoUpdate"));
@@ -297,7 +297,7 @@ Tfrm_ShowInfoUpdate::Tfrm_ShowInfoUpdate(QWidget *parent)
     PlaceControls();
 }
 
-bool Tfrm_ShowInfoUpdate::ShowPage(const QByteArray &page, const TInfoCaption &captions,
+bool UpdateInfoWindow::ShowPage(const QByteArray &page, const TInfoCaption &captions,
                                    bool &CheckForUpdate)
 {
     SetCaptions(captions);
@@ -319,27 +319,27 @@ bool Tfrm_ShowInfoUpdate::ShowPage(const QByteArray &page, const TInfoCaption &c
     return ok;
 }
 
-void Tfrm_ShowInfoUpdate::SetCaptions(const TInfoCaption &captions)
+void UpdateInfoWindow::SetCaptions(const TInfoCaption &captions)
 {
     btn_OK->setText(captions.OkButton);
     btn_Cancel->setText(captions.CancelButton);
     chk_FutureUpdate->setText(captions.CheckForUpdate);
 }
 
-void Tfrm_ShowInfoUpdate::resizeEvent(QResizeEvent *event)
+void UpdateInfoWindow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     PlaceControls();
 }
 
-void Tfrm_ShowInfoUpdate::showEvent(QShowEvent *event)
+void UpdateInfoWindow::showEvent(QShowEvent *event)
 {
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
 }
 
-void Tfrm_ShowInfoUpdate::PlaceControls()
+void UpdateInfoWindow::PlaceControls()
 {
     const int buttonTop = height() - Margin - ButtonHeight;
     const int checkTop = buttonTop - ButtonGap - CheckBoxHeight;

@@ -22,11 +22,11 @@ struct TInfoCaption
 // the check box and the two buttons below. The page is shown as rich text with
 // nothing loaded from anywhere (no pictures, style sheets or links followed)
 // and no scripts run.
-class Tfrm_ShowInfoUpdate : public QDialog
+class UpdateInfoWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Tfrm_ShowInfoUpdate(QWidget *parent = nullptr);
+    explicit UpdateInfoWindow(QWidget *parent = nullptr);
 
     // Shows the page modally; true when the user pressed OK. CheckForUpdate
     // ticks the check box on entry and carries its state back.
