@@ -7,9 +7,13 @@
 #   scripts/corvelle.sh test-loaded
 #                              the same while stress-ng keeps every core busy:
 #                              the tests must hold on a loaded machine
-#   scripts/corvelle.sh package
+#   scripts/corvelle.sh package [--check-reproducible]
 #                              install what is missing, build a Release in
-#                              build-package and make the Debian package there
+#                              build-package and make the Debian package there;
+#                              with --check-reproducible, build it twice more
+#                              under other umask, time zone, locale, folder,
+#                              user, host name and clock, and compare
+#                              (scripts/check-reproducible.sh)
 #   scripts/corvelle.sh bench  build a Release tree, run every benchmark; each
 #                              goal missed is listed at the end and fails the
 #                              run (CORVELLE_BENCH_TIGHTEN=FACTOR makes every
@@ -36,13 +40,13 @@ PACKAGES=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libcurl4-openssl-dev libsodium-dev libicu-dev
   xvfb xauth xdotool xclip x11-apps x11-utils imagemagick trayer x11vnc openbox
-  weston qt6-wayland sway wtype mutter
+  weston qt6-wayland sway waybar wtype mutter
   pulseaudio pulseaudio-utils sox minisign python3 strace time
   fonts-liberation2 fonts-wine
   at-spi2-core dbus libglib2.0-bin python3-gi gir1.2-atspi-2.0 python3-pyatspi orca
   dpkg-dev binutils groff-base desktop-file-utils appstream lintian
   clang libclang-rt-14-dev libxcb1-dev libsm-dev libice-dev libwayland-dev curl libfontconfig-dev
-  stress-ng git locales procps
+  stress-ng git locales procps faketime diffoscope-minimal
   cups printer-driver-cups-pdf poppler-utils libcups2-dev
 )
 
@@ -206,10 +210,17 @@ case "${1:-}" in
   run) install_missing; run_program ;;
   test) install_missing; run_tests; run_fuzzers 60 ;;
   test-loaded) install_missing; run_tests_loaded ;;
-  package) install_missing; make_package ;;
+  package)
+    install_missing
+    make_package
+    case "${2:-}" in
+      "") ;;
+      --check-reproducible) bash "$ROOT/scripts/check-reproducible.sh" "$ROOT/build-package/reproducible" ;;
+      *) echo "usage: $0 package [--check-reproducible]" >&2; exit 2 ;;
+    esac ;;
   bench) install_missing; run_bench ;;
   fuzz) install_missing; run_fuzzers "${2:?usage: $0 fuzz SECONDS}" ;;
   deps) install_missing ;;
   windows) exec bash "$ROOT/scripts/windows/build.sh" ;;
-  *) echo "usage: $0 run|test|test-loaded|package|bench|fuzz SECONDS|deps|windows" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|test-loaded|package [--check-reproducible]|bench|fuzz SECONDS|deps|windows" >&2; exit 2 ;;
 esac

@@ -10,16 +10,22 @@
 #      options below are the same;
 #   3. builds corvelle.exe, corvelle-calc.exe, the modules and the tests in
 #      build-windows/, and with CMake's install rules the program's folder
-#      (build-windows/stage/, everything stripped) and the installer
-#      build-windows/corvelle-VERSION-setup.exe (NSIS), signed when the
-#      maker's certificate is given (dist/windows/sign.sh);
+#      (build-windows/stage/, everything stripped), the installer
+#      build-windows/corvelle-VERSION-setup.exe (NSIS) and the portable
+#      build-windows/corvelle-VERSION-windows-x64.zip, every program and
+#      library in them signed when the maker's certificate is given
+#      (dist/windows/sign.sh);
 #   4. checks the built files: a windowed program, the resources of both
-#      programs, the installer's size, rights and signature;
+#      programs (the icon's eight sizes), the installer's size and rights,
+#      and, made again with a test certificate, the signature of the
+#      installer and of everything in it and in the zip;
 #   5. runs the tests under Wine on an Xvfb display of its own: the core
 #      tests, then the window tests on Qt's windows platform, one after
 #      another, then the program itself (started, killed, started again),
 #      the installer as a user runs it (installed, started from its Start-menu
-#      entry, used, ended, uninstalled) and corvelle-calc in a console.
+#      entry, used, ended, uninstalled, and again with its settings),
+#      corvelle-calc in a console and the zip unpacked into a folder of its
+#      own and run from there.
 # Environment: CORVELLE_WINDOWS_CACHE (default /var/cache/corvelle-windows),
 # CORVELLE_WINDOWS_BUILD (default build-windows in the checkout),
 # CORVELLE_JOBS (parallel build steps; default: every processor), and the
@@ -211,7 +217,7 @@ build_corvelle() {
   cmake --build "$BUILD" --target installer >"$BUILD/installer.log" 2>&1 ||
     { tail -30 "$BUILD/installer.log"; exit 1; }
   grep '^sign.sh' "$BUILD/installer.log" || true
-  say "Installer: $(setup_file)"
+  say "Installer: $(setup_file); portable: $(zip_file)"
   # The built programs and the tests run beside what the installed program
   # has beside it.
   runtime_files "$BUILD/bin"
@@ -414,14 +420,14 @@ run_tests() {
   for name in $tests; do
     if [[ "$name" == core_* && -f "$BUILD/tests/tst_$name.exe" ]]; then run_test "tst_$name"; fi
   done
-  for locale in de_DE.UTF-8 fr_FR.UTF-8 ar_EG.UTF-8; do
+  for locale in de_DE.UTF-8 fr_FR.UTF-8 ar_EG.UTF-8 cs_CZ.UTF-8; do
     TEST_ENV=(LC_ALL="$locale" CORVELLE_TEST_LOCALE="$locale")
     # Windows' Arabic (Egypt) has "." as its decimal symbol where the Unicode
     # data has U+066B; the rows want a separator of two UTF-8 bytes, so the
     # user's own decimal symbol is set, as in Region settings.
     if [[ "$locale" == ar_EG.* ]]; then user_decimal_symbol $'\xd9\xab'; fi
     run_test tst_core_calc_cli "tst_core_calc_cli-${locale%%.*}" sameSeparators \
-      regionalResults csvPlainByDefault userLanguage listBytes
+      oneForm csvPlainByDefault userLanguage listBytes
   done
   TEST_ENV=()
   check_regional_rows
@@ -434,6 +440,7 @@ run_tests() {
   check_session_end
   check_installed_program
   check_console_output
+  check_portable
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   /usr/lib/wine/wineserver -w 2>/dev/null || true
   kill "$XVFB_PID" 2>/dev/null || true
@@ -453,6 +460,61 @@ start_display() {
   read -r -t 30 number <"$fifo" || { echo "Xvfb did not start" >&2; rm -f "$fifo"; exit 1; }
   rm -f "$fifo"
   export DISPLAY=":$number"
+}
+
+zip_file() { echo "$BUILD/corvelle-$(project_version)-windows-x64.zip"; }
+
+# The portable zip: one folder, Corvelle, holding just what the installer
+# installs (the program's folder), its programs and libraries signed
+# (check_zip SIGNED: that many in the folder were).
+check_zip() {
+  local zip listing stage_listing signed=0 member scratch
+  zip="$(zip_file)"
+  [[ -f "$zip" ]] || { echo "zip: no $zip"; return 1; }
+  listing="$(unzip -Z1 "$zip" | grep -v '/$' | LC_ALL=C sort)"
+  stage_listing="$(cd "$BUILD/stage" && find . -type f | sed 's|^\./|Corvelle/|' | LC_ALL=C sort)"
+  [[ "$listing" == "$stage_listing" ]] ||
+    { echo "zip: holds other files than the program's folder:"; diff <(echo "$stage_listing") <(echo "$listing") | head; return 1; }
+  scratch="$(mktemp -d)"
+  unzip -q "$zip" -d "$scratch"
+  while IFS= read -r member; do
+    cmp -s "$scratch/$member" "$BUILD/stage/${member#Corvelle/}" || { echo "zip: $member differs"; rm -rf "$scratch"; return 1; }
+    [[ "$member" == *.exe || "$member" == *.dll ]] && signed=$((signed + 1))
+  done <<<"$listing"
+  rm -rf "$scratch"
+  ((signed == $1)) || { echo "zip: $signed programs and libraries, the folder $1 signed ones"; return 1; }
+  echo "zip: $(basename "$zip"), $(stat -c %s "$zip") bytes, the program's folder with its $signed signed programs and libraries"
+}
+
+# The portable program as a user starts it: unpacked into a folder of no
+# installation's (a name with a space, outside Program Files), corvelle-calc
+# does a sum there and corvelle.exe shows its window.
+check_portable() {
+  local failures=0 folder out
+  fail() { echo "portable: $*"; failures=$((failures + 1)); }
+  # Whatever ran before (an uninstaller's copy of itself) has ended, or a
+  # minute has passed.
+  timeout 60 /usr/lib/wine/wineserver -w 2>/dev/null || true
+  folder="$(unix_path 'C:\users\Public\Some tools')"
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  unzip -q "$(zip_file)" -d "$folder"
+  # Started in its folder, with nothing else on Wine's path: everything it
+  # loads comes from the zip.
+  out="$(cd "$folder/Corvelle" && WINEPATH="" "$WINE" corvelle-calc.exe add 100 17.5 2>/dev/null | tr -d '\r')" ||
+    fail "corvelle-calc failed"
+  [[ "$out" == $' 17.50\n 117.50' ]] || fail "corvelle-calc add 100 17.5 printed: $out"
+  (cd "$folder/Corvelle" && WINEPATH="" "$WINE" corvelle.exe >/dev/null 2>&1 &)
+  wait_for_window '"Corvelle v[0-9.]*": \("corvelle.exe"' >/dev/null || fail "the unpacked corvelle.exe showed no window"
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  /usr/lib/wine/wineserver -w 2>/dev/null || true
+  rm -rf "$folder"
+  if ((failures)); then
+    echo "portable: $failures failures"
+    status=1
+    return 0
+  fi
+  echo "portable: unpacked into \"C:\\users\\Public\\Some tools\", corvelle-calc adds 17.5 % to 100 and corvelle.exe shows its window"
 }
 
 # The built files as Windows sees them: corvelle.exe a windowed program and
@@ -478,9 +540,19 @@ check_built_files() {
     grep -q "type=group_icon" <<<"$listing" || fail "$program has no icon"
     grep -q "type=version" <<<"$listing" || fail "$program has no version resource"
     grep -q -- "--type=24 " <<<"$listing" || fail "$program has no manifest"
-    # Each image of the program's icon file, in the program.
+    # Each image of the program's icon file, in the program: the sizes
+    # Windows takes from 100 % to 200 % and in Explorer's large views, 256 as PNG.
     [[ "$(grep -c 'type=icon ' <<<"$listing")" == "$(icotool -l "$ROOT/src/resources/icons/mainicon.ico" | wc -l)" ]] ||
       fail "$program lacks sizes of mainicon.ico"
+    local sizes="" name png=""
+    wrestool -x --type=group_icon "$stage/$program" >"$BUILD/icon.ico"
+    sizes="$(icotool -l "$BUILD/icon.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | tr '\n' ' ')"
+    [[ "$sizes" == "16 20 24 32 40 48 64 256 " ]] || fail "$program's icon has the sizes $sizes"
+    for name in $(sed -n 's/^--type=3 --name=\([0-9]*\) .*type=icon .*/\1/p' <<<"$listing"); do
+      [[ "$(wrestool -x --raw --type=icon --name="$name" "$stage/$program" | head -c 4 | od -An -tx1 | tr -d ' ')" == 89504e47 ]] &&
+        png+="$name "
+    done
+    [[ -n "$png" ]] || fail "$program's 256 px icon is not stored as PNG"
     details="$(wrestool -x --raw --type=version "$stage/$program" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -c '[:print:]' ' ')"
     grep -q "FileVersion *$version" <<<"$details" || fail "$program: version resource without FileVersion $version"
     grep -q "ProductVersion *$version" <<<"$details" || fail "$program: version resource without ProductVersion $version"
@@ -506,35 +578,48 @@ check_built_files() {
     if "$TRIPLE-objdump" -t "$binary" | has '^\[ *0\]'; then fail "$binary has a symbol table"; fi
   done < <(find "$stage" -name '*.dll' -print0 -o -name '*.exe' -print0)
 
-  # Signing, as with the maker's certificate, with one of the test's own.
-  local keys
-  keys="$(mktemp -d)"
+  # Signing, as with the maker's certificate, with one of the test's own:
+  # the installer and the zip made again with it, every program and library
+  # in them signed, the uninstaller too (check_installed_program verifies the
+  # one the installer puts down).
+  TEST_SIGNER="$(mktemp -d)"
+  local keys="$TEST_SIGNER"
   openssl req -x509 -newkey rsa:2048 -sha256 -days 2 -nodes -subj "/CN=Corvelle test signer" \
     -addext "extendedKeyUsage=codeSigning" -keyout "$keys/key.pem" -out "$keys/cert.pem" 2>/dev/null
   local password
   password="$(openssl rand -hex 16)"
   openssl pkcs12 -export -inkey "$keys/key.pem" -in "$keys/cert.pem" -out "$keys/signer.pfx" \
     -passout "fd:3" 3<<<"$password"
-  cp "$setup" "$keys/setup.exe"
+  cp "$setup" "$keys/unsigned.exe"
   CORVELLE_SIGN_PKCS12="$keys/signer.pfx" CORVELLE_SIGN_PASSWORD="$password" \
-    bash "$ROOT/dist/windows/sign.sh" "$keys/setup.exe" >"$keys/sign.log" 2>&1 ||
-    { cat "$keys/sign.log"; fail "sign.sh could not sign the installer"; }
-  if grep -qF "$password" "$keys/sign.log"; then fail "sign.sh wrote the password out"; fi
-  osslsigncode verify -CAfile "$keys/cert.pem" -in "$keys/setup.exe" >"$keys/verify.log" 2>&1 ||
-    { tail -5 "$keys/verify.log"; fail "the signed installer does not verify"; }
-  grep -q 'CN=Corvelle test signer' "$keys/verify.log" || fail "the signature names another signer"
+    cmake --build "$BUILD" --target installer >"$keys/sign.log" 2>&1 ||
+    { tail -30 "$keys/sign.log"; fail "the installer could not be made signed"; }
+  if grep -qF "$password" "$keys/sign.log"; then fail "signing wrote the password out"; fi
+  verified() { # verified FILE: signed by the test's certificate
+    osslsigncode verify -CAfile "$keys/cert.pem" -in "$1" >"$keys/verify.log" 2>&1 &&
+      grep -q 'CN=Corvelle test signer' "$keys/verify.log"
+  }
+  local signed=0
+  verified "$setup" || { tail -5 "$keys/verify.log"; fail "the signed installer does not verify"; }
+  while IFS= read -r -d '' binary; do
+    if verified "$binary"; then signed=$((signed + 1)); else fail "${binary#"$stage"/} is not signed"; fi
+  done < <(find "$stage" -iname '*.dll' -print0 -o -iname '*.exe' -print0)
+  for binary in corvelle.exe corvelle-calc.exe corvelle_update.dll corvelle_audio.dll; do
+    [[ -f "$stage/$binary" ]] || fail "the program's folder has no $binary"
+  done
   # Unsigned, it is refused.
-  if osslsigncode verify -CAfile "$keys/cert.pem" -in "$setup" >/dev/null 2>&1; then
+  if osslsigncode verify -CAfile "$keys/cert.pem" -in "$keys/unsigned.exe" >/dev/null 2>&1; then
     fail "the unsigned installer verifies"
   fi
-  rm -rf "$keys"
+  check_zip "$signed" || failures=$((failures + 1))
   if ((failures)); then
     echo "built files: $failures failures"
     return 1
   fi
-  echo "built files: corvelle.exe Windows GUI, corvelle-calc.exe console, both with icon," \
-    "version $version and manifest; installer $size bytes, asInvoker, signed and verified" \
-    "with a test certificate"
+  echo "built files: corvelle.exe Windows GUI, corvelle-calc.exe console, both with icon" \
+    "(16 to 256 px), version $version and manifest; installer $size bytes, asInvoker; the" \
+    "installer and the $signed programs and libraries in it signed and verified with a test" \
+    "certificate"
 }
 
 # A Windows path of the Wine session (C:\...) as a path here.
@@ -558,15 +643,19 @@ wait_for_window() { # wait_for_window REGEX: its line, or nothing after 60 s
 console_windows() { session_windows | grep -E '\("(conhost|wineconsole)\.exe"' || true; }
 
 # The installer as a user runs it: a silent installation for this user (no
-# administrator rights), the program started from its Start-menu shortcut
-# with no console window, a sum, Exit, and a silent uninstallation that
-# removes the program and keeps the user's settings and history.
+# administrator rights), its uninstaller signed, the program started from its
+# Start-menu shortcut with no console window, a sum, the Save as PDF dialog
+# opened and cancelled, Exit, and a silent uninstallation that removes the
+# program and keeps the user's settings and history; installed again, a
+# silent uninstallation with /RemoveSettings leaves nothing of the program's
+# or Qt's under HKCU\Software or in %APPDATA%.
 check_installed_program() {
   local failures=0 local_data roaming folder shortcut line window
   fail() { echo "installed program: $*"; failures=$((failures + 1)); }
   local key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Corvelle'
   local settings='HKCU\Software\Mossgrove\Corvelle'
   "$WINE" reg delete "$settings" /f >/dev/null 2>&1 || true
+  "$WINE" reg delete 'HKCU\Software\QtProject' /f >/dev/null 2>&1 || true
   local_data="$(windows_variable LOCALAPPDATA)"
   roaming="$(windows_variable APPDATA)"
   rm -rf "$(unix_path "$roaming\\corvelle")"
@@ -577,6 +666,10 @@ check_installed_program() {
   [[ -f "$folder/corvelle.exe" && -f "$folder/uninstall.exe" && -f "$folder/platforms/qwindows.dll" ]] ||
     fail "nothing installed in $folder"
   [[ -f "$(unix_path "$shortcut")" ]] || fail "no Start-menu shortcut"
+  if [[ -n "${TEST_SIGNER:-}" ]]; then
+    osslsigncode verify -CAfile "$TEST_SIGNER/cert.pem" -in "$folder/uninstall.exe" >"$TEST_SIGNER/uninstall.log" 2>&1 ||
+      { tail -5 "$TEST_SIGNER/uninstall.log"; fail "the installed uninstall.exe is not signed"; }
+  fi
   "$WINE" reg query "$key" /v EstimatedSize 2>/dev/null | has 'REG_DWORD *0x[1-9a-f]' ||
     fail "the uninstall entry has no EstimatedSize"
   if "$WINE" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Corvelle' >/dev/null 2>&1; then
@@ -605,6 +698,29 @@ check_installed_program() {
     history="$(unix_path "$roaming\\corvelle\\history.txt")"
     for _ in $(seq 100); do grep -qP '\tadd\t100\t' "$history" 2>/dev/null && break; sleep 0.1; done
     grep -qP '\tadd\t100\t' "$history" 2>/dev/null || fail "the sum did not reach the history ($history)"
+    # The tape's Save as PDF dialog, opened and cancelled: Qt keeps its
+    # state, under the program's key.
+    xdotool key --window "$window" ctrl+h
+    local tape dialog
+    if ! tape="$(wait_for_window '"History[^"]*": \("corvelle.exe"')"; then
+      fail "Ctrl+H showed no History window"
+    else
+      tape="$(awk '{print $1}' <<<"$tape")"
+      xdotool windowfocus --sync "$tape" 2>/dev/null || true
+      xdotool key --window "$tape" alt+d
+      if ! dialog="$(wait_for_window '"Save the Tape as PDF": \("corvelle.exe"')"; then
+        fail "Alt+D showed no Save as PDF dialog"
+      else
+        dialog="$(awk '{print $1}' <<<"$dialog")"
+        xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+        xdotool key --window "$dialog" Escape
+        for _ in $(seq 100); do session_windows | has '"Save the Tape as PDF"' || break; sleep 0.1; done
+      fi
+      xdotool windowfocus --sync "$tape" 2>/dev/null || true
+      xdotool key --window "$tape" Escape
+      for _ in $(seq 100); do session_windows | grep -q "^ *$tape " || break; sleep 0.1; done
+    fi
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
     # While Corvelle runs, the installer does not go on: without questions
     # it gives up after ten seconds, with exit code 2, and changes nothing.
     local code=0 begun=$SECONDS
@@ -627,14 +743,34 @@ check_installed_program() {
   if "$WINE" reg query "$key" >/dev/null 2>&1; then fail "the uninstall entry is still there"; fi
   "$WINE" reg query "$settings" /v Left >/dev/null 2>&1 || fail "a silent uninstallation removed the settings"
   [[ -f "$history" ]] || fail "a silent uninstallation removed the history"
+  "$WINE" reg query "$settings\FileDialog" /s 2>/dev/null | has 'lastVisited' ||
+    fail "the file dialog's state is not under $settings"
+  if "$WINE" reg query 'HKCU\Software\QtProject' >/dev/null 2>&1; then
+    fail "the file dialog wrote HKCU\Software\QtProject: $("$WINE" reg query 'HKCU\Software\QtProject' /s 2>&1 | tr -d '\r' | head -5)"
+  fi
+
+  # Installed again and removed with the settings: nothing of the program's
+  # or of Qt's is left for this user.
+  "$WINE" "$(setup_file)" /S /CurrentUser >/dev/null 2>&1 || fail "the second installation failed"
+  "$WINE" "$folder/uninstall.exe" /CurrentUser /S /RemoveSettings >/dev/null 2>&1 || fail "the uninstaller failed"
+  for _ in $(seq 300); do [[ -e "$folder/corvelle.exe" ]] || break; sleep 0.1; done
+  for _ in $(seq 100); do "$WINE" reg query "$settings" >/dev/null 2>&1 || break; sleep 0.1; done
+  local left
+  for left in 'HKCU\Software\Mossgrove' 'HKCU\Software\QtProject' "$key"; do
+    if "$WINE" reg query "$left" >/dev/null 2>&1; then fail "$left is still there after /RemoveSettings"; fi
+  done
+  for left in corvelle Corvelle QtProject Mossgrove; do
+    [[ ! -e "$(unix_path "$roaming\\$left")" ]] || fail "%APPDATA%\\$left is still there after /RemoveSettings"
+  done
   if ((failures)); then
     echo "installed program: $failures failures"
     status=1
     return 0
   fi
   echo "installed program: silent per-user installation, started from its Start-menu shortcut" \
-    "with no console window, a sum, the installer refused while it ran, Exit, silent" \
-    "uninstallation keeping settings and history"
+    "with no console window, a sum, the installer refused while it ran, the PDF dialog's" \
+    "state under the program's key, Exit, silent uninstallation keeping settings and history;" \
+    "uninstall.exe signed; /RemoveSettings leaves nothing under HKCU\\Software or in %APPDATA%"
 }
 
 # corvelle-calc in a console of code page 850 (a German one's): "€" shows as
@@ -676,8 +812,20 @@ main() {
   timed build_corvelle
   timed check_built_files || status=1
   timed run_tests || status=1
+  timed remake_installer || status=1
   say "Done in $(($(date +%s) - start)) s$( ((status)) && echo ', with failures')"
   return "$status"
+}
+
+# The checks made the installer and the zip with a test certificate: they are
+# made again as asked (unsigned, or with the maker's certificate).
+remake_installer() {
+  [[ -n "${TEST_SIGNER:-}" ]] || return 0
+  rm -rf "$TEST_SIGNER"
+  cmake --build "$BUILD" --target installer >"$BUILD/installer.log" 2>&1 ||
+    { tail -30 "$BUILD/installer.log"; return 1; }
+  grep '^sign.sh' "$BUILD/installer.log" || true
+  say "Installer: $(setup_file); portable: $(zip_file)"
 }
 
 # Runs a step and says how long it took.

@@ -5,13 +5,14 @@
 #
 #   icons/hicolor/NxN/apps/example.mossgrove.corvelle.png   for the desktop's icon theme,
 #                                                            in full colour
-#   icons/mainicon16.png, icons/mainicon32.png, icons/mainicon.ico
-#                                                            the program's own (window, tray),
+#   icons/mainicon16.png, icons/mainicon32.png             the program's own (window, tray),
 #                                                            in the sixteen colours of the
 #                                                            program's other pictures, with
 #                                                            see-through or solid pixels only
+#   icons/mainicon.ico                                       Windows' icon: those two and
+#                                                            20, 24, 40, 48, 64 and 256 px
 #
-# Needs rsvg-convert (librsvg2-bin) and ImageMagick (imagemagick). The results are
+# Needs rsvg-convert (librsvg2-bin), ImageMagick (imagemagick) and icotool (icoutils). The results are
 # kept in the tree, so building needs neither. Running it twice gives the same files.
 set -euo pipefail
 
@@ -21,7 +22,7 @@ SVG="$ICONS/corvelle.svg"
 ID=example.mossgrove.corvelle
 CONVERT=/usr/bin/convert # ImageMagick itself, whatever else is earlier on PATH
 
-for tool in rsvg-convert "$CONVERT"; do
+for tool in rsvg-convert "$CONVERT" icotool; do
   command -v "$tool" >/dev/null || { echo "make_icons.sh: $tool is missing" >&2; exit 1; }
 done
 
@@ -56,6 +57,22 @@ for size in 16 32; do
     -delete 0 +swap -alpha off -compose CopyOpacity -composite \
     "${PNG_OPTIONS[@]}" "PNG8:$ICONS/mainicon$size.png"
 done
-"$CONVERT" "$ICONS/mainicon16.png" "$ICONS/mainicon32.png" "$ICONS/mainicon.ico"
+# The Windows icon (programs, installer, shortcuts): the two palette images and,
+# for the sizes Explorer, the Start menu and the task bar take at higher
+# scaling (125 % to 200 % and the large views), full-colour ones; 256 stored
+# as PNG, as Windows reads it, the others as bitmaps.
+ico=("$ICONS/mainicon16.png")
+for size in 20 24; do
+  rsvg-convert --width "$size" --height "$size" "$SVG" --output "$TMP/ico$size.png"
+  ico+=("$TMP/ico$size.png")
+done
+ico+=("$ICONS/mainicon32.png")
+for size in 40 48 64; do
+  rsvg-convert --width "$size" --height "$size" "$SVG" --output "$TMP/ico$size.png"
+  ico+=("$TMP/ico$size.png")
+done
+rsvg-convert --width 256 --height 256 "$SVG" --output "$TMP/raw256.png"
+"$CONVERT" "$TMP/raw256.png" "${PNG_OPTIONS[@]}" "PNG32:$TMP/ico256.png"
+icotool --create --output="$ICONS/mainicon.ico" "${ico[@]}" --raw="$TMP/ico256.png"
 
 echo "make_icons.sh: icons written under $ICONS"

@@ -1,4 +1,4 @@
-#include "core/Version.h"
+#include "core/BuildVersion.h"
 #include "support/tax_examples.h"
 
 #include <QLocale>
@@ -739,7 +739,7 @@ void CalcCliTest::version()
 {
     for (const char *option : {"--version", "-v"}) {
         const Run run = RunCalc({option});
-        QCOMPARE(run.out, QStringLiteral("corvelle-calc ") + corvelle::ProgramVersion() + u'\n');
+        QCOMPARE(run.out, QStringLiteral("corvelle-calc ") + corvelle::BuildVersion() + u'\n');
         QCOMPARE(run.exitCode, 0);
     }
     QVERIFY(RunCalc({"-h"}).out.contains(QLatin1String("--rate RATE")));

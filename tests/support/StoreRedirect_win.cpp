@@ -5,6 +5,8 @@
 // home's data folder is empty.
 #include "support/StoreRedirect.h"
 
+#include "ui/app/Application.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QStandardPaths>
@@ -56,7 +58,7 @@ StoreRedirect::StoreRedirect(const QString &home, bool fresh) : d(std::make_uniq
 
     QStandardPaths::setTestModeEnabled(true);
     if (fresh || made == REG_CREATED_NEW_KEY)
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        QDir(Application::DataFolder()).removeRecursively();
 }
 
 StoreRedirect::~StoreRedirect()

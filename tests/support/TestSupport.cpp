@@ -77,8 +77,7 @@ ConfigSandbox::~ConfigSandbox() = default;
 
 QString ConfigSandbox::historyFile() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/history.txt");
+    return Application::DataFolder() + QStringLiteral("/history.txt");
 }
 
 QString ConfigSandbox::settingsFile() const

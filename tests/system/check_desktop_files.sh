@@ -4,7 +4,8 @@
 # remark at all, and appstreamcli --pedantic with nothing but what it cannot
 # know here (the maker's ".example" domain, and <developer>, which Debian 12's
 # AppStream 0.16 predates). Each desktop action must run an installed program
-# with options that program lists in its --help.
+# with options that program lists in its --help; each screenshot the metainfo
+# names is in docs/ at the size it gives.
 #   check_desktop_files.sh SOURCE_DIR BINARY_DIR
 set -euo pipefail
 SRC="$1" BIN="$2"
@@ -71,6 +72,21 @@ if ((status != 0)) || [[ -n "$remarks" ]]; then
   fail "appstreamcli validate --pedantic: ${remarks:-exit $status}"
 fi
 pass "appstreamcli validate --pedantic: nothing but the example domain and <developer>"
+
+# Each screenshot the metainfo names is a picture in docs/ of the size it
+# gives, under 1 MB, and shows a window, not a screen.
+shots=0
+while read -r width height name; do
+  picture="$SRC/docs/$name"
+  [[ -f "$picture" ]] || fail "the metainfo names the screenshot $name, which docs/ has not"
+  got="$(identify -format '%wx%h' "$picture")"
+  [[ "$got" == "${width}x${height}" ]] || fail "docs/$name is $got, the metainfo says ${width}x${height}"
+  (($(stat -c %s "$picture") < 1024 * 1024)) || fail "docs/$name has 1 MB or more"
+  ((width < 1280 && height < 800)) || fail "docs/$name is as large as the screen: $got"
+  shots=$((shots + 1))
+done < <(sed -n 's:.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/\([^/]*\)</image>.*:\1 \2 \3:p' "$metainfo")
+((shots > 0)) || fail "the metainfo names no screenshot"
+pass "the metainfo's $shots screenshots are docs/'s, of the sizes it gives, each under 1 MB"
 
 # The releases come from NEWS.md: the version built is among them, with notes.
 grep -q "<release version=\"$(sed -n 's/^project(Corvelle VERSION \([^ ]*\) .*/\1/p' "$SRC/CMakeLists.txt")\" date=\"[0-9-]*\">" "$metainfo" ||

@@ -14,7 +14,7 @@ dbus-run-session -- bash -c '
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$1" >"$3/program.log" 2>&1 &
   program=$!
   status=0
-  /usr/bin/python3 "$2/tests/system/tools/a11y_probe.py" corvelle || status=$?
+  /usr/bin/python3 "$2/tests/system/tools/a11y_probe.py" Corvelle || status=$?
   kill $program 2>/dev/null || true
   wait $program 2>/dev/null || true
   exit $status

@@ -306,7 +306,7 @@ wayland_run() {
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" $option >"$work/wayland.log" 2>&1 &
     program=$!
     status=0
-    /usr/bin/python3 "$src/tests/system/tools/a11y_probe.py" corvelle "$@" || status=$?
+    /usr/bin/python3 "$src/tests/system/tools/a11y_probe.py" Corvelle "$@" || status=$?
     deadline=$((SECONDS + wait))
     while kill -0 $program 2>/dev/null && ((SECONDS < deadline)); do sleep 0.02; done
     if kill -0 $program 2>/dev/null; then echo "FAIL: Exit did not end the program"; status=1; kill $program; fi

@@ -20,6 +20,8 @@ pound_home
 
 with_orca '
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  # Orca follows the window once it has told of it.
+  spoken "Corvelle v[0-9.]* frame"
 
   xdotool type --delay 50 100
   xdotool key alt+t

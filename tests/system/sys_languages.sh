@@ -48,7 +48,7 @@ for language in de fr cs sv hu el ro fi; do
     program=$!
     status=0
     PYTHONPATH="$2/tests/system/tools" /usr/bin/python3 \
-      "$2/tests/system/tools/a11y_language_probe.py" corvelle "$4" || status=$?
+      "$2/tests/system/tools/a11y_language_probe.py" Corvelle "$4" || status=$?
     kill $program 2>/dev/null || true
     wait $program 2>/dev/null || true
     exit $status

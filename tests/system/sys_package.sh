@@ -8,6 +8,20 @@ SRC="${CORVELLE_SOURCE_DIR:?}"
 source "$SRC/tests/system/tools/xsession.sh"
 
 VERSION="$CORVELLE_VERSION"
+# What the package and --version call this build, by the rule as a packager
+# reads it: VERSION for a commit tagged vVERSION (or VERSION) whose NEWS.md has
+# the version's dated section, else VERSION+gitDATE.HASH, the commit's date in
+# UTC and its hash; a tree without .git, as its build says.
+if head="$(git -C "$SRC" rev-parse HEAD 2>/dev/null)"; then
+  if git -C "$SRC" tag --points-at HEAD | grep -qxE "v?${VERSION//./\\.}" &&
+    grep -qE "^## ${VERSION//./\\.} \([0-9]{4}-[0-9]{2}-[0-9]{2}\)" "$SRC/NEWS.md"; then
+    BUILD_VERSION="$VERSION"
+  else
+    BUILD_VERSION="$VERSION+git$(TZ=UTC git -C "$SRC" log -1 --format=%cd --date=format-local:%Y%m%d HEAD).${head:0:7}"
+  fi
+else
+  BUILD_VERSION="${CORVELLE_BUILD_VERSION:?}"
+fi
 ID=example.mossgrove.corvelle
 # Kept between runs, so a second run only rebuilds what changed. No tests and no
 # sanitizers: only what goes into the package is built.
@@ -19,7 +33,7 @@ JOBS="${CORVELLE_JOBS:-$(nproc)}"
 cmake -C "$SRC/dist/package-options.cmake" -S "$SRC" -B "$PACKAGE_BUILD" -G Ninja \
   >"$WORK/configure.log" 2>&1 || { cat "$WORK/configure.log"; fail "configure"; }
 cmake --build "$PACKAGE_BUILD" -j "$JOBS" >"$WORK/build.log" 2>&1 || { tail -50 "$WORK/build.log"; fail "build"; }
-deb="$PACKAGE_BUILD/corvelle_${VERSION}-1_$(dpkg --print-architecture).deb"
+deb="$PACKAGE_BUILD/corvelle_${BUILD_VERSION}-1_$(dpkg --print-architecture).deb"
 rm -f "$deb"
 (cd "$PACKAGE_BUILD" && cpack -G DEB) >"$WORK/cpack.log" 2>&1 || { cat "$WORK/cpack.log"; fail "cpack"; }
 [[ -f "$deb" ]] || fail "cpack made no $(basename "$deb"): $(ls "$PACKAGE_BUILD"/*.deb 2>/dev/null)"
@@ -37,58 +51,42 @@ steps="$(grep -c '^\[' "$WORK/build.log" || true)"
 grep -q -e 'bench_' -e 'tst_' "$WORK/build.log" && fail "the package build built tests or benchmarks"
 pass "the package build builds only what it installs ($steps steps)"
 
-# The same commit built twice, in two folders of different names and at
-# different times, gives the same package, byte for byte: the checkouts'
-# file times, the folders' names and the build's clock leave no trace. From
-# a source tree that is no checkout (an unpacked release), two copies of it
-# with SOURCE_DATE_EPOCH given, as a distribution builds.
+# The same commit built twice under reprotest's variations (umask, time
+# zone, locale, folder, user, host name, clock; check-reproducible.sh) gives
+# the same package, byte for byte. From a source tree that is no checkout
+# (an unpacked release), two copies of it with SOURCE_DATE_EPOCH given, as a
+# distribution builds.
 if commit="$(git -C "$SRC" rev-parse HEAD 2>/dev/null)"; then
   when="$(git -C "$SRC" log -1 --format=%ct "$commit")"
-  unset SOURCE_DATE_EPOCH
 else
   commit="the source tree"
-  when="$(date -u -d 2026-12-16 +%s)"
-  export SOURCE_DATE_EPOCH="$when"
+  when="$(date -u -r "$SRC/NEWS.md" +%s)"
 fi
-debs=()
-for folder in "$WORK/first/corvelle" "$WORK/second/another-name"; do
-  if [[ -v SOURCE_DATE_EPOCH ]]; then
-    mkdir -p "$folder"
-    tar -C "$SRC" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$folder" -xf - ||
-      fail "cannot copy the source tree into $folder"
-  else
-    git clone -q "$SRC" "$folder" && git -C "$folder" checkout -q --detach "$commit" ||
-      fail "cannot check out $commit into $folder"
-  fi
-  cmake -C "$folder/dist/package-options.cmake" -S "$folder" -B "$folder/build" \
-    -G Ninja >"$folder.log" 2>&1 || { cat "$folder.log"; fail "configure in $folder"; }
-  cmake --build "$folder/build" -j "$JOBS" >>"$folder.log" 2>&1 ||
-    { tail -50 "$folder.log"; fail "build in $folder"; }
-  (cd "$folder/build" && cpack -G DEB) >>"$folder.log" 2>&1 ||
-    { tail -50 "$folder.log"; fail "cpack in $folder"; }
-  debs+=("$(ls "$folder"/build/corvelle_*.deb)")
-  # The checkouts' files get times of their own, and a build a second later.
-  sleep 1
-done
-unset SOURCE_DATE_EPOCH
-if ! cmp "${debs[0]}" "${debs[1]}"; then
-  for d in "${debs[@]}"; do ar tv "$d"; dpkg-deb --contents "$d" | head -5; done
-  fail "two package builds of $commit differ"
-fi
+CORVELLE_JOBS="$JOBS" bash "$SRC/scripts/check-reproducible.sh" "$WORK/twice" >"$WORK/twice.log" 2>&1 ||
+  { cat "$WORK/twice.log"; fail "two package builds of $commit differ, or one failed"; }
+twice="$WORK/twice/first.deb"
 # The members carry the commit's time, not the build's.
-member="$(TZ=UTC ar tv "${debs[0]}" | awk 'NR == 1 {print $3, $4, $5, $6, $7}')"
+member="$(TZ=UTC ar tv "$twice" | awk 'NR == 1 {print $3, $4, $5, $6, $7}')"
 [[ "$(date -u -d @"$when" '+%b %e %H:%M %Y' | tr -s ' ')" == "$(tr -s ' ' <<<"$member" | cut -d' ' -f2-)" ]] ||
   fail "the package's members are dated $member, the commit $(date -u -d @"$when")"
-first_file="$(dpkg-deb --fsys-tarfile "${debs[0]}" | TZ=UTC tar -tv --full-time | awk '$NF == "./usr/bin/corvelle" {print $4, $5}')"
+first_file="$(dpkg-deb --fsys-tarfile "$twice" | TZ=UTC tar -tv --full-time | awk '$NF == "./usr/bin/corvelle" {print $4, $5}')"
 [[ "$first_file" == "$(date -u -d @"$when" '+%Y-%m-%d %H:%M:%S')" ]] ||
   fail "usr/bin/corvelle is dated $first_file, the commit $(date -u -d @"$when" '+%Y-%m-%d %H:%M:%S')"
-pass "two builds of $commit in two folders give the same $(basename "${debs[0]}"), dated $(date -u -d @"$when" '+%Y-%m-%d %H:%M:%S')"
-rm -rf "$WORK/first" "$WORK/second"
+# The builds ran at umask 022 and 002: every folder 0755, every program
+# 0755, every other file 0644, and each ar member 0644.
+modes="$(dpkg-deb --fsys-tarfile "$twice" | tar -tv | awk '
+  /^d/ && $1 != "drwxr-xr-x" { print }
+  /^-/ && $NF ~ /^\.\/usr\/bin\// && $1 != "-rwxr-xr-x" { print }
+  /^-/ && $NF !~ /^\.\/usr\/bin\// && $1 != "-rw-r--r--" { print }')"
+[[ -z "$modes" ]] || fail "members of other modes than 0755 and 0644: $modes"
+[[ -z "$(ar tv "$twice" | grep -v '^rw-r--r-- ')" ]] || fail "ar members not 0644: $(ar tv "$twice")"
+pass "two builds of $commit under other umask, time zone, locale, folder, user, host and clock give the same $(basename "$(ls "$WORK"/twice/first/corvelle/build/*.deb)"), dated $(date -u -d @"$when" '+%Y-%m-%d %H:%M:%S'), modes 0755 and 0644"
+rm -rf "$WORK/twice"
 
 # 2. The control fields, with dependencies found from the binaries.
 field() { dpkg-deb --field "$deb" "$1"; }
 [[ "$(field Package)" == corvelle ]] || fail "Package: $(field Package)"
-[[ "$(field Version)" == "$VERSION-1" ]] || fail "Version: $(field Version)"
+[[ "$(field Version)" == "$BUILD_VERSION-1" ]] || fail "Version: $(field Version)"
 [[ "$(field Section)" == utils ]] || fail "Section: $(field Section)"
 [[ "$(field Maintainer)" == "Mossgrove Software <info@mossgrove.example>" ]] ||
   fail "Maintainer: $(field Maintainer)"
@@ -183,6 +181,7 @@ for lang in $(ls "$SRC"/translations/corvelle_*.ts | sed -n 's/.*corvelle_\(.*\)
       fail "the desktop entry's action $action has no Name[$lang]"
   done
   grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "metainfo has no summary in $lang"
+  grep -q "<keyword xml:lang=\"$lang\">" "$metainfo" || fail "metainfo has no keywords in $lang"
   [[ "$(grep -c "<caption xml:lang=\"$lang\">" "$metainfo")" == "$(grep -c '<screenshot[ >]' "$metainfo")" ]] ||
     fail "metainfo has not every screenshot's caption in $lang"
   languages+=("$lang")
@@ -236,8 +235,8 @@ for page in corvelle corvelle-calc; do
   zcat "$file" | grep -qF "${page//-/\\-} \\- " || fail "$page.1.gz does not name $page"
 done
 zcat "$usr/share/man/man1/corvelle-calc.1.gz" | grep -q 'add' || fail "corvelle-calc.1 does not describe add"
-zcat "$usr/share/doc/corvelle/changelog.Debian.gz" | head -1 | grep -q "^corvelle ($VERSION-1) " ||
-  fail "changelog.Debian.gz is not for $VERSION-1"
+zcat "$usr/share/doc/corvelle/changelog.Debian.gz" | head -1 | grep -qF "corvelle ($BUILD_VERSION-1) " ||
+  fail "changelog.Debian.gz is not for $BUILD_VERSION-1"
 zcat "$usr/share/doc/corvelle/changelog.gz" | cmp -s - "$SRC/NEWS.md" || fail "changelog.gz is not NEWS.md"
 pass "manual pages and changelog compressed reproducibly, manual pages clean for groff"
 
@@ -277,7 +276,9 @@ wait "$PROGRAM" 2>/dev/null || true
 # 10. The version (last, so that everything above is checked even where the
 # option is missing).
 out="$("$usr/bin/corvelle-calc" --version 2>&1)" || fail "corvelle-calc --version failed: $out"
-grep -qF "$VERSION" <<<"$out" || fail "corvelle-calc --version printed: $out"
-pass "corvelle-calc --version: $out"
+[[ "$out" == "corvelle-calc $BUILD_VERSION" ]] || fail "corvelle-calc --version printed: $out"
+out="$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/corvelle" --version 2>&1)" || fail "corvelle --version failed: $out"
+[[ "$out" == "corvelle $BUILD_VERSION" ]] || fail "corvelle --version printed: $out"
+pass "corvelle and corvelle-calc --version: $BUILD_VERSION"
 
 echo "sys_package: all passed"

@@ -18,6 +18,8 @@ pound_home
 with_orca '
   xdotool mousemove --window "$window" 200 100
   focus_window "$window"
+  # Orca follows the window once it has told of it.
+  spoken "Corvelle v[0-9.]* frame"
 
   xdotool type --delay 50 100
   xdotool key alt+t

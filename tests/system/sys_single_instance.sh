@@ -19,7 +19,7 @@ for option in --help -h; do
   grep -q -- "--history" <<<"$help" || fail "$option does not tell of --history"
 done
 for option in --version -v; do
-  [[ "$(headless "$option")" == "corvelle $CORVELLE_VERSION" ]] || fail "$option did not print corvelle $CORVELLE_VERSION"
+  [[ "$(headless "$option")" == "corvelle $CORVELLE_BUILD_VERSION" ]] || fail "$option did not print corvelle $CORVELLE_BUILD_VERSION"
 done
 pass "--help and --version print and end without a display"
 

@@ -145,7 +145,7 @@ before="$(destroyed)"
 import sys, time
 sys.path.insert(0, sys.argv[1])
 import a11y_probe
-app = a11y_probe.find_app("corvelle")
+app = a11y_probe.find_app("Corvelle")
 end = time.time() + 30
 while True:
     # The window's own Close button and the strip's, made after it.
@@ -167,7 +167,7 @@ pass "mutter: the icon is on the panel while the window is shown, to bring back 
 import sys
 sys.path.insert(0, sys.argv[1])
 import a11y_probe
-app = a11y_probe.find_app("corvelle")
+app = a11y_probe.find_app("Corvelle")
 a11y_probe.press(a11y_probe.find(app, "menu item", "Minimize"))
 PY
 host show >/dev/null || fail "mutter: Minimize left no icon on the panel"

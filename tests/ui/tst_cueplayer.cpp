@@ -53,10 +53,15 @@ private slots:
                     colours.insert(image.pixel(x, y));
         QVERIFY2(colours.size() <= 16, qUtf8Printable(QString::number(colours.size())));
     }
-    void iconFileHoldsBothSizes()
+    // Windows takes 20, 24, 40, 48, 64 and 256 px at higher scaling and in
+    // Explorer's large views.
+    void iconFileHoldsEverySize()
     {
         const QIcon icon(QStringLiteral(":/icons/mainicon.ico"));
-        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+        QList<QSize> sizes;
+        for (const int size : {16, 20, 24, 32, 40, 48, 64, 256})
+            sizes << QSize(size, size);
+        QCOMPARE(icon.availableSizes(), sizes);
     }
 
     void namesMatchWithoutRegardToCase_data()

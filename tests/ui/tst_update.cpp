@@ -686,7 +686,10 @@ private slots:
         }
         // Nothing else is written there (the settings sandbox aside).
         QStringList written = QDir(TempFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
-        written.removeIf([](const QString &name) { return name.startsWith("tst_update-"); });
+        // (QTemporaryDir names it after the application.)
+        written.removeIf([](const QString &name) {
+            return name.startsWith(QCoreApplication::applicationName() + u'-');
+        });
         QCOMPARE(written, local.exists() ? QStringList{"setup.exe"} : QStringList());
     }
 

@@ -7,7 +7,7 @@
 #include "core/cli/ConsoleOutput.h"
 #include "core/cli/RatesCommand.h"
 
-#include "core/Version.h"
+#include "core/BuildVersion.h"
 #include "core/calc/CashRounding.h"
 #include "core/calc/PriceMath.h"
 #include "core/calc/StrictNumber.h"
@@ -1489,7 +1489,7 @@ int corvelle::RunCalcCommand(int argc, char **argv)
     }
     if (parser.isSet(version)) {
         Print(stdout,
-              QStringLiteral("corvelle-calc ") + corvelle::ProgramVersion() + QLatin1Char('\n'));
+              QStringLiteral("corvelle-calc ") + corvelle::BuildVersion() + QLatin1Char('\n'));
         return 0;
     }
     if (!parsed)

@@ -7,6 +7,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCursor>
 #include <QPlatformSurfaceEvent>
+#include <QStandardPaths>
 #include <QWidget>
 #include <QWindow>
 
@@ -17,6 +18,11 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // The desktop file's name: Wayland's app id, by which a desktop finds the
     // program's icon and name for its windows.
     setDesktopFileName(ApplicationId());
+    // Status-notifier panels title the tray icon with the application's name,
+    // which is otherwise the file's, in lower case. Qt names the program's
+    // folders after it too: DataFolder() keeps the file's name for them.
+    m_fileName = applicationName();
+    setApplicationName(QStringLiteral("Corvelle"));
 }
 
 Application::~Application() = default;
@@ -24,6 +30,18 @@ Application::~Application() = default;
 Application *Application::instance()
 {
     return qobject_cast<Application *>(QCoreApplication::instance());
+}
+
+QString Application::DataFolder()
+{
+    // Qt's folder ends in the application's name; the environment (XDG_DATA_HOME,
+    // a test's own folders) is read each time, as Qt does.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const Application *app = instance();
+    const QString name = applicationName();
+    if (app && folder.endsWith(u'/' + name))
+        folder.replace(folder.size() - name.size(), name.size(), app->m_fileName);
+    return folder;
 }
 
 void Application::SetTitle(const QString &title)

@@ -16,6 +16,12 @@ public:
 
     static Application *instance();
 
+    // The user's folder for the history: where Qt puts an application's data
+    // (QStandardPaths::AppDataLocation) under the program's file name
+    // ("corvelle"), as it always was, though the application is named
+    // "Corvelle" for the desktop.
+    static QString DataFolder();
+
     QString Title() const { return m_title; }
     void SetTitle(const QString &title);
 
@@ -44,6 +50,7 @@ private:
 
     QString m_title;
     QString m_hint;
+    QString m_fileName; // the application's name before it was given its own
     bool m_hintTracking = false;
     bool m_pointerStale = false;
 };

@@ -1,6 +1,6 @@
 #include "ui/app/CommandLine.h"
 
-#include "core/Version.h"
+#include "core/BuildVersion.h"
 #include "ui/app/Translations.h"
 
 #include <QCommandLineOption>
@@ -115,7 +115,7 @@ std::optional<int> RunInformationOptions(int argc, char **argv)
     int namedCount = argc;
     QCoreApplication core(namedCount, named.data());
     QCoreApplication::setApplicationName(QStringLiteral("corvelle"));
-    QString text = QStringLiteral("corvelle ") + ProgramVersion() + QLatin1Char('\n');
+    QString text = QStringLiteral("corvelle ") + BuildVersion() + QLatin1Char('\n');
     if (wantsHelp) {
         InstallTranslations(core);
         QCommandLineParser parser;

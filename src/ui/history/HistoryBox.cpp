@@ -11,6 +11,7 @@
 #include "ui/history/TapeOutput.h"
 #include "ui/history/TapePlace.h"
 #include "ui/history/TapeReport.h"
+#include "ui/widgets/FileDialog.h"
 #include "ui/widgets/TitleStrip.h"
 
 #include <QCheckBox>
@@ -668,7 +669,7 @@ void HistoryBox::CopySelected()
 
 void HistoryBox::ExportClick()
 {
-    QFileDialog dialog(this, tr("Export the History"));
+    corvelle::FileDialog dialog(this, tr("Export the History"));
     dialog.setObjectName(QStringLiteral("ExportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -910,7 +911,7 @@ void HistoryBox::ShowJobFate(const corvelle::PrintJob &job, corvelle::JobFate fa
 
 void HistoryBox::SavePdfClick()
 {
-    QFileDialog dialog(this, tr("Save the Tape as PDF"));
+    corvelle::FileDialog dialog(this, tr("Save the Tape as PDF"));
     dialog.setObjectName(QStringLiteral("PdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);

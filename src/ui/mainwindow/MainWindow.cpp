@@ -72,7 +72,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_cues->setObjectName(parts::cues);
     m_tray = new TrayController(this);
     m_history =
-        new corvelle::HistoryLog(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+        new corvelle::HistoryLog(corvelle::Application::DataFolder() +
                                      QStringLiteral("/history.txt"),
                                  this);
     m_history->setObjectName(QStringLiteral("historyLog"));
@@ -303,6 +303,9 @@ bool MainWindow::event(QEvent *event)
         break;
     case QEvent::Hide:
         DropHint();
+        break;
+    case QEvent::Move:
+        KeepFrameOnScreen();
         break;
     case QEvent::WindowActivate:
         // Activation resets the display the first time the window gets the

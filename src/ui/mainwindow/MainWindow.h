@@ -147,6 +147,9 @@ private:
     // whole window on a screen; the first-start one on the primary screen
     // when the stored one would leave the window on no screen.
     QPoint OnAScreen(const QPoint &frameTopLeft);
+    // Once an X11 window manager has framed the shown window, moves the
+    // window in by the frame the start's placement could not count.
+    void KeepFrameOnScreen();
     // The minimise and maximise buttons of a title bar Qt draws itself.
     void FollowDecorationButtons();
 
@@ -283,6 +286,9 @@ private:
     // own separator in a translated window.
     QChar m_fieldPoint = QLatin1Char('.');
     QPoint m_startPosition;
+    // Where the start put the frame on X11, until the frame is known.
+    std::optional<QPoint> m_frameToPlace;
+    int m_frameTries = 0;
     bool m_everActivated = false;
     bool m_historyLoaded = false;
     bool m_nonModalWindowHadFocus = false;

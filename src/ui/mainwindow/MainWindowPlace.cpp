@@ -66,6 +66,8 @@ void MainWindow::StartUp()
         RunHandler([this] { PutStoredRate(); });
     PlaceWindow(OnAScreen(m_prefs.Position()));
     m_startPosition = pos();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        m_frameToPlace = pos();
     FollowDecorationButtons();
     // The history and the saved rates do not depend on the settings above
     // being whole; a damaged history file is moved aside with a notice.
@@ -163,6 +165,32 @@ QPoint MainWindow::OnAScreen(const QPoint &frameTopLeft)
     };
     return {inside(place.x(), window.width(), area.left(), area.width()),
             inside(place.y(), window.height(), area.top(), area.height())};
+}
+
+void MainWindow::KeepFrameOnScreen()
+{
+    // The frame is known once the window manager has put the shown window
+    // into it (a move of the window tells; with no window manager there is
+    // none, and the start's placement was right). The window may not have
+    // reached its place yet, or a busy window manager may still apply the
+    // place the window was made at after it: the place asked for, moved in
+    // by the frame, is asked for again at each move until the window is
+    // there, a few times at most.
+    constexpr int Tries = 5;
+    if (!m_frameToPlace || !isVisible() || !windowHandle())
+        return;
+    // While the window manager is still putting the window into its frame,
+    // the margins read can be nothing or less than nothing.
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 ||
+        frame.bottom() < 0)
+        return;
+    const QPoint place = OnAScreen(*m_frameToPlace);
+    if (place == pos() || ++m_frameTries > Tries) {
+        m_frameToPlace.reset();
+        return;
+    }
+    move(place);
 }
 
 void MainWindow::FollowDecorationButtons()

@@ -2,6 +2,8 @@
 
 #include "core/Version.h"
 #include "ui/mainwindow/PartNames.h"
+#include "ui/tray/PanelWatch.h"
+#include "ui/tray/SwayIpc.h"
 #include "ui/widgets/MenuItem.h"
 #include "ui/widgets/RunHandler.h"
 
@@ -37,6 +39,7 @@ TrayController::TrayController(QWidget *window) : QObject(window), m_window(wind
     m_trayAboutItem->OnClick(this, [this] { AboutClick(); });
     m_trayExitItem->OnClick(this, [this] { emit exitRequested(); });
     m_trayMenu->installEventFilter(this);
+    m_sway = new SwayIpc(this);
     // A chosen command closes the menu also where it is a window of its own.
     connect(m_trayMenu, &QMenu::triggered, m_trayMenu, [this] {
         if (m_trayMenu->windowType() != Qt::Popup)
@@ -56,6 +59,20 @@ void TrayController::Setup()
                      QSize(size, size));
     m_window->setWindowIcon(icon);
 
+    MakeIcon(icon);
+    auto *panel = new PanelWatch(this);
+    connect(panel, &PanelWatch::changed, this, &TrayController::FollowPanel);
+
+    m_window->installEventFilter(this);
+    // A Wayland compositor may minimise the window (a key of its own, its
+    // title bar's button) without the program ever being told: the icon is
+    // there from the start to bring it back.
+    if (OnWayland() && !TrayUnavailable())
+        m_icon->show();
+}
+
+void TrayController::MakeIcon(const QIcon &icon)
+{
     m_icon = new QSystemTrayIcon(icon, this);
     m_icon->setObjectName(corvelle::parts::trayIcon);
     m_icon->setToolTip(corvelle::ProgramTitle());
@@ -67,12 +84,26 @@ void TrayController::Setup()
     // and Restore takes the icon away, which must not happen under its feet.
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayController::Activated,
             Qt::QueuedConnection);
+}
 
-    m_window->installEventFilter(this);
-    // A Wayland compositor may minimise the window (a key of its own, its
-    // title bar's button) without the program ever being told: the icon is
-    // there from the start to bring it back.
-    if (OnWayland() && !TrayUnavailable())
+void TrayController::FollowPanel()
+{
+    const bool shown = m_icon->isVisible();
+    if (TrayUnavailable()) {
+        // The tray the window was hidden in is gone: the window comes back
+        // rather than be left with no way to it.
+        if (shown && !m_window->isVisible())
+            RestoreFromTray();
+        return;
+    }
+    // The icon registers with a panel only as it is shown, and never again
+    // by itself: made anew, it is offered to the panel that is there now.
+    const QIcon icon = m_icon->icon();
+    delete m_icon;
+    MakeIcon(icon);
+    // On Wayland the icon is there from the start (see Setup), and now also
+    // where no tray was at the start.
+    if (shown || OnWayland())
         m_icon->show();
 }
 
@@ -189,8 +220,10 @@ void TrayController::ShowTrayMenuOnWayland()
     // compositor spreads over the screen. With no window shown, the menu is
     // a small window of its own size instead (a compositor floats a window
     // whose size is fixed), closed when it loses the focus or a command is
-    // chosen. Where it opens is the compositor's choice: a Wayland client
-    // does not know where the pointer is outside its windows.
+    // chosen. A Wayland client can neither tell where the pointer is outside
+    // its windows nor place a window: where the compositor is sway (whose
+    // bar asks the icon for its menu), sway is asked to move the menu to
+    // the pointer; elsewhere it opens where the compositor puts it.
     QWidget *anchor = ShownWindow(m_trayMenu);
     const Qt::WindowFlags wanted =
         anchor ? Qt::WindowFlags(Qt::Popup)
@@ -207,6 +240,9 @@ void TrayController::ShowTrayMenuOnWayland()
         m_trayMenu->show();
         m_trayMenu->raise();
         m_trayMenu->activateWindow();
+        // The menu is the program's only window shown.
+        if (SwayIpc::Available())
+            m_sway->MoveToPointer();
         return;
     }
     m_trayMenu->winId();

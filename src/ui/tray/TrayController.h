@@ -7,6 +7,7 @@
 
 class QMenu;
 class MenuItem;
+class SwayIpc;
 
 // The main window's notification-area icon and what goes with it: hiding the
 // window there instead of minimising (from the Minimize command, or when the
@@ -41,11 +42,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void MakeIcon(const QIcon &icon);
+    // Offers the icon to the desktop's tray as it is now.
+    void FollowPanel();
     void Activated(QSystemTrayIcon::ActivationReason reason);
     void ShowTrayMenuOnWayland();
 
     QWidget *m_window;
     QSystemTrayIcon *m_icon = nullptr;
+    SwayIpc *m_sway = nullptr;
     QMenu *m_trayMenu = nullptr;
     MenuItem *m_restoreItem = nullptr;
     MenuItem *m_trayAboutItem = nullptr;

@@ -7,7 +7,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from a11y_probe import find, find_app, press, text_of, wait_for, walk
+from a11y_probe import find, find_app, main_window_showing, press, text_of, wait_for, walk
 
 # What a German or French user hears: the menu bar's titles, the tax buttons
 # and the decimal key by name, the field's hint, the results' captions.
@@ -125,6 +125,9 @@ def sums(language, app):
 def main():
     language = sys.argv[2]
     app = find_app(sys.argv[1])
+    # The program is on the bus before its window is.
+    wait_for(lambda: main_window_showing(app),
+             "the program is on the accessibility bus, its main window never showing there")
     if language in SUMS:
         sums(language, app)
         return

@@ -62,7 +62,7 @@ def main():
     count = 1
     if args[:1] == ["--apps"]:
         count, args = int(args[1]), args[2:]
-    apps = apps_named("corvelle", count)
+    apps = apps_named("Corvelle", count)
     app = apps[0]
     told = 0
     for step in args:

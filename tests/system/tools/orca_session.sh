@@ -1,6 +1,7 @@
 # Orca on the accessibility bus of a dbus-run-session, for the screen reader
-# tests. Source it inside that session with LOG (Orca's debug log), WORK and
-# WAIT_SECONDS set; start_orca starts it and waits until it listens. Speech
+# tests. Source it inside that session with LOG (Orca's debug log), WORK,
+# WAIT_SECONDS and SRC_TOOLS (tests/system/tools) set; start_orca starts it
+# and waits until it listens. Speech
 # needs no synthesiser here: Orca logs what it would say all the same.
 
 # until_true COMMAND...: polls COMMAND until it succeeds, for WAIT_SECONDS at most.
@@ -53,6 +54,21 @@ orca_ready() {
 window_titled() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 | grep .; }
 wait_window_titled() {
   until_true window_titled "$1" || { echo "FAIL: no window $1" >&2; exit 1; }
+}
+
+# The program NAME is on the accessibility bus with its main window showing.
+# Until then Orca cannot know of the window, and a window activated before
+# is never taken in: Orca then says nothing of what happens in it.
+wait_on_accessibility_bus() {
+  /usr/bin/python3 - "$1" "$SRC_TOOLS" "$WAIT_SECONDS" <<'PY' || exit 1
+import sys
+sys.path.insert(0, sys.argv[2])
+import a11y_probe
+app = a11y_probe.find_app(sys.argv[1], timeout=float(sys.argv[3]))
+a11y_probe.wait_for(lambda: a11y_probe.main_window_showing(app),
+                    f"{sys.argv[1]} is on the accessibility bus, its window never showing there",
+                    timeout=float(sys.argv[3]))
+PY
 }
 
 # Gives WINDOW the keyboard focus and waits until it has it: with no window

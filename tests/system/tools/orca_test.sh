@@ -15,18 +15,20 @@ pound_home() {
 }
 
 # with_orca BODY: starts Orca and the program, waits for its window ($window),
-# then runs BODY (bash) there, with orca_session.sh's spoken, spoken_after
-# and focus_window at hand. The session ends with BODY.
+# and for it on the accessibility bus, then runs BODY (bash) there, with
+# orca_session.sh's spoken, spoken_after and focus_window at
+# hand. The session ends with BODY.
 with_orca() {
   dbus-run-session -- bash -c '
     set -euo pipefail
-    BIN="$1" LOG="$2" WORK="$3" WAIT_SECONDS="$4"
+    BIN="$1" LOG="$2" WORK="$3" WAIT_SECONDS="$4" SRC_TOOLS="$5/tests/system/tools"
     source "$5/tests/system/tools/orca_session.sh"
     start_orca
 
     "$BIN" >"$WORK/program.log" 2>&1 &
     program=$!
     window="$(wait_window_titled "$TITLE")"
+    wait_on_accessibility_bus Corvelle
     eval "$6"
   ' _ "$BIN" "$WORK/orca.log" "$WORK" "$WAIT_SECONDS" "$SRC" "$1"
 }

@@ -15,7 +15,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from a11y_probe import find_app, walk, find, press, text_of, wait_for  # noqa: E402
+from a11y_probe import find_app, walk, find, main_window_showing, press, text_of, wait_for  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -119,7 +119,11 @@ class Window:
     def __init__(self, language, source_dir):
         self.language = language
         self.texts = catalogue(source_dir, language)
-        self.app = find_app("corvelle")
+        self.app = find_app("Corvelle")
+        # The program is on the bus before its window is: on a busy machine
+        # this probe can come first.
+        wait_for(lambda: main_window_showing(self.app),
+                 "the program is on the accessibility bus, its main window never showing there")
         self.amount = find(self.app, "text", None, self.tr("Enter Total Amount Here"))
         self.rate = find(self.app, "text", None, self.tr("Input Rate & press Enter"))
         self.cover = find(self.app, "push button", None, self.tr("Change VAT rate"))

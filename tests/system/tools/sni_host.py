@@ -3,8 +3,8 @@
 
   sni_host.py serve         the watcher and a host, as KDE's, XFCE's or GNOME's
                             AppIndicator panels run them; prints "ready"
-  sni_host.py show          waits for an icon; prints its tooltip title and its
-                            menu's labels, as the panel reads them
+  sni_host.py show          waits for an icon; prints its title, its tooltip
+                            title and its menu's labels, as the panel reads them
   sni_host.py click LABEL   picks that item of the icon's menu
   sni_host.py gone          waits until no icon is left on the panel
   sni_host.py exit PID      picks Exit and prints how many milliseconds later
@@ -160,6 +160,7 @@ def main():
         return
     menu, entries = menu_items(conn, item)
     if command == "show":
+        print(f"title: {item_property(conn, item, 'Title')}")
         _icon, _pixmaps, title, _text = item_property(conn, item, "ToolTip")
         print(f"tooltip: {title}")
         print(f"menu: {menu}: {', '.join(label for _, label in entries)}")

@@ -46,6 +46,21 @@ wait_for() {
   done
 }
 
+# Settings, history and cache folders of the test's own, unless it sets
+# others: a program started without them would share the user's real ones
+# with every other run on the machine.
+export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_CACHE_HOME="$WORK/cache"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+
+# A session bus of the test's own, for every program it starts: with none,
+# libdbus would start one itself (dbus-launch --autolaunch), which outlives
+# the test and may be found by the next program on the same display number.
+# A test may set up another (start_session_bus in wayland_session.sh).
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/session-bus"
+dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >/dev/null 2>&1 &
+PIDS+=($!)
+wait_for test -S "$WORK/session-bus" || fail "the test's session bus did not start"
+
 # The window manager has taken over the display.
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
 # The window manager takes a window mapped now: it gives an xlogo window a
