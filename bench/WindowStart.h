@@ -127,6 +127,72 @@ public:
     {
         Drain();
         const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+        const pid_t pid = Launch(program, display, home);
+        Sample sample{-1, -1};
+        std::chrono::steady_clock::time_point mapped;
+        if (WaitForWindow(pid, XCB_NONE, 20000, mapped) != XCB_NONE) {
+            sample.ms = std::chrono::duration<double, std::milli>(mapped - start).count();
+            sample.mib = double(RssKiB(pid)) / 1024.0;
+        }
+        if (settleMs > 0 && sample.ms >= 0) {
+            usleep(useconds_t(settleMs) * 1000);
+            sample.mib = double(RssKiB(pid)) / 1024.0;
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        if (sample.ms < 0)
+            Fail(std::string(program) + " mapped no window");
+        return sample;
+    }
+
+    // Starts the program, waits for its window and `settleMs` more, types
+    // `keys` (xdotool's names, one after another) and returns the time from
+    // the last key having reached the X server to a second window of the
+    // program mapped: the time a command takes to open its window.
+    double CommandToWindow(const char *program, const std::string &display, const Home &home,
+                           const std::vector<std::string> &keys, int settleMs)
+    {
+        Drain();
+        const pid_t pid = Launch(program, display, home);
+        std::chrono::steady_clock::time_point mapped;
+        const xcb_window_t main = WaitForWindow(pid, XCB_NONE, 20000, mapped);
+        double ms = -1;
+        if (main != XCB_NONE) {
+            usleep(useconds_t(settleMs) * 1000);
+            Drain();
+            // xdotool closes its display with a round trip: when it has
+            // exited, the server has had the keys.
+            const pid_t typist = fork();
+            if (typist == 0) {
+                Silence();
+                setenv("DISPLAY", display.c_str(), 1);
+                std::vector<const char *> argv{"xdotool", "key", "--delay", "0"};
+                for (const std::string &key : keys)
+                    argv.push_back(key.c_str());
+                argv.push_back(nullptr);
+                execvp("xdotool", const_cast<char *const *>(argv.data()));
+                _exit(127);
+            }
+            int status = 0;
+            waitpid(typist, &status, 0);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                Fail("xdotool could not type (Debian package xdotool)");
+            const std::chrono::steady_clock::time_point typed = std::chrono::steady_clock::now();
+            if (WaitForWindow(pid, main, 10000, mapped) != XCB_NONE)
+                ms = std::chrono::duration<double, std::milli>(mapped - typed).count();
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        if (main == XCB_NONE)
+            Fail(std::string(program) + " mapped no window");
+        if (ms < 0)
+            Fail(std::string(program) + " opened no window for the keys " + keys.back());
+        return ms;
+    }
+
+private:
+    pid_t Launch(const char *program, const std::string &display, const Home &home)
+    {
         const pid_t pid = fork();
         if (pid == 0) {
             Silence();
@@ -145,38 +211,39 @@ public:
             execl(program, program, static_cast<char *>(nullptr));
             _exit(127);
         }
-        Sample sample{-1, -1};
+        return pid;
+    }
+
+    // The first top-level window of `pid` other than `except` mapped within
+    // `timeoutMs`, and when; XCB_NONE when none was.
+    xcb_window_t WaitForWindow(pid_t pid, xcb_window_t except, int timeoutMs,
+                               std::chrono::steady_clock::time_point &when)
+    {
         const int fd = xcb_get_file_descriptor(m_c);
-        while (sample.ms < 0) {
+        for (;;) {
             xcb_generic_event_t *event = xcb_poll_for_event(m_c);
             if (!event) {
                 pollfd p{fd, POLLIN, 0};
-                if (poll(&p, 1, 20000) <= 0 || xcb_connection_has_error(m_c))
-                    break;
+                if (poll(&p, 1, timeoutMs) <= 0 || xcb_connection_has_error(m_c))
+                    return XCB_NONE;
                 continue;
             }
+            xcb_window_t found = XCB_NONE;
             if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
                 const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
                 const std::chrono::steady_clock::time_point mapped = std::chrono::steady_clock::now();
-                if (!map->override_redirect && WindowPid(map->window) == pid) {
-                    sample.ms = std::chrono::duration<double, std::milli>(mapped - start).count();
-                    sample.mib = double(RssKiB(pid)) / 1024.0;
+                if (!map->override_redirect && map->window != except &&
+                    WindowPid(map->window) == pid) {
+                    found = map->window;
+                    when = mapped;
                 }
             }
             std::free(event);
+            if (found != XCB_NONE)
+                return found;
         }
-        if (settleMs > 0 && sample.ms >= 0) {
-            usleep(useconds_t(settleMs) * 1000);
-            sample.mib = double(RssKiB(pid)) / 1024.0;
-        }
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        if (sample.ms < 0)
-            Fail(std::string(program) + " mapped no window");
-        return sample;
     }
 
-private:
     pid_t WindowPid(xcb_window_t window)
     {
         xcb_get_property_reply_t *reply = xcb_get_property_reply(

@@ -2,7 +2,9 @@
 # corvelle-calc's list mode on 1 000 000 lines read from standard input: lines
 # per second and peak memory, for sums in words and for a CSV column with
 # --rate. Memory is also measured on 100 000 lines: the two peaks should be
-# the same, whatever the length of the input. Each mode has its yardstick, run
+# the same, whatever the length of the input. The peak is the calculator's
+# own (GNU time's %M); a peak no higher than that of `true` measured the same
+# way is the harness's and fails the run. Each mode has its yardstick, run
 # right after it on the same file, in rounds: for the words awk doing the same
 # sums, and for the CSV an awk program that splits each line as CSV (quoted
 # fields, commas inside them), takes the column and appends the tax and the
@@ -47,22 +49,31 @@ def words(i):
 def csv(i):
     return f"item {i},{i % 100000 + 1}.{i % 100:02d},x\n"
 
+# The peak is the program's own, as GNU time reads it of the process it runs:
+# a child forked from this Python would start with Python's pages and report
+# those (10 MiB) whatever it runs. The time is taken here, the processor time
+# from this process's finished children.
 def run(command, path):
-    # A fresh child per run, so that its own peak is the one measured.
-    code = (
-        "import resource, subprocess, sys, time\n"
-        "start = time.perf_counter()\n"
-        "with open(sys.argv[1], 'rb') as i, open('/dev/null', 'wb') as o:\n"
-        "    status = subprocess.run(sys.argv[2:], stdin=i, stdout=o).returncode\n"
-        "elapsed = time.perf_counter() - start\n"
-        "usage = resource.getrusage(resource.RUSAGE_CHILDREN)\n"
-        "print(status, elapsed, usage.ru_maxrss, usage.ru_utime + usage.ru_stime)\n"
-    )
-    out = subprocess.run([sys.executable, "-c", code, path] + command,
-                         capture_output=True, text=True, check=True).stdout.split()
-    if out[0] != "0":
-        raise SystemExit(f"{command[0]} exited with {out[0]} on {path}")
-    return float(out[1]), int(out[2]), float(out[3])
+    peak_file = os.path.join(work, "peak")
+    cpu_before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    start = time.perf_counter()
+    with open(path, "rb") as i, open(os.devnull, "wb") as o:
+        status = subprocess.run(["/usr/bin/time", "-f", "%x %M", "-o", peak_file] + command,
+                                stdin=i, stdout=o).returncode
+    elapsed = time.perf_counter() - start
+    cpu_after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    with open(peak_file) as f:
+        fields = f.read().split()
+    if status != 0 or fields[-2] != "0":
+        raise SystemExit(f"{command[0]} exited with {fields[-2] if fields else status} on {path}")
+    cpu = (cpu_after.ru_utime + cpu_after.ru_stime) - (cpu_before.ru_utime + cpu_before.ru_stime)
+    return elapsed, int(fields[-1]), cpu
+
+if not os.access("/usr/bin/time", os.X_OK):
+    raise SystemExit("no /usr/bin/time (Debian package time): the peak memory cannot be measured")
+# What the measurement reads of a program that does nothing: a figure of the
+# calculator at or under it is the harness's, not the calculator's.
+harness_peak = max(run(["true"], os.devnull)[1] for _ in range(3))
 
 modes = (("words", ["-"], words),
          ("csv", ["--rate", "17.5", "--column", "2", "add"], csv))
@@ -134,7 +145,12 @@ for name, _, _ in modes:
           f"(cpu {median(cpu_ratios):.2f}x)   {stick} {1_000_000 / awk_elapsed:,.0f} lines/s   "
           f"goal >= {goal:.2f}x   {'met' if met else 'NOT MET'}")
     print(f"  {'':14s} peak memory {peak / 1024:.1f} MiB "
-          f"(100000 lines: {small_peaks[name] / 1024:.1f} MiB)")
+          f"(100000 lines: {small_peaks[name] / 1024:.1f} MiB; true measured the same way: "
+          f"{harness_peak / 1024:.1f} MiB)")
+    if min(peak, small_peaks[name]) <= harness_peak * 1.1:
+        missed += 1
+        print(f"  {'':14s} peak memory NOT MET: no more than the harness's own, "
+              f"so not the calculator's")
 if missed:
     print(f"bench_calc_lists: {missed} goal{'s' if missed > 1 else ''} not met", file=sys.stderr)
     sys.exit(1)

@@ -26,6 +26,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -185,6 +186,32 @@ int main(int argc, char **argv)
             }
         }
     }
+    // From a command to its window, in a fresh start each time (the first
+    // opening is the one that could be slow) a moment after the window came
+    // up: About through the Help menu, Help with F1, the History with Ctrl+H.
+    struct Command
+    {
+        std::string label;
+        std::size_t start; // which of `starts`
+        std::vector<std::string> keys;
+        std::vector<double> ms;
+    };
+    std::vector<Command> commands{{"About (Help menu, About)", 1, {"alt+h", "a"}, {}},
+                                  {"Help (F1)", 1, {"F1"}, {}},
+                                  {"Help (F1)", 2, {"F1"}, {}},
+                                  {"History (Ctrl+H)", 1, {"ctrl+h"}, {}},
+                                  {"History (Ctrl+H)", 2, {"ctrl+h"}, {}}};
+    const int commandRounds = std::max(3, rounds / 4);
+    {
+        Watcher watcher(display);
+        for (int round = 0; round < commandRounds; ++round) {
+            for (Command &command : commands) {
+                const Start &start = starts[command.start];
+                command.ms.push_back(watcher.CommandToWindow(start.program, display, start.home,
+                                                             command.keys, 300));
+            }
+        }
+    }
     kill(xvfb, SIGTERM);
     waitpid(xvfb, nullptr, 0);
     std::system(("rm -rf '" + base + "'").c_str());
@@ -224,5 +251,15 @@ int main(int argc, char **argv)
     goals.AtMost("  another language: window mapped",
                  Format("%.1f ms", Median(languageMs)) + Format(" = %.2fx", languageRatio),
                  Format("English %.1f ms", Median(english.ms)), languageRatio, 1.03, "x");
+
+    std::printf("From a command to its window, the first opening after a start, %d starts each "
+                "(medians; the slowest in brackets):\n",
+                commandRounds);
+    for (const Command &command : commands) {
+        const double slowest = *std::max_element(command.ms.begin(), command.ms.end());
+        goals.AtMost("  " + starts[command.start].label + ": " + command.label,
+                     Format("%.1f ms", Median(command.ms)) + Format(" (%.1f ms)", slowest),
+                     "absolute", Median(command.ms), 50, " ms");
+    }
     return goals.ExitStatus("bench_startup");
 }

@@ -41,7 +41,7 @@ PACKAGES=(
   libcurl4-openssl-dev libsodium-dev libicu-dev
   xvfb xauth xdotool xclip x11-apps x11-utils imagemagick trayer x11vnc openbox
   weston qt6-wayland sway waybar wtype mutter
-  pulseaudio pulseaudio-utils sox minisign python3 strace
+  pulseaudio pulseaudio-utils sox minisign python3 strace time
   fonts-liberation2 fonts-wine
   at-spi2-core dbus libglib2.0-bin python3-gi gir1.2-atspi-2.0 python3-pyatspi orca
   dpkg-dev binutils groff-base desktop-file-utils appstream lintian

@@ -93,6 +93,13 @@ private slots:
         QTest::newRow("comma") << "0,05" << qint64(0) << "";
         QTest::newRow("negative") << "-0.05" << qint64(0) << "";
         QTest::newRow("word") << "five" << qint64(0) << "";
+        QTest::newRow("none set") << "" << qint64(0) << "";
+        QTest::newRow("blanks around") << " 0.05 " << qint64(5) << "0.05";
+        QTest::newRow("point without decimals") << "1." << qint64(0) << "";
+        QTest::newRow("decimals without units") << ".05" << qint64(0) << "";
+        QTest::newRow("two points") << "0.0.5" << qint64(0) << "";
+        QTest::newRow("four digits of units") << "0001" << qint64(0) << "";
+        QTest::newRow("other digits") << QString::fromUtf8("\u0661") << qint64(0) << "";
     }
     void stepTexts()
     {

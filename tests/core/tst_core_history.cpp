@@ -513,6 +513,10 @@ private slots:
             << QStringLiteral(" 20 ;abc;;5;20;17.5;-3;1,5") << QStringList{"20", "5", "17.5"};
         QTest::newRow("nine at most") << QStringLiteral("1;2;3;4;5;6;7;8;9;10;11")
                                       << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        QTest::newRow("points") << QStringLiteral("5.;.5;.;1.2.3;..5;5..")
+                                << QStringList{"5.", ".5"};
+        QTest::newRow("no other digits, signs or blanks inside")
+            << QString::fromUtf8("\u0665;\uff15;+5;5e2;1 2;0x5") << QStringList{};
         QTest::newRow("one rate in other forms is a repeat; each keeps its own form")
             << QStringLiteral("20.0;20;20.00;020;.5;0.50;5") << QStringList{"20.0", ".5", "5"};
     }

@@ -412,6 +412,44 @@ private slots:
         QCOMPARE(later.ReadSettingNumber(kSection, QStringLiteral("Top"), 0), 248);
     }
 
+    // A store made to read once reads the file at its first read and answers
+    // from that, a write of another store notwithstanding; its own write
+    // sends its next read to the file again.
+    void readingOnce()
+    {
+        seed(sectionFile("\"TaxRate\"=\"19\"\n\"Left\"=\"466\""));
+        SettingsStore once(SettingsStore::Reading::Once);
+        QCOMPARE(once.ReadSettingText(kSection, QStringLiteral("TaxRate"), QString()),
+                 QStringLiteral("19"));
+        SettingsStore().WriteSettingTexts(
+            kSection, {{QStringLiteral("TaxRate"), QStringLiteral("7")},
+                       {QStringLiteral("Left"), QStringLiteral("10")}});
+        QCOMPARE(once.ReadSettingNumber(kSection, QStringLiteral("Left"), 0), 466);
+        QCOMPARE(once.ReadSettingText(kSection, QStringLiteral("TaxRate"), QString()),
+                 QStringLiteral("19"));
+        once.WriteSettingNumber(kSection, QStringLiteral("Top"), 248);
+        QCOMPARE(once.ReadSettingText(kSection, QStringLiteral("TaxRate"), QString()),
+                 QStringLiteral("7"));
+        QCOMPARE(once.ReadSettingNumber(kSection, QStringLiteral("Top"), 0), 248);
+        QCOMPARE(once.ReadSettingNumber(kSection, QStringLiteral("Left"), 0), 10);
+    }
+
+    // What reading once gives for a file that is no registry export: the
+    // defaults, the file moved aside once, and no further file moved.
+    void readingOnceMovesAsideOnce()
+    {
+        seed("not a registry export");
+        SettingsStore once(SettingsStore::Reading::Once);
+        QCOMPARE(once.ReadSettingText(kSection, QStringLiteral("TaxRate"), QStringLiteral("17.5")),
+                 QStringLiteral("17.5"));
+        const QString aside = once.MovedAsideTo();
+        QVERIFY(!aside.isEmpty());
+        QCOMPARE(readAll(aside), QByteArray("not a registry export"));
+        QCOMPARE(once.ReadSettingNumber(kSection, QStringLiteral("Left"), 466), 466);
+        QCOMPARE(once.MovedAsideTo(), aside);
+        QVERIFY(!QFile::exists(storeFile()));
+    }
+
     void writeFailures_data()
     {
         QTest::addColumn<QString>("obstacle"); // what stands in the way

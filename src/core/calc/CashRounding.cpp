@@ -1,6 +1,6 @@
 #include "core/calc/CashRounding.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 #include <algorithm>
 #include <iterator>
@@ -8,14 +8,24 @@
 
 namespace corvelle {
 
+// Whole units of one to three digits, then at most two decimals after a
+// point ("0.05", "1", "1.0"), read by hand: the setting is read at every
+// start, where no regular expression is compiled.
 std::optional<qint64> CashStepCents(const QString &text)
 {
-    static const QRegularExpression step(QStringLiteral("^([0-9]+)(\\.([0-9]{1,2}))?$"));
-    const QRegularExpressionMatch match = step.match(text.trimmed());
-    if (!match.hasMatch() || match.captured(1).size() > 3)
+    const QString trimmed = text.trimmed();
+    const qsizetype point = trimmed.indexOf(u'.');
+    const QStringView units = QStringView(trimmed).left(point < 0 ? trimmed.size() : point);
+    const QStringView decimals =
+        point < 0 ? QStringView() : QStringView(trimmed).mid(point + 1);
+    const auto digits = [](QStringView part) {
+        return std::all_of(part.begin(), part.end(),
+                           [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+    };
+    if (units.isEmpty() || units.size() > 3 || !digits(units) ||
+        (point >= 0 && (decimals.isEmpty() || decimals.size() > 2 || !digits(decimals))))
         return std::nullopt;
-    const QString decimals = match.captured(3).leftJustified(2, u'0');
-    const qint64 cents = match.captured(1).toLongLong() * 100 + decimals.toLongLong();
+    const qint64 cents = units.toLongLong() * 100 + decimals.toString().leftJustified(2, u'0').toLongLong();
     if (std::find(std::begin(kCashSteps), std::end(kCashSteps), cents) == std::end(kCashSteps))
         return std::nullopt;
     return cents;

@@ -7,10 +7,23 @@
 
 namespace corvelle {
 
+Preferences::StartStore::StartStore() = default;
+Preferences::StartStore::StartStore(const StartStore &) {}
+Preferences::StartStore &Preferences::StartStore::operator=(const StartStore &other)
+{
+    if (this != &other)
+        store.reset();
+    return *this;
+}
+Preferences::StartStore::~StartStore() = default;
+
 void Preferences::Read(const QPoint &defaultPosition)
 {
     m_position = defaultPosition;
-    SettingsStore store;
+    // All of them from one reading of the file, which the rate stored back
+    // at start uses too.
+    m_startStore.store = std::make_unique<SettingsStore>(SettingsStore::Reading::Once);
+    SettingsStore &store = *m_startStore.store;
     // Whatever happens below, the user is told of a file moved aside.
     struct NoteMovedAside
     {
@@ -102,8 +115,11 @@ void Preferences::SetKeepHistory(bool keep)
 
 void Preferences::SetTaxRate(const QString &rate)
 {
-    SettingsStore store;
-    store.WriteSettingText(setting::Section, setting::TaxRate, rate);
+    // The first store of the rate (the one at start) goes through the store
+    // that read the file, which need not read it again.
+    const std::unique_ptr<SettingsStore> store =
+        m_startStore.store ? std::move(m_startStore.store) : std::make_unique<SettingsStore>();
+    store->WriteSettingText(setting::Section, setting::TaxRate, rate);
     m_taxRate = rate;
 }
 

@@ -10,6 +10,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <memory>
+
+class SettingsStore;
+
 namespace corvelle {
 
 // The user's preferences as the program holds them while it runs: the tax
@@ -86,6 +90,16 @@ public:
 private:
     QString m_taxRate;
     bool m_taxRateRead = false;
+    // The store that read the values, until the rate is first stored; a
+    // copy of the preferences goes without it, to a store of its own.
+    struct StartStore
+    {
+        StartStore();
+        StartStore(const StartStore &);
+        StartStore &operator=(const StartStore &);
+        ~StartStore();
+        std::unique_ptr<SettingsStore> store;
+    } m_startStore;
     QPoint m_position;
     QString m_movedAside;
     QList<Rate> m_savedRates;

@@ -3,7 +3,6 @@
 #include "core/calc/NumberText.h"
 
 #include <QDate>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -11,11 +10,22 @@ namespace corvelle {
 
 namespace {
 
-// Digits with at most one point, and a digit on at least one side of it.
+// Digits with at most one point, and a digit on at least one side of it
+// ("5", "5.", "5.25", ".5"), checked by hand: every start reads the saved
+// rates, and a regular expression would be compiled for them each time.
 std::optional<Rate> RateOf(const QString &text)
 {
-    static const QRegularExpression rate(QStringLiteral("^([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
-    if (!rate.match(text).hasMatch())
+    bool point = false;
+    bool digit = false;
+    for (const QChar ch : text) {
+        if (ch >= u'0' && ch <= u'9')
+            digit = true;
+        else if (ch == u'.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digit)
         return std::nullopt;
     return Rate::FromPlain(text);
 }

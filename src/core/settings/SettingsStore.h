@@ -12,13 +12,19 @@
 // Mossgrove/<section>.reg in the user's config folder, in the text format of a
 // registry export. A store is short-lived: a handler makes one, reads or writes,
 // and lets it go before it returns. Nothing is cached: every operation goes to
-// the registry or the file again.
+// the registry or the file again, unless the store is made to read once.
 class SettingsStore
 {
 public:
+    // Live: every read goes to the registry or the file. Once: a section's
+    // file is read at the first read and later reads answer from that, until
+    // the store writes (for the values read together at start). The registry
+    // is always read live.
+    enum class Reading { Live, Once };
+
     // Opens the settings key, creating it when missing. A failure is not
     // reported: reads then give their defaults and writes fail.
-    SettingsStore();
+    explicit SettingsStore(Reading reading = Reading::Live);
     ~SettingsStore();
     SettingsStore(const SettingsStore &) = delete;
     SettingsStore &operator=(const SettingsStore &) = delete;

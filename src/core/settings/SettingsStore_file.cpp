@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 // Where there is no registry, the settings key "Software\Mossgrove" is the
 // folder Mossgrove in the user's config folder ($XDG_CONFIG_HOME, else
 // ~/.config) and each section is a file in it, Corvelle.reg, written as a
@@ -111,6 +113,30 @@ bool isPlainName(const QString &section)
 struct SettingsStore::Impl
 {
     QString keyFolder; // empty when the user has no config folder
+    bool readOnce = false;
+    // The section file as a store that reads once last read it; empty when
+    // the next read goes to the file. Its identity, taken before reading,
+    // tells a write under the lock whether the file is still the one read
+    // (writers replace it, so a new one has a new inode).
+    QString readPath;
+    Loaded read;
+    struct stat readIdentity = {};
+    bool readExisted = false;
+
+    bool StillAsRead(const QString &path) const
+    {
+        struct stat now = {};
+        const bool exists = ::stat(QFile::encodeName(path).constData(), &now) == 0;
+        if (readPath != path || exists != readExisted)
+            return false;
+        return !exists ||
+               (now.st_dev == readIdentity.st_dev && now.st_ino == readIdentity.st_ino &&
+                now.st_size == readIdentity.st_size &&
+                now.st_mtim.tv_sec == readIdentity.st_mtim.tv_sec &&
+                now.st_mtim.tv_nsec == readIdentity.st_mtim.tv_nsec &&
+                now.st_ctim.tv_sec == readIdentity.st_ctim.tv_sec &&
+                now.st_ctim.tv_nsec == readIdentity.st_ctim.tv_nsec);
+    }
 
     QString sectionFile(const QString &section) const
     {
@@ -120,8 +146,9 @@ struct SettingsStore::Impl
     }
 };
 
-SettingsStore::SettingsStore() : d(std::make_unique<Impl>())
+SettingsStore::SettingsStore(Reading reading) : d(std::make_unique<Impl>())
 {
+    d->readOnce = reading == Reading::Once;
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (config.isEmpty())
         return;
@@ -137,12 +164,22 @@ QString SettingsStore::ReadSettingText(const QString &section, const QString &na
     const QString path = d->sectionFile(section);
     if (path.isEmpty())
         return defaultValue;
-    const Loaded loaded = load(path);
+    if (d->readPath != path) {
+        if (d->readOnce)
+            d->readExisted =
+                ::stat(QFile::encodeName(path).constData(), &d->readIdentity) == 0;
+        d->read = load(path);
+        if (d->readOnce)
+            d->readPath = path;
+    }
+    const Loaded &loaded = d->read;
     if (loaded.state == Loaded::Unparsable) {
         // Only under the lock: a writer may have replaced the file meanwhile.
         SettingsFileLock lock(lockPath(path));
         if (lock.lock(kLockWaitMs) && load(path).state == Loaded::Unparsable)
             m_movedAside = moveAside(path);
+        // Moved aside or not, the next read looks at the file again.
+        d->readPath.clear();
         return defaultValue;
     }
     if (loaded.state != Loaded::Ok)
@@ -185,7 +222,13 @@ void SettingsStore::WriteSettingTexts(const QString &section,
     corvelle::RemoveStaleSaves(target);
     if (isReadOnly(target))
         throw failed();
-    Loaded loaded = load(path);
+    // The file read once and not replaced or touched since is not read again.
+    Loaded loaded = d->StillAsRead(path) && (d->read.state == Loaded::Ok ||
+                                             d->read.state == Loaded::Absent)
+                        ? std::move(d->read)
+                        : load(path);
+    // Whatever follows, the next read goes to the file.
+    d->readPath.clear();
     switch (loaded.state) {
     case Loaded::Unreadable:
         throw failed();

@@ -54,7 +54,7 @@ struct SettingsStore::Impl
     }
 };
 
-SettingsStore::SettingsStore() : d(std::make_unique<Impl>())
+SettingsStore::SettingsStore(Reading) : d(std::make_unique<Impl>())
 {
     HKEY key = nullptr;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, kKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,

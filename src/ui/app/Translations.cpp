@@ -50,8 +50,11 @@ bool Load(QCoreApplication &app, const char *name, const QLocale &locale, const 
 
 void InstallTranslations(QCoreApplication &app)
 {
+    // English, and the C locale's untranslated texts, need no catalogue and
+    // no search for one.
     const QLocale locale;
-    if (locale.uiLanguages().value(0).startsWith(QLatin1String("en")))
+    const QString language = locale.uiLanguages().value(0);
+    if (language.startsWith(QLatin1String("en")) || language == u"C")
         return;
     // Qt's standard buttons and dialogs; where Qt has none for the user's
     // country, another country's of the same language (Portuguese comes as
@@ -59,9 +62,9 @@ void InstallTranslations(QCoreApplication &app)
     // entries for Qt's texts win: their Alt letters are chosen not to clash.
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!Load(app, QtCatalogue, locale, QStringLiteral("qtbase"), qtFolder)) {
-        const QString language = QLocale::languageToCode(locale.language());
         const QStringList kin = QDir(qtFolder).entryList(
-            {QStringLiteral("qtbase_%1_*.qm").arg(language)}, QDir::Files, QDir::Name);
+            {QStringLiteral("qtbase_%1_*.qm").arg(QLocale::languageToCode(locale.language()))},
+            QDir::Files, QDir::Name);
         if (!kin.isEmpty())
             Load(app, QtCatalogue, QLocale(kin.constFirst().mid(7).chopped(3)),
                  QStringLiteral("qtbase"), qtFolder);

@@ -1,5 +1,6 @@
 #include "ui/widgets/FlatButton.h"
 
+#include "ui/widgets/PictureFileIcon.h"
 #include "ui/widgets/WidgetHelpers.h"
 
 #include <QIcon>
@@ -30,13 +31,12 @@ void FlatButton::SetCaption(const QString &caption)
 
 void FlatButton::SetGlyph(const QString &picture, const QString &disabledPicture)
 {
-    QIcon icon;
-    icon.addFile(picture, QSize(16, 16), QIcon::Normal);
-    icon.addFile(disabledPicture, QSize(16, 16), QIcon::Disabled);
     // Drawn anew at twice the size, for screens scaled 1.5x and more.
-    icon.addFile(corvelle::PictureAt2x(picture), QSize(32, 32), QIcon::Normal);
-    icon.addFile(corvelle::PictureAt2x(disabledPicture), QSize(32, 32), QIcon::Disabled);
-    setIcon(icon);
+    setIcon(PictureFileIcon({{picture, QSize(16, 16), QIcon::Normal},
+                             {disabledPicture, QSize(16, 16), QIcon::Disabled},
+                             {corvelle::PictureAt2x(picture), QSize(32, 32), QIcon::Normal},
+                             {corvelle::PictureAt2x(disabledPicture), QSize(32, 32),
+                              QIcon::Disabled}}));
     setIconSize(QSize(16, 16));
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }
