@@ -21,7 +21,7 @@ using Field = EntryPanel::Field;
 
 // A field: its place, its hint, the caption of its own row (price mode's
 // fields have one) and the modes it is shown in.
-struct FieldSpec
+struct FieldLayout
 {
     Field field;
     QLatin1String name;
@@ -45,7 +45,7 @@ constexpr int PriceCaptionPixels = 13;
 constexpr int PriceFieldPixels = 14;
 
 // In tab order; the fields lie above the captions and result rows they overlap.
-const FieldSpec Fields[] = {
+const FieldLayout Fields[] = {
     {
         .field = Field::Amount,
         .name = corvelle::parts::amountField,
@@ -134,23 +134,23 @@ const std::array<ShareLook, 2> ShareLooks = {{
                        "Mark-up: the profit as a percentage of the cost. Click for margin.")},
 }};
 
-FilterEdit *MakeAmountField(const FieldSpec &spec, QWidget *face)
+FilterEdit *MakeAmountField(const FieldLayout &layout, QWidget *face)
 {
-    auto *field = new FilterEdit(spec.name, 10, face);
-    field->setGeometry(spec.box);
-    field->setFont(corvelle::UiFont(spec.pixels));
+    auto *field = new FilterEdit(layout.name, 10, face);
+    field->setGeometry(layout.box);
+    field->setFont(corvelle::UiFont(layout.pixels));
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     field->setPalette(palette);
-    if (spec.hint) {
-        const QString hint = QCoreApplication::translate(spec.context, spec.hint);
+    if (layout.hint) {
+        const QString hint = QCoreApplication::translate(layout.context, layout.hint);
         field->setStatusTip(hint);
         field->setAccessibleDescription(hint);
     }
     field->setFocusPolicy(Qt::StrongFocus);
-    if (!spec.shownIn[ModeIndex(CalcMode::Standard)])
+    if (!layout.shownIn[ModeIndex(CalcMode::Standard)])
         field->hide();
     return field;
 }
@@ -206,8 +206,8 @@ EntryPanel::EntryPanel(QWidget *face, QObject *parent)
     connect(c.shareSwitch, &QAbstractButton::clicked, this, &EntryPanel::shareSwitchPressed);
     ShowShare(corvelle::PriceShare::Margin);
 
-    for (const FieldSpec &spec : Fields) {
-        const Field field = spec.field;
+    for (const FieldLayout &layout : Fields) {
+        const Field field = layout.field;
         FilterEdit *edit = FieldWidget(field);
         // Directly: the filter changes the typed character in place.
         connect(
@@ -282,8 +282,8 @@ void EntryPanel::ShowShare(corvelle::PriceShare share)
 
 void EntryPanel::ClearFields()
 {
-    for (const FieldSpec &spec : Fields)
-        SetText(spec.field, QString());
+    for (const FieldLayout &layout : Fields)
+        SetText(layout.field, QString());
 }
 
 bool EntryPanel::eventFilter(QObject *watched, QEvent *event)

@@ -24,7 +24,7 @@ using Row = ResultPanel::Row;
 
 // What a row is made of: its caption and result with their places, the
 // captions each mode gives it, and the colours of the window it is written in.
-struct RowSpec
+struct RowLayout
 {
     Row row;
     QLatin1String captionName;
@@ -67,7 +67,7 @@ constexpr QRect PriceResultBox(int left, int right, int line)
     return {left, PriceFirstLine + line * PriceLinePitch, right - left, PriceRowHeight};
 }
 
-const RowSpec Rows[] = {
+const RowLayout Rows[] = {
     {
         .row = Row::Tax,
         .captionName = corvelle::parts::taxCaption,
@@ -231,16 +231,16 @@ const RowSpec Rows[] = {
 constexpr std::size_t RowCount = std::size(Rows);
 
 // A row's caption, from the context it was written in.
-QString CaptionOf(const RowSpec &spec, const char *caption)
+QString CaptionOf(const RowLayout &layout, const char *caption)
 {
-    return QCoreApplication::translate(spec.context, caption);
+    return QCoreApplication::translate(layout.context, caption);
 }
 
 } // namespace
 
 struct ResultPanel::RowControls
 {
-    const RowSpec *spec = nullptr;
+    const RowLayout *layout = nullptr;
     QLabel *caption = nullptr;
     FitLabel *result = nullptr;
     // The value the calculation gave, the text it was shown as and the
@@ -279,27 +279,27 @@ ResultPanel::ResultPanel(QWidget *face, QObject *parent)
 
     for (std::size_t i = 0; i < RowCount; ++i) {
         RowControls &row = c.rows[i];
-        row.spec = &Rows[i];
-        QFont captionFont = UiFont(row.spec->pixels);
-        captionFont.setUnderline(row.spec->captionUnderlined);
+        row.layout = &Rows[i];
+        QFont captionFont = UiFont(row.layout->pixels);
+        captionFont.setUnderline(row.layout->captionUnderlined);
         auto makeCaption = [&] {
             row.caption = corvelle::MakePlainLabel(
-                row.spec->captionName,
-                CaptionOf(*row.spec, row.spec->captions[ModeIndex(CalcMode::Standard)]),
-                row.spec->captionBox, captionFont, face);
+                row.layout->captionName,
+                CaptionOf(*row.layout, row.layout->captions[ModeIndex(CalcMode::Standard)]),
+                row.layout->captionBox, captionFont, face);
         };
-        if (!row.spec->captionOnTop)
+        if (!row.layout->captionOnTop)
             makeCaption();
         // A long result is drawn smaller, never cut.
         row.result = new FitLabel(face);
-        row.result->setObjectName(row.spec->resultName);
-        row.result->setGeometry(row.spec->resultBox);
-        row.result->setFont(UiFont(row.spec->pixels, true));
-        row.result->setAlignment(row.spec->resultAlignment);
-        if (row.spec->captionOnTop)
+        row.result->setObjectName(row.layout->resultName);
+        row.result->setGeometry(row.layout->resultBox);
+        row.result->setFont(UiFont(row.layout->pixels, true));
+        row.result->setAlignment(row.layout->resultAlignment);
+        if (row.layout->captionOnTop)
             makeCaption();
-        SetCaption(row.spec->row, row.caption->text());
-        row.switchedOn = !row.spec->switchable;
+        SetCaption(row.layout->row, row.caption->text());
+        row.switchedOn = !row.layout->switchable;
         if (!Showing(row)) {
             row.caption->hide();
             row.result->hide();
@@ -309,7 +309,7 @@ ResultPanel::ResultPanel(QWidget *face, QObject *parent)
         row.result->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(row.result, &QWidget::customContextMenuRequested, this,
                 [this, kept](const QPoint &pos) {
-                    ShowMenu(kept->spec->row, kept->result->mapToGlobal(pos));
+                    ShowMenu(kept->layout->row, kept->result->mapToGlobal(pos));
                 });
     }
 
@@ -322,7 +322,7 @@ ResultPanel::ResultPanel(QWidget *face, QObject *parent)
     c.copyResult->OnClick(this, [this] { CopyShown(); });
     c.copyNumber->OnClick(this, [this] {
         if (m_controls->menuRow)
-            CopyNumber(m_controls->menuRow->spec->row);
+            CopyNumber(m_controls->menuRow->layout->row);
     });
 }
 
@@ -331,7 +331,7 @@ ResultPanel::~ResultPanel() = default;
 ResultPanel::RowControls &ResultPanel::ControlsOf(Row row) const
 {
     for (RowControls &controls : m_controls->rows)
-        if (controls.spec->row == row)
+        if (controls.layout->row == row)
             return controls;
     Q_UNREACHABLE();
 }
@@ -340,7 +340,7 @@ void ResultPanel::ShowMode(CalcMode mode)
 {
     m_mode = mode;
     for (const RowControls &row : m_controls->rows) {
-        SetCaption(row.spec->row, CaptionOf(*row.spec, row.spec->captions[ModeIndex(mode)]));
+        SetCaption(row.layout->row, CaptionOf(*row.layout, row.layout->captions[ModeIndex(mode)]));
         // Only a row whose showing changes is shown or hidden.
         const bool shown = Showing(row);
         if (row.result->isHidden() == shown) {
@@ -355,7 +355,7 @@ void ResultPanel::ShowMode(CalcMode mode)
 
 bool ResultPanel::Showing(const RowControls &row) const
 {
-    return row.switchedOn && row.spec->shownIn[ModeIndex(m_mode)];
+    return row.switchedOn && row.layout->shownIn[ModeIndex(m_mode)];
 }
 
 void ResultPanel::SwitchRow(Row row, bool on)
@@ -370,14 +370,15 @@ void ResultPanel::SwitchRow(Row row, bool on)
 void ResultPanel::ShowCleared(CalcMode mode)
 {
     for (const RowControls &row : m_controls->rows)
-        SetCaption(row.spec->row, CaptionOf(*row.spec, row.spec->clearedCaptions[ModeIndex(mode)]));
+        SetCaption(row.layout->row,
+                   CaptionOf(*row.layout, row.layout->clearedCaptions[ModeIndex(mode)]));
 }
 
 void ResultPanel::ResetCaptions()
 {
     for (const RowControls &row : m_controls->rows)
-        SetCaption(row.spec->row,
-                   CaptionOf(*row.spec, row.spec->captions[ModeIndex(CalcMode::Standard)]));
+        SetCaption(row.layout->row,
+                   CaptionOf(*row.layout, row.layout->captions[ModeIndex(CalcMode::Standard)]));
 }
 
 void ResultPanel::SetCaption(Row row, const QString &caption)
@@ -397,11 +398,11 @@ QString ResultPanel::Caption(Row row) const
 void ResultPanel::NameFields()
 {
     for (const RowControls &row : m_controls->rows) {
-        if (row.spec->namedField.isEmpty())
+        if (row.layout->namedField.isEmpty())
             continue;
         // A field is named by the caption of its row, whatever that reads at
         // the moment; its text is its value.
-        if (auto *field = m_controls->face->findChild<QWidget *>(row.spec->namedField))
+        if (auto *field = m_controls->face->findChild<QWidget *>(row.layout->namedField))
             row.caption->setBuddy(field);
     }
 }
@@ -428,7 +429,7 @@ void ResultPanel::ClearRow(Row row)
 void ResultPanel::Clear()
 {
     for (const RowControls &row : m_controls->rows)
-        ClearRow(row.spec->row);
+        ClearRow(row.layout->row);
 }
 
 QString ResultPanel::Shown(Row row) const
@@ -480,8 +481,8 @@ QString ResultPanel::Spoken(bool taxRowToo) const
 {
     QStringList rows;
     for (const RowControls &row : m_controls->rows) {
-        if (!Showing(row) || (row.spec->row == Row::Tax && !taxRowToo) ||
-            (row.spec->switchable && row.shown.isEmpty()))
+        if (!Showing(row) || (row.layout->row == Row::Tax && !taxRowToo) ||
+            (row.layout->switchable && row.shown.isEmpty()))
             continue;
         rows << row.caption->text() + QLatin1Char(' ') + row.shown.trimmed();
     }
@@ -491,7 +492,7 @@ QString ResultPanel::Spoken(bool taxRowToo) const
 void ResultPanel::ApplyTextColours(const QColor &background)
 {
     for (const RowControls &row : m_controls->rows) {
-        if (!row.spec->coloured)
+        if (!row.layout->coloured)
             continue;
         corvelle::SetTextColour(row.result, corvelle::ReadableTextColour(Qt::red, background));
         corvelle::SetTextColour(row.caption, corvelle::ReadableTextColour(Qt::blue, background));
