@@ -17,7 +17,7 @@ using namespace corvelle::update;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray page(reinterpret_cast<const char *>(data), qsizetype(size));
-    const PageValues values = ParsePage(page, TTagInfo{});
+    const PageValues values = ParsePage(page, PageTags{});
     // A tag's value runs to the next quote and stops at the line's end.
     for (const QString *value :
          {&values.ProductName, &values.Version, &values.Download, &values.ClientFileName,
